@@ -1,0 +1,153 @@
+// The one configuration document: model, 16 channels, options, radio
+// parameter bytes, the pass-through block and the run-time values that
+// several windows share. Every editor reads and writes the public fields
+// directly; there is no undo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One channel record. Entry i of m_Channel is shown as channel i + 1.
+struct CChannel {
+    double m_dRxFreq = 0.0; // MHz; 0 = empty channel
+    double m_dTxFreq = 0.0; // MHz; 0 = none
+    int32_t m_bScan = 0;
+    int32_t m_nStep = 0; // 1 = 6.25 kHz, 2 = 5 kHz, 3 = 2.5 kHz, 0 = not set
+    int32_t m_bWide = 0;
+    int32_t m_nRxOpt = 0; // 0 none, 1 CTCSS, 2 DCS, 3 two tone
+    int32_t m_nTxOpt = 0; // 0 none, 1 CTCSS, 2 DCS
+    double m_dRxCtcss = 0.0;
+    double m_dTxCtcss = 0.0;
+    int32_t m_nRxDcs = 0; // octal digits read as decimal: 23 is code 023
+    int32_t m_nTxDcs = 0;
+    int32_t m_nToneGroup = 0; // 0 Tone A, 1 Tone B, 2 Both
+    double m_dToneAFreq = 0.0;
+    double m_dToneADur = 0.0;
+    double m_dToneBFreq = 0.0;
+    double m_dToneBDur = 0.0;
+    int32_t m_bPowerHigh = 0;
+};
+
+class CWQ500Doc {
+public:
+    static constexpr int kChannels = 16;
+    static constexpr int kFactoryBytes = 14;
+    static constexpr const char* kTitle = "WQ500/600/600E Data Radio PC Programmer";
+
+    CWQ500Doc();
+
+    // Resets the configuration to the defaults of the current m_nModel.
+    void SetDefaults();
+
+    // Any title asked for becomes the program's fixed title.
+    void SetTitle(const std::string& requested);
+    const std::string& GetTitle() const { return m_strTitle; }
+    bool IsModified() const { return m_bModified != 0; }
+    void SetModifiedFlag(bool modified) { m_bModified = modified ? 1 : 0; }
+
+    // The configuration file (.dat). Failures are reported through the
+    // message sink ("Cannot Open File!", "Cannot Save File!").
+    bool OnOpenDocument(const std::string& path);
+    bool OnSaveDocument(const std::string& path);
+
+    // The port-memory file: m_nPort as 4 bytes.
+    bool ReadPortMemory(const std::string& path);
+    bool WritePortMemory(const std::string& path);
+
+    // Model and hardware.
+    int32_t m_nModel = 0;
+    uint8_t m_nPllIc = 0; // 1 = MB15A02SL, 0 = MB15E03SL
+    uint8_t m_abFactory[kFactoryBytes] = {};
+
+    // Receive, transmit, scan and GPS options.
+    int32_t m_bSquelch = 0;
+    int32_t m_bBusyPortCheck = 0;
+    int32_t m_bPowerSave = 0;
+    int32_t m_nPowerSaveDelay = 0;
+    int32_t m_nPowerSaveOn = 0;
+    int32_t m_nPowerSaveOff = 0;
+    int32_t m_nTxTimeOut = 0;
+    int32_t m_bTxTimeOutOn = 0;
+    int32_t m_bHangOn = 0;
+    int32_t m_nHangOnTime = 0;
+    int32_t m_bHangBeep = 0;
+    int32_t m_bTxToneGen = 0;
+    int32_t m_bBusyLockout = 0;
+    int32_t m_bMarkedIdle = 0;
+    int32_t m_bTxDelay = 0;
+    int32_t m_nScanDelay = 0;
+    int32_t m_nScanSpeed = 0;
+    int32_t m_bGps = 0;
+    int32_t m_nGpsCycle = 0;
+    int32_t m_nGpsTxTime = 0;
+    int32_t m_nGpsDelay = 0;
+    int32_t m_bTestMode = 0;
+
+    // Modem options.
+    int32_t m_bGMSK = 0;
+    int32_t m_bFFSK = 0;
+    int32_t m_bAFSK = 0;
+    int32_t m_bBell202 = 0;
+    int32_t m_bModem = 0;
+    int32_t m_nBaudS = 0;
+    int32_t m_nBaudN = 0;
+    int32_t m_bBaseBlockOn = 0;
+    int32_t m_nBaseBlock = 0;
+    int32_t m_nPreamble = 0;
+    int32_t m_nWaitBusy = 0;
+    int32_t m_nSizeOpt = 0;
+    int32_t m_nFlowControl = 0;
+    int32_t m_nTxDelay1 = 0;
+    int32_t m_nTxDelay2 = 0;
+    int32_t m_nStartBitErrors = 0;
+    int32_t m_nMode = 0; // 1 = Dumb Mode, 2 = Auto Mode
+    int32_t m_bTxForcing = 0;
+    int32_t m_bInitDataForHT = 0;
+    int32_t m_nTxOffDelay = 0;
+    int32_t m_nTxOnDelay = 0;
+    int32_t m_nRxOnDelay = 0;
+
+    CChannel m_Channel[kChannels];
+
+    // Image bytes 416 + 4*i + k live in m_anPassThru[k][i], i = 0..7.
+    int32_t m_anPassThru[4][16] = {};
+
+    // Kept in the configuration file without other meaning.
+    double m_dSpare1 = 0.0;
+    double m_dSpare2 = 0.0;
+    int32_t m_nSpare3 = 0;
+    int32_t m_nSpare4 = 0;
+    int32_t m_nConsoleScanCmd = 0;
+    int32_t m_nLastDcs = 0;
+    double m_dLastTone = 0.0;
+
+    // Run-time state, never stored in files.
+    int32_t m_nCurChannel = 0;
+    double m_dPendingRxFreq = 0.0;
+    double m_dPendingTxFreq = 0.0;
+    int32_t m_bOutOfBand = 0;
+    int32_t m_bScanRequest = 0;
+    int32_t m_bModemRequest = 0;
+    int32_t m_bRequestRefused = 0;
+    int32_t m_nModemCondition = 0; // 1 = NO MODEM, 2 = MODEM, 0 = not chosen
+    int32_t m_bGmskNoticeShown = 0;
+    int32_t m_bFfskNoticeShown = 0;
+    int32_t m_bNewFlag = 0;
+    int32_t m_bPage2Created = 0;
+    int32_t m_bPage3Created = 0;
+    int32_t m_nDrawCount = 0;
+    int32_t m_nMapRow = 0;
+    int32_t m_nMapCol = 0;
+    int32_t m_nMapValue = 0;
+    int32_t m_bMapChanged = 0;
+    int32_t m_nPassword = 0;
+    int32_t m_nConsoleChannel = 0;
+    int32_t m_bQuiet = 0;
+    int32_t m_bWritten = 0;
+    int32_t m_bRead = 0;
+    int32_t m_nPort = 0;
+
+private:
+    std::string m_strTitle = kTitle;
+    int32_t m_bModified = 0;
+};

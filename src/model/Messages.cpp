@@ -1,0 +1,29 @@
+#include "model/Messages.h"
+
+#include <atomic>
+#include <cstdio>
+
+namespace {
+class StderrSink : public IMessageSink {
+public:
+    MsgAnswer Show(const std::string& text, MsgButtons buttons,
+                   const std::string& detail) override {
+        if (detail.empty())
+            std::fprintf(stderr, "%s\n", text.c_str());
+        else
+            std::fprintf(stderr, "%s (%s)\n", text.c_str(), detail.c_str());
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+};
+
+StderrSink g_stderrSink;
+std::atomic<IMessageSink*> g_sink{&g_stderrSink};
+} // namespace
+
+void SetMessageSink(IMessageSink* sink) { g_sink.store(sink ? sink : &g_stderrSink); }
+
+IMessageSink* GetMessageSink() { return g_sink.load(); }
+
+MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, const std::string& detail) {
+    return g_sink.load()->Show(text, buttons, detail);
+}

@@ -1,0 +1,26 @@
+// Every message of the program ("Cannot Save File!", "Write Complete!", ...)
+// goes through one sink: the GUI shows a modal box, the command-line tool
+// prints to stderr, tests record the texts. A message may be reported from
+// the serial receive thread; a sink must cope with that.
+#pragma once
+
+#include <string>
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class IMessageSink {
+public:
+    virtual ~IMessageSink() = default;
+    // text: the system's own message, exactly; detail: optional extra, such
+    // as the operating system's reason, shown apart from the message.
+    virtual MsgAnswer Show(const std::string& text, MsgButtons buttons,
+                           const std::string& detail) = 0;
+};
+
+// Installs the sink; nullptr restores the default (stderr, answers Ok/Yes).
+void SetMessageSink(IMessageSink* sink);
+IMessageSink* GetMessageSink();
+
+MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                      const std::string& detail = std::string());

@@ -1,0 +1,54 @@
+#include "TestSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+
+ScratchDir::ScratchDir() {
+    std::string templ = std::filesystem::temp_directory_path().string() + "/tpqtest.XXXXXX";
+    if (!mkdtemp(templ.data()))
+        std::abort();
+    m_path = templ;
+}
+
+ScratchDir::~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(m_path, ec);
+}
+
+namespace {
+std::mutex g_recorderMutex;
+}
+
+MessageRecorder::MessageRecorder() : m_previous(GetMessageSink()) { SetMessageSink(this); }
+
+MessageRecorder::~MessageRecorder() { SetMessageSink(m_previous); }
+
+MsgAnswer MessageRecorder::Show(const std::string& text, MsgButtons buttons,
+                                const std::string& detail) {
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    texts.push_back(text);
+    details.push_back(detail);
+    if (buttons == MsgButtons::Ok)
+        return MsgAnswer::Ok;
+    if (nextAnswers.empty())
+        return MsgAnswer::Yes;
+    const MsgAnswer answer = nextAnswers.front();
+    nextAnswers.erase(nextAnswers.begin());
+    return answer;
+}
+
+std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
