@@ -1,0 +1,4 @@
+#include "eeprom/Image.h"
+
+uint8_t g_abImage[kImageSize] = {};
+uint8_t g_abReadImage[kImageSize] = {};
