@@ -1,0 +1,91 @@
+// The serial port channel to the radio: opens one serial device raw at 8N1,
+// runs the receive thread ThreadWatchComm that moves every received byte
+// into m_QueueRead, and offers a blocking write. The user-interface thread
+// calls Open, Close, Write and takes from m_QueueRead; the receive thread
+// calls Read and puts into the queue.
+#pragma once
+
+#include "link/CByteQueue.h"
+#include "link/PortCatalog.h"
+#include "link/RadioLink.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <thread>
+
+class CCommPort {
+public:
+    CCommPort();
+    ~CCommPort(); // closes the port and waits for the receive thread
+    CCommPort(const CCommPort&) = delete;
+    CCommPort& operator=(const CCommPort&) = delete;
+
+    // name: "COM3", "\\.\COM10" (looked up in the port catalog) or a device
+    // path such as "/dev/pts/5". On false, LastOpenError() tells why and the
+    // caller calls Close.
+    bool Open(const std::string& name, uint32_t baud, uint16_t portId);
+    // Stops the receive thread, waits for it and closes the device. The queue
+    // keeps what it holds.
+    void Close();
+    // Sends count bytes and waits until the driver has passed them on;
+    // returns how many were sent (short on time-out, hang-up or error).
+    int Write(const uint8_t* data, int count);
+    // Non-blocking: up to max bytes the driver holds now; 0 when none,
+    // -1 when the device has gone (hang-up, end of file, I/O error).
+    int Read(uint8_t* buffer, int max);
+    // The modem-control lines; quietly nothing on a device without them.
+    void SetRts(bool on);
+    void SetDtr(bool on);
+
+    bool IsConnected() const { return m_bConnected.load() != 0; }
+    // True while the receive thread runs; it ends by itself when the device goes.
+    bool IsReceiving() const { return m_bReceiving.load(); }
+    const std::string& LastOpenError() const { return m_strOpenError; }
+    const std::string& PortName() const { return m_strPortName; }
+    uint16_t PortId() const { return m_wPortId; }
+
+    // Where "COMn" names are looked up (the system's by default).
+    void SetCatalogRoots(const CatalogRoots& roots) { m_catalogRoots = roots; }
+
+    CByteQueue m_QueueRead;
+
+private:
+    friend uint32_t ThreadWatchComm(CCommPort* port);
+    bool Fail(const std::string& reason);
+    void ReleaseDevice();
+
+    int m_hComm = -1;
+    std::string m_strPortName;
+    std::atomic<int32_t> m_bConnected{0};
+    int m_hCloseEvent = -1; // eventfd that wakes the receive thread at Close
+    std::thread m_hWatchThread;
+    std::atomic<bool> m_bReceiving{false};
+    uint16_t m_wPortId = 0;
+    uint32_t m_dwBaud = 0;
+    std::string m_strOpenError;
+    CatalogRoots m_catalogRoots;
+};
+
+// The receive thread's routine: 1 when it ends because the port was closed
+// or went away, 0 when it cannot start its work.
+uint32_t ThreadWatchComm(CCommPort* port);
+
+// Queues a received burst whole, or drops it with "m_QueueRead FULL!" when
+// the queue cannot take all of it.
+void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count);
+
+// The radio line served by a real port: what the protocol and console use.
+class CCommPortLink : public IRadioLink {
+public:
+    explicit CCommPortLink(CCommPort& port) : m_port(port) {}
+    int Write(const uint8_t* data, int count) override { return m_port.Write(data, count); }
+    int GetCount() override { return m_port.m_QueueRead.GetCount(); }
+    bool Get(uint8_t& out) override { return m_port.m_QueueRead.Get(out); }
+    void Sleep(int milliseconds) override;
+    void SetRts(bool on) override { m_port.SetRts(on); }
+    void SetDtr(bool on) override { m_port.SetDtr(on); }
+
+private:
+    CCommPort& m_port;
+};

@@ -1,0 +1,32 @@
+// The rules that tie the Port menu to port indexes: the name of a listed port
+// gives its zero-based index (COM1 is 0), an index gives the name to open,
+// and after the list is rebuilt the remembered port is looked for again.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// "COM3" -> 2, "COM10" -> 9, also with the "\\.\" prefix; -1 for any other name.
+int PortIndexFromName(const std::string& comName);
+// The name to open: 8 -> "COM9", 9 -> "\\.\COM10"; "" for a negative index.
+std::string PortNameForIndex(int index);
+
+// The Port menu holds at most six ports, as commands 109 to 114.
+constexpr int kPortMenuSlots = 6;
+
+// The three values the port choice is made of.
+struct PortChoice {
+    int selectedPort;   // the frame's m_nSelectedPort: index of the port to open
+    int portSlot;       // the view's m_nPortSlot: slot carrying the check mark
+    int rememberedPort; // the document's m_nPort: kept in the port-memory file
+};
+
+enum class RematchTime {
+    AtStart,       // the view's first update: a miss also replaces the remembered port
+    OnDeviceChange // after a device change: a miss keeps the remembered port
+};
+
+// slotPorts: the port index of each filled slot in menu order (m_anPortIndex).
+// Looks for choice.rememberedPort among the slots and updates choice; returns
+// the slot where it was found, -1 when it is not listed.
+int RematchRememberedPort(const std::vector<int>& slotPorts, RematchTime when, PortChoice& choice);
