@@ -1,6 +1,189 @@
+// The configuration file (.dat) and the port-memory file of the document.
+// A load reads the file into memory first and then applies it field by
+// field; a save builds the whole record in memory and replaces the file
+// atomically, so a failure never leaves half a file behind.
+#include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
+#include "model/ConfigFileLayout.h"
+#include "model/Messages.h"
 
-bool CWQ500Doc::OnOpenDocument(const std::string&) { return false; }
-bool CWQ500Doc::OnSaveDocument(const std::string&) { return false; }
-bool CWQ500Doc::ReadPortMemory(const std::string&) { return false; }
-bool CWQ500Doc::WritePortMemory(const std::string&) { return false; }
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+using namespace ConfigFileLayout;
+
+constexpr const char* kCannotOpen = "Cannot Open File!";
+constexpr const char* kCannotSave = "Cannot Save File!";
+
+void PutLittleEndian(uint64_t value, int size, uint8_t* out) {
+    for (int i = 0; i < size; ++i)
+        out[i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+uint64_t GetLittleEndian(const uint8_t* in, int size) {
+    uint64_t value = 0;
+    for (int i = 0; i < size; ++i)
+        value |= static_cast<uint64_t>(in[i]) << (8 * i);
+    return value;
+}
+
+// The field's current value as it is stored in the file.
+template <class Owner>
+void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
+    uint64_t bits = 0;
+    if (field.i32) {
+        bits = static_cast<uint32_t>(owner.*field.i32);
+    } else if (field.f64) {
+        std::memcpy(&bits, &(owner.*field.f64), sizeof(double));
+    } else {
+        bits = (owner.*field.u8Array)[field.u8Index];
+    }
+    PutLittleEndian(bits, field.size, out);
+}
+
+template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, const uint8_t* in) {
+    const uint64_t bits = GetLittleEndian(in, field.size);
+    if (field.i32) {
+        owner.*field.i32 = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    } else if (field.f64) {
+        std::memcpy(&(owner.*field.f64), &bits, sizeof(double));
+    } else {
+        (owner.*field.u8Array)[field.u8Index] = static_cast<uint8_t>(bits);
+    }
+}
+
+// Calls visit(field, owner, recordStart) for every field of the file, in file order.
+template <class Visit> void ForEachFileField(CWQ500Doc& doc, Visit visit) {
+    for (const auto& field : kOptionFields)
+        visit(field, doc, 0);
+    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+        for (const auto& field : kChannelFields)
+            visit(field, doc.m_Channel[i], kChannelsOffset + kChannelRecordSize * i);
+    }
+    for (const auto& field : kTrailerFields)
+        visit(field, doc, 0);
+}
+
+// Overwrites the leading bytes of each field that the file holds. A field cut
+// by the end of the file takes the bytes that are there and keeps the rest of
+// its previous bytes; fields beyond the end keep their values.
+void ApplyFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
+    ForEachFileField(doc, [&](const auto& field, auto& owner, int recordStart) {
+        const size_t start = static_cast<size_t>(recordStart + field.offset);
+        if (file.size() <= start)
+            return;
+        const size_t present = std::min(file.size() - start, static_cast<size_t>(field.size));
+        uint8_t bytes[8];
+        StoreField(field, owner, bytes);
+        std::copy_n(file.begin() + static_cast<long>(start), present, bytes);
+        TakeField(field, owner, bytes);
+    });
+}
+
+std::vector<uint8_t> BuildFileBytes(CWQ500Doc& doc) {
+    std::vector<uint8_t> file(kFileSize, 0);
+    ForEachFileField(doc, [&](const auto& field, const auto& owner, int recordStart) {
+        StoreField(field, owner, file.data() + recordStart + field.offset);
+    });
+    return file;
+}
+
+// Opens an existing regular file and reads at most maxBytes of it. openMode
+// is O_RDONLY or O_RDWR; the configuration file is always opened for reading
+// and writing, so a read-only one is refused.
+bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
+                    std::vector<uint8_t>& out, std::string& reason) {
+    const int fd = open(path.c_str(), openMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = "not a regular file";
+        close(fd);
+        return false;
+    }
+    out.assign(maxBytes, 0);
+    size_t done = 0;
+    while (done < maxBytes) {
+        const ssize_t n = read(fd, out.data() + done, maxBytes - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            reason = std::strerror(errno);
+            close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    close(fd);
+    out.resize(done);
+    return true;
+}
+
+// Replaces the file with bytes, refusing a target that exists but may not be
+// written (a read-only file stays as it is, like a read-only file does when
+// the program creates over it).
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& reason) {
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return WriteFileAtomically(path, bytes.data(), bytes.size(), &reason);
+}
+} // namespace
+
+bool CWQ500Doc::OnOpenDocument(const std::string& path) {
+    std::vector<uint8_t> file;
+    std::string reason;
+    if (!ReadFilePrefix(path, O_RDWR, kFileSize, file, reason)) {
+        ShowMessage(kCannotOpen, MsgButtons::Ok, reason);
+        return false;
+    }
+    ApplyFileBytes(*this, file);
+    return true;
+}
+
+bool CWQ500Doc::OnSaveDocument(const std::string& path) {
+    std::string reason;
+    if (!ReplaceFile(path, BuildFileBytes(*this), reason)) {
+        ShowMessage(kCannotSave, MsgButtons::Ok, reason);
+        return false;
+    }
+    return true;
+}
+
+bool CWQ500Doc::ReadPortMemory(const std::string& path) {
+    std::vector<uint8_t> file;
+    std::string reason;
+    if (!ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file, reason)) {
+        ShowMessage(kCannotOpen, MsgButtons::Ok, reason);
+        return false;
+    }
+    // A short file changes only the bytes it holds, as the configuration file does.
+    uint8_t bytes[kPortMemorySize];
+    PutLittleEndian(static_cast<uint32_t>(m_nPort), kPortMemorySize, bytes);
+    std::copy(file.begin(), file.end(), bytes);
+    m_nPort = static_cast<int32_t>(static_cast<uint32_t>(GetLittleEndian(bytes, kPortMemorySize)));
+    return true;
+}
+
+bool CWQ500Doc::WritePortMemory(const std::string& path) {
+    std::vector<uint8_t> bytes(kPortMemorySize);
+    PutLittleEndian(static_cast<uint32_t>(m_nPort), kPortMemorySize, bytes.data());
+    std::string reason;
+    if (!ReplaceFile(path, bytes, reason)) {
+        ShowMessage(kCannotSave, MsgButtons::Ok, reason);
+        return false;
+    }
+    return true;
+}
