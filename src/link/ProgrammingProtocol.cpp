@@ -1,0 +1,298 @@
+#include "link/ProgrammingProtocol.h"
+
+#include "eeprom/Image.h"
+#include "link/ProtocolFrames.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char kMsgPortError[] = "Port Error!";
+constexpr const char kMsgNoRadio[] =
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
+constexpr const char kMsgWriteFail[] = "Write Fail!";
+constexpr const char kMsgWriteComplete[] = "Write Complete!";
+constexpr const char kMsgReadFail[] = "Read Fail!";
+constexpr const char kMsgReadFirstFail[] = "Read Fail";
+constexpr const char kMsgReadLaterFail[] = "Read 1 Fail!";
+constexpr const char kMsgReadComplete[] = "Read Complete!";
+constexpr const char kStatusSelect[] = "Select Write / Read button";
+constexpr const char kStatusWriteData[] = "Write Data!";
+constexpr const char kStatusReadData[] = "Read Data";
+
+// A block goes out at most this often; a frame is taken at most once more.
+constexpr int kMaxSendings = 4;
+constexpr int kMaxRetries = 4;
+
+constexpr int kLastBlockProgressFirst = 400;
+constexpr int kLastBlockProgressLast = 447;
+
+std::string FormatVersion(const char* format, uint8_t version) {
+    char text[16];
+    std::snprintf(text, sizeof text, format, version >> 4, version & 0x0F);
+    return text;
+}
+
+// Shows the wait cursor for as long as a button handler runs.
+class CWaitCursor {
+public:
+    explicit CWaitCursor(IProtocolObserver& observer) : m_observer(observer) {
+        m_observer.SetWaitCursor(true);
+    }
+    ~CWaitCursor() { m_observer.SetWaitCursor(false); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    IProtocolObserver& m_observer;
+};
+
+} // namespace
+
+CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen,
+                                           IRadioLink& link, IProtocolObserver& observer)
+    : m_nImageSize(kImageSize), m_doc(doc), m_bPortOpen(portOpen), m_link(link),
+      m_observer(observer) {}
+
+void CProgrammingProtocol::SetStatus(const std::string& text) {
+    m_strStatus = text;
+    m_observer.SetStatusText(text);
+}
+
+void CProgrammingProtocol::MoveProgress(int first, int last) {
+    for (int position = first; position <= last; ++position) {
+        m_observer.SetProgressPos(position);
+    }
+}
+
+void CProgrammingProtocol::HideProgress() {
+    m_observer.SetProgressPos(0);
+    m_observer.SetProgressVisible(false);
+}
+
+std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const {
+    // The radio may double the acceptance: AA AA V.
+    if (m_abReply.Is(position + 1, kHandshakeAccepted)) {
+        return m_abReply.At(position + 2);
+    }
+    return m_abReply.At(position + 1);
+}
+
+void CProgrammingProtocol::OnWrite() {
+    CWaitCursor wait(m_observer);
+    m_observer.SetProgressVisible(true);
+    if (!m_bPortOpen) {
+        ShowMessage(kMsgPortError);
+        return;
+    }
+    m_link.Write(kWriteHandshake, kHandshakeSize);
+    m_link.Sleep(kHandshakeSleepMs);
+    m_nRxCount = m_abReply.Take(m_link, TakeRule::NonZeroBytes);
+    if (m_nRxCount == 0) {
+        ShowMessage(kMsgNoRadio);
+        return;
+    }
+    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
+        if (m_abReply.Is(i, kHandshakeRefused)) {
+            ShowMessage(kMsgWriteFail);
+            return;
+        }
+        if (!m_abReply.Is(i, kHandshakeAccepted)) {
+            continue;
+        }
+        const std::optional<uint8_t> version = WriteVersionAt(i);
+        if (!version) {
+            continue;
+        }
+        m_observer.SetVersionText(FormatVersion("%d . %d", *version));
+        g_abImage[kVersionByteIndex] = *version == kVersionWithByte16Three ? 3 : 2;
+        WriteImage();
+        HideProgress();
+        if (m_doc.m_bQuiet) {
+            m_doc.m_bQuiet = 0;
+            return;
+        }
+        ShowMessage(kMsgWriteComplete);
+        m_doc.m_bWritten = 1;
+        break;
+    }
+    SetStatus(kStatusSelect);
+}
+
+void CProgrammingProtocol::SendBlock(int block) {
+    uint8_t header[kBlockHeaderSize];
+    FillBlockHeader(block, header);
+    const uint8_t* data = g_abImage + block * kBlockSize;
+    const uint8_t checksum = BlockChecksum(data);
+    m_link.Write(header, kBlockHeaderSize);
+    m_link.Write(data, kBlockSize);
+    m_link.Sleep(kChecksumGapMs);
+    m_link.Write(&checksum, 1);
+    m_link.Write(kWriteTrailer, sizeof kWriteTrailer);
+}
+
+void CProgrammingProtocol::WriteImage() {
+    m_nRetry = 0;
+    // A refusal of an earlier write must not fail this one at its first block.
+    m_bFail = 0;
+    for (int block = 0; block < kWriteBlocks; ++block) {
+        const bool last = block == kWriteBlocks - 1;
+        do {
+            if (last) {
+                MoveProgress(kLastBlockProgressFirst, kLastBlockProgressLast);
+            }
+            SendBlock(block);
+            CheckBlockReply();
+        } while (m_nRetry > 0 && m_nRetry < kMaxSendings && !m_bFail);
+        if (m_bFail) {
+            ShowMessage(kMsgWriteFail);
+            m_doc.m_bQuiet = 1;
+            return;
+        }
+        m_nRetry = 0;
+        m_bFail = 0;
+        if (!last) {
+            MoveProgress(block * kBlockSize, block * kBlockSize + kBlockSize - 1);
+        }
+    }
+}
+
+int32_t CProgrammingProtocol::CheckBlockReply() {
+    m_link.Sleep(kBlockReplySleepMs);
+    m_nRxCount = m_abBlockReply.Take(m_link, TakeRule::NonZeroBytes);
+    // Only the first byte counts; a missing one is an unexpected reply.
+    if (m_abBlockReply.Is(0, kBlockAck)) {
+        SetStatus(kStatusWriteData);
+        m_nRetry = kMaxSendings;
+    } else if (m_abBlockReply.Is(0, kBlockRepeat)) {
+        if (++m_nRetry == kMaxSendings) {
+            m_bFail = 1;
+        }
+    } else {
+        m_bFail = 1;
+    }
+    return m_nRetry;
+}
+
+void CProgrammingProtocol::OnRead() {
+    CWaitCursor wait(m_observer);
+    m_observer.SetProgressVisible(true);
+    if (!m_bPortOpen) {
+        ShowMessage(kMsgPortError);
+        return;
+    }
+    m_link.Write(kReadHandshake, kHandshakeSize);
+    m_link.Sleep(kHandshakeSleepMs);
+    m_nRxCount = m_abReply.Take(m_link, TakeRule::AllBytes);
+    if (m_nRxCount == 0) {
+        ShowMessage(kMsgNoRadio);
+        return;
+    }
+    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
+        if (m_abReply.Is(i, kHandshakeRefused)) {
+            ShowMessage(kMsgReadFail);
+            return;
+        }
+        if (!m_abReply.Is(i, kHandshakeAccepted)) {
+            continue;
+        }
+        // No doubled form here: AA AA 23 is version 10.10.
+        const std::optional<uint8_t> version = m_abReply.At(i + 1);
+        if (!version) {
+            continue;
+        }
+        SetStatus(kStatusReadData);
+        m_observer.SetRadioVersion(*version);
+        m_observer.SetVersionText(FormatVersion("%d.%d", *version));
+        ReadImage();
+        HideProgress();
+        if (m_doc.m_bQuiet) {
+            m_doc.m_bQuiet = 0;
+            return;
+        }
+        FinishRead();
+        return;
+    }
+}
+
+void CProgrammingProtocol::FinishRead() {
+    ShowMessage(kMsgReadComplete);
+    SetStatus(kStatusSelect);
+    for (int i = 0; i < kImageSize; ++i) {
+        g_abImage[i] = g_abReadImage[i];
+    }
+    m_doc.m_bRead = 1;
+    m_observer.ResetGrids();
+    m_observer.FillMapGrid();
+    DecodeImage(m_doc);
+    m_observer.DocumentDecoded();
+}
+
+bool CProgrammingProtocol::StoreFrame(int block) {
+    uint8_t header[kBlockHeaderSize];
+    FillBlockHeader(block, header);
+    for (int i = 1; i < kBlockHeaderSize; ++i) {
+        if (!m_abBlockReply.Is(i, header[i])) {
+            return false;
+        }
+    }
+    // A short frame stores nothing rather than part of a block.
+    for (int j = 0; j < kBlockSize; ++j) {
+        if (!m_abBlockReply.At(kBlockDataOffset + j)) {
+            return false;
+        }
+    }
+    for (int j = 0; j < kBlockSize; ++j) {
+        g_abReadImage[block * kBlockSize + j] = *m_abBlockReply.At(kBlockDataOffset + j);
+        m_observer.SetProgressPos(block * kBlockSize + j);
+    }
+    return true;
+}
+
+uint8_t CProgrammingProtocol::FrameChecksum() const {
+    uint8_t data[kBlockSize];
+    for (int j = 0; j < kBlockSize; ++j) {
+        data[j] = m_abBlockReply.At(kBlockDataOffset + j).value_or(0);
+    }
+    return BlockChecksum(data);
+}
+
+void CProgrammingProtocol::ReadImage() {
+    m_nRetry = 0;
+    for (int block = 0; block < kReadBlocks; ++block) {
+        for (;;) {
+            m_link.Sleep(kFrameSleepMs);
+            m_nRxCount = m_abBlockReply.Take(m_link, TakeRule::AllBytes);
+            if (!m_abBlockReply.Is(0, kBlockLead)) {
+                ShowMessage(kMsgReadFail);
+                m_doc.m_bQuiet = 1;
+                return;
+            }
+            // A frame under another block's header is asked for again, like
+            // a wrong checksum, so that a read never completes on a block it
+            // did not store.
+            const bool stored = StoreFrame(block);
+            if (block == 0) {
+                m_observer.SelectPllIc((g_abReadImage[4] & 0x01) ? 0 : 1);
+            }
+            const uint8_t checksum = FrameChecksum();
+            const uint8_t answer = stored && m_abBlockReply.Is(kBlockChecksumOffset, checksum)
+                                       ? kBlockAck
+                                       : kBlockRepeat;
+            const uint8_t reply[2] = {answer, checksum};
+            m_link.Write(reply, sizeof reply);
+            if (answer == kBlockAck) {
+                m_nRetry = 0;
+                break;
+            }
+            if (m_nRetry == kMaxRetries) {
+                ShowMessage(block == 0 ? kMsgReadFirstFail : kMsgReadLaterFail);
+                m_doc.m_bQuiet = 1;
+                return;
+            }
+            ++m_nRetry;
+        }
+    }
+}

@@ -1,0 +1,132 @@
+// The write/read programming protocol: the WRITE and READ buttons of the
+// communication dialog, run as an engine on any radio line. Every exchange
+// is send, fixed sleep, take what the receive queue holds; the engine never
+// waits longer than its sleeps, so a silent or babbling radio ends every
+// exchange with a message and never hangs it.
+#pragma once
+
+#include "link/RadioLink.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class CWQ500Doc;
+
+// What the engine tells the window (or the command-line tool) while it runs.
+// Every hook has an empty default, so a caller overrides only what it shows.
+class IProtocolObserver {
+public:
+    virtual ~IProtocolObserver() = default;
+    // The MESSAGE line of the dialog.
+    virtual void SetStatusText(const std::string&) {}
+    // The progress bar: position 0..448, shown only while a transfer runs.
+    virtual void SetProgressPos(int) {}
+    virtual void SetProgressVisible(bool) {}
+    virtual void SetWaitCursor(bool) {}
+    // The radio's firmware version as the form shows it ("1 . 1" after a
+    // write handshake, "1.1" after a read handshake).
+    virtual void SetVersionText(const std::string&) {}
+    // The version byte itself; reported by a read handshake only.
+    virtual void SetRadioVersion(int) {}
+    // After frame 0 of a read: the PLL IC list entry (0 or 1) to select.
+    virtual void SelectPllIc(int) {}
+    // After a completed read, in this order: the channel grids are reset,
+    // the EEPROM map refilled from g_abImage, then the document decoded.
+    virtual void ResetGrids() {}
+    virtual void FillMapGrid() {}
+    virtual void DocumentDecoded() {}
+};
+
+// How a take stores the bytes it takes.
+enum class TakeRule {
+    AllBytes,     // byte k of the take goes to position k
+    NonZeroBytes, // the same, except that a byte 0x00 is not stored
+};
+
+// A reply buffer of fixed size. A take empties the receive queue; position k
+// holds byte k of this take only if the take stored it there. Positions the
+// take did not fill are missing, never left over from an earlier exchange,
+// and bytes beyond the buffer are taken out of the queue and dropped.
+template <int Size> class CReplyBuffer {
+public:
+    // Returns the number of bytes taken (also those not stored).
+    int Take(IRadioLink& link, TakeRule rule) {
+        m_abFilled.fill(false);
+        const int count = link.GetCount();
+        int taken = 0;
+        for (; taken < count; ++taken) {
+            uint8_t byte = 0;
+            if (!link.Get(byte)) {
+                break;
+            }
+            if (taken < Size && (rule == TakeRule::AllBytes || byte != 0)) {
+                m_abBytes[taken] = byte;
+                m_abFilled[taken] = true;
+            }
+        }
+        return taken;
+    }
+    std::optional<uint8_t> At(int position) const {
+        if (position < 0 || position >= Size || !m_abFilled[position]) {
+            return std::nullopt;
+        }
+        return m_abBytes[position];
+    }
+    bool Is(int position, uint8_t value) const { return At(position) == value; }
+    static constexpr int kSize = Size;
+
+private:
+    std::array<uint8_t, Size> m_abBytes{};
+    std::array<bool, Size> m_abFilled{};
+};
+
+class CProgrammingProtocol {
+public:
+    // portOpen is the view's m_bPortOpen: 0 until a port was opened once.
+    CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen, IRadioLink& link,
+                         IProtocolObserver& observer);
+
+    // WRITE: handshake, then blocks 0 to 25 of g_abImage.
+    void OnWrite();
+    // READ: handshake, then frames 0 to 27 into g_abReadImage; on success
+    // g_abImage and the document take the radio's image.
+    void OnRead();
+    // Sends blocks 0 to 25; on failure shows its message and sets m_bQuiet.
+    void WriteImage();
+    // Receives frames 0 to 27; on failure shows its message and sets m_bQuiet.
+    void ReadImage();
+    // Waits for and examines the radio's reply to one written block.
+    int32_t CheckBlockReply();
+
+    int32_t m_nImageSize;
+    int32_t m_nRetry = 0; // sendings or takes of the current block that failed
+    int32_t m_bFail = 0;  // the current written block was refused
+    int32_t m_nRxCount = 0;
+    std::string m_strStatus;
+
+    // The reply to a handshake, and the reply to a written block or one
+    // received frame.
+    CReplyBuffer<16> m_abReply;
+    CReplyBuffer<24> m_abBlockReply;
+
+private:
+    void SetStatus(const std::string& text);
+    void MoveProgress(int first, int last);
+    void HideProgress();
+    void SendBlock(int block);
+    // The version byte that an 0xAA at position i of the handshake reply
+    // announces; none when the byte it needs is missing.
+    std::optional<uint8_t> WriteVersionAt(int position) const;
+    // Stores the frame's data when it is block k's and whole; true when stored.
+    bool StoreFrame(int block);
+    // The checksum of the frame's data, as the PC answers it.
+    uint8_t FrameChecksum() const;
+    void FinishRead();
+
+    CWQ500Doc& m_doc;
+    const int32_t& m_bPortOpen;
+    IRadioLink& m_link;
+    IProtocolObserver& m_observer;
+};
