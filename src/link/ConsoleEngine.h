@@ -1,0 +1,54 @@
+// Runs the console's command frames over the line to the radio: the Tx-mode
+// guard, the port check, the frame, the modem-control line, the wait and the
+// taking of the answer, and the messages the answer calls for. The window
+// keeps the controls and captions; it asks the engine for each exchange and
+// acts on the outcome.
+#pragma once
+
+#include "link/ConsoleFrames.h"
+
+class IRadioLink;
+
+enum class ConsoleOutcome {
+    Done,          // the handler goes on with its after-steps
+    Unconfirmed,   // a command that needs 0xAA got none (and no fault byte)
+    NotUnderstood, // 0x55 stopped the handler (its message, if any, shown)
+    Refused,       // 0x65 stopped the handler (its message shown)
+    TxMode,        // guarded command in transmit mode: "This is Tx Mode", nothing sent
+    GaveUp,        // until answered: the radio stayed silent, "Error!" shown
+    Busy,          // another exchange is still running: nothing sent
+};
+
+// What the radio said to the start query.
+struct ConsoleStart {
+    bool bOk = false;  // false: "Error!" was shown; the console ends
+    int nChannel = -1; // the channel byte after 0xAA; -1 when none came
+    // 0 GMSK, 1 FFSK, 2 no known modem; -1 when no 0xAA came
+    int nModem = -1;
+};
+
+class ConsoleEngine {
+public:
+    explicit ConsoleEngine(IRadioLink& link) : m_link(link) {}
+
+    // Sends 53 66 B9 and reads the answer AA, channel, modem byte.
+    ConsoleStart RunStartQuery();
+
+    // One exchange of a command row; channelNumber only for the channel frame.
+    ConsoleOutcome Run(const ConsoleCommandRow& row, int channelNumber = 1);
+    ConsoleOutcome Run(ConsoleCommand command, int channelNumber = 1) {
+        return Run(ConsoleRow(command), channelNumber);
+    }
+
+    bool m_bTxMode = false;  // the radio is in transmit mode
+    bool m_bPortOpen = true; // the view's flag: the port was opened
+
+private:
+    void Send(const ConsoleCommandRow& row, int channelNumber);
+    ConsoleOutcome Exchange(const ConsoleCommandRow& row, int channelNumber);
+    ConsoleOutcome ExchangeUntilAnswered(const ConsoleCommandRow& row, int channelNumber);
+    ConsoleOutcome Examine(const ConsoleCommandRow& row, const uint8_t* bytes, int count);
+
+    IRadioLink& m_link;
+    bool m_bBusy = false;
+};
