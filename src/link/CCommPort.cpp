@@ -1,0 +1,270 @@
+#include "link/CCommPort.h"
+
+#include "link/ModemLines.h"
+#include "model/Messages.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <system_error>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+constexpr int kReadChunk = 2048;
+// Allowance on top of the per-byte write time-out for scheduling and the
+// driver's own latency (USB adapters hand bytes on in frames).
+constexpr int kWriteMarginMs = 250;
+
+struct BaudCode {
+    uint32_t baud;
+    speed_t code;
+};
+const BaudCode kBaudCodes[] = {{1200, B1200},   {2400, B2400},     {4800, B4800},
+                               {9600, B9600},   {19200, B19200},   {38400, B38400},
+                               {57600, B57600}, {115200, B115200}, {230400, B230400}};
+
+bool BaudToCode(uint32_t baud, speed_t& code) {
+    for (const BaudCode& entry : kBaudCodes) {
+        if (entry.baud == baud) {
+            code = entry.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string OpenErrorText(int error) {
+    std::string text = std::strerror(error);
+    if (error == EACCES)
+        text += " (the user must be a member of the dialout group)";
+    return text;
+}
+
+// 8N1 raw, no flow control of either kind, reads return at once.
+bool SetLine(int fd, uint32_t baud, std::string& reason) {
+    speed_t code;
+    if (!BaudToCode(baud, code)) {
+        reason = "unsupported baud rate " + std::to_string(baud);
+        return false;
+    }
+    termios tio{};
+    if (tcgetattr(fd, &tio) != 0) {
+        reason = std::string("not a serial port: ") + std::strerror(errno);
+        return false;
+    }
+    cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    cfsetispeed(&tio, code);
+    cfsetospeed(&tio, code);
+    if (tcsetattr(fd, TCSANOW, &tio) != 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+} // namespace
+
+CCommPort::CCommPort() {
+    m_QueueRead.Clear();
+}
+
+CCommPort::~CCommPort() {
+    Close();
+}
+
+bool CCommPort::Fail(const std::string& reason) {
+    m_strOpenError = reason;
+    ReleaseDevice();
+    return false;
+}
+
+bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
+    m_strOpenError.clear();
+    m_wPortId = portId;
+    m_strPortName = name;
+    if (m_hComm >= 0) {
+        // This object holds a port already: like a second open without sharing.
+        m_strOpenError = std::strerror(EBUSY);
+        return false;
+    }
+    m_bConnected = 0;
+
+    CPortCatalog catalog(m_catalogRoots);
+    const std::string device = catalog.DeviceFor(name);
+    if (device.empty())
+        return Fail("no such COM port");
+
+    m_hComm = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_hComm < 0)
+        return Fail(OpenErrorText(errno));
+    // No sharing: the advisory lock also holds against root, for whom the
+    // exclusive mode of the terminal does not count.
+    if (flock(m_hComm, LOCK_EX | LOCK_NB) != 0)
+        return Fail(std::strerror(errno == EWOULDBLOCK ? EBUSY : errno));
+    if (ioctl(m_hComm, TIOCEXCL) != 0)
+        return Fail(std::string("not a serial port: ") + std::strerror(errno));
+    std::string reason;
+    if (!SetLine(m_hComm, baud, reason))
+        return Fail(reason);
+    m_dwBaud = baud;
+    tcflush(m_hComm, TCIOFLUSH);
+    SetModemLine(m_hComm, ModemLine::Rts, true);
+    SetModemLine(m_hComm, ModemLine::Dtr, true);
+
+    m_hCloseEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_hCloseEvent < 0)
+        return Fail(std::strerror(errno));
+
+    m_bConnected = 1;
+    m_bReceiving = true;
+    try {
+        m_hWatchThread = std::thread([this] { ThreadWatchComm(this); });
+    } catch (const std::system_error& e) {
+        m_bReceiving = false;
+        m_bConnected = 0;
+        return Fail(e.what());
+    }
+    return true;
+}
+
+void CCommPort::Close() {
+    m_bConnected = 0;
+    if (m_hWatchThread.joinable()) {
+        const uint64_t one = 1;
+        if (write(m_hCloseEvent, &one, sizeof one) < 0) {
+            // An eventfd write only fails when its counter is full, which
+            // already wakes the thread.
+        }
+        m_hWatchThread.join();
+    }
+    ReleaseDevice();
+}
+
+void CCommPort::ReleaseDevice() {
+    if (m_hComm >= 0) {
+        ioctl(m_hComm, TIOCNXCL);
+        tcflush(m_hComm, TCIOFLUSH);
+        close(m_hComm);
+        m_hComm = -1;
+    }
+    if (m_hCloseEvent >= 0) {
+        close(m_hCloseEvent);
+        m_hCloseEvent = -1;
+    }
+}
+
+int CCommPort::Write(const uint8_t* data, int count) {
+    if (m_hComm < 0 || !m_bConnected || count <= 0)
+        return 0;
+    const int perByteMs = static_cast<int>(19200 / m_dwBaud);
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::milliseconds(count * perByteMs + kWriteMarginMs);
+    int sent = 0;
+    while (sent < count) {
+        const ssize_t n = write(m_hComm, data + sent, static_cast<size_t>(count - sent));
+        if (n > 0) {
+            sent += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno != EAGAIN)
+            return sent; // hang-up or I/O error: the protocol sees the missing reply
+        pollfd out{m_hComm, POLLOUT, 0};
+        const int ready = poll(&out, 1, MillisecondsLeft(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
+            return sent;
+    }
+    while (tcdrain(m_hComm) != 0 && errno == EINTR) {
+    }
+    return sent;
+}
+
+int CCommPort::Read(uint8_t* buffer, int max) {
+    if (m_hComm < 0 || max <= 0)
+        return 0;
+    for (;;) {
+        const ssize_t n = read(m_hComm, buffer, static_cast<size_t>(max));
+        if (n > 0)
+            return static_cast<int>(n);
+        if (n == 0)
+            return -1; // end of file: the other side hung up
+        if (errno == EINTR)
+            continue;
+        return errno == EAGAIN ? 0 : -1;
+    }
+}
+
+void CCommPort::SetRts(bool on) {
+    SetModemLine(m_hComm, ModemLine::Rts, on);
+}
+
+void CCommPort::SetDtr(bool on) {
+    SetModemLine(m_hComm, ModemLine::Dtr, on);
+}
+
+void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count) {
+    if (!queue.PutBurst(data, count))
+        ShowMessage("m_QueueRead FULL!");
+}
+
+uint32_t ThreadWatchComm(CCommPort* port) {
+    pollfd watched[2] = {{port->m_hComm, POLLIN, 0}, {port->m_hCloseEvent, POLLIN, 0}};
+    uint8_t chunk[kReadChunk];
+    bool started = false;
+    uint32_t result = 1;
+    while (port->m_bConnected.load()) {
+        const int ready = poll(watched, 2, -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        const short device = ready > 0 ? watched[0].revents : 0;
+        if (ready < 0 || (!started && (device & POLLNVAL))) {
+            if (!started) {
+                ShowMessage("Error while Creating ThreadWatchComm," + port->m_strPortName);
+                result = 0;
+            }
+            break;
+        }
+        started = true;
+        if (watched[1].revents & POLLIN)
+            break; // Close
+        bool gone = (device & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+        if (device & (POLLIN | POLLHUP | POLLERR)) {
+            int n;
+            while ((n = port->Read(chunk, kReadChunk)) > 0)
+                QueueReceivedBurst(port->m_QueueRead, chunk, n);
+            gone = gone || n < 0;
+        }
+        if (gone)
+            break;
+    }
+    port->m_bReceiving = false;
+    return result;
+}
+
+void CCommPortLink::Sleep(int milliseconds) {
+    if (milliseconds <= 0)
+        return;
+    timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
