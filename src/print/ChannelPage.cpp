@@ -1,0 +1,142 @@
+// Page 1 of the data sheet: the model line, the headings and one row of cells
+// per channel. Layout A (models 0 and 1) has no power column; layout B (every
+// other model value) has one and moves the columns to make room.
+#include "model/ModelTable.h"
+#include "print/DataSheet.h"
+#include "print/SheetFormat.h"
+
+namespace {
+
+constexpr int kNotInLayout = -1;
+
+constexpr char kRule[] = "-----------------------------------------------------------------------"
+                         "-------------------";
+static_assert(sizeof(kRule) - 1 == 90, "a rule is 90 dashes");
+
+struct HeadingText {
+    const char* text;
+    int xA; // layout A, or kNotInLayout
+    int xB; // layout B
+    int y;
+};
+
+// clang-format off
+const HeadingText kHeadings[] = {
+    {"=== TPQ-482E PC PROGRAMMER DATA SHEET ===", 3400,  3400,  -600},
+    {"* MODEL",                                   400,   400,   -900},
+    {"## CHANNEL DATA ##",                        500,   500,   -1400},
+    {kRule,                                       250,   250,   -1700},
+    {"CH",                                        300,   300,   -1900},
+    {"RX_FREQ(Mhz)",                              700,   700,   -1900},
+    {"RX_OPTION",                                 3500,  3300,  -1900},
+    {"TX_FREQ(Mhz)",                              6000,  5400,  -1900},
+    {"TX_OPTION",                                 7800,  7100,  -1900},
+    {"SCAN",                                      9500,  8800,  -1900},
+    {"WIDTH",                                     10300, 9600,  -1900},
+    {"POWER",                                     kNotInLayout, 10300, -1900},
+    {kRule,                                       250,   250,   -2100},
+};
+// clang-format on
+
+constexpr int kModelX = 1300;
+constexpr int kModelY = -900;
+constexpr int kRowPitch = 700; // channel n sits 700 * n twips further down
+
+// The text of a cell for channel record ch shown as channel n; empty = no text.
+using CellText = std::string (*)(const CChannel& ch, int n);
+
+// CTCSS tone or DCS code of an RX or TX option; "NO" for none; empty otherwise.
+std::string SignallingText(int32_t option, double ctcss, int32_t dcs) {
+    switch (option) {
+    case 0:
+        return "NO";
+    case 1:
+        return FormatReal("%5.1f (CTCSS)", ctcss);
+    case 2:
+        return Format("%03d (DCS)", static_cast<int>(dcs));
+    default:
+        return std::string();
+    }
+}
+
+bool HasToneA(const CChannel& ch) {
+    return ch.m_nRxOpt == 3 && (ch.m_nToneGroup == 0 || ch.m_nToneGroup == 2);
+}
+bool HasToneB(const CChannel& ch) {
+    return ch.m_nRxOpt == 3 && (ch.m_nToneGroup == 1 || ch.m_nToneGroup == 2);
+}
+
+struct ChannelCell {
+    int yBase; // y of channel 0; the row of channel n is kRowPitch * n lower
+    int xA;    // layout A, or kNotInLayout
+    int xB;    // layout B
+    CellText text;
+};
+
+// Two-tone lines sit 150 twips above (Tone A) and below (Tone B) the row's
+// own line; a Tone B alone closes with ")," as the radio's sheet always did.
+const ChannelCell kCells[] = {
+    {-1750, 350, 350, [](const CChannel&, int n) { return Format("%d", n); }},
+    {-2100, 250, 250, [](const CChannel&, int) { return std::string(kRule); }},
+    {-1750, 800, 800, [](const CChannel& ch, int) { return FormatReal("%8.4f", ch.m_dRxFreq); }},
+    {-1750, 6100, 5500, [](const CChannel& ch, int) { return FormatReal("%8.4f", ch.m_dTxFreq); }},
+    {-1750, 9700, 9000,
+     [](const CChannel& ch, int) { return std::string(ch.m_bScan != 0 ? "S" : ""); }},
+    {-1750, 9600, 8900,
+     [](const CChannel& ch, int) { return std::string(ch.m_bScan == 0 ? "OFF" : ""); }},
+    {-1750, 10500, 9800,
+     [](const CChannel& ch, int) { return std::string(ch.m_bWide != 0 ? "S" : "N"); }},
+    {-1750, kNotInLayout, 10400,
+     [](const CChannel& ch, int) { return std::string(ch.m_bPowerHigh != 0 ? "High" : "Low"); }},
+    {-1750, 3700, 3500,
+     [](const CChannel& ch, int) { return std::string(ch.m_nRxOpt == 0 ? "NO" : ""); }},
+    {-1750, 3400, 3300,
+     [](const CChannel& ch, int) {
+         return ch.m_nRxOpt == 0 ? "" : SignallingText(ch.m_nRxOpt, ch.m_dRxCtcss, ch.m_nRxDcs);
+     }},
+    {-1600, 2500, 2250,
+     [](const CChannel& ch, int) {
+         return HasToneA(ch) ? FormatReal("Tone A:%6.1fHz,", ch.m_dToneAFreq) : "";
+     }},
+    {-1600, 4500, 4150,
+     [](const CChannel& ch, int) {
+         return HasToneA(ch) ? FormatReal("%6.1fms", ch.m_dToneADur) : "";
+     }},
+    {-1900, 2500, 2250,
+     [](const CChannel& ch, int) {
+         if (!HasToneB(ch))
+             return std::string();
+         return FormatReal(ch.m_nToneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
+                           ch.m_dToneBFreq);
+     }},
+    {-1900, 4500, 4150,
+     [](const CChannel& ch, int) {
+         return HasToneB(ch) ? FormatReal("%6.1fms", ch.m_dToneBDur) : "";
+     }},
+    {-1750, 7900, 7100,
+     [](const CChannel& ch, int) {
+         return SignallingText(ch.m_nTxOpt, ch.m_dTxCtcss, ch.m_nTxDcs);
+     }},
+};
+
+void Add(PrintPage& page, int x, int y, std::string text) {
+    if (x != kNotInLayout && !text.empty())
+        page.texts.push_back({x, y, std::move(text)});
+}
+
+} // namespace
+
+PrintPage LayoutChannelPage(const CWQ500Doc& doc) {
+    const bool layoutA = doc.m_nModel == 0 || doc.m_nModel == 1;
+    PrintPage page;
+    const ModelInfo* model = FindModel(doc.m_nModel);
+    Add(page, kModelX, kModelY, model ? model->sheetLabel : "");
+    for (const HeadingText& h : kHeadings)
+        Add(page, layoutA ? h.xA : h.xB, h.y, h.text);
+    for (int n = 1; n <= CWQ500Doc::kChannels; ++n) {
+        const CChannel& ch = doc.m_Channel[n - 1];
+        for (const ChannelCell& cell : kCells)
+            Add(page, layoutA ? cell.xA : cell.xB, cell.yBase - kRowPitch * n, cell.text(ch, n));
+    }
+    return page;
+}

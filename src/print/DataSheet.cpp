@@ -1,0 +1,5 @@
+#include "print/DataSheet.h"
+
+std::vector<PrintPage> LayoutDataSheet(const CWQ500Doc& doc) {
+    return {LayoutChannelPage(doc), LayoutOptionPage(doc)};
+}
