@@ -1,0 +1,178 @@
+#include "SimOptions.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool ParseInt(const std::string& text, int minimum, int maximum, int& value) {
+    if (text.empty()) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const long parsed = std::strtol(text.c_str(), &end, 0); // 0x.. allowed
+    if (errno != 0 || *end != '\0' || parsed < minimum || parsed > maximum) {
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool ParseByte(const std::string& text, uint8_t& value) {
+    int parsed = 0;
+    if (!ParseInt(text, 0, 255, parsed)) {
+        return false;
+    }
+    value = static_cast<uint8_t>(parsed);
+    return true;
+}
+
+// "K" or "K:N"; "all" for K aims at every block.
+bool ParseFault(const std::string& text, SimFault& fault) {
+    const std::string::size_type colon = text.find(':');
+    const std::string where = text.substr(0, colon);
+    if (where == "all") {
+        fault.index = SimFault::kEvery;
+    } else if (!ParseInt(where, 0, 27, fault.index)) {
+        return false;
+    }
+    fault.count = SimFault::kAlways;
+    return colon == std::string::npos || ParseInt(text.substr(colon + 1), 1, 1000, fault.count);
+}
+
+// "handshake", "block:K", "frame:K" or "all".
+bool ParseGarbage(const std::string& text, SimOptions& options) {
+    if (text == "all") {
+        options.garbageBeforeHandshakeReply = true;
+        options.garbageBeforeBlockReply.index = SimFault::kEvery;
+        options.garbageBeforeFrame.index = SimFault::kEvery;
+        return true;
+    }
+    if (text == "handshake") {
+        options.garbageBeforeHandshakeReply = true;
+        return true;
+    }
+    const std::string::size_type colon = text.find(':');
+    if (colon == std::string::npos) {
+        return false;
+    }
+    const std::string kind = text.substr(0, colon);
+    SimFault* fault = kind == "block"   ? &options.garbageBeforeBlockReply
+                      : kind == "frame" ? &options.garbageBeforeFrame
+                                        : nullptr;
+    return fault != nullptr && ParseFault(text.substr(colon + 1), *fault);
+}
+
+struct OptionRow {
+    const char* name;
+    bool takesValue;
+    std::function<bool(SimOptions&, const std::string&)> apply;
+};
+
+const std::vector<OptionRow>& OptionTable() {
+    static const std::vector<OptionRow> table = {
+        {"--eeprom", true,
+         [](SimOptions& o, const std::string& v) { return !(o.eepromPath = v).empty(); }},
+        {"--link", true,
+         [](SimOptions& o, const std::string& v) { return !(o.linkPath = v).empty(); }},
+        {"--trace", true,
+         [](SimOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
+        {"--exit-on-stdin-eof", false,
+         [](SimOptions& o, const std::string&) { return o.exitOnStdinEof = true; }},
+        {"--version", true,
+         [](SimOptions& o, const std::string& v) { return ParseByte(v, o.version); }},
+        {"--modem", true,
+         [](SimOptions& o, const std::string& v) {
+             const std::string hex = v.rfind("0x", 0) == 0 ? v : "0x" + v;
+             return ParseByte(hex, o.modem);
+         }},
+        {"--channel", true,
+         [](SimOptions& o, const std::string& v) { return ParseInt(v, 1, 16, o.channel); }},
+        {"--console-answer", true,
+         [](SimOptions& o, const std::string& v) { return ParseByte(v, o.consoleAnswer); }},
+        {"--refuse", false,
+         [](SimOptions& o, const std::string&) { return o.refuseHandshakes = true; }},
+        {"--silent", false, [](SimOptions& o, const std::string&) { return o.silent = true; }},
+        {"--nak-block", true,
+         [](SimOptions& o, const std::string& v) { return ParseFault(v, o.nakBlock); }},
+        {"--bad-ack-block", true,
+         [](SimOptions& o, const std::string& v) { return ParseFault(v, o.badAckBlock); }},
+        {"--bad-ack-byte", true,
+         [](SimOptions& o, const std::string& v) { return ParseByte(v, o.badAckByte); }},
+        {"--bad-checksum-frame", true,
+         [](SimOptions& o, const std::string& v) { return ParseFault(v, o.badChecksumFrame); }},
+        {"--bad-header-frame", true,
+         [](SimOptions& o, const std::string& v) { return ParseFault(v, o.badHeaderFrame); }},
+        {"--garbage", true, [](SimOptions& o, const std::string& v) { return ParseGarbage(v, o); }},
+        {"--stop-after", true,
+         [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 27, o.stopAfter); }},
+        {"--hang-up-after", true,
+         [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 27, o.hangUpAfter); }},
+        {"--late", true,
+         [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 60000, o.lateMs); }},
+    };
+    return table;
+}
+
+} // namespace
+
+const char* SimUsage() {
+    return "usage: tpq482e-radiosim [options]\n"
+           "Opens a pseudo-terminal, prints its device path on the first line of stdout\n"
+           "and answers on it as a radio does.\n"
+           "  --eeprom FILE         the radio's 448-byte EEPROM (created with zeros when missing)\n"
+           "  --link PATH           also make a symlink PATH to the device\n"
+           "  --trace FILE          log every byte each way with a timestamp\n"
+           "  --exit-on-stdin-eof   end when stdin closes\n"
+           "  --version 0x11        firmware version byte\n"
+           "  --modem A1|A2|00      modem byte of the console's start answer\n"
+           "  --channel N           channel (1..16) of the console's start answer\n"
+           "  --console-answer B    answer byte of the console commands (default 0xAA)\n"
+           "faults (K is a block/frame number 0..27 or all; N how often per transfer):\n"
+           "  --refuse              answer both handshakes with 55\n"
+           "  --silent              answer nothing\n"
+           "  --nak-block K[:N]     answer written block K with 58\n"
+           "  --bad-ack-block K[:N] answer written block K with --bad-ack-byte (0x42)\n"
+           "  --bad-checksum-frame K[:N]  send read frame K with a wrong checksum\n"
+           "  --bad-header-frame K[:N]    send read frame K under another address\n"
+           "  --garbage handshake|block:K|frame:K|all  send 12 34 before the reply\n"
+           "  --stop-after K        fall silent after block/frame K\n"
+           "  --hang-up-after K     close the pty after block/frame K\n"
+           "  --late MS             send every answer MS milliseconds late\n";
+}
+
+bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name == "--help" || name == "-h") {
+            error = "help";
+            return false;
+        }
+        const OptionRow* row = nullptr;
+        for (const OptionRow& candidate : OptionTable()) {
+            if (name == candidate.name) {
+                row = &candidate;
+            }
+        }
+        if (row == nullptr) {
+            error = "unknown option " + name;
+            return false;
+        }
+        std::string value;
+        if (row->takesValue) {
+            if (i + 1 >= argc) {
+                error = name + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (!row->apply(options, value)) {
+            error = "bad value for " + name + ": " + value;
+            return false;
+        }
+    }
+    return true;
+}

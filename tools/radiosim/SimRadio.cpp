@@ -1,0 +1,250 @@
+#include "SimRadio.h"
+
+#include "link/ConsoleFrames.h"
+#include "link/ProtocolFrames.h"
+
+#include <algorithm>
+
+namespace {
+
+// The program takes a read handshake's reply 100 ms after sending it and
+// frame 0 another 100 ms later: frame 0 goes out between the two takes.
+constexpr int kFirstFrameDelayMs = 150;
+// A frame the program began and never finished is dropped after this pause;
+// its longest own pause inside a frame is 50 ms.
+constexpr int kUnfinishedFrameMs = 500;
+
+const std::vector<uint8_t> kGarbage = {0x12, 0x34};
+
+bool StartsWith(const std::vector<uint8_t>& input, const uint8_t* prefix, size_t size) {
+    const size_t n = std::min(size, input.size());
+    return std::equal(input.begin(), input.begin() + static_cast<long>(n), prefix);
+}
+
+std::vector<uint8_t> WithGarbage(bool garbage, std::vector<uint8_t> bytes) {
+    if (garbage) {
+        bytes.insert(bytes.begin(), kGarbage.begin(), kGarbage.end());
+    }
+    return bytes;
+}
+
+} // namespace
+
+CSimRadio::CSimRadio(const SimOptions& options, const Eeprom& eeprom)
+    : m_options(options), m_eeprom(eeprom), m_nChannel(options.channel) {
+    ResetFaults();
+}
+
+void CSimRadio::ResetFaults() {
+    m_nakBlock = m_options.nakBlock;
+    m_badAckBlock = m_options.badAckBlock;
+    m_badChecksumFrame = m_options.badChecksumFrame;
+    m_badHeaderFrame = m_options.badHeaderFrame;
+    m_garbageBlock = m_options.garbageBeforeBlockReply;
+    m_garbageFrame = m_options.garbageBeforeFrame;
+}
+
+bool CSimRadio::Fire(SimFault& fault, int block) {
+    if (!fault.Aims(block) || fault.count == 0) {
+        return false;
+    }
+    if (fault.count > 0) {
+        --fault.count;
+    }
+    return true;
+}
+
+void CSimRadio::Schedule(int64_t dueMs, std::vector<uint8_t> bytes, bool hangUpAfter) {
+    auto later =
+        std::upper_bound(m_pending.begin(), m_pending.end(), dueMs,
+                         [](int64_t due, const SimOutput& output) { return due < output.dueMs; });
+    m_pending.insert(later, SimOutput{dueMs, std::move(bytes), hangUpAfter});
+}
+
+std::optional<int64_t> CSimRadio::NextDeadline() const {
+    std::optional<int64_t> deadline;
+    if (!m_pending.empty()) {
+        deadline = m_pending.front().dueMs;
+    }
+    if (!m_input.empty()) {
+        const int64_t expiry = m_lastInputMs + kUnfinishedFrameMs;
+        deadline = deadline ? std::min(*deadline, expiry) : expiry;
+    }
+    return deadline;
+}
+
+std::vector<SimOutput> CSimRadio::TakeDue(int64_t nowMs) {
+    std::vector<SimOutput> due;
+    while (!m_pending.empty() && m_pending.front().dueMs <= nowMs) {
+        due.push_back(std::move(m_pending.front()));
+        m_pending.pop_front();
+    }
+    return due;
+}
+
+bool CSimRadio::TakeSaveRequest() {
+    const bool requested = m_bSaveRequested;
+    m_bSaveRequested = false;
+    return requested;
+}
+
+void CSimRadio::Expire(int64_t nowMs) {
+    if (!m_input.empty() && nowMs - m_lastInputMs >= kUnfinishedFrameMs) {
+        m_input.clear();
+    }
+}
+
+void CSimRadio::Receive(const uint8_t* data, int count, int64_t nowMs) {
+    if (m_options.silent) {
+        return;
+    }
+    m_input.insert(m_input.end(), data, data + count);
+    m_lastInputMs = nowMs;
+    Parse(nowMs);
+}
+
+void CSimRadio::Parse(int64_t nowMs) {
+    static const uint8_t kBlockStart[3] = {kBlockLead, kBlockMark1, kBlockMark2};
+    while (!m_input.empty()) {
+        const uint8_t first = m_input[0];
+        size_t used = 0;
+        if (m_mode == Mode::Reading && (first == kBlockAck || first == kBlockRepeat)) {
+            if (m_input.size() < 2) {
+                return;
+            }
+            OnFrameAnswer(first, nowMs);
+            used = 2;
+        } else if (first == kBlockLead) {
+            if (!StartsWith(m_input, kBlockStart, sizeof kBlockStart)) {
+                used = 1;
+            } else if (m_input.size() < kWrittenBlockSize) {
+                return;
+            } else {
+                OnBlock(m_input.data(), nowMs);
+                used = kWrittenBlockSize;
+            }
+        } else if (m_input.size() < 3) {
+            return;
+        } else if (IsConsoleFrameSumValid(m_input.data())) {
+            OnFrame(m_input.data(), nowMs);
+            used = 3;
+        } else {
+            used = 1; // not the start of any frame
+        }
+        m_input.erase(m_input.begin(), m_input.begin() + static_cast<long>(used));
+    }
+}
+
+void CSimRadio::OnFrame(const uint8_t* frame, int64_t nowMs) {
+    if (std::equal(frame, frame + kHandshakeSize, kWriteHandshake)) {
+        OnHandshake(true, nowMs);
+    } else if (std::equal(frame, frame + kHandshakeSize, kReadHandshake)) {
+        OnHandshake(false, nowMs);
+    } else {
+        OnConsoleFrame(frame, nowMs);
+    }
+}
+
+void CSimRadio::OnHandshake(bool write, int64_t nowMs) {
+    ResetFaults();
+    const int64_t due = nowMs + m_options.lateMs;
+    if (m_options.refuseHandshakes) {
+        m_mode = Mode::Idle;
+        Schedule(due, WithGarbage(m_options.garbageBeforeHandshakeReply, {kHandshakeRefused}));
+        return;
+    }
+    if (write) {
+        m_mode = Mode::Writing;
+        Schedule(due, WithGarbage(m_options.garbageBeforeHandshakeReply,
+                                  {kHandshakeAccepted, kHandshakeAccepted, m_options.version}));
+        return;
+    }
+    m_mode = Mode::Reading;
+    m_nFrame = 0;
+    Schedule(due, WithGarbage(m_options.garbageBeforeHandshakeReply,
+                              {kHandshakeAccepted, m_options.version}));
+    SendFrame(due + kFirstFrameDelayMs);
+}
+
+void CSimRadio::OnConsoleFrame(const uint8_t* frame, int64_t nowMs) {
+    m_mode = Mode::Idle;
+    const int64_t due = nowMs + m_options.lateMs;
+    const ConsoleCommandRow* row = FindConsoleRowByFrame(frame[0], frame[1]);
+    if (row == nullptr) {
+        Schedule(due, {kConsoleNotUnderstood});
+        return;
+    }
+    if (row->command == ConsoleCommand::StartQuery) {
+        Schedule(due, {kConsoleDone, static_cast<uint8_t>(m_nChannel), m_options.modem});
+        return;
+    }
+    if (row->command == ConsoleCommand::Channel) {
+        m_nChannel = frame[1] + 1;
+    }
+    Schedule(due, {m_options.consoleAnswer});
+}
+
+void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
+    if (m_mode != Mode::Writing) {
+        return; // no write was opened, or the radio stopped in the middle
+    }
+    const int address = block[3] * 256 + block[4];
+    const int index = address / kBlockSize;
+    const uint8_t* data = block + kBlockDataOffset;
+    const bool whole = address % kBlockSize == 0 && index < kReadBlocks &&
+                       block[kBlockChecksumOffset] == BlockChecksum(data) &&
+                       block[kBlockFrameSize] == kWriteTrailer[0] &&
+                       block[kBlockFrameSize + 1] == kWriteTrailer[1];
+    uint8_t answer = kBlockAck;
+    if (Fire(m_nakBlock, index)) {
+        answer = kBlockRepeat;
+    } else if (Fire(m_badAckBlock, index)) {
+        answer = m_options.badAckByte;
+    } else if (!whole) {
+        answer = kBlockRepeat;
+    }
+    if (answer == kBlockAck) {
+        std::copy(data, data + kBlockSize, m_eeprom.begin() + address);
+        m_bDirty = true;
+        if (index == kWriteBlocks - 1) {
+            m_bSaveRequested = true;
+            m_mode = Mode::Idle;
+        }
+    }
+    const bool hangUp = index == m_options.hangUpAfter;
+    if (index == m_options.stopAfter) {
+        m_mode = Mode::Idle;
+    }
+    Schedule(nowMs + m_options.lateMs, WithGarbage(Fire(m_garbageBlock, index), {answer}), hangUp);
+}
+
+void CSimRadio::SendFrame(int64_t dueMs) {
+    std::vector<uint8_t> frame(kBlockFrameSize);
+    FillBlockFrame(m_nFrame, m_eeprom.data(), frame.data());
+    if (Fire(m_badChecksumFrame, m_nFrame)) {
+        frame[kBlockChecksumOffset] ^= 0x5A;
+    }
+    if (Fire(m_badHeaderFrame, m_nFrame)) {
+        frame[4] ^= kBlockSize; // the address of a neighbouring block
+    }
+    Schedule(dueMs, WithGarbage(Fire(m_garbageFrame, m_nFrame), std::move(frame)));
+}
+
+void CSimRadio::OnFrameAnswer(uint8_t answer, int64_t nowMs) {
+    const int64_t due = nowMs + m_options.lateMs;
+    if (answer == kBlockRepeat) {
+        SendFrame(due);
+        return;
+    }
+    if (m_nFrame == m_options.hangUpAfter) {
+        m_mode = Mode::Idle;
+        Schedule(due, {}, true);
+        return;
+    }
+    if (m_nFrame == m_options.stopAfter || m_nFrame == kReadBlocks - 1) {
+        m_mode = Mode::Idle;
+        return;
+    }
+    ++m_nFrame;
+    SendFrame(due);
+}
