@@ -1,0 +1,24 @@
+// DecodeImage on any 448 bytes read from a radio, then the encoder and the
+// data sheet layout on the decoded document: every value the image can
+// carry, in range or not, must be safe downstream. A byte after the image
+// picks the model the document had before the read.
+#include "FuzzSupport.h"
+#include "eeprom/Image.h"
+#include "model/CWQ500Doc.h"
+
+#include <algorithm>
+#include <cstring>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    CFuzzMessages messages;
+    CWQ500Doc doc;
+    if (size > static_cast<size_t>(kImageSize)) {
+        doc.m_nModel = data[kImageSize] % 6;
+        doc.SetDefaults();
+    }
+    std::memset(g_abImage, 0, sizeof g_abImage);
+    std::memcpy(g_abImage, data, std::min(size, sizeof g_abImage));
+    DecodeImage(doc);
+    UseDocumentDownstream(doc);
+    return 0;
+}
