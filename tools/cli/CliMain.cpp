@@ -41,6 +41,12 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND("decode", CmdDecode, "decode IMAGE.bin -o FILE.dat",
                 "turn a 448-byte EEPROM image into a configuration file"),
     CLI_COMMAND("map", CmdMap, "map IMAGE.bin", "print an EEPROM image as the 28-row hex map"),
+    CLI_COMMAND("show", CmdShow, "show FILE.dat",
+                "print the data sheet of a configuration as text, in reading order"),
+#ifdef TPQ_HAVE_PDF
+    CLI_COMMAND("print", CmdPrint, "print FILE.dat -o SHEET.pdf",
+                "write the two-page data sheet of a configuration as a PDF file"),
+#endif
 };
 
 namespace {

@@ -1,0 +1,54 @@
+#include "print/qt/DataSheetPdf.h"
+
+#include "model/AtomicFile.h"
+#include "print/DataSheet.h"
+#include "print/qt/DataSheetRender.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QMarginsF>
+#include <QPdfWriter>
+#include <QPrinterInfo>
+
+namespace {
+// A PDF has no unprintable border; leave the quarter inch a printer keeps, so
+// the sheet sits on the paper as it would from a printer.
+constexpr double kPdfMarginInch = 0.25;
+} // namespace
+
+QPageSize PageSizeForTerritory(QLocale::Territory territory) {
+    const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QPageSize DataSheetPageSize() {
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (!printer.isNull()) {
+        const QPageSize paper = printer.defaultPageSize();
+        if (paper.isValid())
+            return paper;
+    }
+    return PageSizeForTerritory(QLocale::system().territory());
+}
+
+bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason) {
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(QString::fromLatin1(kDataSheetJobName));
+        writer.setCreator(QStringLiteral("TPQ-482E"));
+        writer.setPageSize(DataSheetPageSize());
+        writer.setPageMargins(
+            QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch),
+            QPageLayout::Inch);
+        if (!RenderDataSheet(writer, doc)) {
+            if (reason)
+                *reason = "the data sheet could not be drawn";
+            return false;
+        }
+    }
+    buffer.close();
+    return WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()), reason);
+}

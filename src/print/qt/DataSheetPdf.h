@@ -1,0 +1,22 @@
+// The data sheet as a PDF file, without a printer: for the command-line tool
+// and for anyone who wants the sheet as a file.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+#include <QLocale>
+#include <QPageSize>
+
+#include <string>
+
+// Paper for a PDF sheet: the default printer's paper when there is a printer,
+// else the paper of the system's locale.
+QPageSize DataSheetPageSize();
+
+// Letter in the United States and Canada, A4 elsewhere.
+QPageSize PageSizeForTerritory(QLocale::Territory territory);
+
+// Writes both pages to path as one PDF, atomically: a failure leaves an
+// existing file as it was. On failure returns false and sets *reason.
+// Needs a QGuiApplication (fonts).
+bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason);

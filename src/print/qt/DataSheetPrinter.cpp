@@ -1,0 +1,32 @@
+#include "print/qt/DataSheetPrinter.h"
+
+#include "print/DataSheet.h"
+#include "print/qt/DataSheetRender.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+void ConfigureDataSheetDialog(QPrintDialog& dialog) {
+    // Print-to-file stays on: on Linux it is what lists "Print to File (PDF)",
+    // the one way to keep the sheet as a file when no printer is installed.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc) {
+    printer.setDocName(QString::fromLatin1(kDataSheetJobName));
+    return RenderDataSheet(printer, doc);
+}
+
+bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc) {
+    QPrinter printer(QPrinter::HighResolution);
+    // Named before the dialog so that its PDF file name is the job's.
+    printer.setDocName(QString::fromLatin1(kDataSheetJobName));
+    QPrintDialog dialog(&printer, parent);
+    ConfigureDataSheetDialog(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintDataSheetTo(printer, doc);
+}

@@ -1,0 +1,22 @@
+// File>Print: the standard print dialog, then the data sheet on the chosen
+// printer as one job named "TPQ482E DATA SHEET". On Linux the dialog also
+// offers printing to a PDF file.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+class QPrintDialog;
+class QPrinter;
+class QWidget;
+
+// Shows the print dialog and prints both pages on the printer chosen there.
+// Cancelling prints nothing and returns false.
+bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc);
+
+// The dialog as File>Print shows it: no selection, no page range, the copy
+// count left to the printer driver.
+void ConfigureDataSheetDialog(QPrintDialog& dialog);
+
+// The job itself, on a printer already chosen (or set up by a test). Copies
+// are the driver's business: the job holds the two pages once.
+bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc);
