@@ -47,7 +47,7 @@ std::string OpenErrorText(int error) {
     return text;
 }
 
-// 8N1 raw, no flow control of either kind, reads return at once.
+// 8N1 raw, no flow control of either kind.
 bool SetLine(int fd, uint32_t baud, std::string& reason) {
     speed_t code;
     if (!BaudToCode(baud, code)) {
@@ -63,7 +63,9 @@ bool SetLine(int fd, uint32_t baud, std::string& reason) {
     tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
     tio.c_iflag &= ~(IXON | IXOFF | IXANY);
-    tio.c_cc[VMIN] = 0;
+    // With the descriptor non-blocking this makes an empty read fail with
+    // EAGAIN, so that a read of 0 means the other side has hung up.
+    tio.c_cc[VMIN] = 1;
     tio.c_cc[VTIME] = 0;
     cfsetispeed(&tio, code);
     cfsetospeed(&tio, code);
