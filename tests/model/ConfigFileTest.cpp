@@ -323,11 +323,13 @@ TEST(ConfigFile, FailedSaveKeepsTheOldFile) {
              chmod(d.File("locked").c_str(), 0555);
              return d.File("locked/old.dat");
          }},
-        {"read-only file",
+        {"read-only file in a writable folder",
          [](const ScratchDir& d) {
-             WriteBytes(d.File("old.dat"), {1, 2, 3});
-             chmod(d.File("old.dat").c_str(), 0444);
-             return d.File("old.dat");
+             mkdir(d.File("open").c_str(), 0777);
+             chmod(d.File("open").c_str(), 0777);
+             WriteBytes(d.File("open/old.dat"), {1, 2, 3});
+             chmod(d.File("open/old.dat").c_str(), 0444);
+             return d.File("open/old.dat");
          }},
         {"missing folder", [](const ScratchDir& d) { return d.File("nowhere/new.dat"); }},
         {"directory",

@@ -1,0 +1,14 @@
+// Runs the built tpq482e-cli with arguments and captures what it did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct CliResult {
+    int exitCode = -1; // -1 when the program did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args, stdin from /dev/null.
+CliResult RunCli(const std::vector<std::string>& args);
