@@ -18,9 +18,6 @@
 namespace {
 using namespace ConfigFileLayout;
 
-constexpr const char* kCannotOpen = "Cannot Open File!";
-constexpr const char* kCannotSave = "Cannot Save File!";
-
 void PutLittleEndian(uint64_t value, int size, uint8_t* out) {
     for (int i = 0; i < size; ++i)
         out[i] = static_cast<uint8_t>(value >> (8 * i));
@@ -70,45 +67,45 @@ template <class Visit> void ForEachFileField(CWQ500Doc& doc, Visit visit) {
         visit(field, doc, 0);
 }
 
-// Overwrites the leading bytes of each field that the file holds. A field cut
+// Overwrites the leading bytes of the field that the file holds. A field cut
 // by the end of the file takes the bytes that are there and keeps the rest of
-// its previous bytes; fields beyond the end keep their values.
-void ApplyFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
-    ForEachFileField(doc, [&](const auto& field, auto& owner, int recordStart) {
-        const size_t start = static_cast<size_t>(recordStart + field.offset);
-        if (file.size() <= start)
-            return;
-        const size_t present = std::min(file.size() - start, static_cast<size_t>(field.size));
-        uint8_t bytes[8];
-        StoreField(field, owner, bytes);
-        std::copy_n(file.begin() + static_cast<long>(start), present, bytes);
-        TakeField(field, owner, bytes);
-    });
+// its previous bytes; a field beyond the end keeps its value.
+template <class Owner>
+void ApplyField(const Field<Owner>& field, Owner& owner, const std::vector<uint8_t>& file,
+                int recordStart) {
+    const size_t start = static_cast<size_t>(recordStart + field.offset);
+    if (file.size() <= start)
+        return;
+    const size_t present = std::min(file.size() - start, static_cast<size_t>(field.size));
+    uint8_t bytes[8];
+    StoreField(field, owner, bytes);
+    std::copy_n(file.begin() + static_cast<long>(start), present, bytes);
+    TakeField(field, owner, bytes);
 }
 
-std::vector<uint8_t> BuildFileBytes(CWQ500Doc& doc) {
-    std::vector<uint8_t> file(kFileSize, 0);
-    ForEachFileField(doc, [&](const auto& field, const auto& owner, int recordStart) {
-        StoreField(field, owner, file.data() + recordStart + field.offset);
-    });
-    return file;
+bool CannotOpen(const std::string& reason) {
+    ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+    return false;
 }
 
-// Opens an existing regular file and reads at most maxBytes of it. openMode
-// is O_RDONLY or O_RDWR; the configuration file is always opened for reading
-// and writing, so a read-only one is refused.
+bool CannotSave(const std::string& reason) {
+    ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+    return false;
+}
+
+// Opens an existing regular file and reads at most maxBytes of it; "Cannot
+// Open File!" when it cannot. openMode is O_RDONLY or O_RDWR: the
+// configuration file is always opened for reading and writing, so a
+// read-only one is refused.
 bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
-                    std::vector<uint8_t>& out, std::string& reason) {
+                    std::vector<uint8_t>& out) {
     const int fd = open(path.c_str(), openMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
+    if (fd < 0)
+        return CannotOpen(std::strerror(errno));
     struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        reason = "not a regular file";
         close(fd);
-        return false;
+        return CannotOpen("not a regular file");
     }
     out.assign(maxBytes, 0);
     size_t done = 0;
@@ -117,9 +114,9 @@ bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            reason = std::strerror(errno);
+            const int err = errno;
             close(fd);
-            return false;
+            return CannotOpen(std::strerror(err));
         }
         if (n == 0)
             break;
@@ -130,60 +127,48 @@ bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
     return true;
 }
 
-// Replaces the file with bytes, refusing a target that exists but may not be
-// written (a read-only file stays as it is, like a read-only file does when
-// the program creates over it).
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& reason) {
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return WriteFileAtomically(path, bytes.data(), bytes.size(), &reason);
+// Replaces the file with bytes; "Cannot Save File!" when it cannot. A target
+// that exists but may not be written is refused rather than replaced, as
+// creating over a read-only file is.
+bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)
+        return CannotSave(std::strerror(errno));
+    std::string reason;
+    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &reason))
+        return CannotSave(reason);
+    return true;
 }
 } // namespace
 
 bool CWQ500Doc::OnOpenDocument(const std::string& path) {
     std::vector<uint8_t> file;
-    std::string reason;
-    if (!ReadFilePrefix(path, O_RDWR, kFileSize, file, reason)) {
-        ShowMessage(kCannotOpen, MsgButtons::Ok, reason);
+    if (!ReadFilePrefix(path, O_RDWR, kFileSize, file))
         return false;
-    }
-    ApplyFileBytes(*this, file);
+    ForEachFileField(*this, [&](const auto& field, auto& owner, int recordStart) {
+        ApplyField(field, owner, file, recordStart);
+    });
     return true;
 }
 
 bool CWQ500Doc::OnSaveDocument(const std::string& path) {
-    std::string reason;
-    if (!ReplaceFile(path, BuildFileBytes(*this), reason)) {
-        ShowMessage(kCannotSave, MsgButtons::Ok, reason);
-        return false;
-    }
-    return true;
+    std::vector<uint8_t> file(kFileSize, 0);
+    ForEachFileField(*this, [&](const auto& field, const auto& owner, int recordStart) {
+        StoreField(field, owner, file.data() + recordStart + field.offset);
+    });
+    return ReplaceFile(path, file);
 }
 
 bool CWQ500Doc::ReadPortMemory(const std::string& path) {
     std::vector<uint8_t> file;
-    std::string reason;
-    if (!ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file, reason)) {
-        ShowMessage(kCannotOpen, MsgButtons::Ok, reason);
+    if (!ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file))
         return false;
-    }
     // A short file changes only the bytes it holds, as the configuration file does.
-    uint8_t bytes[kPortMemorySize];
-    PutLittleEndian(static_cast<uint32_t>(m_nPort), kPortMemorySize, bytes);
-    std::copy(file.begin(), file.end(), bytes);
-    m_nPort = static_cast<int32_t>(static_cast<uint32_t>(GetLittleEndian(bytes, kPortMemorySize)));
+    ApplyField(kPortMemoryField, *this, file, 0);
     return true;
 }
 
 bool CWQ500Doc::WritePortMemory(const std::string& path) {
-    std::vector<uint8_t> bytes(kPortMemorySize);
-    PutLittleEndian(static_cast<uint32_t>(m_nPort), kPortMemorySize, bytes.data());
-    std::string reason;
-    if (!ReplaceFile(path, bytes, reason)) {
-        ShowMessage(kCannotSave, MsgButtons::Ok, reason);
-        return false;
-    }
-    return true;
+    std::vector<uint8_t> file(kPortMemorySize);
+    StoreField(kPortMemoryField, *this, file.data());
+    return ReplaceFile(path, file);
 }

@@ -126,7 +126,8 @@ inline constexpr Field<D> kTrailerFields[] = {
 constexpr int kFileSize = kTrailerOffset + 2;
 
 // The port-memory file: m_nPort alone, a little-endian i32.
-constexpr int kPortMemorySize = 4;
+inline constexpr Field<D> kPortMemoryField = I32(0, &D::m_nPort);
+constexpr int kPortMemorySize = kPortMemoryField.size;
 
 // True when the fields follow each other without gap from start to end.
 template <class Owner, int N>

@@ -369,12 +369,24 @@ TEST(PortMemory, RoundTripsTheRememberedPort) {
     }
 }
 
-TEST(PortMemory, TwoMeansCom3) {
-    ScratchDir dir;
-    WriteBytes(dir.File("TPQ482.dat"), {2, 0, 0, 0});
-    CWQ500Doc doc;
-    ASSERT_TRUE(doc.ReadPortMemory(dir.File("TPQ482.dat")));
-    EXPECT_EQ(doc.m_nPort, 2);
+TEST(PortMemory, TakesTheBytesTheFileHolds) {
+    struct Case {
+        std::vector<uint8_t> file;
+        int32_t port; // m_nPort 0x01020304 before
+    } cases[] = {
+        {{2, 0, 0, 0}, 2}, // COM3
+        {{}, 0x01020304},
+        {{9}, 0x01020309},
+        {{5, 0, 0, 0, 7, 7}, 5},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        WriteBytes(dir.File("TPQ482.dat"), c.file);
+        CWQ500Doc doc;
+        doc.m_nPort = 0x01020304;
+        ASSERT_TRUE(doc.ReadPortMemory(dir.File("TPQ482.dat")));
+        EXPECT_EQ(doc.m_nPort, c.port) << c.file.size() << " bytes";
+    }
 }
 
 TEST(PortMemory, FailuresLeaveThePortAlone) {
