@@ -123,7 +123,8 @@ struct NumbersFile {
         if (key.empty() || key[0] == '#' || n == 0)
             otherLines.push_back(line);
         else if (key.compare(0, kPinPrefix.size(), kPinPrefix) == 0) {
-            pins.emplace_back(key.substr(kPinPrefix.size()), n);
+            if (key.size() > kPinPrefix.size())
+                pins.emplace_back(key.substr(kPinPrefix.size()), n);
             otherLines.push_back(line);
         } else
             remembered[key] = n;
