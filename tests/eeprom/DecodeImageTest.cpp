@@ -1,0 +1,385 @@
+#include "ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace ImageLayout;
+
+namespace {
+
+// A document whose fields all differ from what an empty image decodes to,
+// so that a field the decoder leaves alone shows.
+CWQ500Doc MarkedDocument() {
+    CWQ500Doc doc = NewDocument(3);
+    doc.m_bModem = 1;
+    doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = 1;
+    doc.m_nBaudS = doc.m_nBaudN = 7;
+    for (CChannel& ch : doc.m_Channel) {
+        ch.m_nStep = 2;
+        ch.m_nRxOpt = ch.m_nTxOpt = 2;
+        ch.m_nToneGroup = 1;
+        ch.m_dToneAFreq = ch.m_dToneBFreq = 1234;
+        ch.m_dToneADur = ch.m_dToneBDur = 5670;
+    }
+    return doc;
+}
+
+uint8_t& ChannelByte(int channel, int offset) {
+    return g_abImage[ChannelBase(channel) + offset];
+}
+
+} // namespace
+
+TEST(DecodeImage, ModelFromTheModelBits) {
+    struct Case {
+        int byte181, byte4, model;
+    } cases[] = {{0x00, 0x00, 0}, {0x00, 0x04, 1}, {0x80, 0x00, 0}, {0x80, 0x04, 1},
+                 {0x01, 0x00, 2}, {0x01, 0x04, 3}, {0x81, 0x00, 4}, {0x81, 0x04, 5}};
+    for (const Case& c : cases) {
+        ClearImage();
+        g_abImage[181] = static_cast<uint8_t>(c.byte181);
+        g_abImage[4] = static_cast<uint8_t>(c.byte4);
+        CWQ500Doc doc = MarkedDocument();
+        DecodeImage(doc);
+        EXPECT_EQ(doc.m_nModel, c.model) << c.byte181 << "/" << c.byte4;
+    }
+}
+
+TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
+    ClearImage();
+    CWQ500Doc doc = MarkedDocument();
+    DecodeImage(doc);
+    EXPECT_EQ(doc.m_nScanDelay, -1);
+    EXPECT_EQ(doc.m_nGpsCycle, -1);
+    EXPECT_EQ(doc.m_nScanSpeed, 10);
+    EXPECT_EQ(doc.m_nHangOnTime, 180);
+    EXPECT_EQ(doc.m_nPowerSaveOn, 20);
+    EXPECT_EQ(doc.m_nPowerSaveOff, 30);
+    EXPECT_EQ(doc.m_nGpsDelay, 50);
+    EXPECT_EQ(doc.m_nMode, 2);
+    EXPECT_EQ(doc.m_bSquelch, 1);
+    EXPECT_EQ(doc.m_bBaseBlockOn, 0);
+    EXPECT_EQ(doc.m_bModem, 0);
+    EXPECT_EQ(doc.m_bGMSK + doc.m_bFFSK + doc.m_bAFSK, 3) << "modem type flags kept";
+    for (const CChannel& ch : doc.m_Channel) {
+        EXPECT_EQ(ch.m_dRxFreq, 0);
+        EXPECT_EQ(ch.m_dTxFreq, 0);
+        EXPECT_EQ(ch.m_nStep, 2) << "kept";
+        EXPECT_EQ(ch.m_nRxOpt, 0);
+        EXPECT_EQ(ch.m_nTxOpt, 0);
+        EXPECT_EQ(ch.m_bScan, 0);
+    }
+}
+
+TEST(DecodeImage, BaseBlockNibble) {
+    struct Case {
+        int byte176, byte181;
+        int baseBlock, baseBlockOn;
+    } cases[] = {{0x00, 0x00, 0, 0},  {0x01, 0x00, 0, 0}, {0x05, 0x80, 4, 1},
+                 {0x0F, 0x00, 14, 0}, {0x00, 0x80, 0, 1}, {0xF1, 0x00, 0, 0}};
+    for (const Case& c : cases) {
+        ClearImage();
+        g_abImage[176] = static_cast<uint8_t>(c.byte176);
+        g_abImage[181] = static_cast<uint8_t>(c.byte181);
+        CWQ500Doc doc = MarkedDocument();
+        doc.m_nBaseBlock = 9;
+        doc.m_bBaseBlockOn = 1;
+        DecodeImage(doc);
+        EXPECT_EQ(doc.m_nBaseBlock, c.baseBlock) << c.byte176;
+        EXPECT_EQ(doc.m_bBaseBlockOn, c.baseBlockOn) << c.byte176 << "/" << c.byte181;
+    }
+}
+
+TEST(DecodeImage, ModemTypeAndBaud) {
+    constexpr int kKept = 7;
+    struct Case {
+        const char* what;
+        int byte19;
+        bool afskBit;
+        int modem, gmsk, ffsk, afsk, baudS, baudN;
+    } cases[] = {
+        {"GMSK 4800", 0x90, false, 1, 1, 0, 0, 0, 0},
+        {"GMSK 9600", 0x94, false, 1, 1, 0, 0, 1, 0},
+        {"GMSK other code", 0x95, false, 1, 1, 0, 0, kKept, kKept},
+        {"GMSK over the AFSK bit", 0x90, true, 1, 1, 0, 0, 0, 0},
+        {"AFSK", 0x1D, true, 1, 0, 0, 1, 0, 0},
+        {"FFSK 1200/1200", 0x10, false, 1, 0, 1, 0, 0, 0},
+        {"FFSK 1200/2400", 0x11, false, 1, 0, 1, 0, 0, 1},
+        {"FFSK 2400/1200", 0x14, false, 1, 0, 1, 0, 1, 0},
+        {"FFSK 2400/2400", 0x15, false, 1, 0, 1, 0, 1, 1},
+        {"FFSK 4800/1200", 0x18, false, 1, 0, 1, 0, 2, 0},
+        {"FFSK 4800/2400", 0x19, false, 1, 0, 1, 0, 2, 1},
+        {"FFSK code 2", 0x12, false, 1, 0, 1, 0, kKept, kKept},
+        {"FFSK code 12", 0x1C, false, 1, 0, 1, 0, kKept, kKept},
+        {"FFSK code 15", 0x1F, false, 1, 0, 1, 0, kKept, kKept},
+        {"AFSK bit without modem keeps m_bModem", 0x80, true, kKept, 0, 0, 1, 0, 0},
+        {"no modem keeps the type", 0x84, false, 0, kKept, kKept, kKept, kKept, kKept},
+    };
+    for (const Case& c : cases) {
+        ClearImage();
+        g_abImage[19] = static_cast<uint8_t>(c.byte19);
+        g_abImage[177] = c.afskBit ? 0x40 : 0;
+        CWQ500Doc doc = MarkedDocument();
+        doc.m_bModem = doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = kKept;
+        doc.m_nBaudS = doc.m_nBaudN = kKept;
+        DecodeImage(doc);
+        EXPECT_EQ(doc.m_bModem, c.modem) << c.what;
+        EXPECT_EQ(doc.m_bGMSK, c.gmsk) << c.what;
+        EXPECT_EQ(doc.m_bFFSK, c.ffsk) << c.what;
+        EXPECT_EQ(doc.m_bAFSK, c.afsk) << c.what;
+        EXPECT_EQ(doc.m_nBaudS, c.baudS) << c.what;
+        EXPECT_EQ(doc.m_nBaudN, c.baudN) << c.what;
+    }
+}
+
+TEST(DecodeImage, OptionsFromTheirBytes) {
+    ClearImage();
+    const struct {
+        int address, value;
+    } bytes[] = {{0, 0xFF},   {1, 99},     {4, 0xF6},   {5, 199},    {6, 0xFF},   {7, 38},
+                 {11, 0xFF},  {17, 182},   {18, 0x85},  {19, 0x60},  {20, 127},   {21, 8},
+                 {22, 63},    {23, 25},    {30, 10},    {31, 24},    {176, 0xF3}, {177, 0xFF},
+                 {178, 0xFF}, {179, 0xFF}, {181, 0x02}, {182, 0x21}, {184, 0x5A}};
+    for (const auto& b : bytes)
+        g_abImage[b.address] = static_cast<uint8_t>(b.value);
+    CWQ500Doc doc = MarkedDocument();
+    DecodeImage(doc);
+
+    const struct {
+        const char* name;
+        int32_t value, expected;
+    } fields[] = {
+        {"m_bBusyPortCheck", doc.m_bBusyPortCheck, 1},
+        {"m_bHangOn", doc.m_bHangOn, 1},
+        {"m_bTxTimeOutOn", doc.m_bTxTimeOutOn, 1},
+        {"m_bTxDelay", doc.m_bTxDelay, 1},
+        {"m_bBusyLockout", doc.m_bBusyLockout, 1},
+        {"m_bMarkedIdle", doc.m_bMarkedIdle, 1},
+        {"m_bGps (byte 4 replaces byte 0)", doc.m_bGps, 1},
+        {"m_nTxTimeOut", doc.m_nTxTimeOut, 990},
+        {"m_nScanDelay", doc.m_nScanDelay, 14},
+        {"m_nScanSpeed", doc.m_nScanSpeed, 2000},
+        {"m_bPowerSave", doc.m_bPowerSave, 1},
+        {"m_nPowerSaveDelay", doc.m_nPowerSaveDelay, 7},
+        {"m_nPowerSaveOff", doc.m_nPowerSaveOff, 330},
+        {"m_nPowerSaveOn", doc.m_nPowerSaveOn, 400},
+        {"m_bTxToneGen", doc.m_bTxToneGen, 1},
+        {"m_nHangOnTime", doc.m_nHangOnTime, 2000},
+        {"m_bHangBeep", doc.m_bHangBeep, 1},
+        {"m_nMode", doc.m_nMode, 1},
+        {"m_bTxForcing", doc.m_bTxForcing, 1},
+        {"m_nTxOnDelay", doc.m_nTxOnDelay, 254},
+        {"m_nTxOffDelay", doc.m_nTxOffDelay, 16},
+        {"m_nRxOnDelay", doc.m_nRxOnDelay, 126},
+        {"m_nGpsDelay", doc.m_nGpsDelay, 300},
+        {"m_nGpsTxTime", doc.m_nGpsTxTime, 10},
+        {"m_nGpsCycle", doc.m_nGpsCycle, 23},
+        {"m_nBaseBlock", doc.m_nBaseBlock, 2},
+        {"m_nPreamble", doc.m_nPreamble, 15},
+        {"m_nWaitBusy", doc.m_nWaitBusy, 15},
+        {"m_nStartBitErrors", doc.m_nStartBitErrors, 3},
+        {"m_bBell202", doc.m_bBell202, 1},
+        {"m_nFlowControl", doc.m_nFlowControl, 3},
+        {"m_bInitDataForHT", doc.m_bInitDataForHT, 4},
+        {"m_nTxDelay1", doc.m_nTxDelay1, 15},
+        {"m_nTxDelay2", doc.m_nTxDelay2, 7},
+        {"m_bSquelch", doc.m_bSquelch, 0},
+        {"m_nPllIc is not decoded", doc.m_nPllIc, 1},
+        {"m_abFactory[0]", doc.m_abFactory[0], 0},
+        {"m_abFactory[1]", doc.m_abFactory[1], 5},
+        {"m_abFactory[2]", doc.m_abFactory[2], 0x7F},
+        {"m_abFactory[12]", doc.m_abFactory[12], 0x21},
+        {"m_abFactory[13]", doc.m_abFactory[13], 0x5A},
+    };
+    for (const auto& f : fields)
+        EXPECT_EQ(f.value, f.expected) << f.name;
+}
+
+TEST(DecodeImage, RadioParameterBytesIncludeTheFixedOnes) {
+    ClearImage();
+    for (int address = 11; address < 32; ++address)
+        g_abImage[address] = static_cast<uint8_t>(0x80 + address);
+    CWQ500Doc doc = MarkedDocument();
+    DecodeImage(doc);
+    const int expected[14] = {0x80 + 16, 18,        11,        0x80 + 13, 0x80 + 14,
+                              0x80 + 15, 0x80 + 24, 0x80 + 25, 0x80 + 26, 0x80 + 27,
+                              0x80 + 28, 0x80 + 29, 0,         0};
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(doc.m_abFactory[i], expected[i]) << i;
+}
+
+TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
+    ClearImage();
+    g_abImage[2] = 0xFF;
+    g_abImage[3] = 0x81;
+    CWQ500Doc doc = MarkedDocument();
+    DecodeImage(doc);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(doc.m_Channel[i].m_bScan, 1 << i) << i;
+    EXPECT_EQ(doc.m_Channel[8].m_bScan, 1);
+    EXPECT_EQ(doc.m_Channel[15].m_bScan, 128);
+    EXPECT_EQ(doc.m_Channel[9].m_bScan, 0);
+}
+
+TEST(DecodeImage, ChannelStepWidthAndPower) {
+    struct Case {
+        int byte0;
+        int step, wide, power;
+        double rxMhz; // model 0, counter 1, swallow 0: n = 64
+    } cases[] = {{0x00, 3, 1, 0, (64 * 2500 - 45100000) / 1e6},
+                 {0x50, 2, 1, 1, (64 * 5000 - 45100000) / 1e6},
+                 {0xA0, 1, 0, 0, (64 * 6250 - 45100000) / 1e6},
+                 {0xF0, 0, 0, 1, (64 * 7500 - 45100000) / 1e6}};
+    for (const Case& c : cases) {
+        ClearImage();
+        ChannelByte(6, 0) = static_cast<uint8_t>(c.byte0);
+        ChannelByte(6, 1) = 1;
+        CWQ500Doc doc = MarkedDocument();
+        DecodeImage(doc);
+        const CChannel& ch = doc.m_Channel[6];
+        EXPECT_EQ(ch.m_nStep, c.step) << c.byte0;
+        EXPECT_EQ(ch.m_bWide, c.wide) << c.byte0;
+        EXPECT_EQ(ch.m_bPowerHigh, c.power) << c.byte0;
+        EXPECT_DOUBLE_EQ(ch.m_dRxFreq, c.rxMhz) << c.byte0;
+    }
+}
+
+TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
+    ClearImage();
+    for (int k = 2; k < 9; ++k)
+        ChannelByte(0, k) = 0x55;
+    CWQ500Doc doc = MarkedDocument();
+    doc.m_Channel[0].m_dRxFreq = 460;
+    doc.m_Channel[0].m_bWide = doc.m_Channel[0].m_bPowerHigh = 1;
+    DecodeImage(doc);
+    const CChannel& ch = doc.m_Channel[0];
+    EXPECT_EQ(ch.m_dRxFreq, 0);
+    EXPECT_EQ(ch.m_dTxFreq, 0);
+    EXPECT_EQ(ch.m_bWide, 0);
+    EXPECT_EQ(ch.m_bPowerHigh, 0);
+    EXPECT_EQ(ch.m_nStep, 2) << "kept";
+    EXPECT_EQ(ch.m_nRxOpt, 2) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
+}
+
+TEST(DecodeImage, Signalling) {
+    constexpr int kKept = 2; // the marked document's options
+    struct Case {
+        const char* what;
+        int byte3, byte4, byte7;
+        int rxOpt, txOpt;
+    } cases[] = {
+        {"no byte +4: no signalling", 1, 0x00, 1, 0, 0},
+        {"flags are not consulted", 1, 0x80, 50, 1, 2},
+        {"RX none", 0, 0x01, 0, 0, 0},
+        {"RX code 160", 160, 0x01, 0, 3, 0},
+        {"TX code 200", 0, 0x01, 200, 0, kKept},
+        {"TX code 154", 0, 0x01, 154, 0, kKept},
+    };
+    for (const Case& c : cases) {
+        ClearImage();
+        ChannelByte(2, 0) = 0xA0;
+        ChannelByte(2, 3) = static_cast<uint8_t>(c.byte3);
+        ChannelByte(2, 4) = static_cast<uint8_t>(c.byte4);
+        ChannelByte(2, 7) = static_cast<uint8_t>(c.byte7);
+        CWQ500Doc doc = MarkedDocument();
+        DecodeImage(doc);
+        const CChannel& ch = doc.m_Channel[2];
+        EXPECT_EQ(ch.m_nRxOpt, c.rxOpt) << c.what;
+        EXPECT_EQ(ch.m_nTxOpt, c.txOpt) << c.what;
+        EXPECT_EQ(ch.m_nToneGroup, 1) << c.what << ": two-tone values untouched";
+        EXPECT_EQ(ch.m_dToneAFreq, 1234) << c.what;
+        EXPECT_EQ(ch.m_dToneBDur, 5670) << c.what;
+    }
+}
+
+TEST(DecodeImage, TonesAndCodesAlsoBecomeTheLastOnesTaken) {
+    struct Case {
+        int rxCode, txCode;
+        double rxCtcss, txCtcss, lastTone;
+        int rxDcs, txDcs, lastDcs;
+    } cases[] = {
+        {1, 49, 67.0, 254.1, 254.1, 23, 23, 0},
+        {50, 153, 67.0, 67.0, 0, 23, 754, 754},
+        {49, 51, 254.1, 67.0, 254.1, 23, 25, 25},
+    };
+    for (const Case& c : cases) {
+        ClearImage();
+        ChannelByte(15, 1) = 1;
+        ChannelByte(15, 3) = static_cast<uint8_t>(c.rxCode);
+        ChannelByte(15, 4) = 1;
+        ChannelByte(15, 7) = static_cast<uint8_t>(c.txCode);
+        CWQ500Doc doc = NewDocument(0);
+        DecodeImage(doc);
+        const CChannel& ch = doc.m_Channel[15];
+        EXPECT_EQ(ch.m_dRxCtcss, c.rxCtcss) << c.rxCode;
+        EXPECT_EQ(ch.m_dTxCtcss, c.txCtcss) << c.txCode;
+        EXPECT_EQ(ch.m_nRxDcs, c.rxDcs) << c.rxCode;
+        EXPECT_EQ(ch.m_nTxDcs, c.txDcs) << c.txCode;
+        EXPECT_EQ(doc.m_dLastTone, c.lastTone) << c.rxCode << "/" << c.txCode;
+        EXPECT_EQ(doc.m_nLastDcs, c.lastDcs) << c.rxCode << "/" << c.txCode;
+    }
+}
+
+TEST(DecodeImage, TwoToneBlock) {
+    struct Case {
+        const char* what;
+        int code;
+        std::vector<int> block;
+        double aHz, aMs, bHz, bMs;
+    } cases[] = {
+        {"zeros", 154, std::vector<int>(10, 0), 300, 100, 300, 100},
+        {"zeros, both", 156, std::vector<int>(10, 0), 300, 100, 300, 100},
+        {"example",
+         154,
+         {0x88, 0x13, 0x7E, 0x00, 0xD5, 0x14, 0xE0, 0x00, 0x05, 0x08},
+         1000,
+         300,
+         1500.09,
+         500},
+        {"example, both",
+         156,
+         {0x88, 0x13, 121, 0x00, 0xD5, 0x14, 219, 0x00, 0x85, 0x88},
+         1000,
+         300,
+         1500.09,
+         500},
+        {"count 1",
+         155,
+         {1, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F, 0x01},
+         63000000,
+         134260,
+         300,
+         134260},
+    };
+    for (const Case& c : cases) {
+        ClearImage();
+        ChannelByte(11, 1) = 1;
+        ChannelByte(11, 3) = static_cast<uint8_t>(c.code);
+        ChannelByte(11, 4) = 1;
+        for (int k = 0; k < 10; ++k)
+            g_abImage[TwoToneBase(11) + k] = static_cast<uint8_t>(c.block[k]);
+        CWQ500Doc doc = MarkedDocument();
+        DecodeImage(doc);
+        const CChannel& ch = doc.m_Channel[11];
+        EXPECT_EQ(ch.m_nRxOpt, 3) << c.what;
+        EXPECT_EQ(ch.m_nToneGroup, c.code - 154) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_dToneAFreq, c.aHz) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_dToneADur, c.aMs) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_dToneBFreq, c.bHz) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_dToneBDur, c.bMs) << c.what;
+    }
+}
+
+TEST(DecodeImage, PassThroughBlock) {
+    ClearImage();
+    for (int i = 0; i < 32; ++i)
+        g_abImage[416 + i] = static_cast<uint8_t>(0xE0 + i);
+    CWQ500Doc doc = MarkedDocument();
+    doc.m_anPassThru[2][12] = 77;
+    DecodeImage(doc);
+    for (int g = 0; g < 8; ++g)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(doc.m_anPassThru[k][g], 0xE0 + 4 * g + k) << g << "," << k;
+    EXPECT_EQ(doc.m_anPassThru[2][12], 77) << "entries 8..15 are not in the image";
+}

@@ -1,0 +1,498 @@
+#include "ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+
+using namespace ImageLayout;
+
+TEST(EncodeImage, NewWq540GivesTheDefaultsImage) {
+    CWQ500Doc doc = NewDocument(1);
+    ASSERT_EQ(doc.m_nPllIc, 1);
+    std::memset(g_abReadImage, 0xAA, sizeof g_abReadImage);
+    EncodeImage(doc);
+
+    const std::vector<int> options = {0x00, 0,    0,    0,    0x4D, 9, 0,  18,  0, 0,  0,
+                                      7,    0x23, 0x1D, 35,   29,   2, 0,  5,   0, 10, 0,
+                                      7,    0,    0x11, 0x0F, 6,    6, 10, 166, 5, 1};
+    EXPECT_EQ(ImageBytes(0, 32), options);
+    EXPECT_EQ(ImageBytes(176, 9),
+              (std::vector<int>{0x20, 0x09, 0x39, 0x20, 0x40, 0x64, 0x20, 0x00, 0x00}));
+    EXPECT_EQ(ImageBytes(32, 144), std::vector<int>(144, 0)) << "channel blocks";
+    EXPECT_EQ(ImageBytes(185, 263), std::vector<int>(263, 0)) << "reserved, two tone, pass-through";
+    EXPECT_EQ(std::vector<int>(g_abReadImage, g_abReadImage + kImageSize),
+              std::vector<int>(kImageSize, 0));
+}
+
+TEST(EncodeImage, SynthesizerWords) {
+    struct Case {
+        int model;
+        double mhz;
+        std::vector<int> block; // +0..+8
+    } cases[] = {
+        // RX n 31218 (A 50, B 0x1E7), TX n 24002 (A 2, B 0x177); 6.25 kHz code, narrow.
+        {0, 150.0125, {0xA1, 0xE7, 50, 0, 0x01, 0x77, 2, 0, 203}},
+        // RX n 66386 (A 18, B 0x40D), TX n 73602 (A 2, B 0x47E).
+        {1, 460.0125, {0xA4, 0x0D, 18, 0, 0x04, 0x7E, 2, 0, 184}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        CWQ500Doc doc = NewDocument(c.model);
+        Program(doc, 0, c.mhz, c.mhz, 1);
+        EncodeImage(doc);
+        EXPECT_EQ(ChannelBlock(0), c.block);
+    }
+}
+
+TEST(EncodeImage, DividerIsRoundedToSixDecimalsBeforeItsIntegerPart) {
+    struct Case {
+        double txMhz;
+        int swallow;
+    } cases[] = {
+        {31217.9999999 * 6250 / 1e6, 31218 % 64}, // just below a whole divider value
+        {31218.6 * 6250 / 1e6, 31218 % 64},       // not rounded up
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(0);
+        Program(doc, 0, 150, c.txMhz, 1);
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[ChannelBase(0) + 6], c.swallow) << c.txMhz;
+    }
+}
+
+TEST(EncodeImage, TwoToneExample) {
+    struct Case {
+        int group;
+        std::vector<int> block;
+    } cases[] = {
+        {0, {0x88, 0x13, 0x7E, 0x00, 0xD5, 0x14, 0xE0, 0x00, 0x05, 0x08}},
+        {1, {0x88, 0x13, 0x7E, 0x00, 0xD5, 0x14, 0xE0, 0x00, 0x05, 0x08}},
+        {2, {0x88, 0x13, 121, 0x00, 0xD5, 0x14, 219, 0x00, 0x05, 0x08}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.group);
+        CWQ500Doc doc = NewDocument(1);
+        CChannel& ch = Program(doc, 4, 460.0125, 460.0125, 1);
+        ch.m_nRxOpt = 3;
+        ch.m_nToneGroup = c.group;
+        ch.m_dToneAFreq = 1000;
+        ch.m_dToneADur = 300;
+        ch.m_dToneBFreq = 1500;
+        ch.m_dToneBDur = 500;
+        EncodeImage(doc);
+        EXPECT_EQ(TwoToneBlock(4), c.block);
+        EXPECT_EQ(ImageBytes(192 + 2 * 4, 2), (std::vector<int>{181, 169})) << "Tone A window";
+        EXPECT_EQ(ImageBytes(224 + 2 * 4, 2), (std::vector<int>{193, 180})) << "Tone B window";
+        EXPECT_EQ(g_abImage[ChannelBase(4) + 3], 154 + c.group);
+    }
+}
+
+TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
+    struct Case {
+        double hz;
+        int group;
+        bool flag;
+    } cases[] = {{799, 0, true},  {800, 0, false}, {2199, 1, false},
+                 {2200, 1, true}, {600, 2, false}, {2500, 2, false}};
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(0);
+        CChannel& ch = Program(doc, 0, 150, 150, 1);
+        ch.m_nRxOpt = 3;
+        ch.m_nToneGroup = c.group;
+        ch.m_dToneAFreq = ch.m_dToneBFreq = c.hz;
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
+        EXPECT_EQ(g_abImage[TwoToneBase(0) + 9] >> 7, c.flag) << c.hz << " group " << c.group;
+    }
+}
+
+TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
+    const double hostile[] = {299,
+                              3001,
+                              0,
+                              -1000,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
+    for (double hz : hostile) {
+        CWQ500Doc doc = NewDocument(0);
+        CChannel& ch = Program(doc, 2, 150, 150, 1);
+        ch.m_nRxOpt = 3;
+        ch.m_nToneGroup = 0;
+        ch.m_dToneAFreq = hz;
+        ch.m_dToneADur = 300;
+        ch.m_dToneBFreq = 1500;
+        ch.m_dToneBDur = 500;
+        EncodeImage(doc);
+        EXPECT_EQ(TwoToneBlock(2), (std::vector<int>{0, 0, 126, 0, 0xD5, 0x14, 0xE0, 0, 0, 0x08}))
+            << hz;
+        EXPECT_EQ(ImageBytes(192 + 2 * 2, 2), (std::vector<int>{0, 0})) << hz;
+    }
+}
+
+TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
+    CWQ500Doc doc = NewDocument(1);
+    CChannel& ch = doc.m_Channel[7];
+    ch.m_nRxOpt = 3;
+    ch.m_nToneGroup = 0;
+    ch.m_dToneAFreq = 1000;
+    ch.m_dToneADur = 300;
+    EncodeImage(doc);
+    EXPECT_EQ(ChannelBlock(7), std::vector<int>(9, 0));
+    EXPECT_EQ(ImageBytes(TwoToneBase(7), 4), (std::vector<int>{0x88, 0x13, 0x7E, 0x00}));
+    EXPECT_EQ(ImageBytes(192 + 2 * 7, 2), (std::vector<int>{181, 169}));
+}
+
+TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
+    for (int group : {3, -1, 1000}) {
+        CWQ500Doc doc = NewDocument(1);
+        CChannel& ch = Program(doc, 0, 460, 460, 1);
+        ch.m_nRxOpt = 3;
+        ch.m_nToneGroup = group;
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[ChannelBase(0) + 3], kBadToneGroupCode) << group;
+        EXPECT_EQ(ImageBytes(192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0)) << group;
+    }
+}
+
+TEST(EncodeImage, SignallingCodes) {
+    struct Case {
+        const char* what;
+        int rxOpt, txOpt;
+        double ctcss;
+        int dcs;
+        int rxCode, rxFlags, txCode;
+    } cases[] = {
+        {"first CTCSS", 1, 1, 67.0, 23, 1, 0x40, 1},
+        {"last CTCSS", 1, 1, 254.1, 23, 49, 0x40, 49},
+        {"CTCSS not in the table", 1, 1, 165.5, 23, 49, 0x40, 49},
+        {"first DCS", 2, 2, 67.0, 23, 50, 0x80, 50},
+        {"last DCS", 2, 2, 67.0, 754, 153, 0x80, 153},
+        {"DCS not in the table", 2, 2, 67.0, 999, 104, 0x80, 104},
+        {"none", 0, 0, 100.0, 754, 0, 0x00, 0},
+        {"RX option out of range", 7, 3, 100.0, 754, 0, 0x00, 0},
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(0);
+        CChannel& ch = Program(doc, 1, 150, 150, 1);
+        ch.m_nRxOpt = c.rxOpt;
+        ch.m_nTxOpt = c.txOpt;
+        ch.m_dRxCtcss = ch.m_dTxCtcss = c.ctcss;
+        ch.m_nRxDcs = ch.m_nTxDcs = c.dcs;
+        EncodeImage(doc);
+        const uint8_t* block = g_abImage + ChannelBase(1);
+        EXPECT_EQ(block[3], c.rxCode) << c.what;
+        EXPECT_EQ(block[4] & 0xC0, c.rxFlags) << c.what;
+        EXPECT_EQ(block[7], c.txCode) << c.what;
+    }
+}
+
+TEST(EncodeImage, ChannelWithTransmitButNoReceiveFrequencyIsEmptyButScanned) {
+    CWQ500Doc doc = NewDocument(1);
+    CChannel& ch = Program(doc, 9, 0, 460, 1);
+    ch.m_bScan = 1;
+    ch.m_nTxOpt = 1;
+    EncodeImage(doc);
+    EXPECT_EQ(ChannelBlock(9), std::vector<int>(9, 0));
+    EXPECT_EQ(ImageBytes(8, 3), (std::vector<int>{0, 0, 0})) << "presence maps, byte 10";
+    EXPECT_EQ(g_abImage[0] & 1, 1);
+    EXPECT_EQ(ImageBytes(2, 2), (std::vector<int>{0x00, 0x02}));
+}
+
+TEST(EncodeImage, FirstAndLastProgrammedChannel) {
+    struct Case {
+        std::vector<int> programmed;
+        int byte10;
+        std::vector<int> presence;
+    } cases[] = {
+        {{3, 9}, 0x93, {0x08, 0x02}}, {{0}, 0x00, {0x01, 0x00}},     {{}, 0x00, {0x00, 0x00}},
+        {{15}, 0xFF, {0x00, 0x80}},   {{0, 15}, 0xF0, {0x01, 0x80}}, {{1}, 0x11, {0x02, 0x00}},
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(0);
+        for (int i : c.programmed)
+            Program(doc, i, 150, 150, 1);
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[10], c.byte10) << testing::PrintToString(c.programmed);
+        EXPECT_EQ(ImageBytes(8, 2), c.presence) << testing::PrintToString(c.programmed);
+    }
+}
+
+TEST(EncodeImage, OptionBytes) {
+    struct Case {
+        const char* what;
+        std::function<void(CWQ500Doc&)> set;
+        int address, value;
+    } cases[] = {
+        {"TX time-out 995", [](CWQ500Doc& d) { d.m_nTxTimeOut = 995; }, 1, 99},
+        {"power save ON time 0", [](CWQ500Doc& d) { d.m_nPowerSaveOn = 0; }, 7, 0},
+        {"power save ON time without power save", [](CWQ500Doc& d) { d.m_nPowerSaveOn = 400; }, 7,
+         38},
+        {"power save on",
+         [](CWQ500Doc& d) {
+             d.m_bPowerSave = 1;
+             d.m_nPowerSaveDelay = 2;
+             d.m_nPowerSaveOff = 90;
+         },
+         6, 0xA3},
+        {"power save off keeps delay and OFF time out",
+         [](CWQ500Doc& d) {
+             d.m_nPowerSaveDelay = 2;
+             d.m_nPowerSaveOff = 90;
+         },
+         6, 0},
+        {"hang-on time",
+         [](CWQ500Doc& d) {
+             d.m_bHangOn = 1;
+             d.m_nHangOnTime = 2000;
+         },
+         17, 182},
+        {"hang-on time disabled", [](CWQ500Doc& d) { d.m_nHangOnTime = 2000; }, 17, 0},
+        {"hang beep", [](CWQ500Doc& d) { d.m_bHangBeep = 2; }, 18, 0x85},
+        {"TX tone generation", [](CWQ500Doc& d) { d.m_bTxToneGen = 1; }, 11, 0x87},
+        {"GPS in byte 0", [](CWQ500Doc& d) { d.m_bGps = 1; }, 0, 0x02},
+        {"GPS in byte 4", [](CWQ500Doc& d) { d.m_bGps = 1; }, 4, 0x4F},
+        {"GPS delay without GPS", [](CWQ500Doc& d) { d.m_nGpsDelay = 300; }, 23, 25},
+        {"GPS cycle", [](CWQ500Doc& d) { d.m_nGpsCycle = 23; }, 31, 24},
+        {"flags of byte 0",
+         [](CWQ500Doc& d) {
+             d.m_bBusyPortCheck = d.m_bHangOn = d.m_bTxTimeOutOn = d.m_bTxDelay = 1;
+             d.m_bBusyLockout = d.m_bMarkedIdle = 5;
+         },
+         0, 0xFC},
+        {"scan delay 15 s", [](CWQ500Doc& d) { d.m_nScanDelay = 14; }, 4, 0xFD},
+        {"other synthesizer chip", [](CWQ500Doc& d) { d.m_nPllIc = 0; }, 4, 0x4C},
+        {"scan speed 2000 ms", [](CWQ500Doc& d) { d.m_nScanSpeed = 2000; }, 5, 199},
+        {"dumb mode", [](CWQ500Doc& d) { d.m_nMode = 1; }, 19, 0x20},
+        {"TX forcing", [](CWQ500Doc& d) { d.m_bTxForcing = 1; }, 19, 0x40},
+        {"GMSK 9600",
+         [](CWQ500Doc& d) {
+             d.m_bModem = d.m_bGMSK = 1;
+             d.m_nBaudS = 1;
+         },
+         19, 0x94},
+        {"GMSK 4800",
+         [](CWQ500Doc& d) {
+             d.m_bModem = d.m_bGMSK = 1;
+             d.m_nBaudS = 2;
+         },
+         19, 0x90},
+        {"GMSK without modem",
+         [](CWQ500Doc& d) {
+             d.m_bGMSK = 1;
+             d.m_nBaudS = 1;
+         },
+         19, 0x80},
+        {"FFSK 4800/2400",
+         [](CWQ500Doc& d) {
+             d.m_bModem = d.m_bFFSK = 1;
+             d.m_nBaudS = 2;
+             d.m_nBaudN = 1;
+         },
+         19, 0x19},
+        {"FFSK bad index",
+         [](CWQ500Doc& d) {
+             d.m_bModem = d.m_bFFSK = 1;
+             d.m_nBaudS = 3;
+             d.m_nBaudN = 1;
+         },
+         19, 0x10},
+        {"AFSK",
+         [](CWQ500Doc& d) {
+             d.m_bModem = d.m_bAFSK = 1;
+             d.m_nBaudS = 1;
+         },
+         19, 0x10},
+        {"AFSK bit", [](CWQ500Doc& d) { d.m_bAFSK = 1; }, 177, 0x49},
+        {"BELL 202 and start bit errors",
+         [](CWQ500Doc& d) {
+             d.m_bBell202 = 1;
+             d.m_nStartBitErrors = 3;
+         },
+         177, 0xB9},
+        {"TX delays", [](CWQ500Doc& d) { d.m_nTxOnDelay = 254; }, 20, 127},
+        {"TX OFF delay", [](CWQ500Doc& d) { d.m_nTxOffDelay = 16; }, 21, 8},
+        {"base block 128", [](CWQ500Doc& d) { d.m_nBaseBlock = 3; }, 176, 0x24},
+        {"initializing data for HT", [](CWQ500Doc& d) { d.m_bInitDataForHT = 4; }, 178, 0x3D},
+        {"TX delay 2", [](CWQ500Doc& d) { d.m_nTxDelay2 = 5; }, 179, 0xA0},
+        {"squelch disabled", [](CWQ500Doc& d) { d.m_bSquelch = 0; }, 181, 0x66},
+        {"radio parameter byte 184", [](CWQ500Doc& d) { d.m_abFactory[13] = 0x5A; }, 184, 0x5A},
+        {"radio parameter bit 7 is not its own", [](CWQ500Doc& d) { d.m_abFactory[2] = 0xFF; }, 11,
+         0x7F},
+        // Values wider than their fields are masked to them.
+        {"scan delay too big", [](CWQ500Doc& d) { d.m_nScanDelay = 20; }, 4, 0x5D},
+        {"preamble too big", [](CWQ500Doc& d) { d.m_nPreamble = 17; }, 176, 0x10},
+        {"negative base block", [](CWQ500Doc& d) { d.m_nBaseBlock = -4; }, 176, 0x20},
+        {"base block index 15", [](CWQ500Doc& d) { d.m_nBaseBlock = 15; }, 176, 0x20},
+        {"negative scan speed", [](CWQ500Doc& d) { d.m_nScanSpeed = -2147483647 - 1; }, 5,
+         static_cast<uint8_t>((-2147483648LL - 10) / 10)},
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(1);
+        c.set(doc);
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[c.address], c.value) << c.what;
+    }
+}
+
+TEST(EncodeImage, ScanFlagsOfEveryChannelCount) {
+    CWQ500Doc doc = NewDocument(0);
+    Program(doc, 0, 150, 150, 1).m_bScan = 1;
+    doc.m_Channel[8].m_bScan = 64; // empty, any non-zero value
+    doc.m_Channel[15].m_bScan = -1;
+    EncodeImage(doc);
+    EXPECT_EQ(ImageBytes(0, 4), (std::vector<int>{0x01, 0, 0x01, 0x81}));
+}
+
+TEST(EncodeImage, ModelBits) {
+    struct Case {
+        int model;
+        bool baseBlockOn;
+        int byte4Uhf, byte178Uhf, byte181, byte182, byte183;
+    } cases[] = {
+        {0, false, 0, 0, 0x64, 0x20, 0xFF},
+        {1, false, 4, 8, 0x64, 0x20, 0x00},
+        {2, false, 0, 0, 0x65, 0x21, 0xFF},
+        {3, false, 4, 8, 0x65, 0x20, 0x00},
+        {4, false, 0, 0, 0xE5, 0x20, 0xFF},
+        {5, false, 4, 8, 0xE5, 0x20, 0x00},
+        // The base block bit is the E family's bit.
+        {2, true, 0, 0, 0xE5, 0x21, 0xFF},
+        {1, true, 4, 8, 0xE4, 0x20, 0x00},
+        // A model outside the table belongs to none of the model sets.
+        {9, false, 0, 0, 0x64, 0x20, 0x00},
+        {-1, false, 0, 0, 0x64, 0x20, 0x00},
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(c.model);
+        doc.m_bBaseBlockOn = c.baseBlockOn;
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[4] & 0x04, c.byte4Uhf) << c.model;
+        EXPECT_EQ(g_abImage[178] & 0x08, c.byte178Uhf) << c.model;
+        EXPECT_EQ(g_abImage[181], c.byte181) << c.model << (c.baseBlockOn ? " base block" : "");
+        EXPECT_EQ(g_abImage[182], c.byte182) << c.model;
+        EXPECT_EQ(g_abImage[183], c.byte183) << c.model;
+    }
+}
+
+TEST(EncodeImage, StepCodeNarrowAndPower) {
+    struct Case {
+        int model, step, wide, powerHigh;
+        int byte0Top; // bits 7..4 of byte +0
+    } cases[] = {
+        {2, 0, 0, 0, 0xE}, {2, 1, 0, 0, 0xA}, {2, 2, 1, 0, 0x4},
+        {2, 3, 1, 1, 0x1}, {0, 3, 1, 1, 0x0}, // models 0 and 1 have no power setting
+        {2, 9, 1, 0, 0xC},                    // a step outside 1..3 is the 7.5 kHz code
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(c.model);
+        CChannel& ch = Program(doc, 3, 150, 150, c.step);
+        ch.m_bWide = c.wide;
+        ch.m_bPowerHigh = c.powerHigh;
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[ChannelBase(3)] >> 4, c.byte0Top)
+            << "model " << c.model << " step " << c.step;
+    }
+}
+
+TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
+    struct Case {
+        int model;
+        double txMhz;
+        int segment;
+    } cases[] = {
+        {0, 156.99, 0}, {0, 157, 1}, {2, 164.99, 1}, {2, 165, 2},    {1, 462.99, 0},
+        {1, 463, 1},    {3, 477, 2}, {4, 149.4, 0},  {4, 149.5, 1},  {4, 160, 4},
+        {4, 170.5, 7},  {5, 454, 0}, {5, 455, 1},    {5, 479.99, 5}, {5, 489, 7},
+    };
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(c.model);
+        Program(doc, 0, c.txMhz, c.txMhz, 1);
+        EncodeImage(doc);
+        const int byte4 = g_abImage[ChannelBase(0) + 4];
+        const int segment = c.model >= 4 ? (byte4 >> 3) & 7 : (byte4 >> 4) & 3;
+        EXPECT_EQ(segment, c.segment) << "model " << c.model << " " << c.txMhz;
+    }
+}
+
+TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
+    // 487 MHz at 2.5 kHz: n 194800, B 3043 = 0xBE3; segment 7 in bits 5..3.
+    CWQ500Doc doc = NewDocument(5);
+    Program(doc, 0, 487, 487, 3);
+    EncodeImage(doc);
+    EXPECT_EQ(g_abImage[ChannelBase(0) + 4], (7 << 3) | 0xB);
+    EXPECT_EQ(g_abImage[ChannelBase(0) + 5], 0xE3);
+}
+
+TEST(EncodeImage, CheckByte) {
+    CWQ500Doc doc = NewDocument(0);
+    for (int i = 0; i < 3; ++i) {
+        CChannel& ch = Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, 1 + i);
+        ch.m_nRxOpt = ch.m_nTxOpt = 1 + i % 2;
+    }
+    // Receive counter 0 with a 2.5 kHz step and wide: bytes +0..+2 all zero.
+    CChannel& zero = Program(doc, 5, -45.1, 150, 3);
+    zero.m_bWide = 1;
+    zero.m_nRxOpt = 1;
+    EncodeImage(doc);
+    for (int i = 0; i < 3; ++i) {
+        const std::vector<int> block = ChannelBlock(i);
+        int sum = 0;
+        for (int k = 0; k < 8; ++k)
+            sum += block[k];
+        EXPECT_EQ(block[8], 255 - sum % 256) << "channel " << i;
+        EXPECT_EQ((block[8] + sum) % 256, 255);
+    }
+    const std::vector<int> block = ChannelBlock(5);
+    EXPECT_EQ(std::vector<int>(block.begin(), block.begin() + 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_NE(block[3], 0);
+    EXPECT_EQ(block[8], 0);
+}
+
+TEST(EncodeImage, ModeOtherThanDumbBecomesAuto) {
+    struct Case {
+        int before, after;
+    } cases[] = {{0, 2}, {1, 1}, {2, 2}, {-3, 2}, {7, 2}};
+    for (const Case& c : cases) {
+        CWQ500Doc doc = NewDocument(1);
+        doc.m_nMode = c.before;
+        EncodeImage(doc);
+        EXPECT_EQ(doc.m_nMode, c.after) << c.before;
+    }
+}
+
+TEST(EncodeImage, PassThroughBlock) {
+    CWQ500Doc doc = NewDocument(1);
+    for (int k = 0; k < 4; ++k)
+        for (int g = 0; g < 16; ++g)
+            doc.m_anPassThru[k][g] = 16 * g + k + 0x100; // wider than a byte: masked
+    EncodeImage(doc);
+    for (int g = 0; g < 8; ++g)
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(g_abImage[416 + 4 * g + k], 16 * g + k) << g << "," << k;
+}
+
+TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double frequencies[] = {nan, inf, -inf, 1e300, -1e300, -150, 1e-300};
+    for (double f : frequencies) {
+        CWQ500Doc doc = NewDocument(5);
+        for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+            CChannel& ch = Program(doc, i, f, f, i - 4);
+            ch.m_nRxOpt = 3;
+            ch.m_nToneGroup = i % 3;
+            ch.m_dToneAFreq = ch.m_dToneADur = f;
+            ch.m_dToneBFreq = ch.m_dToneBDur = -f;
+            ch.m_dRxCtcss = f;
+        }
+        doc.m_nTxTimeOut = doc.m_nGpsCycle = doc.m_nScanDelay = 2147483647;
+        doc.m_nHangOnTime = doc.m_nPowerSaveOff = doc.m_nGpsDelay = -2147483647 - 1;
+        doc.m_bHangOn = doc.m_bPowerSave = 1;
+        EncodeImage(doc);
+        EXPECT_EQ(g_abImage[12], 0x23) << f;
+        EXPECT_EQ(g_abImage[180], 0x40) << f;
+    }
+}

@@ -1,0 +1,41 @@
+// Small helpers shared by the image tests.
+#pragma once
+
+#include "eeprom/Image.h"
+#include "eeprom/ImageLayout.h"
+#include "model/CWQ500Doc.h"
+
+#include <cstring>
+#include <vector>
+
+// The document after File>New with the model selected.
+inline CWQ500Doc NewDocument(int model) {
+    CWQ500Doc doc;
+    doc.m_nModel = model;
+    doc.SetDefaults();
+    return doc;
+}
+
+inline CChannel& Program(CWQ500Doc& doc, int channel, double rxMhz, double txMhz, int step) {
+    CChannel& ch = doc.m_Channel[channel];
+    ch.m_dRxFreq = rxMhz;
+    ch.m_dTxFreq = txMhz;
+    ch.m_nStep = step;
+    return ch;
+}
+
+inline std::vector<int> ImageBytes(int first, int count) {
+    return std::vector<int>(g_abImage + first, g_abImage + first + count);
+}
+
+inline std::vector<int> ChannelBlock(int channel) {
+    return ImageBytes(ImageLayout::ChannelBase(channel), ImageLayout::kChannelBlockSize);
+}
+
+inline std::vector<int> TwoToneBlock(int channel) {
+    return ImageBytes(ImageLayout::TwoToneBase(channel), ImageLayout::kTwoToneBlockSize);
+}
+
+inline void ClearImage() {
+    std::memset(g_abImage, 0, sizeof g_abImage);
+}

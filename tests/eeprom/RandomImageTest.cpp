@@ -1,0 +1,35 @@
+// Any 448 bytes a radio (or a patched map) may hold decode and re-encode
+// without leaving their tables or fields; the sanitizer builds run this.
+#include "ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+TEST(RandomImages, DecodeThenEncode) {
+    std::mt19937 random(482);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::bernoulli_distribution sparse(0.7);
+    CWQ500Doc doc = NewDocument(1);
+    for (int round = 0; round < 10000; ++round) {
+        // Every other image mostly zeros, so empty blocks and zero counts occur often.
+        const bool mostlyZero = round % 2 == 1;
+        for (uint8_t& b : g_abImage)
+            b = static_cast<uint8_t>(mostlyZero && sparse(random) ? 0 : byte(random));
+        DecodeImage(doc);
+
+        ASSERT_GE(doc.m_nModel, 0);
+        ASSERT_LE(doc.m_nModel, 5);
+        for (const CChannel& ch : doc.m_Channel) {
+            ASSERT_GE(ch.m_nStep, 0);
+            ASSERT_LE(ch.m_nStep, 3);
+            ASSERT_TRUE(std::isfinite(ch.m_dToneAFreq) && ch.m_dToneAFreq >= 300);
+            ASSERT_TRUE(std::isfinite(ch.m_dToneBFreq) && ch.m_dToneBFreq >= 300);
+            ASSERT_GE(ch.m_dToneADur, 100);
+            ASSERT_GE(ch.m_dToneBDur, 100);
+        }
+        EncodeImage(doc);
+        ASSERT_EQ(g_abImage[12], 0x23);
+    }
+}
