@@ -6,6 +6,7 @@
 #include "model/CWQ500Doc.h"
 #include "model/ModelTable.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -58,6 +59,9 @@ int CmdMap(const CliArgs& args) {
     uint8_t image[kImageSize];
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
-    std::fputs(FormatMapText(image).c_str(), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+    if (std::fputs(FormatMapText(image).c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        ShowMessage("Cannot write the map", MsgButtons::Ok, std::strerror(errno));
+        return kExitFailure;
+    }
+    return kExitOk;
 }
