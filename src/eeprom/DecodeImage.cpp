@@ -139,6 +139,21 @@ void DecodeTwoTone(CChannel& ch, int i, bool both) {
     }
 }
 
+// A CTCSS or DCS code, the same code space both ways: stores the tone or
+// code (also as the last one taken) and gives the option 1 or 2; 0 when the
+// code is neither.
+int32_t DecodeToneOrCode(CWQ500Doc& doc, int code, double& ctcss, int32_t& dcs) {
+    if (code >= kCtcssCodeFirst && code < kDcsCodeFirst) {
+        ctcss = doc.m_dLastTone = g_adCtcssTones[code - kCtcssCodeFirst];
+        return 1;
+    }
+    if (code >= kDcsCodeFirst && code < kTwoToneCodeFirst) {
+        dcs = doc.m_nLastDcs = g_anDcsCodes[code - kDcsCodeFirst];
+        return 2;
+    }
+    return 0;
+}
+
 // Step 9: a channel whose byte +4 is 0 has no signalling.
 void DecodeSignalling(CWQ500Doc& doc, int i) {
     CChannel& ch = doc.m_Channel[i];
@@ -150,13 +165,10 @@ void DecodeSignalling(CWQ500Doc& doc, int i) {
     const int rx = GetChannel(i, kRxCode);
     if (rx == kNoSignalling) {
         ch.m_nRxOpt = 0;
-    } else if (rx < kDcsCodeFirst) {
-        ch.m_nRxOpt = 1;
-        ch.m_dRxCtcss = doc.m_dLastTone = g_adCtcssTones[rx - kCtcssCodeFirst];
-    } else if (rx < kTwoToneCodeFirst) {
-        ch.m_nRxOpt = 2;
-        ch.m_nRxDcs = doc.m_nLastDcs = g_anDcsCodes[rx - kDcsCodeFirst];
+    } else if (const int32_t option = DecodeToneOrCode(doc, rx, ch.m_dRxCtcss, ch.m_nRxDcs)) {
+        ch.m_nRxOpt = option;
     } else {
+        // 154..156 carry a tone group; the codes above only the option.
         ch.m_nRxOpt = 3;
         if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
             ch.m_nToneGroup = rx - kTwoToneCodeFirst;
@@ -164,15 +176,10 @@ void DecodeSignalling(CWQ500Doc& doc, int i) {
         }
     }
     const int tx = GetChannel(i, kTxCode);
-    if (tx == kNoSignalling) {
+    if (tx == kNoSignalling)
         ch.m_nTxOpt = 0;
-    } else if (tx < kDcsCodeFirst) {
-        ch.m_nTxOpt = 1;
-        ch.m_dTxCtcss = doc.m_dLastTone = g_adCtcssTones[tx - kCtcssCodeFirst];
-    } else if (tx < kTwoToneCodeFirst) {
-        ch.m_nTxOpt = 2;
-        ch.m_nTxDcs = doc.m_nLastDcs = g_anDcsCodes[tx - kDcsCodeFirst];
-    }
+    else if (const int32_t option = DecodeToneOrCode(doc, tx, ch.m_dTxCtcss, ch.m_nTxDcs))
+        ch.m_nTxOpt = option; // two-tone codes leave the TX option as it was
 }
 
 // Steps 10 to 13.
