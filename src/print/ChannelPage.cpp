@@ -51,9 +51,9 @@ std::string SignallingText(int32_t option, double ctcss, int32_t dcs) {
     case 0:
         return "NO";
     case 1:
-        return FormatReal("%5.1f (CTCSS)", ctcss);
+        return RealText("%5.1f (CTCSS)", ctcss);
     case 2:
-        return Format("%03d (DCS)", static_cast<int>(dcs));
+        return PrintfText("%03d (DCS)", static_cast<int>(dcs));
     default:
         return std::string();
     }
@@ -76,10 +76,10 @@ struct ChannelCell {
 // Two-tone lines sit 150 twips above (Tone A) and below (Tone B) the row's
 // own line; a Tone B alone closes with ")," as the radio's sheet always did.
 const ChannelCell kCells[] = {
-    {-1750, 350, 350, [](const CChannel&, int n) { return Format("%d", n); }},
+    {-1750, 350, 350, [](const CChannel&, int n) { return PrintfText("%d", n); }},
     {-2100, 250, 250, [](const CChannel&, int) { return std::string(kRule); }},
-    {-1750, 800, 800, [](const CChannel& ch, int) { return FormatReal("%8.4f", ch.m_dRxFreq); }},
-    {-1750, 6100, 5500, [](const CChannel& ch, int) { return FormatReal("%8.4f", ch.m_dTxFreq); }},
+    {-1750, 800, 800, [](const CChannel& ch, int) { return RealText("%8.4f", ch.m_dRxFreq); }},
+    {-1750, 6100, 5500, [](const CChannel& ch, int) { return RealText("%8.4f", ch.m_dTxFreq); }},
     {-1750, 9700, 9000,
      [](const CChannel& ch, int) { return std::string(ch.m_bScan != 0 ? "S" : ""); }},
     {-1750, 9600, 8900,
@@ -96,22 +96,22 @@ const ChannelCell kCells[] = {
      }},
     {-1600, 2500, 2250,
      [](const CChannel& ch, int) {
-         return HasToneA(ch) ? FormatReal("Tone A:%6.1fHz,", ch.m_dToneAFreq) : "";
+         return HasToneA(ch) ? RealText("Tone A:%6.1fHz,", ch.m_dToneAFreq) : "";
      }},
     {-1600, 4500, 4150,
      [](const CChannel& ch, int) {
-         return HasToneA(ch) ? FormatReal("%6.1fms", ch.m_dToneADur) : "";
+         return HasToneA(ch) ? RealText("%6.1fms", ch.m_dToneADur) : "";
      }},
     {-1900, 2500, 2250,
      [](const CChannel& ch, int) {
          if (!HasToneB(ch))
              return std::string();
-         return FormatReal(ch.m_nToneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
-                           ch.m_dToneBFreq);
+         return RealText(ch.m_nToneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
+                         ch.m_dToneBFreq);
      }},
     {-1900, 4500, 4150,
      [](const CChannel& ch, int) {
-         return HasToneB(ch) ? FormatReal("%6.1fms", ch.m_dToneBDur) : "";
+         return HasToneB(ch) ? RealText("%6.1fms", ch.m_dToneBDur) : "";
      }},
     {-1750, 7900, 7100,
      [](const CChannel& ch, int) {

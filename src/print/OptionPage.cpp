@@ -12,10 +12,10 @@ using ValueText = std::string (*)(const Doc& doc);
 // Values that add one to a stored position are computed wide so that any
 // stored number prints without overflow.
 std::string PlusOne(const char* format, int32_t value) {
-    return Format(format, static_cast<long long>(value) + 1);
+    return PrintfText(format, static_cast<long long>(value) + 1);
 }
 std::string Number(const char* format, int32_t value) {
-    return Format(format, static_cast<long long>(value));
+    return PrintfText(format, static_cast<long long>(value));
 }
 std::string OnOff(int32_t flag) {
     return flag != 0 ? ": ON" : ": OFF";

@@ -4,7 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-std::string Format(const char* format, ...) {
+std::string PrintfText(const char* format, ...) {
     va_list args;
     va_start(args, format);
     va_list measure;
@@ -21,14 +21,14 @@ std::string Format(const char* format, ...) {
     return text;
 }
 
-std::string FormatReal(const char* format, double value) {
+std::string RealText(const char* format, double value) {
     if (!std::isfinite(value))
         return std::string();
-    return Format(format, value);
+    return PrintfText(format, value);
 }
 
 std::string SteppedText(int32_t index, int count, int first, int step, const char* unit) {
     if (index < 0 || index >= count)
         return std::string();
-    return Format(": %d %s", first + step * static_cast<int>(index), unit);
+    return PrintfText(": %d %s", first + step * static_cast<int>(index), unit);
 }

@@ -8,11 +8,11 @@
 #include <string>
 
 // printf-style formatting into a string of any length.
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // One double by a printf format with a single floating conversion; empty for
 // NaN and infinities.
-std::string FormatReal(const char* format, double value);
+std::string RealText(const char* format, double value);
 
 // The entry at index of a fixed list, or empty when index is outside it.
 template <size_t N> std::string ListText(const char* const (&texts)[N], int32_t index) {
