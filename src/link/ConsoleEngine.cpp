@@ -96,22 +96,30 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
     return start;
 }
 
-ConsoleOutcome ConsoleEngine::Run(const ConsoleCommandRow& row, int channelNumber) {
-    if (m_bBusy) {
-        return ConsoleOutcome::Busy;
-    }
-    BusyScope busy(m_bBusy);
+bool ConsoleEngine::MaySend(const ConsoleCommandRow& row) {
     if (row.bChecksPortOpen && !m_bPortOpen) {
         ShowMessage(kMsgPortError);
     }
     if (row.bTxGuarded && m_bTxMode) {
         ShowMessage(kMsgTxMode);
-        return ConsoleOutcome::TxMode;
+        return false;
     }
+    return true;
+}
+
+ConsoleOutcome ConsoleEngine::Run(const ConsoleCommandRow& row, int channelNumber) {
+    return MaySend(row) ? Exchange(row, channelNumber) : ConsoleOutcome::TxMode;
+}
+
+ConsoleOutcome ConsoleEngine::Exchange(const ConsoleCommandRow& row, int channelNumber) {
+    if (m_bBusy) {
+        return ConsoleOutcome::Busy;
+    }
+    BusyScope busy(m_bBusy);
     if (row.take == ConsoleTake::UntilAnswered) {
         return ExchangeUntilAnswered(row, channelNumber);
     }
-    return Exchange(row, channelNumber);
+    return ExchangeOnce(row, channelNumber);
 }
 
 void ConsoleEngine::Send(const ConsoleCommandRow& row, int channelNumber) {
@@ -124,7 +132,7 @@ void ConsoleEngine::Send(const ConsoleCommandRow& row, int channelNumber) {
     }
 }
 
-ConsoleOutcome ConsoleEngine::Exchange(const ConsoleCommandRow& row, int channelNumber) {
+ConsoleOutcome ConsoleEngine::ExchangeOnce(const ConsoleCommandRow& row, int channelNumber) {
     Send(row, channelNumber);
     m_link.Sleep(kConsoleWaitMs);
     if (row.take == ConsoleTake::OneByte) {

@@ -34,7 +34,17 @@ public:
     // Sends 53 66 B9 and reads the answer AA, channel, modem byte.
     ConsoleStart RunStartQuery();
 
-    // One exchange of a command row; channelNumber only for the channel frame.
+    // The checks before a row is sent: "Port Error!" when the port was never
+    // opened (the frame still goes), "This is Tx Mode" for a guarded row in
+    // transmit mode. False: send nothing. A window calls this first when it
+    // changes captions between the checks and the frame.
+    bool MaySend(const ConsoleCommandRow& row);
+    // Frame, line change, wait, answer; channelNumber only for the channel frame.
+    ConsoleOutcome Exchange(const ConsoleCommandRow& row, int channelNumber = 1);
+    ConsoleOutcome Exchange(ConsoleCommand command, int channelNumber = 1) {
+        return Exchange(ConsoleRow(command), channelNumber);
+    }
+    // MaySend, then Exchange.
     ConsoleOutcome Run(const ConsoleCommandRow& row, int channelNumber = 1);
     ConsoleOutcome Run(ConsoleCommand command, int channelNumber = 1) {
         return Run(ConsoleRow(command), channelNumber);
@@ -45,7 +55,7 @@ public:
 
 private:
     void Send(const ConsoleCommandRow& row, int channelNumber);
-    ConsoleOutcome Exchange(const ConsoleCommandRow& row, int channelNumber);
+    ConsoleOutcome ExchangeOnce(const ConsoleCommandRow& row, int channelNumber);
     ConsoleOutcome ExchangeUntilAnswered(const ConsoleCommandRow& row, int channelNumber);
     ConsoleOutcome Examine(const ConsoleCommandRow& row, const uint8_t* bytes, int count);
 
