@@ -66,6 +66,54 @@ bool ParseGarbage(const std::string& text, SimOptions& options) {
     return fault != nullptr && ParseFault(text.substr(colon + 1), *fault);
 }
 
+// One byte in hex, with or without "0x": "11", "0x11", "A1".
+bool ParseHexByte(const std::string& text, uint8_t& value) {
+    return text.size() <= 4 && ParseByte(text.rfind("0x", 0) == 0 ? text : "0x" + text, value);
+}
+
+// Hex bytes separated by blanks or commas ("AA 01 A1", "65", ""; "0x" allowed).
+bool ParseHexBytes(const std::string& text, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    std::string token;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (c != ' ' && c != ',') {
+            token += c;
+            continue;
+        }
+        if (token.empty()) {
+            continue;
+        }
+        uint8_t byte = 0;
+        if (!ParseHexByte(token, byte)) {
+            return false;
+        }
+        bytes.push_back(byte);
+        token.clear();
+    }
+    return true;
+}
+
+// "HEX..." for every command, or "CC=HEX..." for the commands whose first byte is CC.
+bool ParseConsoleAnswer(const std::string& text, SimOptions& options) {
+    const std::string::size_type equals = text.find('=');
+    if (equals == std::string::npos) {
+        return ParseHexBytes(text, options.consoleAnswer);
+    }
+    std::vector<uint8_t> code;
+    return ParseHexBytes(text.substr(0, equals), code) && code.size() == 1 &&
+           ParseHexBytes(text.substr(equals + 1), options.consoleAnswerByCode[code[0]]);
+}
+
+// "CC=N": the first N frames whose first byte is CC get no answer.
+bool ParseSilentFrames(const std::string& text, SimOptions& options) {
+    const std::string::size_type equals = text.find('=');
+    std::vector<uint8_t> code;
+    return equals != std::string::npos && ParseHexBytes(text.substr(0, equals), code) &&
+           code.size() == 1 &&
+           ParseInt(text.substr(equals + 1), 0, 1000000, options.consoleSilentFrames[code[0]]);
+}
+
 struct OptionRow {
     const char* name;
     bool takesValue;
@@ -83,16 +131,19 @@ const std::vector<OptionRow>& OptionTable() {
         {"--exit-on-stdin-eof", false,
          [](SimOptions& o, const std::string&) { return o.exitOnStdinEof = true; }},
         {"--version", true,
-         [](SimOptions& o, const std::string& v) { return ParseByte(v, o.version); }},
+         [](SimOptions& o, const std::string& v) { return ParseHexByte(v, o.version); }},
         {"--modem", true,
-         [](SimOptions& o, const std::string& v) {
-             const std::string hex = v.rfind("0x", 0) == 0 ? v : "0x" + v;
-             return ParseByte(hex, o.modem);
-         }},
+         [](SimOptions& o, const std::string& v) { return ParseHexByte(v, o.modem); }},
         {"--channel", true,
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 1, 16, o.channel); }},
+        {"--console-start-answer", true,
+         [](SimOptions& o, const std::string& v) {
+             return ParseHexBytes(v, o.consoleStartAnswer.emplace());
+         }},
         {"--console-answer", true,
-         [](SimOptions& o, const std::string& v) { return ParseByte(v, o.consoleAnswer); }},
+         [](SimOptions& o, const std::string& v) { return ParseConsoleAnswer(v, o); }},
+        {"--console-silent-frames", true,
+         [](SimOptions& o, const std::string& v) { return ParseSilentFrames(v, o); }},
         {"--refuse", false,
          [](SimOptions& o, const std::string&) { return o.refuseHandshakes = true; }},
         {"--silent", false, [](SimOptions& o, const std::string&) { return o.silent = true; }},
@@ -127,10 +178,15 @@ const char* SimUsage() {
            "  --link PATH           also make a symlink PATH to the device\n"
            "  --trace FILE          log every byte each way with a timestamp\n"
            "  --exit-on-stdin-eof   end when stdin closes\n"
-           "  --version 0x11        firmware version byte\n"
+           "  --version 11          firmware version byte in hex (major.minor nibbles)\n"
            "  --modem A1|A2|00      modem byte of the console's start answer\n"
            "  --channel N           channel (1..16) of the console's start answer\n"
-           "  --console-answer B    answer byte of the console commands (default 0xAA)\n"
+           "  --console-start-answer \"HEX ...\"  whole answer to the start query (\"\": none)\n"
+           "  --console-answer \"HEX ...\"        answer to every other console command (AA)\n"
+           "  --console-answer CC=\"HEX ...\"     answer to the commands whose first byte is CC\n"
+           "                        (repeatable; an empty answer is silence)\n"
+           "  --console-silent-frames CC=N  the first N frames with first byte CC get no answer\n"
+           "                        (repeatable)\n"
            "faults (K is a block/frame number 0..27 or all; N how often per transfer):\n"
            "  --refuse              answer both handshakes with 55\n"
            "  --silent              answer nothing\n"

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 // A fault aimed at one block of a write / frame of a read (or at every one),
 // shown a number of times per transfer (or every time).
@@ -26,7 +29,14 @@ struct SimOptions {
     uint8_t version = 0x11;
     uint8_t modem = 0xA1; // A1 GMSK, A2 FFSK, other: no known modem
     int channel = 1;      // the channel the console's start query reports
-    uint8_t consoleAnswer = 0xAA;
+
+    // Console answers: the start query's whole answer when given (empty:
+    // silence), the answer of every other command, or of the commands with
+    // a given first byte, and how many frames of a first byte go unanswered.
+    std::optional<std::vector<uint8_t>> consoleStartAnswer;
+    std::vector<uint8_t> consoleAnswer = {0xAA};
+    std::map<uint8_t, std::vector<uint8_t>> consoleAnswerByCode;
+    std::map<uint8_t, int> consoleSilentFrames;
 
     bool refuseHandshakes = false; // 55 to both handshakes
     bool silent = false;           // answers nothing at all

@@ -31,7 +31,8 @@ std::vector<uint8_t> WithGarbage(bool garbage, std::vector<uint8_t> bytes) {
 } // namespace
 
 CSimRadio::CSimRadio(const SimOptions& options, const Eeprom& eeprom)
-    : m_options(options), m_eeprom(eeprom), m_nChannel(options.channel) {
+    : m_options(options), m_eeprom(eeprom), m_nChannel(options.channel),
+      m_consoleSilentFrames(options.consoleSilentFrames) {
     ResetFaults();
 }
 
@@ -129,7 +130,9 @@ void CSimRadio::Parse(int64_t nowMs) {
             OnFrame(m_input.data(), nowMs);
             used = 3;
         } else {
-            used = 1; // not the start of any frame
+            // A command frame with a wrong sum: the radio did not understand it.
+            Schedule(nowMs + m_options.lateMs, {kConsoleNotUnderstood});
+            used = 3;
         }
         m_input.erase(m_input.begin(), m_input.begin() + static_cast<long>(used));
     }
@@ -174,14 +177,24 @@ void CSimRadio::OnConsoleFrame(const uint8_t* frame, int64_t nowMs) {
         Schedule(due, {kConsoleNotUnderstood});
         return;
     }
+    const auto silent = m_consoleSilentFrames.find(frame[0]);
+    if (silent != m_consoleSilentFrames.end() && silent->second > 0) {
+        --silent->second;
+        return;
+    }
     if (row->command == ConsoleCommand::StartQuery) {
-        Schedule(due, {kConsoleDone, static_cast<uint8_t>(m_nChannel), m_options.modem});
+        Schedule(due, m_options.consoleStartAnswer
+                          ? *m_options.consoleStartAnswer
+                          : std::vector<uint8_t>{kConsoleDone, static_cast<uint8_t>(m_nChannel),
+                                                 m_options.modem});
         return;
     }
     if (row->command == ConsoleCommand::Channel) {
         m_nChannel = frame[1] + 1;
     }
-    Schedule(due, {m_options.consoleAnswer});
+    const auto special = m_options.consoleAnswerByCode.find(frame[0]);
+    Schedule(due, special != m_options.consoleAnswerByCode.end() ? special->second
+                                                                 : m_options.consoleAnswer);
 }
 
 void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -70,4 +71,5 @@ private:
     // Per-transfer copies of the faults, so each counts afresh.
     SimFault m_nakBlock, m_badAckBlock, m_badChecksumFrame, m_badHeaderFrame;
     SimFault m_garbageBlock, m_garbageFrame;
+    std::map<uint8_t, int> m_consoleSilentFrames; // unanswered frames left, by first byte
 };

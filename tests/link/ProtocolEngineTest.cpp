@@ -1,0 +1,527 @@
+// The programming protocol engine against an in-process scripted radio line
+// with the sleeps turned off: take rules, handshakes, retries, progress and
+// the edge cases of a silent or odd radio.
+#include "ProtocolTestRecorder.h"
+#include "TestSupport.h"
+#include "eeprom/Image.h"
+#include "link/ProgrammingProtocol.h"
+#include "link/ProtocolFrames.h"
+#include "model/CWQ500Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string kNoRadio =
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
+
+// A radio line whose replies are scripted: the engine sleeps before every
+// take (the 50 ms gap inside a written block is no take), and each such
+// sleep delivers the next scripted reply into the receive queue. Sleeps
+// only record their length.
+class CScriptedLink : public IRadioLink {
+public:
+    explicit CScriptedLink(const int& progress) : m_progress(progress) {}
+    int Write(const uint8_t* data, int count) override {
+        written.insert(written.end(), data, data + count);
+        progressAtWrite.push_back(m_progress);
+        return count;
+    }
+    int GetCount() override { return static_cast<int>(queue.size()); }
+    bool Get(uint8_t& out) override {
+        if (queue.empty()) {
+            return false;
+        }
+        out = queue.front();
+        queue.pop_front();
+        return true;
+    }
+    void Sleep(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        if (milliseconds != kChecksumGapMs && !replies.empty()) {
+            queue.insert(queue.end(), replies.front().begin(), replies.front().end());
+            replies.pop_front();
+        }
+    }
+    void SetRts(bool) override {}
+    void SetDtr(bool) override {}
+
+    std::deque<Bytes> replies;
+    std::deque<uint8_t> queue;
+    Bytes written;
+    std::vector<int> progressAtWrite;
+    std::vector<int> sleeps;
+
+private:
+    const int& m_progress;
+};
+
+// The 22-byte frame the radio sends for block k of an image.
+Bytes Frame(const uint8_t* image, int block) {
+    Bytes frame(kBlockFrameSize);
+    FillBlockFrame(block, image, frame.data());
+    return frame;
+}
+
+// The sendings of a write after its handshake, 24 bytes each.
+std::vector<Bytes> Sendings(const Bytes& written) {
+    std::vector<Bytes> sendings;
+    for (size_t at = kHandshakeSize; at + kWrittenBlockSize <= written.size();
+         at += kWrittenBlockSize) {
+        sendings.emplace_back(written.begin() + static_cast<long>(at),
+                              written.begin() + static_cast<long>(at + kWrittenBlockSize));
+    }
+    return sendings;
+}
+
+class ProtocolEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < kImageSize; ++i) {
+            g_abImage[i] = static_cast<uint8_t>(i * 7 + 1);
+            g_abReadImage[i] = 0;
+        }
+        std::copy(g_abImage, g_abImage + kImageSize, m_abImageBefore);
+    }
+
+    // Scripts a write: the handshake reply, the given block replies, then A1
+    // for as many sendings as a whole write has.
+    void ScriptWrite(const Bytes& handshakeReply, const std::vector<Bytes>& blockReplies = {}) {
+        link.replies.push_back(handshakeReply);
+        link.replies.insert(link.replies.end(), blockReplies.begin(), blockReplies.end());
+        link.replies.insert(link.replies.end(), kWriteBlocks, Bytes{kBlockAck});
+    }
+
+    // Scripts a read of the given radio image after the handshake reply.
+    void ScriptRead(const Bytes& handshakeReply, const uint8_t* radio) {
+        link.replies.push_back(handshakeReply);
+        for (int block = 0; block < kReadBlocks; ++block) {
+            link.replies.push_back(Frame(radio, block));
+        }
+    }
+
+    // The answers (A1 C / 58 C) the engine sent during a read.
+    std::vector<Bytes> ReadAnswers() const {
+        std::vector<Bytes> answers;
+        for (size_t at = kHandshakeSize; at + 2 <= link.written.size(); at += 2) {
+            answers.push_back({link.written[at], link.written[at + 1]});
+        }
+        return answers;
+    }
+
+    CWQ500Doc doc;
+    int32_t portOpen = 1;
+    CProtocolRecorder observer;
+    CScriptedLink link{observer.progress};
+    MessageRecorder messages;
+    CProgrammingProtocol engine{doc, portOpen, link, observer};
+    uint8_t m_abImageBefore[kImageSize];
+};
+
+// --- write handshake -------------------------------------------------------
+
+struct WriteHandshakeCase {
+    const char* name;
+    Bytes reply;
+    std::string version; // "" = no version taken
+    int byte16;          // what block 1 carries at image byte 16; -1 = no write
+    std::vector<std::string> messages;
+};
+
+class WriteHandshakeTest : public ProtocolEngineTest,
+                           public ::testing::WithParamInterface<WriteHandshakeCase> {};
+
+TEST_P(WriteHandshakeTest, ReplyDecidesVersionAndByte16) {
+    const WriteHandshakeCase& c = GetParam();
+    ScriptWrite(c.reply);
+    engine.OnWrite();
+
+    EXPECT_EQ(messages.texts, c.messages);
+    EXPECT_EQ(observer.versionText, c.version);
+    const std::vector<Bytes> sendings = Sendings(link.written);
+    if (c.byte16 < 0) {
+        EXPECT_TRUE(sendings.empty());
+        EXPECT_EQ(doc.m_bWritten, 0);
+        return;
+    }
+    ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
+    EXPECT_EQ(sendings[1][kBlockDataOffset + 0], c.byte16);
+    EXPECT_EQ(g_abImage[kVersionByteIndex], c.byte16);
+    EXPECT_EQ(doc.m_bWritten, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, WriteHandshakeTest,
+    ::testing::Values(
+        WriteHandshakeCase{
+            "GarbageBeforeVersion11", {0x12, 0x34, 0xAA, 0x11}, "1 . 1", 3, {"Write Complete!"}},
+        WriteHandshakeCase{"Version12", {0xAA, 0x12}, "1 . 2", 2, {"Write Complete!"}},
+        WriteHandshakeCase{
+            "DoubledAcceptance", {0xAA, 0xAA, 0x23}, "2 . 3", 2, {"Write Complete!"}},
+        WriteHandshakeCase{
+            "DoubledAcceptanceVersion11", {0xAA, 0xAA, 0x11}, "1 . 1", 3, {"Write Complete!"}},
+        WriteHandshakeCase{"RefusalBeforeAcceptance", {0x55, 0xAA, 0x11}, "", -1, {"Write Fail!"}},
+        WriteHandshakeCase{
+            "AcceptanceBeforeRefusal", {0xAA, 0x11, 0x55}, "1 . 1", 3, {"Write Complete!"}},
+        WriteHandshakeCase{"Silence", {}, "", -1, {kNoRadio}},
+        WriteHandshakeCase{"NeitherByte", {0x12, 0x34}, "", -1, {}},
+        WriteHandshakeCase{"OnlyZeroBytes", {0x00, 0x00}, "", -1, {}},
+        // An 0xAA whose version byte is missing is passed over.
+        WriteHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", -1, {}},
+        WriteHandshakeCase{"DoubledAcceptanceLast", {0xAA, 0xAA}, "", -1, {}},
+        WriteHandshakeCase{"ZeroWhereVersionWas", {0xAA, 0x00, 0x11}, "", -1, {}},
+        // Only the first 16 bytes of a long reply are looked at.
+        WriteHandshakeCase{"AcceptanceBeyondBuffer",
+                           {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0xAA, 0x11},
+                           "",
+                           -1,
+                           {}}),
+    [](const ::testing::TestParamInfo<WriteHandshakeCase>& info) { return info.param.name; });
+
+TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
+    ScriptWrite({0x12, 0x34});
+    engine.OnWrite();
+    ASSERT_FALSE(observer.statuses.empty());
+    EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
+    EXPECT_EQ(link.written, Bytes(kWriteHandshake, kWriteHandshake + kHandshakeSize));
+}
+
+TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
+    portOpen = 0;
+    engine.OnWrite();
+    engine.OnRead();
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Port Error!", "Port Error!"}));
+    EXPECT_TRUE(link.written.empty());
+    EXPECT_TRUE(observer.progressVisible); // shown and empty, as the failure leaves it
+    EXPECT_EQ(observer.events,
+              (std::vector<std::string>{"wait on", "wait off", "wait on", "wait off"}));
+}
+
+// --- writing the blocks ----------------------------------------------------
+
+TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
+    ScriptWrite({0xAA, 0xAA, 0x12});
+    engine.OnWrite();
+
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
+    EXPECT_EQ(doc.m_bWritten, 1);
+    EXPECT_EQ(doc.m_bQuiet, 0);
+    const std::vector<Bytes> sendings = Sendings(link.written);
+    ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
+    Bytes expectedImage(m_abImageBefore, m_abImageBefore + kImageSize);
+    expectedImage[kVersionByteIndex] = 2;
+    for (int block = 0; block < kWriteBlocks; ++block) {
+        Bytes expected = Frame(expectedImage.data(), block);
+        expected.insert(expected.end(), {0xFF, 0x66});
+        EXPECT_EQ(sendings[block], expected) << "block " << block;
+    }
+    EXPECT_EQ(link.written.size(), kHandshakeSize + kWriteBlocks * kWrittenBlockSize);
+    // The map is unchanged but for byte 16.
+    EXPECT_TRUE(std::equal(g_abImage, g_abImage + kImageSize, expectedImage.begin()));
+    EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
+    EXPECT_EQ(observer.progress, 0);
+    EXPECT_FALSE(observer.progressVisible);
+}
+
+TEST_F(ProtocolEngineTest, WriteSleepsAddUpToTheProtocolMinimum) {
+    ScriptWrite({0xAA, 0x11});
+    engine.OnWrite();
+    // 100 ms after the handshake; 50 ms inside and 100 ms after each block.
+    EXPECT_EQ(std::accumulate(link.sleeps.begin(), link.sleeps.end(), 0), 4000);
+    EXPECT_EQ(link.sleeps.front(), kHandshakeSleepMs);
+}
+
+TEST_F(ProtocolEngineTest, ProgressStandsAt399AfterBlock24AndIsFullBeforeBlock25) {
+    ScriptWrite({0xAA, 0x11});
+    engine.OnWrite();
+    // Writes: the handshake, then header, data, checksum and trailer per block.
+    const size_t block25Header = 1 + 25 * 4;
+    const size_t block24Header = 1 + 24 * 4;
+    EXPECT_EQ(link.progressAtWrite[block24Header + 3], 383);
+    EXPECT_EQ(link.progressAtWrite[block25Header], 447);
+    const auto at399 = std::find(observer.positions.begin(), observer.positions.end(), 399);
+    ASSERT_NE(at399, observer.positions.end());
+    EXPECT_EQ(*(at399 + 1), 400); // nothing between block 24's end and block 25's run-up
+    EXPECT_EQ(observer.positions.back(), 0);
+}
+
+TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
+    ScriptWrite({0xAA, 0x11}, std::vector<Bytes>(kWriteBlocks, Bytes{kBlockRepeat}));
+    engine.OnWrite();
+
+    const std::vector<Bytes> sendings = Sendings(link.written);
+    ASSERT_EQ(sendings.size(), 4u);
+    for (const Bytes& sending : sendings) {
+        EXPECT_EQ(sending[4], 0x00); // block 0 every time
+    }
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
+    EXPECT_EQ(doc.m_bWritten, 0);
+    EXPECT_EQ(doc.m_bQuiet, 0); // carried to the handler, which cleared it
+    EXPECT_FALSE(observer.progressVisible);
+}
+
+struct BlockReplyCase {
+    const char* name;
+    std::vector<Bytes> repliesToBlock3; // one per sending
+    size_t sendingsOfBlock3;
+    bool completes;
+};
+
+class BlockReplyTest : public ProtocolEngineTest,
+                       public ::testing::WithParamInterface<BlockReplyCase> {};
+
+TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
+    const BlockReplyCase& c = GetParam();
+    std::vector<Bytes> replies(3, Bytes{kBlockAck});
+    replies.insert(replies.end(), c.repliesToBlock3.begin(), c.repliesToBlock3.end());
+    ScriptWrite({0xAA, 0x11}, replies);
+    engine.OnWrite();
+
+    const std::vector<Bytes> sendings = Sendings(link.written);
+    const size_t ofBlock3 =
+        static_cast<size_t>(std::count_if(sendings.begin(), sendings.end(), [](const Bytes& s) {
+            return s[3] == 0x00 && s[4] == 0x30;
+        }));
+    EXPECT_EQ(ofBlock3, c.sendingsOfBlock3);
+    EXPECT_EQ(messages.texts,
+              (std::vector<std::string>{c.completes ? "Write Complete!" : "Write Fail!"}));
+    EXPECT_EQ(doc.m_bWritten, c.completes ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BlockReplyTest,
+    ::testing::Values(
+        BlockReplyCase{"ThreeRepeatsThenAck", {{0x58}, {0x58}, {0x58}, {0xA1}}, 4, true},
+        BlockReplyCase{"FourRepeats", {{0x58}, {0x58}, {0x58}, {0x58}}, 4, false},
+        BlockReplyCase{"AckAfterGarbage", {{0x42, 0xA1}}, 1, false},
+        BlockReplyCase{"UnexpectedByte", {{0x42}}, 1, false},
+        BlockReplyCase{"RepeatWithTrailingBytes", {{0x58, 0xA1}, {0xA1, 0x58}}, 2, true},
+        // A missing first byte is an unexpected reply, never the A1 of block 2.
+        BlockReplyCase{"Silence", {{}}, 1, false},
+        BlockReplyCase{"ZeroByteOnly", {{0x00}}, 1, false},
+        BlockReplyCase{"ZeroBeforeAck", {{0x00, 0xA1}}, 1, false},
+        BlockReplyCase{"LongerThanTheBuffer", {Bytes(30, 0xA1)}, 1, true}),
+    [](const ::testing::TestParamInfo<BlockReplyCase>& info) { return info.param.name; });
+
+TEST_F(ProtocolEngineTest, RadioFallingSilentIsNeverAcknowledgedOnOldBytes) {
+    ScriptWrite({0xAA, 0x11});
+    link.replies.resize(3); // the radio answers the handshake and two blocks, then nothing
+    engine.OnWrite();
+    EXPECT_EQ(Sendings(link.written).size(), 3u);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
+}
+
+TEST_F(ProtocolEngineTest, WriteAfterAFailedWriteCanComplete) {
+    ScriptWrite({0xAA, 0x11}, {{0x42}});
+    link.replies.resize(2);
+    engine.OnWrite();
+    ASSERT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
+
+    ScriptWrite({0xAA, 0x11});
+    engine.OnWrite();
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!", "Write Complete!"}));
+    EXPECT_EQ(doc.m_bWritten, 1);
+}
+
+// --- reading ---------------------------------------------------------------
+
+class ProtocolReadTest : public ProtocolEngineTest {
+protected:
+    void SetUp() override {
+        ProtocolEngineTest::SetUp();
+        for (int i = 0; i < kImageSize; ++i) {
+            m_abRadio[i] = static_cast<uint8_t>(255 - i);
+        }
+        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC entry 0
+    }
+    bool ImageIs(const uint8_t* expected) const {
+        return std::equal(g_abImage, g_abImage + kImageSize, expected);
+    }
+    uint8_t m_abRadio[kImageSize];
+};
+
+TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
+    ScriptRead({0xAA, 0x11}, m_abRadio);
+    engine.OnRead();
+
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
+    EXPECT_TRUE(ImageIs(m_abRadio)); // bytes 416 to 447 included
+    EXPECT_EQ(doc.m_bRead, 1);
+    EXPECT_EQ(observer.versionText, "1.1");
+    EXPECT_EQ(observer.radioVersion, 0x11);
+    EXPECT_EQ(observer.pllEntries, (std::vector<int>{0}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ResetGrids", "FillMapGrid",
+                                                         "DocumentDecoded", "wait off"}));
+    EXPECT_EQ(observer.statuses,
+              (std::vector<std::string>{"Read Data", "Select Write / Read button"}));
+    const std::vector<Bytes> answers = ReadAnswers();
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kReadBlocks));
+    for (int block = 0; block < kReadBlocks; ++block) {
+        EXPECT_EQ(answers[block],
+                  (Bytes{kBlockAck, BlockChecksum(m_abRadio + block * kBlockSize)}));
+    }
+    EXPECT_EQ(std::accumulate(link.sleeps.begin(), link.sleeps.end(), 0), 2900);
+    EXPECT_EQ(observer.positions.size(), static_cast<size_t>(kImageSize + 1));
+    EXPECT_EQ(observer.positions[kImageSize - 1], 447);
+    EXPECT_FALSE(observer.progressVisible);
+
+    // The document is what the decoder makes of the radio's image.
+    CWQ500Doc expected;
+    std::copy(m_abRadio, m_abRadio + kImageSize, g_abImage);
+    DecodeImage(expected);
+    ScratchDir dir;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("read.dat")));
+    ASSERT_TRUE(expected.OnSaveDocument(dir.File("expected.dat")));
+    EXPECT_EQ(ReadBytes(dir.File("read.dat")), ReadBytes(dir.File("expected.dat")));
+}
+
+struct ReadHandshakeCase {
+    const char* name;
+    Bytes reply;
+    std::string version;
+    bool reads;
+    std::vector<std::string> messages;
+};
+
+class ReadHandshakeTest : public ProtocolReadTest,
+                          public ::testing::WithParamInterface<ReadHandshakeCase> {};
+
+TEST_P(ReadHandshakeTest, ReplyDecidesVersionAndRead) {
+    const ReadHandshakeCase& c = GetParam();
+    ScriptRead(c.reply, m_abRadio);
+    engine.OnRead();
+    EXPECT_EQ(messages.texts, c.messages);
+    EXPECT_EQ(observer.versionText, c.version);
+    EXPECT_EQ(ReadAnswers().size(), c.reads ? static_cast<size_t>(kReadBlocks) : 0u);
+    EXPECT_EQ(ImageIs(m_abRadio), c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReadHandshakeTest,
+    ::testing::Values(
+        ReadHandshakeCase{
+            "DoubledAcceptanceIsVersionAA", {0xAA, 0xAA, 0x23}, "10.10", true, {"Read Complete!"}},
+        ReadHandshakeCase{
+            "GarbageBeforeAcceptance", {0x12, 0xAA, 0x11}, "1.1", true, {"Read Complete!"}},
+        ReadHandshakeCase{"ZeroVersion", {0xAA, 0x00}, "0.0", true, {"Read Complete!"}},
+        ReadHandshakeCase{"RefusalBeforeAcceptance", {0x55, 0xAA, 0x11}, "", false, {"Read Fail!"}},
+        ReadHandshakeCase{"Silence", {}, "", false, {kNoRadio}},
+        ReadHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", false, {}},
+        ReadHandshakeCase{"NeitherByte", {0x12, 0x34}, "", false, {}}),
+    [](const ::testing::TestParamInfo<ReadHandshakeCase>& info) { return info.param.name; });
+
+TEST_F(ProtocolReadTest, HandshakeWithoutAcceptanceLeavesTheMessageLine) {
+    ScriptRead({0x12, 0x34}, m_abRadio);
+    engine.OnRead();
+    EXPECT_TRUE(observer.statuses.empty());
+}
+
+TEST_F(ProtocolReadTest, FourWrongChecksumsThenARightOneIsAccepted) {
+    link.replies.push_back({0xAA, 0x11});
+    Bytes wrong = Frame(m_abRadio, 0);
+    wrong[kBlockChecksumOffset] ^= 0xFF;
+    link.replies.insert(link.replies.end(), 4, wrong);
+    for (int block = 0; block < kReadBlocks; ++block) {
+        link.replies.push_back(Frame(m_abRadio, block));
+    }
+    engine.OnRead();
+
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
+    const std::vector<Bytes> answers = ReadAnswers();
+    ASSERT_EQ(answers.size(), static_cast<size_t>(kReadBlocks + 4));
+    const Bytes repeat = {kBlockRepeat, BlockChecksum(m_abRadio)};
+    EXPECT_EQ(std::vector<Bytes>(answers.begin(), answers.begin() + 4),
+              std::vector<Bytes>(4, repeat));
+    EXPECT_EQ(answers[4][0], kBlockAck);
+    EXPECT_TRUE(ImageIs(m_abRadio));
+}
+
+struct ReadFailureCase {
+    const char* name;
+    int block;             // the frame that goes wrong
+    int badFrameFrom;      // the byte of it that is damaged, -1 = none
+    Bytes replacement;     // when not empty: sent instead of the frame, five times
+    size_t answersToBlock; // answers sent for that frame
+    std::string message;
+};
+
+class ReadFailureTest : public ProtocolReadTest,
+                        public ::testing::WithParamInterface<ReadFailureCase> {};
+
+TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
+    const ReadFailureCase& c = GetParam();
+    link.replies.push_back({0xAA, 0x11});
+    for (int block = 0; block < c.block; ++block) {
+        link.replies.push_back(Frame(m_abRadio, block));
+    }
+    Bytes bad = c.replacement;
+    if (bad.empty()) {
+        bad = Frame(m_abRadio, c.block);
+        bad[static_cast<size_t>(c.badFrameFrom)] ^= 0xFF;
+    }
+    link.replies.insert(link.replies.end(), 5, bad);
+    ScratchDir dir;
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("before.dat")));
+
+    engine.OnRead();
+
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(ReadAnswers().size(), static_cast<size_t>(c.block) + c.answersToBlock);
+    EXPECT_TRUE(ImageIs(m_abImageBefore));
+    EXPECT_EQ(doc.m_bRead, 0);
+    EXPECT_EQ(doc.m_bQuiet, 0);
+    ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
+    EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
+    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "DocumentDecoded"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, ReadFailureTest,
+    ::testing::Values(
+        ReadFailureCase{"ChecksumOfBlock0", 0, kBlockChecksumOffset, {}, 5, "Read Fail"},
+        ReadFailureCase{"ChecksumOfBlock7", 7, kBlockChecksumOffset, {}, 5, "Read 1 Fail!"},
+        ReadFailureCase{"DataOfBlock27", 27, kBlockDataOffset + 3, {}, 5, "Read 1 Fail!"},
+        ReadFailureCase{"FirstByteNotFF", 2, 0, {}, 0, "Read Fail!"},
+        // Another block's header with a right checksum is asked for again.
+        ReadFailureCase{"HeaderOfAnotherBlock", 5, 4, {}, 5, "Read 1 Fail!"},
+        ReadFailureCase{"LoneZeroByte", 3, -1, {0x00}, 0, "Read Fail!"},
+        ReadFailureCase{
+            "FrameCutShort", 4, -1, {0xFF, 0x99, 0x14, 0x00, 0x40, 1, 2}, 5, "Read 1 Fail!"},
+        ReadFailureCase{"OnlyTheLeadByte", 1, -1, {0xFF}, 5, "Read 1 Fail!"}),
+    [](const ::testing::TestParamInfo<ReadFailureCase>& info) { return info.param.name; });
+
+TEST_F(ProtocolReadTest, SilentRadioAfterGoodFramesEndsWithReadFail) {
+    ScriptRead({0xAA, 0x11}, m_abRadio);
+    link.replies.resize(1 + 6);
+    engine.OnRead();
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Fail!"}));
+    EXPECT_EQ(ReadAnswers().size(), 6u);
+}
+
+TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
+    link.replies.push_back({0xAA, 0x11});
+    for (int block = 0; block < kReadBlocks; ++block) {
+        Bytes frame = Frame(m_abRadio, block);
+        frame.insert(frame.end(), {0x01, 0x02, 0xFF, 0x99, 0x14}); // 27 bytes in one take
+        link.replies.push_back(frame);
+    }
+    engine.OnRead();
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
+    EXPECT_TRUE(ImageIs(m_abRadio));
+    EXPECT_TRUE(link.queue.empty());
+}
+
+TEST_F(ProtocolReadTest, PllIcEntryFollowsBit0OfByte4) {
+    m_abRadio[4] = 0x4C;
+    ScriptRead({0xAA, 0x11}, m_abRadio);
+    engine.OnRead();
+    EXPECT_EQ(observer.pllEntries, (std::vector<int>{1}));
+}
+
+} // namespace

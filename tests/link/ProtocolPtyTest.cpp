@@ -1,0 +1,238 @@
+// The programming protocol through the real serial port against the radio
+// simulator on a pseudo-terminal: a whole write, a whole read, and each
+// failure of a transfer, driven by a fault of the simulator.
+#include "ProtocolTestRecorder.h"
+#include "SimulatorHarness.h"
+#include "TestSupport.h"
+#include "eeprom/Image.h"
+#include "link/CCommPort.h"
+#include "link/ProgrammingProtocol.h"
+#include "model/CWQ500Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string kNoRadio =
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
+
+constexpr int kPassThruStart = kWriteBlocks * kBlockSize; // 416
+
+// A configuration with channels and options that make a varied image.
+void FillDocument(CWQ500Doc& doc) {
+    doc.m_nModel = 2;
+    doc.SetDefaults();
+    doc.m_Channel[0].m_dRxFreq = 150.0125;
+    doc.m_Channel[0].m_dTxFreq = 150.0125;
+    doc.m_Channel[0].m_nStep = 1;
+    doc.m_Channel[5].m_dRxFreq = 156.5;
+    doc.m_Channel[5].m_dTxFreq = 157.25;
+    doc.m_Channel[5].m_nStep = 2;
+    doc.m_Channel[5].m_bScan = 1;
+    doc.m_bGps = 1;
+    for (int k = 0; k < 4; ++k) {
+        for (int g = 0; g < 8; ++g) {
+            doc.m_anPassThru[k][g] = 0x40 + 4 * g + k;
+        }
+    }
+}
+
+// The radio's EEPROM before a transfer: an encoded configuration with its
+// own pass-through block.
+Bytes RadioEeprom() {
+    CWQ500Doc doc;
+    FillDocument(doc);
+    doc.m_Channel[1].m_dRxFreq = 151.25;
+    doc.m_Channel[1].m_dTxFreq = 151.25;
+    EncodeImage(doc);
+    Bytes eeprom(g_abImage, g_abImage + kImageSize);
+    for (int i = kPassThruStart; i < kImageSize; ++i) {
+        eeprom[i] = static_cast<uint8_t>(0xC0 + i % 32);
+    }
+    return eeprom;
+}
+
+class ProtocolPtyTest : public ::testing::Test {
+protected:
+    // Starts the simulator with the radio's EEPROM and the options, opens
+    // the port on its line as the dialog does and encodes the program's image.
+    void Connect(const std::vector<std::string>& options) {
+        m_radioBefore = RadioEeprom();
+        WriteBytes(m_eepromPath, m_radioBefore);
+        ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
+        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        m_port.SetRts(true);
+        m_port.SetDtr(false);
+        FillDocument(m_doc);
+        EncodeImage(m_doc);
+        m_imageBefore.assign(g_abImage, g_abImage + kImageSize);
+    }
+    void TearDown() override { m_port.Close(); }
+
+    // Ends the simulator (which saves its EEPROM) and returns the EEPROM.
+    Bytes RadioAfter() {
+        m_port.Close();
+        m_sim.Stop();
+        return m_sim.ReadEeprom();
+    }
+
+    ScratchDir m_dir;
+    std::string m_eepromPath = m_dir.File("eeprom.bin");
+    CSimulatorHarness m_sim;
+    CCommPort m_port;
+    CCommPortLink m_link{m_port};
+    CWQ500Doc m_doc;
+    int32_t m_portOpen = 1;
+    CProtocolRecorder m_observer;
+    MessageRecorder m_messages;
+    CProgrammingProtocol m_engine{m_doc, m_portOpen, m_link, m_observer};
+    Bytes m_radioBefore;
+    Bytes m_imageBefore;
+};
+
+struct WriteVersionCase {
+    const char* version;
+    uint8_t byte16;
+    const char* text;
+};
+
+void PrintTo(const WriteVersionCase& c, std::ostream* out) {
+    *out << c.version;
+}
+
+class ProtocolPtyWriteTest : public ProtocolPtyTest,
+                             public ::testing::WithParamInterface<WriteVersionCase> {};
+
+TEST_P(ProtocolPtyWriteTest, RadioHoldsImageBytes0To415AndKeepsItsPassThroughBlock) {
+    const WriteVersionCase& c = GetParam();
+    Connect({"--version", c.version});
+    m_engine.OnWrite();
+
+    EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Write Complete!"}));
+    EXPECT_EQ(m_observer.versionText, c.text);
+    EXPECT_EQ(m_doc.m_bWritten, 1);
+    Bytes expected = m_imageBefore;
+    expected[16] = c.byte16;
+    const Bytes radio = RadioAfter();
+    ASSERT_EQ(radio.size(), static_cast<size_t>(kImageSize));
+    EXPECT_EQ(Bytes(radio.begin(), radio.begin() + kPassThruStart),
+              Bytes(expected.begin(), expected.begin() + kPassThruStart));
+    EXPECT_EQ(Bytes(radio.begin() + kPassThruStart, radio.end()),
+              Bytes(m_radioBefore.begin() + kPassThruStart, m_radioBefore.end()));
+    // The map is what it was, but for the version byte.
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), g_abImage));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ProtocolPtyWriteTest,
+                         ::testing::Values(WriteVersionCase{"11", 3, "1 . 1"},
+                                           WriteVersionCase{"23", 2, "2 . 3"}),
+                         [](const ::testing::TestParamInfo<WriteVersionCase>& info) {
+                             return std::string("Version") + info.param.version;
+                         });
+
+TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
+    Connect({"--version", "12"});
+    m_engine.OnRead();
+
+    EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Read Complete!"}));
+    EXPECT_EQ(m_observer.versionText, "1.2");
+    EXPECT_EQ(m_doc.m_bRead, 1);
+    EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), g_abImage));
+
+    // The document is the decoded radio image, pass-through block included.
+    CWQ500Doc expected;
+    FillDocument(expected);
+    std::copy(m_radioBefore.begin(), m_radioBefore.end(), g_abImage);
+    DecodeImage(expected);
+    ASSERT_TRUE(m_doc.OnSaveDocument(m_dir.File("read.dat")));
+    ASSERT_TRUE(expected.OnSaveDocument(m_dir.File("expected.dat")));
+    EXPECT_EQ(ReadBytes(m_dir.File("read.dat")), ReadBytes(m_dir.File("expected.dat")));
+    EXPECT_EQ(m_doc.m_anPassThru[0][0], 0xC0);
+    EXPECT_EQ(m_doc.m_anPassThru[3][7], 0xDF);
+}
+
+// One fault of the simulator and how the press ends.
+struct FaultCase {
+    const char* name;
+    std::vector<std::string> options;
+    bool write; // WRITE, else READ
+    std::string message;
+    int radioBlocksWritten = 0; // write: blocks the radio holds afterwards
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ProtocolPtyFaultTest : public ProtocolPtyTest,
+                             public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
+    const FaultCase& c = GetParam();
+    Connect(c.options);
+    if (c.write) {
+        m_engine.OnWrite();
+    } else {
+        m_engine.OnRead();
+    }
+    EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(m_doc.m_bQuiet, 0);
+    EXPECT_FALSE(m_observer.progressVisible && m_observer.progress != 0);
+
+    const bool complete = c.message == "Write Complete!" || c.message == "Read Complete!";
+    if (c.write) {
+        EXPECT_EQ(m_doc.m_bWritten, complete ? 1 : 0);
+        // The radio keeps every block it acknowledged and nothing else.
+        const Bytes radio = RadioAfter();
+        ASSERT_EQ(radio.size(), static_cast<size_t>(kImageSize));
+        const long written = c.radioBlocksWritten * kBlockSize;
+        Bytes expected(g_abImage, g_abImage + written);
+        expected.insert(expected.end(), m_radioBefore.begin() + written, m_radioBefore.end());
+        EXPECT_EQ(radio, expected);
+        return;
+    }
+    EXPECT_EQ(m_doc.m_bRead, complete ? 1 : 0);
+    const Bytes& image = complete ? m_radioBefore : m_imageBefore;
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), g_abImage));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ProtocolPtyFaultTest,
+    ::testing::Values(
+        FaultCase{"WriteRefused", {"--refuse"}, true, "Write Fail!", 0},
+        FaultCase{"ReadRefused", {"--refuse"}, false, "Read Fail!", 0},
+        FaultCase{"WriteToSilentRadio", {"--silent"}, true, kNoRadio, 0},
+        FaultCase{"ReadFromSilentRadio", {"--silent"}, false, kNoRadio, 0},
+        FaultCase{"WriteAnsweredTooLate", {"--late", "250"}, true, kNoRadio, 0},
+        FaultCase{"ReadAnsweredTooLate", {"--late", "250"}, false, kNoRadio, 0},
+        FaultCase{"GarbageBeforeWriteHandshakeReply",
+                  {"--garbage", "handshake"},
+                  true,
+                  "Write Complete!",
+                  kWriteBlocks},
+        FaultCase{"BlockRepeatedFourTimes", {"--nak-block", "3"}, true, "Write Fail!", 3},
+        FaultCase{"BlockRepeatedThreeTimes",
+                  {"--nak-block", "25:3"},
+                  true,
+                  "Write Complete!",
+                  kWriteBlocks},
+        FaultCase{"BlockAnsweredUnexpectedly", {"--bad-ack-block", "7"}, true, "Write Fail!", 7},
+        FaultCase{"GarbageBeforeBlockReply", {"--garbage", "block:2"}, true, "Write Fail!", 3},
+        FaultCase{"RadioStopsInTheWrite", {"--stop-after", "9"}, true, "Write Fail!", 10},
+        FaultCase{"RadioHangsUpInTheWrite", {"--hang-up-after", "4"}, true, "Write Fail!", 5},
+        FaultCase{"FirstFrameWrongFiveTimes", {"--bad-checksum-frame", "0"}, false, "Read Fail"},
+        FaultCase{
+            "LaterFrameWrongFiveTimes", {"--bad-checksum-frame", "12"}, false, "Read 1 Fail!"},
+        FaultCase{"FrameWrongFourTimes", {"--bad-checksum-frame", "27:4"}, false, "Read Complete!"},
+        FaultCase{"FrameUnderAnotherAddress", {"--bad-header-frame", "20"}, false, "Read 1 Fail!"},
+        FaultCase{"GarbageBeforeFrame", {"--garbage", "frame:5"}, false, "Read Fail!"},
+        FaultCase{"RadioStopsInTheRead", {"--stop-after", "13"}, false, "Read Fail!"},
+        FaultCase{"RadioHangsUpInTheRead", {"--hang-up-after", "13"}, false, "Read Fail!"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+} // namespace

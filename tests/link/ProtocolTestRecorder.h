@@ -1,0 +1,33 @@
+// Records what the programming protocol engine shows, for the protocol tests.
+#pragma once
+
+#include "link/ProgrammingProtocol.h"
+
+#include <string>
+#include <vector>
+
+class CProtocolRecorder : public IProtocolObserver {
+public:
+    void SetStatusText(const std::string& text) override { statuses.push_back(text); }
+    void SetProgressPos(int position) override {
+        progress = position;
+        positions.push_back(position);
+    }
+    void SetProgressVisible(bool visible) override { progressVisible = visible; }
+    void SetWaitCursor(bool on) override { events.push_back(on ? "wait on" : "wait off"); }
+    void SetVersionText(const std::string& text) override { versionText = text; }
+    void SetRadioVersion(int version) override { radioVersion = version; }
+    void SelectPllIc(int entry) override { pllEntries.push_back(entry); }
+    void ResetGrids() override { events.push_back("ResetGrids"); }
+    void FillMapGrid() override { events.push_back("FillMapGrid"); }
+    void DocumentDecoded() override { events.push_back("DocumentDecoded"); }
+
+    std::vector<std::string> statuses;
+    std::vector<int> positions;
+    int progress = 0;
+    bool progressVisible = false;
+    std::vector<std::string> events;
+    std::string versionText;
+    int radioVersion = -1;
+    std::vector<int> pllEntries;
+};
