@@ -52,7 +52,7 @@ constexpr ImageField kMarkedIdle = Bit(0, 2);
 constexpr ImageField kGpsInByte0 = Bit(0, 1);
 constexpr ImageField kAnyChannelScanned = Bit(0, 0);
 constexpr ImageField kTxTimeOut = Byte(1);   // seconds / 10
-constexpr int kScanMapFirst = 2;             // bytes 2, 3: bit i = channel 8 * byte + i scanned
+constexpr int kScanMapFirst = 2;             // bit i of byte 2 + j: m_bScan of m_Channel[8 * j + i]
 constexpr ImageField kScanDelay = {4, 4, 4}; // index + 1 = seconds
 constexpr ImageField kByte4AlwaysSet = Bit(4, 3);
 constexpr ImageField kUhfBand = Bit(4, 2);
@@ -63,7 +63,7 @@ constexpr ImageField kPowerSave = Bit(6, 7);
 constexpr ImageField kPowerSaveDelay = {6, 4, 3};
 constexpr ImageField kPowerSaveOff = {6, 0, 4}; // (ms - 30) / 20
 constexpr ImageField kPowerSaveOn = Byte(7);    // (ms - 20) / 10
-constexpr int kPresenceMapFirst = 8;            // bytes 8, 9: bit i = channel programmed
+constexpr int kPresenceMapFirst = 8; // bit i of byte 8 + j: m_Channel[8 * j + i] programmed
 constexpr ImageField kFirstChannel = {10, 0, 4};
 constexpr ImageField kLastChannel = {10, 4, 4};
 constexpr ImageField kTxToneGen = Bit(11, 7);
