@@ -67,6 +67,10 @@ struct BurstCase {
     bool queued;
 };
 
+void PrintTo(const BurstCase& c, std::ostream* out) {
+    *out << c.held << " held, burst of " << c.burst;
+}
+
 class ReceivedBurst : public ::testing::TestWithParam<BurstCase> {};
 
 // A burst is queued whole when held + burst <= 8191, else dropped whole with

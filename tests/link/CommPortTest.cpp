@@ -245,6 +245,10 @@ struct OpenFailure {
     std::string reason;
 };
 
+void PrintTo(const OpenFailure& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class CommPortOpen : public ::testing::TestWithParam<OpenFailure> {};
 
 TEST_P(CommPortOpen, FailsWithTheReason) {

@@ -124,6 +124,10 @@ struct PinCase {
     int comNumber;
 };
 
+void PrintTo(const PinCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class PinnedPort : public PortCatalogTree, public ::testing::WithParamInterface<PinCase> {};
 
 TEST_P(PinnedPort, TakesThePinnedNumber) {
@@ -203,6 +207,10 @@ struct DeviceForCase {
     std::string name;
     std::string tty; // empty: unknown
 };
+
+void PrintTo(const DeviceForCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class DeviceForName : public PortCatalogTree,
                       public ::testing::WithParamInterface<DeviceForCase> {};

@@ -7,6 +7,10 @@ struct NameCase {
     int index;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
+
 class PortIndexFromNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(PortIndexFromNameTest, GivesTheZeroBasedIndex) {
@@ -45,6 +49,10 @@ struct RematchCase {
     int foundSlot;
     PortChoice after;
 };
+
+void PrintTo(const RematchCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class RematchTest : public ::testing::TestWithParam<RematchCase> {};
 

@@ -44,7 +44,8 @@ TEST_F(PortWatchInScratch, OneCallForABurstOfChanges) {
 }
 
 TEST_F(PortWatchInScratch, NothingHappensWithoutChanges) {
-    EXPECT_EQ(CallsAfterBurst(1), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(kDebounceMs * 4));
+    EXPECT_EQ(calls.load(), 0);
 }
 
 TEST_F(PortWatchInScratch, WatchesSerialFoldersOnceTheyAppear) {
