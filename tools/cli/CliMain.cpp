@@ -41,6 +41,12 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND("decode", CmdDecode, "decode IMAGE.bin -o FILE.dat",
                 "turn a 448-byte EEPROM image into a configuration file"),
     CLI_COMMAND("map", CmdMap, "map IMAGE.bin", "print an EEPROM image as the 28-row hex map"),
+    CLI_COMMAND("ports", CmdPorts, "ports",
+                "list the serial ports as COM names with their devices"),
+    CLI_COMMAND("write", CmdWrite, "write FILE.dat --port PORT [--yes] [--pll-ic 0|1]",
+                "write a configuration into a radio (PORT: COMn or a device path)"),
+    CLI_COMMAND("read", CmdRead, "read --port PORT -o FILE.dat [--image IMAGE.bin]",
+                "read a radio's configuration (and its raw 448-byte image)"),
     CLI_COMMAND("show", CmdShow, "show FILE.dat",
                 "print the data sheet of a configuration as text, in reading order"),
 #ifdef TPQ_HAVE_PDF

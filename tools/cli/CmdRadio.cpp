@@ -1,0 +1,199 @@
+// The radio commands: ports, write, read. The port is opened as the
+// communication dialog opens it (4800 baud, RTS raised, DTR dropped) and the
+// transfer is the dialog's WRITE or READ, run by the protocol engine.
+#include "CliCommon.h"
+
+#include "eeprom/Image.h"
+#include "link/CCommPort.h"
+#include "link/PortCatalog.h"
+#include "link/ProgrammingProtocol.h"
+#include "model/CWQ500Doc.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t kBaud = 4800;
+constexpr int kBarWidth = 40;
+constexpr const char kTurnRadioOffAndOn[] =
+    "You should turn off the radio, \n and then turn on the radio again";
+
+// Shows the engine's progress as a bar on a terminal and the radio's
+// version on stdout; the messages themselves go through the message sink.
+class CTerminalObserver : public IProtocolObserver {
+public:
+    CTerminalObserver() : m_bBar(isatty(STDOUT_FILENO) != 0) {}
+    ~CTerminalObserver() override { EndBar(); }
+
+    void SetProgressPos(int position) override {
+        if (!m_bBar) {
+            return;
+        }
+        const int filled = (position + 1) * kBarWidth / kImageSize;
+        if (filled == m_nFilled && m_bDrawn) {
+            return;
+        }
+        m_nFilled = filled;
+        m_bDrawn = true;
+        std::printf("\r[%-*.*s] %3d/%d", kBarWidth, filled,
+                    "########################################", position + 1, kImageSize);
+        std::fflush(stdout);
+    }
+    void SetProgressVisible(bool visible) override {
+        if (!visible) {
+            EndBar();
+        }
+    }
+    void SetVersionText(const std::string& text) override {
+        EndBar();
+        std::printf("Radio version: %s\n", text.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    void EndBar() {
+        if (m_bDrawn) {
+            std::printf("\n");
+            std::fflush(stdout);
+            m_bDrawn = false;
+        }
+    }
+
+    bool m_bBar;
+    bool m_bDrawn = false;
+    int m_nFilled = -1;
+};
+
+// The COM number of a port name ("COM3", "\\.\COM10") or of a device path
+// the catalog knows; 0 when there is none.
+int ComNumberOf(const std::string& name, CPortCatalog& catalog) {
+    const std::string::size_type com = name.rfind("COM");
+    if (com != std::string::npos && (com == 0 || name.rfind("\\\\.\\", 0) == 0)) {
+        return std::atoi(name.c_str() + com + 3);
+    }
+    for (const PortEntry& entry : catalog.Scan()) {
+        if (entry.device == name) {
+            return entry.comNumber;
+        }
+    }
+    return 0;
+}
+
+// Opens the port as the dialog does; on failure shows the dialog's message.
+bool OpenRadioPort(CCommPort& port, const std::string& name) {
+    CPortCatalog catalog;
+    const int number = ComNumberOf(name, catalog);
+    const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
+    if (!port.Open(name, kBaud, index)) {
+        const std::string what =
+            number > 0 ? "Fail to open PORT" + std::to_string(number) : "Fail to open " + name;
+        ShowMessage(what, MsgButtons::Ok, port.LastOpenError());
+        port.Close();
+        return false;
+    }
+    port.SetRts(true);
+    port.SetDtr(false);
+    return true;
+}
+
+// Asks for the power cycle the radio needs, and waits for Enter.
+bool WaitForPowerCycle(bool yes) {
+    ShowMessage(kTurnRadioOffAndOn);
+    if (yes) {
+        return true;
+    }
+    std::fprintf(stderr, "Press Enter when the radio is on again. ");
+    std::fflush(stderr);
+    std::string line;
+    if (!std::getline(std::cin, line)) {
+        std::fprintf(stderr, "\n%s: no answer on stdin; nothing was written\n", kProgramName);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int CmdPorts(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {0, {}}, parsed)) {
+        return kExitUsage;
+    }
+    CPortCatalog catalog;
+    const std::vector<PortEntry> ports = catalog.Scan();
+    if (ports.empty()) {
+        std::fprintf(stderr, "%s: no serial ports found\n", kProgramName);
+    }
+    for (const PortEntry& entry : ports) {
+        std::printf("%-8s %s\n", ComName(entry.comNumber).c_str(), entry.device.c_str());
+    }
+    return kExitOk;
+}
+
+int CmdWrite(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(
+            args, {1, {{"--port", true, true}, {"--yes", false, false}, {"--pll-ic", true, false}}},
+            parsed)) {
+        return kExitUsage;
+    }
+    int pllIc = 0;
+    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc)) {
+        return kExitUsage;
+    }
+    CWQ500Doc doc;
+    if (!LoadForImage(doc, parsed.positional[0], pllIc)) {
+        return kExitFailure;
+    }
+    EncodeImage(doc);
+
+    CCommPort port;
+    if (!OpenRadioPort(port, parsed.Value("--port"))) {
+        return kExitFailure;
+    }
+    if (!WaitForPowerCycle(parsed.Has("--yes"))) {
+        return kExitFailure;
+    }
+    int32_t portOpen = 1;
+    CCommPortLink link(port);
+    CTerminalObserver observer;
+    CProgrammingProtocol protocol(doc, portOpen, link, observer);
+    protocol.OnWrite();
+    if (!doc.m_bWritten) {
+        std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+int CmdRead(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args,
+                   {0, {{"--port", true, true}, {"-o", true, true}, {"--image", true, false}}},
+                   parsed)) {
+        return kExitUsage;
+    }
+    CWQ500Doc doc;
+    MakeStartupDocument(doc);
+    CCommPort port;
+    if (!OpenRadioPort(port, parsed.Value("--port"))) {
+        return kExitFailure;
+    }
+    int32_t portOpen = 1;
+    CCommPortLink link(port);
+    CTerminalObserver observer;
+    CProgrammingProtocol protocol(doc, portOpen, link, observer);
+    protocol.OnRead();
+    port.Close();
+    if (!doc.m_bRead) {
+        std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
+        return kExitFailure;
+    }
+    if (parsed.Has("--image") && !WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
+        return kExitFailure;
+    }
+    return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
+}
