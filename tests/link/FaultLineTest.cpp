@@ -1,0 +1,240 @@
+// Faults on the line, against the radio simulator over a pseudo-terminal
+// through the real port: the radio hangs up in the middle of a transfer,
+// talks rubbish, answers late, or floods the receive queue. Every press
+// ends with one message of the protocol's own, the receive thread ends when
+// the line goes, and nothing is lost: a failed read leaves the image and the
+// document as they were, a failed write leaves the radio with the blocks it
+// acknowledged, and a fresh radio afterwards works.
+#include "SimulatorHarness.h"
+#include "TestSupport.h"
+#include "eeprom/Image.h"
+#include "link/CCommPort.h"
+#include "link/ProgrammingProtocol.h"
+#include "model/CWQ500Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <ostream>
+#include <thread>
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr const char* kNoAnswer =
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
+
+enum class Press { Write, Read };
+
+// Waits for a condition that another thread or process makes true.
+bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= until)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+// The document the program writes: two channels in use on a UHF model.
+CWQ500Doc ProgramDocument() {
+    CWQ500Doc doc;
+    doc.m_nModel = 3;
+    doc.SetDefaults();
+    doc.m_Channel[0].m_dRxFreq = 450.125;
+    doc.m_Channel[0].m_dTxFreq = 455.125;
+    doc.m_Channel[1].m_dRxFreq = 460.0;
+    doc.m_Channel[1].m_dTxFreq = 460.0;
+    return doc;
+}
+
+// What the radio holds at first: the image of a VHF configuration. Uses
+// g_abImage on the way.
+std::vector<uint8_t> RadioImage() {
+    CWQ500Doc doc;
+    doc.m_nModel = 2;
+    doc.SetDefaults();
+    doc.m_Channel[0].m_dRxFreq = 151.25;
+    doc.m_Channel[0].m_dTxFreq = 151.25;
+    EncodeImage(doc);
+    return std::vector<uint8_t>(g_abImage, g_abImage + kImageSize);
+}
+
+class FaultLineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_eeprom = m_scratch.File("eeprom.bin");
+        m_radioImage = RadioImage();
+        WriteBytes(m_eeprom, m_radioImage);
+        m_doc = ProgramDocument();
+        EncodeImage(m_doc);
+        m_image.assign(g_abImage, g_abImage + kImageSize);
+    }
+    void TearDown() override { m_port.Close(); }
+
+    // A simulator with the options, and the port opened on its line.
+    void Connect(const std::vector<std::string>& options) {
+        m_port.Close();
+        ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
+        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        m_port.SetRts(true);
+        m_port.SetDtr(false);
+        m_port.m_QueueRead.Clear();
+    }
+
+    // One press of WRITE or READ; returns the messages it showed.
+    std::vector<std::string> PressButton(Press press) {
+        MessageRecorder messages;
+        CCommPortLink link(m_port);
+        IProtocolObserver observer;
+        CProgrammingProtocol protocol(m_doc, m_portOpen, link, observer);
+        if (press == Press::Write)
+            protocol.OnWrite();
+        else
+            protocol.OnRead();
+        return messages.texts;
+    }
+
+    // After the radio went away: the receive thread ends by itself, and a
+    // fresh radio on a new line takes a whole write and gives a whole read.
+    void ExpectReceiveThreadEndsAndAFreshRadioWorks() {
+        EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
+        EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }));
+        m_sim.Stop();
+        Connect({});
+        m_doc = ProgramDocument();
+        EncodeImage(m_doc);
+        m_image.assign(g_abImage, g_abImage + kImageSize);
+        EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
+        EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Complete!"});
+        m_sim.Stop();
+        const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
+        ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
+        EXPECT_TRUE(
+            std::equal(eeprom.begin(), eeprom.begin() + kWriteBlocks * kBlockSize, g_abImage));
+    }
+
+    // The image and the document are as before a failed read.
+    void ExpectReadLeftNothingChanged() {
+        EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), g_abImage));
+        EXPECT_EQ(m_doc.m_nModel, 3);
+        EXPECT_EQ(m_doc.m_Channel[0].m_dRxFreq, 450.125);
+        EXPECT_EQ(m_doc.m_bRead, 0);
+    }
+
+    // The radio's EEPROM holds the written blocks before `blocks` (g_abImage
+    // as the write sent it, version byte included) and its old bytes after.
+    void ExpectRadioHoldsFirstBlocks(int blocks) {
+        const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
+        const std::vector<uint8_t>& before = m_radioImage;
+        ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
+        const long written = blocks * kBlockSize;
+        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + written, g_abImage));
+        EXPECT_TRUE(std::equal(eeprom.begin() + written, eeprom.end(), before.begin() + written));
+    }
+
+    ScratchDir m_scratch;
+    std::string m_eeprom;
+    CSimulatorHarness m_sim;
+    CCommPort m_port;
+    CWQ500Doc m_doc;
+    std::vector<uint8_t> m_image;
+    std::vector<uint8_t> m_radioImage;
+    int32_t m_portOpen = 1;
+};
+
+TEST_F(FaultLineTest, HangUpInTheMiddleOfAWriteFailsAndKeepsTheAcknowledgedBlocks) {
+    Connect({"--hang-up-after", "10"});
+    EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Fail!"});
+    EXPECT_EQ(m_doc.m_bWritten, 0);
+    EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }));
+    ExpectRadioHoldsFirstBlocks(11);
+    ExpectReceiveThreadEndsAndAFreshRadioWorks();
+}
+
+TEST_F(FaultLineTest, HangUpInTheMiddleOfAReadFailsAndChangesNothing) {
+    Connect({"--hang-up-after", "10"});
+    EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Fail!"});
+    ExpectReadLeftNothingChanged();
+    ExpectReceiveThreadEndsAndAFreshRadioWorks();
+}
+
+// A press on a line whose radio is gone: the port's writes fail, the press
+// ends with the no-answer message, and the port can be closed.
+TEST_F(FaultLineTest, PressAfterTheLineHungUpEndsWithTheNoAnswerMessage) {
+    Connect({"--hang-up-after", "0"});
+    EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Fail!"});
+    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
+    for (Press press : {Press::Write, Press::Read})
+        EXPECT_EQ(PressButton(press), std::vector<std::string>{kNoAnswer});
+    m_port.Close();
+    EXPECT_FALSE(m_port.IsConnected());
+}
+
+// Rubbish in front of the radio's replies, and replies that come late.
+struct NoisyRadio {
+    const char* name;
+    std::vector<std::string> options;
+    Press press;
+    const char* message;
+    int blocksKept; // a write: the blocks the radio holds afterwards
+};
+
+void PrintTo(const NoisyRadio& radio, std::ostream* out) {
+    *out << radio.name;
+}
+
+class NoisyRadioTest : public FaultLineTest, public ::testing::WithParamInterface<NoisyRadio> {};
+
+TEST_P(NoisyRadioTest, EndsWithItsMessageAndLosesNothing) {
+    const NoisyRadio& radio = GetParam();
+    Connect(radio.options);
+    EXPECT_EQ(PressButton(radio.press), std::vector<std::string>{radio.message});
+    m_port.Close();
+    m_sim.Stop();
+    const std::string message = radio.message;
+    if (radio.press == Press::Write) {
+        ExpectRadioHoldsFirstBlocks(radio.blocksKept);
+    } else if (message == "Read Complete!") {
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), g_abImage));
+        EXPECT_EQ(m_doc.m_nModel, 2);
+    } else {
+        ExpectReadLeftNothingChanged();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line, NoisyRadioTest,
+    ::testing::Values(
+        // The handshake reply is searched for AA: rubbish before it does no harm.
+        NoisyRadio{"RubbishBeforeWriteHandshakeReply",
+                   {"--garbage", "handshake"},
+                   Press::Write,
+                   "Write Complete!",
+                   kWriteBlocks},
+        NoisyRadio{"RubbishBeforeReadHandshakeReply",
+                   {"--garbage", "handshake"},
+                   Press::Read,
+                   "Read Complete!",
+                   0},
+        // Only the first byte of a block reply counts: the radio took block 4,
+        // the program sees 12 and stops.
+        NoisyRadio{
+            "RubbishBeforeABlockReply", {"--garbage", "block:4"}, Press::Write, "Write Fail!", 5},
+        // A frame must start with FF.
+        NoisyRadio{"RubbishBeforeAFrame", {"--garbage", "frame:6"}, Press::Read, "Read Fail!", 0},
+        // Late, but inside the program's 100 ms wait.
+        NoisyRadio{"SlightlyLateRadioWrite",
+                   {"--late", "40"},
+                   Press::Write,
+                   "Write Complete!",
+                   kWriteBlocks},
+        // Later than every wait: nothing has come when the program looks.
+        NoisyRadio{"LateRadioWrite", {"--late", "400"}, Press::Write, kNoAnswer, 0},
+        NoisyRadio{"LateRadioRead", {"--late", "400"}, Press::Read, kNoAnswer, 0}),
+    [](const ::testing::TestParamInfo<NoisyRadio>& info) { return info.param.name; });
+} // namespace
