@@ -1,0 +1,52 @@
+#include "Commands.h"
+
+namespace {
+// clang-format off
+const CommandInfo kCommands[] = {
+    {Cmd::FileNew,       "Create a new document",     "New",   ":/res/toolbar/new.svg",   "Ctrl+N"},
+    {Cmd::FileOpen,      "Open an existing document", "Open",  ":/res/toolbar/open.svg",  "Ctrl+O"},
+    {Cmd::FileSave,      "Save the active document",  "Save",  ":/res/toolbar/save.svg",  "Ctrl+S"},
+    {Cmd::FilePrint,     "Print the active document", "Print", ":/res/toolbar/print.svg", "Ctrl+P"},
+    {Cmd::AppAbout,      "Display program information, version number and copyright", "About",
+                                                               ":/res/toolbar/about.svg", nullptr},
+    {Cmd::AppExit,       "Quit the application; prompts to save documents", "", nullptr, nullptr},
+    {Cmd::ViewToolbar,   "Show or hide the toolbar",    "Toggle ToolBar",   nullptr, nullptr},
+    {Cmd::ViewStatusBar, "Show or hide the status bar", "Toggle StatusBar", nullptr, nullptr},
+    {Cmd::Squelch,       "Setting Squelch & Calibration", "Squelch/Calibration",
+                                                               ":/res/toolbar/squelch.svg", nullptr},
+    {Cmd::ReadWrite,     "Read/Write",          "Read/Write",  ":/res/toolbar/readwrite.svg", nullptr},
+    {Cmd::WriteRead,     "Select Write / Read", "COMUNICATION", nullptr, nullptr},
+    {Cmd::ModemSelect,   "", "", nullptr, nullptr},
+    {Cmd::Help,          "", "", nullptr, nullptr},
+};
+// clang-format on
+} // namespace
+
+const CommandInfo* FindCommand(int id) {
+    for (const CommandInfo& info : kCommands)
+        if (info.id == id)
+            return &info;
+    return nullptr;
+}
+
+// Ctrl+M and Ctrl+W are only shown in the texts: no accelerator binds them.
+const std::vector<MenuPopup> g_Menu128 = {
+    {"&File",
+     {{Cmd::FileNew, "&New\tCtrl+N"},
+      {Cmd::FileOpen, "&Open...\tCtrl+O"},
+      {Cmd::FileSave, "&Save\tCtrl+S"},
+      {kSeparator, ""},
+      {Cmd::FilePrint, "&Print...\tCtrl+P"},
+      {kSeparator, ""},
+      {Cmd::AppExit, "E&xit"}}},
+    {"&Program",
+     {{Cmd::ModemSelect, "&Modem Select\tCtrl + M"}, {Cmd::WriteRead, "&W/R\tCtrl + W"}}},
+    {"&Port", {{Cmd::PortPlaceholder, ""}}},
+    {"&View", {{Cmd::ViewToolbar, "&Toolbar"}, {Cmd::ViewStatusBar, "&Status Bar"}}},
+    {"&Help", {{Cmd::Help, "&Help For TPQ-482E"}, {Cmd::AppAbout, "&About TPQ-482E..."}}},
+};
+
+const std::vector<int> g_Toolbar128 = {
+    Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator,    Cmd::FilePrint,
+    Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::AppAbout,
+};

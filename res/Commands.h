@@ -1,0 +1,51 @@
+// The command ids of the menu, toolbar and accelerators, and what the frame
+// shows for each: status-bar prompt, tool tip, toolbar image, shortcut.
+#pragma once
+
+#include <vector>
+
+namespace Cmd {
+constexpr int FileNew = 57600;
+constexpr int FileOpen = 57601;
+constexpr int FileSave = 57603;
+constexpr int FilePrint = 57607;
+constexpr int AppExit = 57665;
+constexpr int AppAbout = 57664;
+constexpr int ModemSelect = 147;
+constexpr int WriteRead = 32778;
+constexpr int Squelch = 32771;
+constexpr int ReadWrite = 32772;
+constexpr int ViewToolbar = 59392;
+constexpr int ViewStatusBar = 59393;
+constexpr int Help = 32779;
+constexpr int PortFirst = 109; // slot i is command 109 + i
+constexpr int PortPlaceholder = 32800;
+} // namespace Cmd
+
+struct CommandInfo {
+    int id;
+    const char* prompt;   // status bar while highlighted; "" for none
+    const char* toolTip;  // "" for none
+    const char* image;    // toolbar image resource; nullptr when not on the toolbar
+    const char* shortcut; // accelerator bound to the command; nullptr for none
+};
+
+// The command's row, or nullptr.
+const CommandInfo* FindCommand(int id);
+
+constexpr int kSeparator = 0;
+
+struct MenuItem {
+    int id; // kSeparator for a separator
+    const char* text;
+};
+
+struct MenuPopup {
+    const char* title;
+    std::vector<MenuItem> items;
+};
+
+// Menu 128, popups in order; the third (Port) holds the placeholder only.
+extern const std::vector<MenuPopup> g_Menu128;
+// Toolbar 128, left to right; kSeparator is a gap.
+extern const std::vector<int> g_Toolbar128;

@@ -1,0 +1,16 @@
+// Asks to switch the radio off and on again.
+#include "Templates.h"
+
+const DialogTemplate g_Template145 = {
+    145,
+    "TPQ482",
+    147,
+    61,
+    "System",
+    10,
+    {
+        {1, CtlKind::Button, "OK", 49, 40, 50, 14, Style::Default},
+        {2, CtlKind::Button, "Cancel", 90, 40, 50, 14, Style::Hidden},
+        {kNoId, CtlKind::Static, "You should turn off the radio,", 25, 10, 95, 8},
+        {kNoId, CtlKind::Static, "and then turn on the radio again.", 20, 23, 106, 8},
+    }};

@@ -1,0 +1,244 @@
+#include "app/CMainFrame.h"
+
+#include "Commands.h"
+#include "Templates.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "link/PortCatalog.h"
+#include "link/PortMenuRules.h"
+#include "link/PortWatch.h"
+#include "ui/CTemplateDialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+const DialogPreview kAboutPreview(100, [](CWQ500View& view) {
+    return new CTemplateDialog(g_Template100, &view);
+});
+
+// Commands the view carries out.
+struct ViewRoute {
+    int id;
+    void (CWQ500View::*handler)();
+};
+const ViewRoute kViewRoutes[] = {
+    {Cmd::FileNew, &CWQ500View::OnFileNew},
+    {Cmd::FileOpen, &CWQ500View::OnFileOpen},
+    {Cmd::FileSave, &CWQ500View::OnFileSave},
+    {Cmd::FilePrint, &CWQ500View::OnFilePrint},
+    {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
+    {Cmd::WriteRead, &CWQ500View::OnWriteRead},
+    {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
+    {Cmd::Squelch, &CWQ500View::OnSquelch},
+    {Cmd::Help, &CWQ500View::OnHelp},
+};
+
+// Status-bar indicators, by their resource ids.
+struct Indicator {
+    int id;
+    const char* text;
+};
+const Indicator kIndicators[] = {{59137, "CAP"}, {59138, "NUM"}, {59139, "SCRL"}};
+
+bool ListSystemPorts(std::vector<std::string>& names) {
+    CPortCatalog catalog;
+    for (const PortEntry& entry : catalog.Scan())
+        names.push_back(ComName(entry.comNumber));
+    return true;
+}
+
+QString MenuText(int id) {
+    for (const MenuPopup& popup : g_Menu128)
+        for (const MenuItem& item : popup.items)
+            if (item.id == id)
+                return QString::fromUtf8(item.text);
+    const CommandInfo* info = FindCommand(id);
+    return info ? QString::fromUtf8(info->toolTip) : QString();
+}
+} // namespace
+
+CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
+    : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts) {
+    setObjectName("128");
+    setWindowTitle(QString::fromUtf8(CWQ500Doc::kTitle) + " - TPQ-482E");
+    setWindowIcon(QIcon(":/res/app.svg"));
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    BuildPortMenu();
+
+    m_pView = new CWQ500View(m_doc, *this);
+    auto* area = new QScrollArea(this);
+    area->setObjectName("view_area");
+    area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    area->setWidget(m_pView);
+    setCentralWidget(area);
+    RouteCommands();
+
+    if (services.watchDevices)
+        m_pWatch = std::make_unique<CPortWatch>([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { OnDeviceChange(); }, Qt::QueuedConnection);
+        });
+}
+
+CMainFrame::~CMainFrame() {
+    m_pWatch.reset(); // no device change may arrive while the frame goes away
+}
+
+void CMainFrame::CreateActions() {
+    auto add = [this](int id) {
+        const CommandInfo* info = FindCommand(id);
+        auto* action = new QAction(MenuText(id), this);
+        action->setObjectName(QString::number(id));
+        if (info) {
+            action->setStatusTip(QString::fromUtf8(info->prompt));
+            action->setToolTip(QString::fromUtf8(info->toolTip));
+            if (info->image)
+                action->setIcon(QIcon(QString::fromUtf8(info->image)));
+            if (info->shortcut)
+                action->setShortcut(QKeySequence(QString::fromUtf8(info->shortcut)));
+        }
+        m_actions.push_back(action);
+    };
+    for (const MenuPopup& popup : g_Menu128)
+        for (const MenuItem& item : popup.items)
+            if (item.id != kSeparator)
+                add(item.id);
+    for (int id : g_Toolbar128)
+        if (id != kSeparator && !Action(id))
+            add(id);
+}
+
+QAction* CMainFrame::Action(int commandId) const {
+    const QString name = QString::number(commandId);
+    for (QAction* action : m_actions)
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+void CMainFrame::CreateMenus() {
+    for (const MenuPopup& popup : g_Menu128) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        for (const MenuItem& item : popup.items) {
+            if (item.id == kSeparator)
+                menu->addSeparator();
+            else
+                menu->addAction(Action(item.id));
+        }
+        if (popup.items.size() == 1 && popup.items.front().id == Cmd::PortPlaceholder)
+            m_pPortMenu = menu;
+    }
+    m_pPortMenu->setObjectName("port_menu");
+}
+
+void CMainFrame::CreateToolBar() {
+    m_pToolBar = addToolBar("Toolbar");
+    m_pToolBar->setObjectName("toolbar_128");
+    m_pToolBar->setIconSize(QSize(23, 22));
+    for (int id : g_Toolbar128) {
+        if (id == kSeparator)
+            m_pToolBar->addSeparator();
+        else
+            m_pToolBar->addAction(Action(id));
+    }
+    QAction* toggle = Action(Cmd::ViewToolbar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, m_pToolBar, &QToolBar::setVisible);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("status_bar");
+    auto* message = new QLabel("Ready", bar);
+    message->setObjectName("message_pane");
+    bar->addWidget(message, 1);
+    for (const Indicator& indicator : kIndicators) {
+        auto* pane = new QLabel(indicator.text, bar);
+        pane->setObjectName(QString::number(indicator.id));
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        // The lock keys' states cannot be read here: the panes are drawn greyed.
+        pane->setEnabled(false);
+        bar->addPermanentWidget(pane);
+    }
+    QAction* toggle = Action(Cmd::ViewStatusBar);
+    toggle->setCheckable(true);
+    toggle->setChecked(true);
+    connect(toggle, &QAction::toggled, bar, &QStatusBar::setVisible);
+}
+
+void CMainFrame::RouteCommands() {
+    for (const ViewRoute& route : kViewRoutes)
+        if (QAction* action = Action(route.id))
+            connect(action, &QAction::triggered, m_pView,
+                    [this, handler = route.handler] { (m_pView->*handler)(); });
+    connect(Action(Cmd::AppExit), &QAction::triggered, this, &QWidget::close);
+    connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
+}
+
+void CMainFrame::OnAbout() {
+    CTemplateDialog about(g_Template100, this);
+    about.DoModal();
+}
+
+void CMainFrame::BuildPortMenu() {
+    std::vector<std::string> names;
+    if (!m_listPorts(names))
+        return;
+    const QList<QAction*> old = m_pPortMenu->actions();
+    for (int i = 0; i < old.size() && i < kPortTable; ++i)
+        m_pPortMenu->removeAction(old[i]);
+    for (QAction* action : m_portActions)
+        delete action;
+    m_portActions.clear();
+    m_nPortSlots = 0;
+    for (const std::string& name : names) {
+        if (m_nPortSlots == kPortMenuSlots)
+            break;
+        const int index = PortIndexFromName(name);
+        if (index < 0)
+            continue; // only COM names can be opened by index
+        const int slot = m_nPortSlots++;
+        m_anPortIndex[slot] = index;
+        m_astrPortName[slot] = name;
+        const int id = Cmd::PortFirst + slot;
+        QAction* action = m_pPortMenu->addAction(QString::fromStdString(name));
+        action->setObjectName(QString::number(id));
+        action->setCheckable(true);
+        m_portActions.push_back(action);
+        connect(action, &QAction::triggered, this, [this, id] {
+            m_pView->OnPortCommand(id);
+            UpdatePortChecks();
+        });
+    }
+    UpdatePortChecks();
+}
+
+std::vector<int> CMainFrame::FilledSlotPorts() const {
+    return std::vector<int>(m_anPortIndex, m_anPortIndex + m_nPortSlots);
+}
+
+void CMainFrame::UpdatePortChecks() {
+    const int checked = m_pView ? m_pView->m_nPortSlot : 0;
+    for (size_t slot = 0; slot < m_portActions.size(); ++slot)
+        m_portActions[slot]->setChecked(static_cast<int>(slot) == checked);
+}
+
+void CMainFrame::OnDeviceChange() {
+    BuildPortMenu();
+    PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_doc.m_nPort};
+    RematchRememberedPort(FilledSlotPorts(), RematchTime::OnDeviceChange, choice);
+    m_nSelectedPort = choice.selectedPort;
+    m_pView->m_nPortSlot = choice.portSlot;
+    UpdatePortChecks();
+}

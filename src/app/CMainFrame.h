@@ -1,0 +1,72 @@
+// The main frame: menu 128, toolbar 128, status bar ("Ready", prompts, CAP,
+// NUM, SCRL) and the Port menu, around the form view. It owns the selected
+// serial port m_nSelectedPort that the communication dialog and the console
+// open, and rebuilds the Port menu whenever serial devices come or go.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CWQ500View;
+class CPortWatch;
+class QAction;
+class QLabel;
+
+// The system's serial ports by name ("COM3"), in the system's order. Returns
+// false when the list cannot be read; the Port menu then stays as it was.
+using PortLister = std::function<bool(std::vector<std::string>& names)>;
+
+struct FrameServices {
+    PortLister listPorts;     // empty: the system's catalog
+    bool watchDevices = true; // rebuild the Port menu on device changes
+};
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int kPortTable = 10;
+
+    CMainFrame(CWQ500Doc& doc, FrameServices services = {});
+    ~CMainFrame() override;
+
+    CWQ500View& GetActiveView() { return *m_pView; }
+    CWQ500Doc& GetDocument() { return m_doc; }
+    // The menu or toolbar action of a command id, or nullptr.
+    QAction* Action(int commandId) const;
+
+    // Fills the Port menu from the port list: at most six ports, commands 109..114.
+    void BuildPortMenu();
+    // A device came or went: rebuild, then look for the remembered port again.
+    void OnDeviceChange();
+    // The port index of each filled slot, in menu order.
+    std::vector<int> FilledSlotPorts() const;
+    // A check mark on the item of the view's m_nPortSlot.
+    void UpdatePortChecks();
+
+    int m_nSelectedPort = 0;
+    int m_anPortIndex[kPortTable] = {};
+    std::string m_astrPortName[kPortTable];
+    int m_nPortSlots = 0; // slots filled by the last build
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RouteCommands();
+    void OnAbout();
+
+    CWQ500Doc& m_doc;
+    PortLister m_listPorts;
+    CWQ500View* m_pView = nullptr;
+    QMenu* m_pPortMenu = nullptr;
+    QToolBar* m_pToolBar = nullptr;
+    std::vector<QAction*> m_actions;
+    std::vector<QAction*> m_portActions; // slot order
+    std::unique_ptr<CPortWatch> m_pWatch;
+};

@@ -1,0 +1,40 @@
+// The application object: makes the document, the main frame and its view
+// in the original's start-up order, opens a file named on the command line
+// and shows the frame maximized. Tests make the very same object.
+#pragma once
+
+#include "app/CMainFrame.h"
+#include "model/CWQ500Doc.h"
+#include "ui/GuiMessageSink.h"
+
+#include <QStringList>
+#include <memory>
+
+class QApplication;
+
+class CWQ500App {
+public:
+    static constexpr const char* kAppTitle = "TPQ-482E";
+    static constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
+
+    // Makes the Qt application when none exists yet (the program); tests bring their own.
+    CWQ500App(int& argc, char** argv);
+    CWQ500App();
+    ~CWQ500App();
+
+    // Start-up; false when the program must end (a file given that cannot be opened).
+    bool InitInstance(const QStringList& arguments, FrameServices services = {});
+    // The program: start-up, then the event loop until the frame closes.
+    int Run();
+
+    CWQ500Doc& GetDocument() { return m_doc; }
+    CMainFrame* GetMainFrame() { return m_pMainWnd.get(); }
+
+private:
+    void RememberRecentFile(const QString& path);
+
+    std::unique_ptr<QApplication> m_pQtApp;
+    CGuiMessageSink m_messageSink;
+    CWQ500Doc m_doc;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+};

@@ -1,0 +1,222 @@
+#include "app/CWQ500View.h"
+
+#include "Commands.h"
+#include "Templates.h"
+#include "app/CMainFrame.h"
+#include "app/DialogHooks.h"
+#include "editors/CModemCondDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "link/PortMenuRules.h"
+#include "model/AppPaths.h"
+#include "model/ModelTable.h"
+#include "print/qt/DataSheetPrinter.h"
+#include "ui/CMSFlexGrid.h"
+#include "ui/FileDialogs.h"
+#include "ui/PrintDialogSeam.h"
+
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+// PLL IC list: entry 0 is "MB15A02SL" (m_nPllIc 1), entry 1 "MB15E03SL" (0).
+int PllIcEntry(uint8_t pllIc) {
+    return pllIc == 1 ? 0 : 1;
+}
+} // namespace
+
+CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
+    : QWidget(parent), m_doc(doc), m_frame(frame) {
+    BuildTemplate(g_Template101, *this);
+    m_cbModel = Control<QComboBox>(1003);
+    m_cbPllIc = Control<QComboBox>(1110);
+    connect(m_cbModel, &QComboBox::activated, this, [this] { OnModelChange(); });
+    connect(m_cbPllIc, &QComboBox::activated, this, [this] { OnPllIcChange(); });
+}
+
+CWQ500View::~CWQ500View() {
+    m_Port.Close();
+    m_doc.WritePortMemory(PortMemoryPath());
+}
+
+void CWQ500View::OnInitialUpdate() {
+    QFrame* frame1000 = Control<QFrame>(1000);
+    m_pSheet = new CMySheet(*this, frame1000);
+    m_pSheet->setGeometry(frame1000->rect());
+    m_pSheet->show();
+
+    // A missing file is the first run: no remembered port, and nothing to report.
+    if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
+        m_doc.ReadPortMemory(PortMemoryPath());
+    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_doc.m_nPort};
+    RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
+    m_frame.m_nSelectedPort = choice.selectedPort;
+    m_nPortSlot = choice.portSlot;
+    m_doc.m_nPort = choice.rememberedPort;
+    m_frame.UpdatePortChecks();
+
+    ShowMembers();
+    m_cbModel->setCurrentIndex(1);
+    SetBandText();
+    m_cbPllIc->setCurrentIndex(1);
+    m_doc.m_nPllIc = 0;
+    m_pSheet->Page1().Grid1002().hide();
+    m_pSheet->Page1().Grid1001().show();
+}
+
+void CWQ500View::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (++m_doc.m_nDrawCount == 1)
+        // Not from inside the paint: the dialog runs its own event loop.
+        QTimer::singleShot(0, this, [this] { OnFirstDraw(); });
+}
+
+void CWQ500View::OnFirstDraw() {
+    CModemCondDlg dialog(*this);
+    dialog.DoModal();
+}
+
+void CWQ500View::ShowMembers() {
+    Control<QLineEdit>(1004)->setText(QString::fromStdString(m_strBand));
+    Control<QLineEdit>(1005)->setText(QString::fromStdString(m_strVersion));
+}
+
+void CWQ500View::SetBandText() {
+    const ModelInfo* model = FindModel(m_doc.m_nModel);
+    m_strBand = model ? model->bandText : "";
+    ShowMembers();
+}
+
+void CWQ500View::ShowPllIc() {
+    m_cbPllIc->setCurrentIndex(PllIcEntry(m_doc.m_nPllIc));
+}
+
+void CWQ500View::ShowGridForModel(bool fill) {
+    if (!m_pSheet)
+        return;
+    CMyPage1& page = m_pSheet->Page1();
+    const bool power = HasPowerSetting(m_doc.m_nModel);
+    CMSFlexGrid& shown = power ? page.Grid1002() : page.Grid1001();
+    CMSFlexGrid& hidden = power ? page.Grid1001() : page.Grid1002();
+    hidden.hide();
+    shown.show();
+    if (fill)
+        page.FillGrid(shown);
+}
+
+void CWQ500View::OnModelChange() {
+    const int selected = m_cbModel->currentIndex();
+    if (selected == m_doc.m_nModel)
+        return;
+    m_doc.m_nModel = selected;
+    SetBandText();
+    m_doc.SetDefaults();
+    if (m_pSheet) {
+        m_pSheet->RefreshPages();
+        m_pSheet->Page1().ResetGrids();
+    }
+    ShowGridForModel(false);
+    ShowPllIc();
+    ShowMembers();
+}
+
+void CWQ500View::OnFileNew() {
+    m_doc.m_nModel = m_cbModel->currentIndex();
+    m_doc.SetDefaults();
+    if (m_pSheet) {
+        if (m_doc.m_bPage2Created)
+            m_doc.m_bNewFlag = 1;
+        m_pSheet->RefreshPages();
+        m_pSheet->Page1().ResetGrids();
+    }
+    ShowMembers();
+}
+
+void CWQ500View::ShowLoadedDocument() {
+    // A model outside the list (a damaged file) leaves the list without a selection.
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    SetBandText();
+    ShowGridForModel(true);
+    if (m_pSheet)
+        m_pSheet->RefreshPages();
+    ShowMembers();
+}
+
+bool CWQ500View::OpenPath(const QString& path) {
+    const bool loaded = m_doc.OnOpenDocument(path.toStdString());
+    ShowLoadedDocument();
+    return loaded;
+}
+
+void CWQ500View::OnFileOpen() {
+    const QString path = AskOpenFileName(this);
+    if (!path.isEmpty())
+        m_doc.OnOpenDocument(path.toStdString());
+    ShowLoadedDocument();
+}
+
+void CWQ500View::OnFileSave() {
+    const QString path = AskSaveFileName(this);
+    if (!path.isEmpty())
+        m_doc.OnSaveDocument(path.toStdString());
+}
+
+void CWQ500View::OnFilePrint() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    ConfigureDataSheetDialog(dialog);
+    if (ExecPrintDialog(dialog))
+        PrintDataSheetTo(printer, m_doc);
+}
+
+void CWQ500View::OnModemSelect() {
+    CModemCondDlg dialog(*this);
+    dialog.DoModal();
+}
+
+void CWQ500View::OnWriteRead() {
+    if (!RunCommDialog(*this))
+        return;
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    if (!m_doc.m_bRead)
+        return;
+    m_doc.m_bRead = 0;
+    ShowGridForModel(true);
+    if (m_pSheet)
+        m_pSheet->RefreshPages();
+    SetBandText();
+    ShowMembers();
+}
+
+void CWQ500View::OnSquelch() {
+    RunSquelchConsole(*this);
+}
+
+void CWQ500View::OnPllIcChange() {
+    m_doc.m_nPllIc = m_cbPllIc->currentIndex() == 0 ? 1 : 0;
+}
+
+void CWQ500View::OnPortCommand(int commandId) {
+    const std::vector<int> ports = m_frame.FilledSlotPorts();
+    const int slot = commandId - Cmd::PortFirst;
+    if (slot < 0 || slot >= static_cast<int>(ports.size()))
+        return;
+    m_nPortSlot = slot;
+    m_doc.m_nPort = ports[slot];
+    m_frame.m_nSelectedPort = ports[slot];
+    m_doc.WritePortMemory(PortMemoryPath());
+    m_frame.UpdatePortChecks();
+}
+
+void CWQ500View::OnHelp() {
+    const QString path = QDir::currentPath() + "/help/TPQ-482E.chm";
+    if (QFileInfo::exists(path))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}

@@ -1,0 +1,77 @@
+// The form view (template 101) that fills the main frame: model list, band
+// and version line, and the property sheet inside the black frame 1000. It
+// carries out the document commands (New, Open, Save, Print), the Program
+// and Port commands and Help, and keeps the view side of the radio link: the
+// serial port, the Port-menu slot and the radio's firmware version.
+#pragma once
+
+#include "link/CCommPort.h"
+#include "model/CWQ500Doc.h"
+#include "ui/TemplateBuilder.h"
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class QComboBox;
+class CMainFrame;
+class CMySheet;
+
+class CWQ500View : public QWidget {
+    Q_OBJECT
+public:
+    CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent = nullptr);
+    ~CWQ500View() override; // writes the port-memory file
+
+    CWQ500Doc& GetDocument() { return m_doc; }
+    CMainFrame& GetMainFrame() { return m_frame; }
+    CMySheet* Sheet() { return m_pSheet; }
+    template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
+
+    // Once, when the view is first shown.
+    void OnInitialUpdate();
+
+    void OnModelChange();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+    void OnFilePrint();
+    void OnModemSelect();
+    void OnWriteRead(); // 32778 and 32772
+    void OnSquelch();   // 32771
+    void OnPllIcChange();
+    void OnPortCommand(int commandId); // 109..114
+    void OnHelp();
+
+    // Loads a configuration and shows it as Open does; false when it failed.
+    bool OpenPath(const QString& path);
+    // Shows the members in the controls: band text 1004, version 1005.
+    void ShowMembers();
+    // Band text of the document's model into m_strBand, shown.
+    void SetBandText();
+    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc.
+    void ShowPllIc();
+
+    QComboBox* m_cbPllIc;
+    QComboBox* m_cbModel;
+    std::string m_strBand;
+    std::string m_strVersion;
+    int m_bPortOpen = 0;
+    CCommPort m_Port;
+    int m_nPortSlot = 0;
+    uint8_t m_nRadioVersion = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Open step 2 and 3: model list, band text, the model's grid filled, pages.
+    void ShowLoadedDocument();
+    // Grid 1002 for models 2 to 5, grid 1001 otherwise; optionally refilled.
+    void ShowGridForModel(bool fill);
+    void OnFirstDraw();
+
+    CWQ500Doc& m_doc;
+    CMainFrame& m_frame;
+    CMySheet* m_pSheet = nullptr;
+};

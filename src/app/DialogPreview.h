@@ -1,0 +1,20 @@
+// Dialogs that can be shown on their own, for pictures of them
+// (tpq482e --screenshot-dialog N FILE). A dialog's file registers a factory
+// with a file-scope object:
+//     static const DialogPreview kPreview(150, [](CWQ500View& v) { return new CCommDlg(v); });
+// The factory gets the running view (document, frame and port included).
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class CWQ500View;
+
+using DialogFactory = std::function<QDialog*(CWQ500View& view)>;
+
+struct DialogPreview {
+    DialogPreview(int templateId, DialogFactory factory);
+};
+
+// The factory registered for that template, or an empty function.
+DialogFactory FindDialogPreview(int templateId);

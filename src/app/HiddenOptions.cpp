@@ -1,0 +1,107 @@
+#include "app/HiddenOptions.h"
+
+#include "app/CMainFrame.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "ui/ModalSeam.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+// Calls back once, after the watched widget's first paint has been done.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* widget, std::function<void()> then)
+        : QObject(widget), m_then(std::move(then)) {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_then) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, m_then);
+            m_then = nullptr;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
+
+void SavePicture(QWidget& widget, const QString& file) {
+    if (!widget.grab().save(file))
+        std::fprintf(stderr, "tpq482e: cannot write %s\n", qPrintable(file));
+}
+} // namespace
+
+HiddenOptions TakeHiddenOptions(QStringList& arguments) {
+    HiddenOptions options;
+    for (int i = 1; i < arguments.size();) {
+        const QString arg = arguments[i];
+        int used = 1;
+        if (arg == "--screenshot" && i + 1 < arguments.size()) {
+            options.screenshotFile = arguments[i + 1];
+            used = 2;
+        } else if (arg == "--screenshot-dialog" && i + 2 < arguments.size()) {
+            options.dialogId = arguments[i + 1].toInt();
+            options.screenshotFile = arguments[i + 2];
+            used = 3;
+        } else if (arg == "--exit-after-first-paint") {
+            options.exitAfterFirstPaint = true;
+        } else if (arg == "--minimal-window") {
+            options.minimalWindow = true;
+        } else {
+            ++i;
+            continue;
+        }
+        arguments.erase(arguments.begin() + i, arguments.begin() + i + used);
+    }
+    return options;
+}
+
+int RunMinimalWindow() {
+    QMainWindow window;
+    window.setWindowTitle("minimal");
+    window.setCentralWidget(new QLabel("minimal", &window));
+    new FirstPaintWatcher(window.centralWidget(), [] { QApplication::quit(); });
+    window.showMaximized();
+    return QApplication::exec();
+}
+
+void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
+    ModalSeam::SetNextHandler("147", [](QDialog& dialog) { dialog.reject(); });
+    if (options.exitAfterFirstPaint) {
+        new FirstPaintWatcher(&frame.GetActiveView(), [] { QApplication::quit(); });
+        return;
+    }
+    if (options.screenshotFile.isEmpty())
+        return;
+    const QString file = options.screenshotFile;
+    const int dialogId = options.dialogId;
+    QPointer<CMainFrame> guard(&frame);
+    new FirstPaintWatcher(&frame.GetActiveView(), [guard, file, dialogId] {
+        // Let the first-draw dialog come and go, then take the picture.
+        QTimer::singleShot(300, [guard, file, dialogId] {
+            if (!guard)
+                return;
+            if (dialogId == 0) {
+                SavePicture(*guard, file);
+            } else if (DialogFactory factory = FindDialogPreview(dialogId)) {
+                QDialog* dialog = factory(guard->GetActiveView());
+                dialog->show();
+                QApplication::processEvents();
+                SavePicture(*dialog, file);
+                delete dialog;
+            } else {
+                std::fprintf(stderr, "tpq482e: no dialog %d to show\n", dialogId);
+            }
+            QApplication::quit();
+        });
+    });
+}

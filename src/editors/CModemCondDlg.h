@@ -1,0 +1,24 @@
+// SELECT MODEM CONDITION (template 147): whether the radio has a data modem.
+// The choice goes straight into the document's m_nModemCondition; OK lays
+// the modem page out for it.
+#pragma once
+
+#include "ui/CTemplateDialog.h"
+
+class CWQ500View;
+
+class CModemCondDlg : public CTemplateDialog {
+    Q_OBJECT
+public:
+    static constexpr int kNoModem = 1;
+    static constexpr int kModem = 2;
+
+    explicit CModemCondDlg(CWQ500View& view);
+
+    int m_nCondition = -1; // the radio chosen here; -1 = none yet
+    void OnOK() override;
+
+private:
+    void Choose(int condition);
+    CWQ500View& m_view;
+};

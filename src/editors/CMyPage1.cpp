@@ -1,0 +1,245 @@
+#include "editors/CMyPage1.h"
+
+#include "Templates.h"
+#include "app/CWQ500View.h"
+#include "app/DialogHooks.h"
+#include "editors/CWarningDlg.h"
+#include "model/CWQ500Doc.h"
+#include "model/ModelTable.h"
+#include "model/ToneTables.h"
+#include "ui/CMSFlexGrid.h"
+
+#include <cstdio>
+
+namespace {
+struct ColumnInfo {
+    const char* heading;
+    long widthTwips;
+};
+const ColumnInfo kColumns[] = {
+    {"CH", 600},      {"RX FREQ", 1300}, {"RX OPT", 1200}, {"TX FREQ", 1300},
+    {"TX OPT", 1200}, {"SCAN", 900},     {"Width", 1100},  {"Power", 1100},
+};
+constexpr long kRowHeightTwips = 300;
+
+// Option cell backgrounds, 0x00BBGGRR.
+constexpr unsigned long kWhite = 0xFFFFFF;
+constexpr unsigned long kLightYellow = 0xCCFFFF; // 255,255,204
+constexpr unsigned long kLightCyan = 0xFFFFCC;   // 204,255,255
+constexpr unsigned long kLightBlue = 0xFFDDDD;   // 221,221,255
+constexpr unsigned long kPink = 0xFFCCFF;        // 255,204,255
+
+const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string FormatInt(const char* format, int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string FrequencyText(double mhz) {
+    return mhz == 0.0 ? std::string() : Format("%8.4f", mhz);
+}
+
+// Receive (column 2) or transmit (column 4) option of a channel.
+std::string OptionText(const CChannel& ch, bool receive) {
+    switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
+    case 0:
+        return "NO";
+    case 1:
+        return Format("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+    case 2:
+        return FormatInt("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
+    case 3:
+        if (receive && ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
+            return kToneGroupTexts[ch.m_nToneGroup];
+        return std::string();
+    default: // a value no editor stores (a damaged file): shown as nothing
+        return std::string();
+    }
+}
+} // namespace
+
+CMyPage1::CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
+    : CSheetPage(g_Template103, sheetFont, parent), m_view(view),
+      m_pGrid1001(Control<CMSFlexGrid>(1001)), m_pGrid1002(Control<CMSFlexGrid>(1002)) {
+    for (CMSFlexGrid* grid : {m_pGrid1001, m_pGrid1002}) {
+        connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
+        FillGrid(*grid);
+    }
+}
+
+CWQ500Doc& CMyPage1::Doc() {
+    return m_view.GetDocument();
+}
+
+CMSFlexGrid& CMyPage1::ModelGrid() {
+    return HasPowerSetting(Doc().m_nModel) ? *m_pGrid1002 : *m_pGrid1001;
+}
+
+std::string CMyPage1::CellText(const CChannel& ch, int column) {
+    switch (column) {
+    case ColRxFreq:
+        return FrequencyText(ch.m_dRxFreq);
+    case ColRxOpt:
+        return OptionText(ch, true);
+    case ColTxFreq:
+        return FrequencyText(ch.m_dTxFreq);
+    case ColTxOpt:
+        return OptionText(ch, false);
+    case ColScan:
+        return ch.m_bScan ? "S" : "OFF";
+    case ColWidth:
+        return ch.m_bWide ? "S" : "N";
+    case ColPower:
+        return ch.m_bPowerHigh ? "High" : "Low";
+    default:
+        return std::string();
+    }
+}
+
+unsigned long CMyPage1::OptionColour(const CChannel& ch, int column) {
+    const bool receive = column == ColRxOpt;
+    switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
+    case 1:
+        return IsPinkTone(receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) ? kPink : kLightYellow;
+    case 2:
+        return kLightCyan;
+    case 3:
+        return receive ? kLightBlue : kWhite;
+    default:
+        return kWhite;
+    }
+}
+
+void CMyPage1::SetupGrid(CMSFlexGrid& grid) {
+    for (long row = 0; row < grid.GetRows(); ++row)
+        grid.SetRowHeight(row, kRowHeightTwips);
+    grid.SetRow(0);
+    for (long col = 0; col < grid.GetCols(); ++col) {
+        grid.SetColAlignment(col, CMSFlexGrid::kAlignCenterCenter);
+        grid.SetColWidth(col, kColumns[col].widthTwips);
+        grid.SetCol(col);
+        grid.SetText(QString::fromUtf8(kColumns[col].heading));
+    }
+    grid.SetCol(ColChannel);
+    for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
+        grid.SetRow(channel);
+        grid.SetText(QString::number(channel));
+    }
+}
+
+void CMyPage1::WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq) {
+    const CChannel& ch = Doc().m_Channel[channel - 1];
+    const bool blank = emptyWhenNoFreq && ch.m_dRxFreq == 0.0;
+    grid.SetRow(channel);
+    for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
+        grid.SetCol(col);
+        if (col == ColRxOpt || col == ColTxOpt)
+            grid.SetCellBackColor(OptionColour(ch, static_cast<int>(col)));
+        grid.SetText(blank ? std::string() : CellText(ch, static_cast<int>(col)));
+    }
+}
+
+void CMyPage1::FillGrid(CMSFlexGrid& grid) {
+    SetupGrid(grid);
+    for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel)
+        WriteRow(grid, channel, true);
+}
+
+void CMyPage1::ResetGrids() {
+    for (CMSFlexGrid* grid : {m_pGrid1001, m_pGrid1002}) {
+        SetupGrid(*grid);
+        for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
+            grid->SetRow(channel);
+            for (long col = ColRxFreq; col < grid->GetCols(); ++col) {
+                grid->SetCol(col);
+                grid->SetText(QString());
+                if (col == ColRxOpt || col == ColTxOpt)
+                    grid->SetCellBackColor(kWhite);
+            }
+        }
+    }
+}
+
+void CMyPage1::ShowChannelRow(int channel) {
+    if (channel >= 1 && channel <= CWQ500Doc::kChannels)
+        WriteRow(ModelGrid(), channel, false);
+}
+
+void CMyPage1::ClearChannelRow(int channel) {
+    if (channel < 1 || channel > CWQ500Doc::kChannels)
+        return;
+    CMSFlexGrid& grid = ModelGrid();
+    grid.SetRow(channel);
+    for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
+        grid.SetCol(col);
+        grid.SetText(QString());
+        grid.SetCellBackColor(kWhite);
+    }
+}
+
+void CMyPage1::SetCellText(int channel, int column, const std::string& text) {
+    CMSFlexGrid& grid = ModelGrid();
+    if (channel < 1 || channel > CWQ500Doc::kChannels || column >= grid.GetCols())
+        return;
+    grid.SetRow(channel);
+    grid.SetCol(column);
+    grid.SetText(text);
+}
+
+void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
+    CWQ500Doc& doc = Doc();
+    const int row = static_cast<int>(grid.GetRow());
+    const int col = static_cast<int>(grid.GetCol());
+    if (row < 1 || row > CWQ500Doc::kChannels)
+        return;
+    CChannel& ch = doc.m_Channel[row - 1];
+    const bool empty = ch.m_dRxFreq == 0.0;
+    switch (col) {
+    case ColRxFreq:
+    case ColRxOpt:
+    case ColTxFreq:
+    case ColTxOpt:
+        doc.m_nCurChannel = row;
+        RunChannelEditor(m_view);
+        return;
+    case ColScan:
+        doc.m_nCurChannel = row;
+        if (empty)
+            return;
+        if (ch.m_bScan) {
+            ch.m_bScan = 0;
+            grid.SetText("OFF");
+        } else if (doc.m_bModem) {
+            doc.m_bScanRequest = 1;
+            CWarningDlg warning(m_view);
+            warning.DoModal();
+            doc.m_bRequestRefused = 0;
+        } else {
+            ch.m_bScan = 1;
+            grid.SetText("S");
+        }
+        return;
+    case ColWidth:
+        if (empty)
+            return;
+        ch.m_bWide = ch.m_bWide ? 0 : 1;
+        grid.SetText(ch.m_bWide ? "S" : "N");
+        return;
+    case ColPower:
+        if (empty)
+            return;
+        ch.m_bPowerHigh = ch.m_bPowerHigh ? 0 : 1;
+        grid.SetText(ch.m_bPowerHigh ? "High" : "Low");
+        return;
+    default:
+        return;
+    }
+}

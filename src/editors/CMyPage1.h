@@ -1,0 +1,64 @@
+// The channel table page (template 103): the 16 channels as text cells in
+// grid 1001 (models without power setting) or grid 1002 (with the Power
+// column); exactly one is visible. A double-click opens the channel editor
+// on a frequency or option cell and flips SCAN, Width or Power in place.
+#pragma once
+
+#include "ui/CSheetPage.h"
+
+#include <string>
+
+class CWQ500View;
+class CWQ500Doc;
+class CMSFlexGrid;
+struct CChannel;
+
+class CMyPage1 : public CSheetPage {
+    Q_OBJECT
+public:
+    // Grid columns.
+    enum Column {
+        ColChannel,
+        ColRxFreq,
+        ColRxOpt,
+        ColTxFreq,
+        ColTxOpt,
+        ColScan,
+        ColWidth,
+        ColPower
+    };
+
+    CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
+
+    CMSFlexGrid& Grid1001() { return *m_pGrid1001; }
+    CMSFlexGrid& Grid1002() { return *m_pGrid1002; }
+    // The grid that the document's model uses.
+    CMSFlexGrid& ModelGrid();
+
+    // Both grids to their headings, every data cell empty, option cells white.
+    void ResetGrids();
+    // One grid set up and written completely from the document.
+    void FillGrid(CMSFlexGrid& grid);
+    // The channel's row (1..16) of the model's grid rewritten from the document.
+    void ShowChannelRow(int channel);
+    // The channel's row of the model's grid emptied, white.
+    void ClearChannelRow(int channel);
+    // One cell of the model's grid.
+    void SetCellText(int channel, int column, const std::string& text);
+
+    void OnDblClick(CMSFlexGrid& grid);
+
+    // The text of a channel's cell as the grid shows it for a filled channel.
+    static std::string CellText(const CChannel& channel, int column);
+    // The background of an option cell (0x00BBGGRR) for the option value.
+    static unsigned long OptionColour(const CChannel& channel, int column);
+
+private:
+    void SetupGrid(CMSFlexGrid& grid);
+    void WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq);
+    CWQ500Doc& Doc();
+
+    CWQ500View& m_view;
+    CMSFlexGrid* m_pGrid1001;
+    CMSFlexGrid* m_pGrid1002;
+};

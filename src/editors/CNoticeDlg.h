@@ -1,0 +1,20 @@
+// NOTICE (template 136): keep the out-of-band frequencies that the channel
+// editor computed (YES) or empty the channel (NO).
+#pragma once
+
+#include "ui/CTemplateDialog.h"
+
+class CWQ500View;
+struct CChannel;
+
+class CNoticeDlg : public CTemplateDialog {
+    Q_OBJECT
+public:
+    explicit CNoticeDlg(CWQ500View& view);
+    void OnOK() override;     // YES
+    void OnCancel() override; // NO, also Escape and the close box
+
+private:
+    CChannel* CurrentChannel();
+    CWQ500View& m_view;
+};

@@ -1,0 +1,11 @@
+// "TPQ482" (template 145): asks the user to switch the radio off and on
+// again. OK closes it; the Cancel button is hidden.
+#pragma once
+
+#include "ui/CTemplateDialog.h"
+
+class CTurnOffDlg : public CTemplateDialog {
+    Q_OBJECT
+public:
+    explicit CTurnOffDlg(QWidget* parent = nullptr);
+};

@@ -1,0 +1,21 @@
+// WARNING (template 134): settles a switched-on modem against scanning
+// channels. The opener sets the document's m_bScanRequest (scan wanted for
+// m_nCurChannel) or m_bModemRequest (modem wanted); the answer is carried out
+// here, a refused scan request reported in m_bRequestRefused.
+#pragma once
+
+#include "ui/CTemplateDialog.h"
+
+class CWQ500View;
+
+class CWarningDlg : public CTemplateDialog {
+    Q_OBJECT
+public:
+    explicit CWarningDlg(CWQ500View& view);
+    void OnOK() override;     // YES
+    void OnCancel() override; // NO, also Escape and the close box
+
+private:
+    void SwitchModemOff();
+    CWQ500View& m_view;
+};

@@ -1,0 +1,153 @@
+#include "ui/CMSFlexGrid.h"
+
+#include "ui/TemplateBuilder.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int kFixedRole = Qt::UserRole + 1;
+
+// Fixed cells look like header sections, as in the original control.
+class FixedCellDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!index.data(kFixedRole).toBool()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionHeader header;
+        header.rect = option.rect;
+        header.palette = option.palette;
+        header.state = QStyle::State_Enabled | QStyle::State_Raised;
+        header.text = index.data(Qt::DisplayRole).toString();
+        header.textAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        if (header.textAlignment == Qt::Alignment())
+            header.textAlignment = Qt::AlignCenter;
+        painter->save();
+        painter->setFont(option.font);
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : nullptr;
+        if (style)
+            style->drawControl(QStyle::CE_Header, &header, painter, widget);
+        painter->restore();
+    }
+};
+} // namespace
+
+CMSFlexGrid::CMSFlexGrid(const GridSpec& spec, QWidget* parent)
+    : QTableWidget(spec.rows, spec.cols, parent), m_nFixedRows(spec.fixedRows),
+      m_nFixedCols(spec.fixedCols), m_nRow(spec.fixedRows), m_nCol(spec.fixedCols) {
+    setFont(DialogFont(spec.fontFamily, spec.fontPoints, spec.bold));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setItemDelegate(new FixedCellDelegate(this));
+    for (int r = 0; r < spec.rows; ++r) {
+        for (int c = 0; c < spec.cols; ++c) {
+            auto* item = new QTableWidgetItem();
+            if (IsFixed(r, c)) {
+                item->setFlags(Qt::ItemIsEnabled);
+                item->setData(kFixedRole, true);
+            } else {
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            }
+            setItem(r, c, item);
+        }
+    }
+    connect(this, &QTableWidget::cellClicked, this, &CMSFlexGrid::OnHit);
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        // A fixed cell never becomes current; acting on the previous current
+        // cell would flip a flag the user did not point at.
+        if (IsFixed(row, col))
+            return;
+        OnHit(row, col);
+        emit DblClick();
+    });
+}
+
+bool CMSFlexGrid::IsFixed(long row, long col) const {
+    return row < m_nFixedRows || col < m_nFixedCols;
+}
+
+void CMSFlexGrid::OnHit(int row, int col) {
+    if (IsFixed(row, col))
+        return;
+    m_nRow = row;
+    m_nCol = col;
+}
+
+void CMSFlexGrid::SetRow(long row) {
+    if (row >= 0 && row < rowCount())
+        m_nRow = row;
+}
+
+void CMSFlexGrid::SetCol(long col) {
+    if (col >= 0 && col < columnCount())
+        m_nCol = col;
+}
+
+QTableWidgetItem* CMSFlexGrid::Cell(long row, long col) const {
+    return item(static_cast<int>(row), static_cast<int>(col));
+}
+
+void CMSFlexGrid::SetText(const QString& text) {
+    if (QTableWidgetItem* cell = Cell(m_nRow, m_nCol))
+        cell->setText(text);
+}
+
+QString CMSFlexGrid::GetText() const {
+    const QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+    return cell ? cell->text() : QString();
+}
+
+void CMSFlexGrid::SetCellBackColor(unsigned long bgr) {
+    if (QTableWidgetItem* cell = Cell(m_nRow, m_nCol))
+        cell->setBackground(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+}
+
+unsigned long CMSFlexGrid::GetCellBackColor() const {
+    const QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+    if (!cell || cell->background().style() == Qt::NoBrush)
+        return 0xFFFFFF;
+    const QColor c = cell->background().color();
+    return static_cast<unsigned long>(c.red()) | (static_cast<unsigned long>(c.green()) << 8) |
+           (static_cast<unsigned long>(c.blue()) << 16);
+}
+
+void CMSFlexGrid::SetColAlignment(long col, short code) {
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    if (code == kAlignCenterCenter)
+        align = Qt::AlignCenter;
+    else if (code == kAlignCenterTop)
+        align = Qt::AlignHCenter | Qt::AlignTop;
+    for (int r = 0; r < rowCount(); ++r)
+        if (QTableWidgetItem* cell = Cell(r, col))
+            cell->setTextAlignment(align);
+}
+
+int CMSFlexGrid::TwipsToPixels(long twips, bool horizontal) const {
+    const int dpi = horizontal ? logicalDpiX() : logicalDpiY();
+    return static_cast<int>((twips * dpi + 720) / 1440);
+}
+
+void CMSFlexGrid::SetColWidth(long col, long twips) {
+    if (col >= 0 && col < columnCount())
+        setColumnWidth(static_cast<int>(col), TwipsToPixels(twips, true));
+}
+
+void CMSFlexGrid::SetRowHeight(long row, long twips) {
+    if (row >= 0 && row < rowCount())
+        setRowHeight(static_cast<int>(row), TwipsToPixels(twips, false));
+}
+
+QPoint CMSFlexGrid::CellCentre(long row, long col) const {
+    return visualItemRect(Cell(row, col)).center();
+}

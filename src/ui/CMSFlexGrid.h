@@ -1,0 +1,62 @@
+// The grid control: text cells addressed by zero-based row and column,
+// fixed (header) rows and columns included. Cells are written by setting the
+// current row, then the column, then the text or colour, and are never edited
+// in place. A click or double-click on a data cell makes it the current cell;
+// a double-click on a data cell raises DblClick.
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+#include <QTableWidget>
+#include <string>
+
+class CMSFlexGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    // Column alignment codes of the original control.
+    static constexpr short kAlignCenterCenter = 4;
+    static constexpr short kAlignCenterTop = 3;
+
+    explicit CMSFlexGrid(const GridSpec& spec, QWidget* parent = nullptr);
+
+    long GetRows() const { return rowCount(); }
+    long GetCols() const { return columnCount(); }
+    long GetFixedRows() const { return m_nFixedRows; }
+    long GetFixedCols() const { return m_nFixedCols; }
+
+    void SetRow(long row);
+    long GetRow() const { return m_nRow; }
+    void SetCol(long col);
+    long GetCol() const { return m_nCol; }
+
+    // Text of the current cell.
+    void SetText(const QString& text);
+    void SetText(const std::string& text) { SetText(QString::fromStdString(text)); }
+    void SetText(const char* text) { SetText(QString::fromUtf8(text)); }
+    QString GetText() const;
+
+    // Background of the current cell, colour as 0x00BBGGRR.
+    void SetCellBackColor(unsigned long bgr);
+    unsigned long GetCellBackColor() const;
+
+    void SetColAlignment(long col, short code);
+    void SetColWidth(long col, long twips);
+    void SetRowHeight(long row, long twips);
+
+    // Pixel position of a cell's centre, for tests that click it.
+    QPoint CellCentre(long row, long col) const;
+
+signals:
+    void DblClick();
+
+private:
+    QTableWidgetItem* Cell(long row, long col) const;
+    bool IsFixed(long row, long col) const;
+    void OnHit(int row, int col);
+    int TwipsToPixels(long twips, bool horizontal) const;
+
+    int m_nFixedRows;
+    int m_nFixedCols;
+    long m_nRow;
+    long m_nCol;
+};

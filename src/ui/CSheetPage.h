@@ -1,0 +1,41 @@
+// A page of the property sheet, built from its template in the sheet's font.
+// The tab shows the template's caption. OnInitDialog runs once, when the page
+// is first shown (its window is created then, as in the original framework).
+#pragma once
+
+#include "ui/TemplateBuilder.h"
+
+#include <QWidget>
+
+class CSheetPage : public QWidget {
+    Q_OBJECT
+public:
+    CSheetPage(const DialogTemplate& tpl, const QFont& sheetFont, QWidget* parent = nullptr);
+
+    template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
+    QString Caption() const { return m_strCaption; }
+
+    // Sets every control from the document; the view calls it after model
+    // change, New, Open and a read, once the page has been created.
+    virtual void Refresh() {}
+
+protected:
+    virtual void OnInitDialog() {}
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QString m_strCaption;
+    bool m_bInitDone = false;
+};
+
+// What the small dialogs need of the modem page besides Refresh.
+class CModemPageBase : public CSheetPage {
+    Q_OBJECT
+public:
+    using CSheetPage::CSheetPage;
+    // Disables every input control (condition NO MODEM).
+    virtual void ApplyNoModem() = 0;
+    // The modem was switched off from outside: modem box 1064 unticked with
+    // the caption "Modem Disable", and the fields shown.
+    virtual void ShowModemDisabled() = 0;
+};

@@ -1,0 +1,39 @@
+// The window's message sink: every ShowMessage becomes a modal message box
+// with the exact text, OK (or YES/NO) and the optional detail as the box's
+// detailed text. A call from another thread is carried to the GUI thread.
+//
+// The seam for tests: MessageBoxSeam records every text and answers from a
+// queue of next answers; in unattended mode a box without a queued answer is
+// not shown and gets its default answer (OK, YES).
+#pragma once
+
+#include "model/Messages.h"
+
+#include <QObject>
+#include <string>
+#include <vector>
+
+class CGuiMessageSink : public QObject, public IMessageSink {
+    Q_OBJECT
+public:
+    CGuiMessageSink();
+    ~CGuiMessageSink() override; // puts the previous sink back
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
+
+private:
+    MsgAnswer ShowHere(const std::string& text, MsgButtons buttons, const std::string& detail);
+    IMessageSink* m_previous;
+};
+
+namespace MessageBoxSeam {
+struct Shown {
+    std::string text;
+    std::string detail;
+    MsgButtons buttons;
+};
+void SetNextAnswer(MsgAnswer answer); // one use; several queue up
+void SetUnattended(bool on);
+const std::vector<Shown>& ShownBoxes();
+std::vector<std::string> ShownTexts();
+void Reset(); // forgets answers and shown boxes
+} // namespace MessageBoxSeam

@@ -1,0 +1,232 @@
+#include "ui/TemplateBuilder.h"
+
+#include "ui/CMSFlexGrid.h"
+#include "ui/CSpinButton.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSvgRenderer>
+#include <cmath>
+#include <cstring>
+
+namespace {
+// Template fonts and the Linux fonts drawn in their place. Arial and Courier
+// New have metric-compatible stand-ins. The dialog fonts ("System", a bold
+// sans serif 16 pixels high, and "MS Shell Dlg") stood taller than
+// Liberation Sans at the same size: scale tells by how much, so the base
+// units, and with them every window, keep the original's size against the
+// grids' fixed twip widths.
+struct FontSubstitute {
+    const char* windowsName;
+    const char* family;
+    bool bold;
+    double scale;
+};
+const FontSubstitute kFontSubstitutes[] = {
+    {"System", "Liberation Sans", true, 1.075},
+    {"MS Shell Dlg", "Liberation Sans", false, 1.085},
+    {"MS Sans Serif", "Liberation Sans", false, 1.085},
+    {"Arial", "Liberation Sans", false, 1.0},
+    {"Courier New", "Liberation Mono", false, 1.0},
+};
+
+Qt::Alignment TextAlignment(uint32_t styles) {
+    if (styles & Style::Center)
+        return Qt::AlignHCenter | Qt::AlignVCenter;
+    if (styles & Style::Right)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QPixmap RenderPicture(const QString& path, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
+
+QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radioGroup,
+                     QWidget* previous) {
+    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
+    switch (spec.kind) {
+    case CtlKind::Static: {
+        auto* label = new QLabel(text, &host);
+        label->setAlignment((TextAlignment(spec.styles) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case CtlKind::GroupBox:
+        return new QGroupBox(text, &host);
+    case CtlKind::Button: {
+        auto* button = new QPushButton(text, &host);
+        button->setAutoDefault(false);
+        button->setDefault((spec.styles & Style::Default) != 0);
+        return button;
+    }
+    case CtlKind::Edit: {
+        auto* edit = new QLineEdit(&host);
+        edit->setAlignment(TextAlignment(spec.styles));
+        edit->setReadOnly((spec.styles & Style::ReadOnly) != 0);
+        if (spec.styles & Style::Password)
+            edit->setEchoMode(QLineEdit::Password);
+        if (spec.styles & Style::Number)
+            edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
+        return edit;
+    }
+    case CtlKind::Combo: {
+        auto* combo = new QComboBox(&host);
+        for (const char* entry : spec.items)
+            combo->addItem(QString::fromUtf8(entry));
+        if (spec.styles & Style::Sorted)
+            combo->model()->sort(0);
+        combo->setCurrentIndex(-1);
+        return combo;
+    }
+    case CtlKind::CheckBox: {
+        if (spec.styles & Style::PushLike) {
+            auto* button = new QPushButton(text, &host);
+            button->setCheckable(true);
+            button->setAutoDefault(false);
+            return button;
+        }
+        return new QCheckBox(text, &host);
+    }
+    case CtlKind::Radio: {
+        auto* radio = new QRadioButton(text, &host);
+        if ((spec.styles & Style::GroupStart) || !radioGroup) {
+            radioGroup = new QButtonGroup(&host);
+            radioGroup->setExclusive(true);
+        }
+        radioGroup->addButton(radio, spec.id);
+        return radio;
+    }
+    case CtlKind::Progress: {
+        auto* bar = new QProgressBar(&host);
+        bar->setTextVisible(false);
+        bar->setOrientation((spec.styles & Style::Vertical) ? Qt::Vertical : Qt::Horizontal);
+        return bar;
+    }
+    case CtlKind::Spin: {
+        auto* spin = new CSpinButton((spec.styles & Style::Vertical) != 0, &host);
+        if (spec.styles & Style::AutoBuddy)
+            spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
+        return spin;
+    }
+    case CtlKind::Grid:
+        return new CMSFlexGrid(spec.grid, &host);
+    case CtlKind::Picture:
+        return new QLabel(&host);
+    case CtlKind::Frame: {
+        auto* frame = new QFrame(&host);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Plain);
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        frame->setPalette(palette);
+        return frame;
+    }
+    }
+    return nullptr;
+}
+
+// A closed drop-down list is as high as its font needs; the template's height
+// is the height of the open list.
+int ClosedComboHeight(const QWidget& control, int templateHeight) {
+    return std::min(templateHeight, control.sizeHint().height());
+}
+} // namespace
+
+int DialogUnits::X(int dlu) const {
+    return static_cast<int>(std::lround(dlu * baseX / 4.0));
+}
+int DialogUnits::Y(int dlu) const {
+    return static_cast<int>(std::lround(dlu * baseY / 8.0));
+}
+QRect DialogUnits::Rect(int x, int y, int width, int height) const {
+    return QRect(X(x), Y(y), X(width), Y(height));
+}
+
+QFont DialogFont(const char* family, double points, bool bold) {
+    QFont font;
+    QString name = QString::fromUtf8(family ? family : "");
+    double scale = 1.0;
+    for (const FontSubstitute& sub : kFontSubstitutes) {
+        if (family && std::strcmp(family, sub.windowsName) == 0) {
+            name = QString::fromUtf8(sub.family);
+            bold = bold || sub.bold;
+            scale = sub.scale;
+            break;
+        }
+    }
+    font.setFamilies({name, "Liberation Sans", "DejaVu Sans"});
+    font.setPointSizeF(points * scale);
+    font.setBold(bold);
+    return font;
+}
+
+DialogUnits DialogUnitsFor(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    DialogUnits units;
+    units.baseX = (letters / 26 + 1) / 2;
+    units.baseY = metrics.height();
+    return units;
+}
+
+QString ControlName(int id) {
+    return QString::number(id);
+}
+
+void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOverride) {
+    const QFont font = fontOverride ? *fontOverride : DialogFont(tpl.fontFamily, tpl.fontPoints);
+    const DialogUnits units = DialogUnitsFor(font);
+    host.setObjectName(QString::number(tpl.id));
+    host.setFont(font);
+    host.setFixedSize(units.X(tpl.width), units.Y(tpl.height));
+    if (qobject_cast<QDialog*>(&host))
+        host.setWindowTitle(QString::fromUtf8(tpl.caption));
+
+    QButtonGroup* radioGroup = nullptr;
+    QWidget* previous = nullptr;
+    int position = 0;
+    for (const ControlSpec& spec : tpl.controls) {
+        QWidget* control = MakeControl(spec, host, radioGroup, previous);
+        control->setObjectName(spec.id == kNoId ? QString("static_%1").arg(position)
+                                                : ControlName(spec.id));
+        QRect rect = units.Rect(spec.x, spec.y, spec.width, spec.height);
+        if (spec.kind == CtlKind::Combo)
+            rect.setHeight(ClosedComboHeight(*control, rect.height()));
+        control->setGeometry(rect);
+        if (spec.kind == CtlKind::Picture)
+            static_cast<QLabel*>(control)->setPixmap(
+                RenderPicture(QString::fromUtf8(spec.text), rect.size()));
+        if (spec.kind == CtlKind::GroupBox)
+            control->setAttribute(Qt::WA_TransparentForMouseEvents);
+        control->setEnabled((spec.styles & Style::Disabled) == 0);
+        control->setVisible((spec.styles & Style::Hidden) == 0);
+        previous = control;
+        ++position;
+    }
+    // Group boxes and frames are drawn beneath the controls they surround.
+    for (QObject* child : host.children()) {
+        if (qobject_cast<QGroupBox*>(child) ||
+            (qobject_cast<QFrame*>(child) && child->metaObject() == &QFrame::staticMetaObject))
+            static_cast<QWidget*>(child)->lower();
+    }
+}
