@@ -177,7 +177,7 @@ int CCommPort::Write(const uint8_t* data, int count) {
         return 0;
     const int perByteMs = static_cast<int>(19200 / m_dwBaud);
     const auto deadline = std::chrono::steady_clock::now() +
-                          std::chrono::milliseconds(count * perByteMs + kWriteMarginMs);
+                          std::chrono::milliseconds(int64_t{count} * perByteMs + kWriteMarginMs);
     int sent = 0;
     while (sent < count) {
         const ssize_t n = write(m_hComm, data + sent, static_cast<size_t>(count - sent));

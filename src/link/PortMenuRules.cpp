@@ -35,6 +35,18 @@ std::string PortNameForIndex(int index) {
     return index > kLastPlainIndex ? kDevicePrefix + name : name;
 }
 
+std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames) {
+    std::vector<PortSlot> slots;
+    for (const std::string& name : listedNames) {
+        if (static_cast<int>(slots.size()) == kPortMenuSlots)
+            break;
+        const int index = PortIndexFromName(name);
+        if (index >= 0)
+            slots.push_back({index, name});
+    }
+    return slots;
+}
+
 int RematchRememberedPort(const std::vector<int>& slotPorts, RematchTime when, PortChoice& choice) {
     for (size_t slot = 0; slot < slotPorts.size(); ++slot) {
         if (slotPorts[slot] == choice.rememberedPort) {

@@ -14,6 +14,16 @@ std::string PortNameForIndex(int index);
 // The Port menu holds at most six ports, as commands 109 to 114.
 constexpr int kPortMenuSlots = 6;
 
+// One filled Port-menu slot: the port's index and its name as listed.
+struct PortSlot {
+    int portIndex;
+    std::string name;
+};
+
+// The slots of the Port menu from the system's list in its order: the first
+// six ports whose names give an index (others cannot be opened by index).
+std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames);
+
 // The three values the port choice is made of.
 struct PortChoice {
     int selectedPort;   // the frame's m_nSelectedPort: index of the port to open

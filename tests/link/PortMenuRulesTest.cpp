@@ -41,6 +41,24 @@ TEST(PortMenu, NameAndIndexAreInverses) {
         ASSERT_EQ(PortIndexFromName(PortNameForIndex(index)), index);
 }
 
+TEST(PortMenu, ListsTheFirstSixPortsInTheSystemsOrder) {
+    const std::vector<PortSlot> slots =
+        BuildPortSlots({"COM3", "COM1", "COM10", "COM4", "COM12", "COM2", "COM5"});
+    ASSERT_EQ(slots.size(), 6u);
+    const int indexes[] = {2, 0, 9, 3, 11, 1};
+    for (size_t i = 0; i < slots.size(); ++i)
+        EXPECT_EQ(slots[i].portIndex, indexes[i]) << slots[i].name;
+    EXPECT_EQ(slots[2].name, "COM10");
+}
+
+TEST(PortMenu, NamesWithoutAnIndexTakeNoSlot) {
+    const std::vector<PortSlot> slots = BuildPortSlots({"LPT1", "COM2", "COM", "COM0", "COM7"});
+    ASSERT_EQ(slots.size(), 2u);
+    EXPECT_EQ(slots[0].portIndex, 1);
+    EXPECT_EQ(slots[1].portIndex, 6);
+    EXPECT_TRUE(BuildPortSlots({}).empty());
+}
+
 struct RematchCase {
     const char* what;
     std::vector<int> slots;
