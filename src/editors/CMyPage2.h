@@ -1,0 +1,89 @@
+// The system and GPS option page (template 104): receive, transmit, scan and
+// GPS options of the document. Every control writes its document field at
+// once: a tick box or radio when clicked, a list when the user changes its
+// selection, an edit box when it loses the focus (after bringing its number
+// down to the field's step and checking the range; a bad entry gets a
+// "Valid Settings..." message and a fixed or the previous value back).
+//
+// Like the original page, it keeps the values it exchanges with its controls
+// as members: ReadControls takes them from the screen, ShowFields puts them
+// back on it.
+#pragma once
+
+#include "ui/CSheetPage.h"
+
+#include <QString>
+
+class CWQ500View;
+class CWQ500Doc;
+class QComboBox;
+class QLineEdit;
+
+class CMyPage2 : public CSheetPage {
+    Q_OBJECT
+public:
+    CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
+
+    // Sets every control from the document.
+    void Refresh() override;
+    // The modem page calls these when an FFSK modem is switched on (Lock:
+    // box 1037 disabled, off, m_bTxDelay = 0) or off again (Unlock: 1037
+    // enabled).
+    void LockTxDelay();
+    void UnlockTxDelay();
+
+    // Edit box checks (the box lost the focus) and list changes, by control id.
+    void OnEditKillFocus(int id);
+    void OnListSelChange(int id);
+
+    // The exchanged values, in the original's order.
+    int m_bHangBeep = 0;
+    int m_bBusyLockout = 0;
+    int m_bGps = 0;
+    QString m_strGpsDelay;
+    QString m_strGpsTxTime;
+    int m_bHangOn = 0;
+    QString m_strHangOnTime;
+    int m_bMarkedIdle = 0;
+    QString m_strPowerSaveOff;
+    QString m_strPowerSaveOn;
+    int m_bPowerSave = 0;
+    int m_nSquelchRadio = -1; // 0 = RSSI level check (1028), 1 = busy port check (1029)
+    QString m_strScanSpeed;
+    int m_bSquelch = 0;
+    int m_bTxToneGen = 0;
+    QString m_strTxTimeOut;
+    int m_bTxDelay = 0;
+
+protected:
+    void OnInitDialog() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReadControls();
+    void ShowFields();
+
+    void OnSquelch();
+    void OnSquelchRadio(int busyPortCheck);
+    void OnPowerSave();
+    void OnHangOn();
+    void OnBeep();
+    void OnTxToneGen();
+    void OnBusyLockout();
+    void OnMarkedIdle();
+    void OnTxDelay();
+    void OnGps();
+
+    void ShowSquelchState();
+    void EnableControls(std::initializer_list<int> ids, bool enabled);
+    void SetCaption(int id, const char* caption);
+    void SelectListEntry(QComboBox* list, int position);
+
+    CWQ500Doc& Doc();
+
+    CWQ500View& m_view;
+    QComboBox* m_cbScanDelay;      // 1038
+    QComboBox* m_cbPowerSaveDelay; // 1041
+    QComboBox* m_cbGpsCycle;       // 1042
+    bool m_bChecking = false;      // an edit check is running (its message box may take the focus)
+};
