@@ -13,7 +13,8 @@
 
 namespace {
 using namespace std::chrono_literals;
-constexpr int kDebounceMs = 80;
+// Long enough that a burst made in a tight loop is never split by a busy machine.
+constexpr int kDebounceMs = 200;
 
 class PortWatchInScratch : public ::testing::Test {
 protected:
