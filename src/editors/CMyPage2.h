@@ -32,10 +32,6 @@ public:
     void LockTxDelay();
     void UnlockTxDelay();
 
-    // Edit box checks (the box lost the focus) and list changes, by control id.
-    void OnEditKillFocus(int id);
-    void OnListSelChange(int id);
-
     // The exchanged values, in the original's order.
     int m_bHangBeep = 0;
     int m_bBusyLockout = 0;
@@ -62,6 +58,10 @@ protected:
 private:
     void ReadControls();
     void ShowFields();
+
+    // Edit box checks (the box lost the focus) and list changes, by control id.
+    void OnEditKillFocus(int id);
+    void OnListSelChange(int id);
 
     void OnSquelch();
     void OnSquelchRadio(int busyPortCheck);

@@ -1,0 +1,413 @@
+#include "editors/CMyPage2.h"
+
+#include "Templates.h"
+#include "app/CWQ500View.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+// The tick boxes and their exchanged values.
+struct BoxField {
+    int id;
+    int CMyPage2::*value;
+};
+const BoxField kBoxes[] = {
+    {1033, &CMyPage2::m_bHangBeep},   {1035, &CMyPage2::m_bBusyLockout},
+    {1040, &CMyPage2::m_bGps},        {1031, &CMyPage2::m_bHangOn},
+    {1036, &CMyPage2::m_bMarkedIdle}, {1025, &CMyPage2::m_bPowerSave},
+    {1024, &CMyPage2::m_bSquelch},    {1034, &CMyPage2::m_bTxToneGen},
+    {1037, &CMyPage2::m_bTxDelay},
+};
+
+// What an edit box does when it loses the focus. The typed number x is
+// brought down to the step and offset added (v); the range applies to v, or
+// to x where rangeOnTyped says so (power-save OFF, whose offset would
+// otherwise let 29 in as 30, and the TX time-out, where 995 is refused).
+constexpr int kKeepStored = -1;
+struct EditCheck {
+    int id;
+    QString CMyPage2::*text;
+    int32_t CWQ500Doc::*field;
+    int step;
+    int offset;
+    int low;
+    int high;
+    bool rangeOnTyped;
+    int rejectValue; // stored on a refusal; kKeepStored: the stored value comes back
+    bool focusBack;
+    const char* format;
+    const char* message;
+};
+const EditCheck kEditChecks[] = {
+    {1044, &CMyPage2::m_strGpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300, false, kKeepStored,
+     true, "%d", "Valid Settings 50 - 300"},
+    {1043, &CMyPage2::m_strGpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10, false, kKeepStored,
+     true, "%d", "Valid Settings 1 - 10"},
+    {1032, &CMyPage2::m_strHangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180, 2000, false, 180,
+     false, "%d", "Valid Settings 180 - 2000 ms"},
+    {1027, &CMyPage2::m_strPowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10, 30, 270, true, 50,
+     true, "%d", "Valid Settings 30 to 270"},
+    {1026, &CMyPage2::m_strPowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20, 400, false, 200,
+     true, "%d", "Valid Settings 20 to 400"},
+    {1039, &CMyPage2::m_strScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000, false, 50, true,
+     "%4d", "Valid Settings 50 - 2000 ms "},
+    {1030, &CMyPage2::m_strTxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990, true, 0, true, "%d",
+     "Valid Settings 10 - 990"},
+};
+constexpr int kTxTimeOutBox = 1030;
+
+// The lists and the position each stores.
+struct ListField {
+    int id;
+    int32_t CWQ500Doc::*field;
+};
+const ListField kLists[] = {
+    {1041, &CWQ500Doc::m_nPowerSaveDelay},
+    {1038, &CWQ500Doc::m_nScanDelay},
+    {1042, &CWQ500Doc::m_nGpsCycle},
+};
+
+const EditCheck* FindEditCheck(int id) {
+    for (const EditCheck& check : kEditChecks)
+        if (check.id == id)
+            return &check;
+    return nullptr;
+}
+
+QString Decimal(int value) {
+    return QString::number(value);
+}
+} // namespace
+
+CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
+    : CSheetPage(g_Template104, sheetFont, parent), m_view(view),
+      m_cbScanDelay(Control<QComboBox>(1038)), m_cbPowerSaveDelay(Control<QComboBox>(1041)),
+      m_cbGpsCycle(Control<QComboBox>(1042)) {
+    const std::pair<int, void (CMyPage2::*)()> clickHandlers[] = {
+        {1024, &CMyPage2::OnSquelch},    {1025, &CMyPage2::OnPowerSave},
+        {1031, &CMyPage2::OnHangOn},     {1033, &CMyPage2::OnBeep},
+        {1034, &CMyPage2::OnTxToneGen},  {1035, &CMyPage2::OnBusyLockout},
+        {1036, &CMyPage2::OnMarkedIdle}, {1037, &CMyPage2::OnTxDelay},
+        {1040, &CMyPage2::OnGps},
+    };
+    for (const auto& [id, handler] : clickHandlers)
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, handler = handler] { (this->*handler)(); });
+    connect(Control<QRadioButton>(1028), &QRadioButton::clicked, this,
+            [this] { OnSquelchRadio(0); });
+    connect(Control<QRadioButton>(1029), &QRadioButton::clicked, this,
+            [this] { OnSquelchRadio(1); });
+    for (const ListField& list : kLists) {
+        QComboBox* combo = Control<QComboBox>(list.id);
+        connect(combo, &QComboBox::activated, this, [this, id = list.id] { OnListSelChange(id); });
+        combo->installEventFilter(this);
+    }
+    for (const EditCheck& check : kEditChecks)
+        Control<QLineEdit>(check.id)->installEventFilter(this);
+}
+
+CWQ500Doc& CMyPage2::Doc() {
+    return m_view.GetDocument();
+}
+
+void CMyPage2::OnInitDialog() {
+    CWQ500Doc& doc = Doc();
+    doc.m_bPage2Created = 1;
+    Refresh();
+    if (doc.m_bFFSK) {
+        if (doc.m_bModem)
+            LockTxDelay();
+        else
+            UnlockTxDelay();
+    }
+    ShowFields();
+}
+
+void CMyPage2::ReadControls() {
+    for (const BoxField& box : kBoxes)
+        this->*box.value = Control<QAbstractButton>(box.id)->isChecked() ? 1 : 0;
+    for (const EditCheck& check : kEditChecks)
+        this->*check.text = Control<QLineEdit>(check.id)->text();
+    m_nSquelchRadio = Control<QRadioButton>(1028)->isChecked()   ? 0
+                      : Control<QRadioButton>(1029)->isChecked() ? 1
+                                                                 : -1;
+}
+
+void CMyPage2::ShowFields() {
+    for (const BoxField& box : kBoxes)
+        Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
+    for (const EditCheck& check : kEditChecks)
+        Control<QLineEdit>(check.id)->setText(this->*check.text);
+    QRadioButton* rssi = Control<QRadioButton>(1028);
+    QRadioButton* busyPort = Control<QRadioButton>(1029);
+    // An exclusive group cannot untick its last radio; -1 shows neither.
+    QButtonGroup* group = rssi->group();
+    group->setExclusive(false);
+    rssi->setChecked(m_nSquelchRadio == 0);
+    busyPort->setChecked(m_nSquelchRadio == 1);
+    group->setExclusive(true);
+}
+
+void CMyPage2::EnableControls(std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids)
+        Control<QWidget>(id)->setEnabled(enabled);
+}
+
+void CMyPage2::SetCaption(int id, const char* caption) {
+    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
+}
+
+// A position the list does not have (a damaged file or image) shows no entry.
+void CMyPage2::SelectListEntry(QComboBox* list, int position) {
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+void CMyPage2::Refresh() {
+    CWQ500Doc& doc = Doc();
+    m_nSquelchRadio = doc.m_bBusyPortCheck ? 1 : 0;
+
+    m_strTxTimeOut = doc.m_bTxTimeOutOn ? Decimal(doc.m_nTxTimeOut) : QString("0");
+
+    m_bHangOn = doc.m_bHangOn;
+    m_bHangBeep = doc.m_bHangBeep;
+    m_strHangOnTime = Decimal(doc.m_nHangOnTime);
+    EnableControls({1032, 1033}, m_bHangOn != 0);
+    SetCaption(1033, m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
+
+    if (doc.m_bNewFlag) {
+        EnableControls({1037}, true);
+        doc.m_bNewFlag = 0;
+    }
+    m_bTxDelay = doc.m_bTxDelay;
+    SetCaption(1037, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
+
+    m_bTxToneGen = doc.m_bTxToneGen != 0;
+
+    m_bBusyLockout = doc.m_bBusyLockout ? 1 : 0;
+    EnableControls({1036}, m_bBusyLockout != 0);
+    SetCaption(1035, m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
+    m_bMarkedIdle = m_bBusyLockout ? doc.m_bMarkedIdle : 0;
+    SetCaption(1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
+
+    SelectListEntry(m_cbScanDelay, doc.m_nScanDelay);
+    m_strScanSpeed = Decimal(doc.m_nScanSpeed);
+
+    m_bPowerSave = doc.m_bPowerSave;
+    EnableControls({1041, 1026, 1027}, m_bPowerSave != 0);
+    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
+    m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
+    m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
+
+    m_bGps = doc.m_bGps ? 1 : 0;
+    EnableControls({1042, 1043, 1044}, m_bGps != 0);
+    SetCaption(1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
+    m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
+    m_strGpsDelay = Decimal(doc.m_nGpsDelay);
+
+    m_bSquelch = doc.m_bSquelch;
+    ShowSquelchState();
+
+    ShowFields();
+}
+
+// Squelch box caption and the detection radios it allows. The E models
+// cannot check the busy port: their radio is shown on RSSI level check.
+void CMyPage2::ShowSquelchState() {
+    SetCaption(1024, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
+    if (!m_bSquelch) {
+        EnableControls({1028, 1029}, false);
+        return;
+    }
+    const int model = Doc().m_nModel;
+    const bool busyPortAllowed = model >= 0 && model <= 3;
+    EnableControls({1028}, true);
+    EnableControls({1029}, busyPortAllowed);
+    if (!busyPortAllowed)
+        m_nSquelchRadio = 0;
+}
+
+void CMyPage2::LockTxDelay() {
+    ReadControls();
+    EnableControls({1037}, false);
+    SetCaption(1037, "Tx Delay OFF");
+    m_bTxDelay = 0;
+    Doc().m_bTxDelay = 0;
+    ShowFields();
+}
+
+void CMyPage2::UnlockTxDelay() {
+    ReadControls();
+    EnableControls({1037}, true);
+    ShowFields();
+}
+
+void CMyPage2::OnSquelch() {
+    ReadControls();
+    Doc().m_bSquelch = m_bSquelch;
+    ShowSquelchState();
+    ShowFields();
+}
+
+void CMyPage2::OnSquelchRadio(int busyPortCheck) {
+    ReadControls();
+    Doc().m_bBusyPortCheck = busyPortCheck;
+}
+
+void CMyPage2::OnPowerSave() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bPowerSave = m_bPowerSave;
+    EnableControls({1041, 1026, 1027}, m_bPowerSave != 0);
+    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
+    m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
+    m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
+    ShowFields();
+}
+
+void CMyPage2::OnHangOn() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bHangOn = m_bHangOn;
+    if (m_bHangOn) {
+        EnableControls({1032, 1033}, true);
+        doc.m_nHangOnTime = 180;
+        m_strHangOnTime = "180";
+        Control<QLineEdit>(1032)->setFocus();
+    } else {
+        EnableControls({1032, 1033}, false);
+        m_bHangBeep = 0;
+        SetCaption(1033, "Beep OFF When Hang ON Time");
+    }
+    ShowFields();
+}
+
+void CMyPage2::OnBeep() {
+    ReadControls();
+    Doc().m_bHangBeep = m_bHangBeep;
+    SetCaption(1033, m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
+}
+
+void CMyPage2::OnTxToneGen() {
+    ReadControls();
+    Doc().m_bTxToneGen = m_bTxToneGen;
+}
+
+void CMyPage2::OnBusyLockout() {
+    ReadControls();
+    Doc().m_bBusyLockout = m_bBusyLockout;
+    SetCaption(1035, m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
+    EnableControls({1036}, m_bBusyLockout != 0);
+    if (!m_bBusyLockout) {
+        m_bMarkedIdle = 0;
+        SetCaption(1036, "Marked Idle OFF");
+        ShowFields();
+    }
+}
+
+void CMyPage2::OnMarkedIdle() {
+    ReadControls();
+    Doc().m_bMarkedIdle = m_bMarkedIdle;
+    SetCaption(1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
+}
+
+void CMyPage2::OnTxDelay() {
+    ReadControls();
+    Doc().m_bTxDelay = m_bTxDelay;
+    SetCaption(1037, m_bTxDelay ? "Tx delay ON" : "Tx delay OFF");
+}
+
+void CMyPage2::OnGps() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bGps = m_bGps;
+    SetCaption(1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    EnableControls({1042, 1043, 1044}, m_bGps != 0);
+    m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
+    m_strGpsDelay = Decimal(doc.m_nGpsDelay);
+    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
+    ShowFields();
+}
+
+void CMyPage2::OnListSelChange(int id) {
+    ReadControls();
+    for (const ListField& list : kLists)
+        if (list.id == id) {
+            const int position = Control<QComboBox>(id)->currentIndex();
+            if (position >= 0)
+                Doc().*list.field = position;
+        }
+}
+
+void CMyPage2::OnEditKillFocus(int id) {
+    const EditCheck* check = FindEditCheck(id);
+    if (!check || m_bChecking)
+        return;
+    // The message box takes the focus from whichever box holds it; that
+    // focus-out must not start a second check.
+    m_bChecking = true;
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    const int typed = TextToInt((this->*check->text).toStdString());
+    const int value = RoundDownToStep(typed, check->step) + check->offset;
+    const int ranged = check->rangeOnTyped ? typed : value;
+    const bool accepted = ranged >= check->low && ranged <= check->high;
+    const bool timeOut = check->id == kTxTimeOutBox;
+    // Below 10 the TX time-out is simply switched off, without a word.
+    const bool tell = !accepted && (!timeOut || ranged > check->high);
+
+    if (accepted) {
+        doc.*check->field = value;
+        if (timeOut)
+            doc.m_bTxTimeOutOn = 1;
+    } else {
+        if (tell)
+            ShowMessage(check->message);
+        if (check->rejectValue != kKeepStored)
+            doc.*check->field = check->rejectValue;
+        if (timeOut)
+            doc.m_bTxTimeOutOn = 0;
+    }
+    this->*check->text =
+        (timeOut && !accepted) ? QString() : QString::asprintf(check->format, doc.*check->field);
+    ShowFields();
+    // A silent switch-off lets the focus go: holding it in an emptied box
+    // would leave no way out but typing a time-out.
+    if (!accepted && check->focusBack && tell)
+        Control<QLineEdit>(check->id)->setFocus();
+    m_bChecking = false;
+}
+
+bool CMyPage2::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget)
+        return CSheetPage::eventFilter(watched, event);
+    const int id = widget->objectName().toInt();
+    if (event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        OnEditKillFocus(id);
+        return false;
+    }
+    // What an input method commits counts at once, as the original checked
+    // on the key an input method reports (229): the box takes the text first.
+    if (event->type() == QEvent::InputMethod && isVisible() &&
+        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+        static_cast<QObject*>(widget)->event(event);
+        if (FindEditCheck(id))
+            OnEditKillFocus(id);
+        else
+            OnListSelChange(id);
+        return true;
+    }
+    return CSheetPage::eventFilter(watched, event);
+}
