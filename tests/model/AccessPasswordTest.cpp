@@ -1,0 +1,130 @@
+// The access password: default 5283 while no setting is stored, a changed
+// password kept only as a salted hash, reset by removing the setting.
+#include "model/AccessPassword.h"
+#include "TestSupport.h"
+#include "model/AppSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+class AccessPasswordTest : public ::testing::Test {
+protected:
+    std::string StoredHash() const {
+        CAppSettings settings(m_path);
+        settings.Load();
+        return settings.Get(kAccessPasswordKey);
+    }
+    std::string FileText() const {
+        const std::vector<uint8_t> bytes = ReadBytes(m_path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+
+    ScratchDir m_dir;
+    std::string m_path = m_dir.File("tpq482e.conf");
+};
+
+TEST_F(AccessPasswordTest, DefaultIs5283WithoutASetting) {
+    EXPECT_TRUE(CheckAccessPassword(5283, m_path));
+    for (int32_t wrong : {0, 5282, 52830, -5283})
+        EXPECT_FALSE(CheckAccessPassword(wrong, m_path)) << wrong;
+}
+
+TEST_F(AccessPasswordTest, ChangedPasswordIsStoredOnlyAsASaltedHash) {
+    std::string reason;
+    ASSERT_TRUE(SetAccessPassword(70417, &reason, m_path)) << reason;
+
+    EXPECT_TRUE(CheckAccessPassword(70417, m_path));
+    EXPECT_FALSE(CheckAccessPassword(5283, m_path));
+    EXPECT_FALSE(CheckAccessPassword(7041, m_path));
+
+    const std::string hash = StoredHash();
+    EXPECT_TRUE(hash.rfind("$y$", 0) == 0 || hash.rfind("$6$", 0) == 0) << hash;
+    EXPECT_EQ(FileText().find("70417"), std::string::npos) << "password in clear text";
+
+    // Setting the same password again draws a new salt.
+    ASSERT_TRUE(SetAccessPassword(70417, &reason, m_path)) << reason;
+    EXPECT_NE(StoredHash(), hash);
+    EXPECT_TRUE(CheckAccessPassword(70417, m_path));
+}
+
+TEST_F(AccessPasswordTest, OtherSettingsSurviveASetAndAReset) {
+    CAppSettings settings(m_path);
+    settings.Set("extra_ports", "/dev/pts/9");
+    ASSERT_TRUE(settings.Save());
+
+    std::string reason;
+    ASSERT_TRUE(SetAccessPassword(0, &reason, m_path)) << reason;
+    EXPECT_TRUE(CheckAccessPassword(0, m_path));
+    ASSERT_TRUE(ResetAccessPassword(&reason, m_path)) << reason;
+
+    EXPECT_TRUE(StoredHash().empty());
+    EXPECT_TRUE(CheckAccessPassword(5283, m_path));
+    CAppSettings after(m_path);
+    after.Load();
+    EXPECT_EQ(after.Get("extra_ports"), "/dev/pts/9");
+}
+
+TEST_F(AccessPasswordTest, DamagedHashMatchesNothing) {
+    for (const char* damaged : {"$y$", "garbage", "$6$salt$", "*0"}) {
+        CAppSettings settings(m_path);
+        settings.Set(kAccessPasswordKey, damaged);
+        ASSERT_TRUE(settings.Save());
+        EXPECT_FALSE(CheckAccessPassword(5283, m_path)) << damaged;
+        EXPECT_FALSE(CheckAccessPassword(0, m_path)) << damaged;
+    }
+}
+
+TEST_F(AccessPasswordTest, PasswordsThatCannotBeTypedAreRefused) {
+    for (int32_t bad : {-1, 1000000000}) {
+        std::string reason;
+        EXPECT_FALSE(SetAccessPassword(bad, &reason, m_path)) << bad;
+        EXPECT_FALSE(reason.empty());
+    }
+    EXPECT_TRUE(StoredHash().empty());
+    std::string reason;
+    EXPECT_TRUE(SetAccessPassword(kMaxAccessPassword, &reason, m_path)) << reason;
+    EXPECT_TRUE(CheckAccessPassword(kMaxAccessPassword, m_path));
+}
+
+TEST_F(AccessPasswordTest, SettingsThatCannotBeReadAreNotReplaced) {
+    // A folder where the settings file should be: reading it fails, and a
+    // save would replace whatever other settings it was meant to hold.
+    const std::string folder = m_dir.File("folder.conf");
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    std::string reason;
+    EXPECT_FALSE(SetAccessPassword(1234, &reason, folder));
+    EXPECT_NE(reason.find(folder), std::string::npos) << reason;
+    reason.clear();
+    EXPECT_FALSE(ResetAccessPassword(&reason, folder));
+    EXPECT_FALSE(reason.empty());
+    struct stat st {};
+    EXPECT_TRUE(stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
+}
+
+struct ParseCase {
+    const char* text;
+    bool accepted;
+    int32_t value;
+};
+
+TEST(AccessPasswordText, DigitsOnlyUpToNine) {
+    const ParseCase cases[] = {
+        {"5283", true, 5283},     {"0", true, 0},
+        {"000123", true, 123},    {"999999999", true, 999999999},
+        {"1234567890", false, 0}, {"", false, 0},
+        {" 12", false, 0},        {"12 ", false, 0},
+        {"-5", false, 0},         {"+5", false, 0},
+        {"12a", false, 0},        {"0x1F", false, 0},
+    };
+    for (const ParseCase& c : cases) {
+        int32_t value = -7;
+        EXPECT_EQ(ParseAccessPassword(c.text, value), c.accepted) << '"' << c.text << '"';
+        EXPECT_EQ(value, c.accepted ? c.value : -7) << '"' << c.text << '"';
+    }
+}
+
+} // namespace
