@@ -1,6 +1,8 @@
-// Hook of the communication dialog: replaced by the dialog's own call.
+// Hook of the communication dialog: W/R and Read/Write open it modally.
+#include "app/CCommDlg.h"
 #include "app/DialogHooks.h"
 
-bool RunCommDialog(CWQ500View& /*view*/) {
-    return false;
+bool RunCommDialog(CWQ500View& view) {
+    CCommDlg dialog(view);
+    return dialog.DoModal() == QDialog::Accepted;
 }

@@ -1,0 +1,196 @@
+#include "app/CCommDlg.h"
+
+#include "Templates.h"
+#include "app/CMainFrame.h"
+#include "app/CMapEditDlg.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "eeprom/Image.h"
+#include "eeprom/ImageMapText.h"
+#include "link/PortMenuRules.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "ui/CMSFlexGrid.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <cstring>
+
+namespace {
+constexpr uint32_t kBaud = 4800;
+constexpr int kOpenPauseMs = 100;
+constexpr long kRowLabelTwips = 600;
+constexpr long kCellTwips = 400;
+constexpr const char kStatusSelect[] = "Select Write / Read button";
+constexpr const char kTurnRadioOffAndOn[] =
+    "You should turn off the radio, \n and then turn on the radio again";
+
+const DialogPreview kPreview(150, [](CWQ500View& view) { return new CCommDlg(view); });
+} // namespace
+
+CCommDlg::CCommDlg(CWQ500View& view)
+    : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
+      m_link(view.m_Port), m_protocol(m_doc, view.m_bPortOpen, m_link, *this) {
+    m_progress = Control<QProgressBar>(1097);
+    m_gridMap = Control<CMSFlexGrid>(1001);
+    connect(Control<QPushButton>(1095), &QPushButton::clicked, this, [this] { OnWrite(); });
+    connect(Control<QPushButton>(1096), &QPushButton::clicked, this, [this] { OnRead(); });
+    connect(m_gridMap, &CMSFlexGrid::DblClick, this, [this] { OnMapDblClick(); });
+}
+
+CCommDlg::~CCommDlg() {
+    while (m_nWaitCursors > 0)
+        SetWaitCursor(false);
+}
+
+void CCommDlg::OnInitDialog() {
+    m_protocol.m_nImageSize = kImageSize;
+    m_progress->setRange(0, kImageSize);
+    m_progress->setValue(0);
+    m_progress->hide();
+    std::memset(g_abReadImage, 0, sizeof g_abReadImage);
+    std::memset(g_abImage, 0, sizeof g_abImage);
+    m_protocol.m_bFail = 0;
+    EncodeImage(m_doc);
+    FillMapGrid();
+
+    SetWaitCursor(true);
+    m_link.Sleep(kOpenPauseMs);
+    const bool opened = OpenSelectedPort();
+    // Raise RTS, drop DTR; quietly nothing on a port that did not open.
+    m_link.SetRts(true);
+    m_link.SetDtr(false);
+    SetWaitCursor(false);
+    ShowMessage(kTurnRadioOffAndOn);
+    m_strStatus = kStatusSelect;
+    ShowStatus();
+    if (!opened)
+        // Not from inside the first show: the dialog's own loop must be running to end.
+        QMetaObject::invokeMethod(
+            this, [this] { EndDialog(Rejected); }, Qt::QueuedConnection);
+}
+
+bool CCommDlg::OpenSelectedPort() {
+    const int index = m_view.GetMainFrame().m_nSelectedPort;
+    const std::string name = PortNameForIndex(index);
+    if (!m_view.m_Port.Open(name, kBaud, static_cast<uint16_t>(index))) {
+        ShowMessage("Fail to open PORT" + std::to_string(index + 1), MsgButtons::Ok,
+                    m_view.m_Port.LastOpenError());
+        m_view.m_Port.Close();
+        return false;
+    }
+    m_view.m_bPortOpen = 1;
+    return true;
+}
+
+void CCommDlg::FillMapGrid() {
+    SetWaitCursor(true);
+    m_gridMap->SetColAlignment(0, CMSFlexGrid::kAlignCenterCenter);
+    m_gridMap->SetColWidth(0, kRowLabelTwips);
+    m_gridMap->SetCol(0);
+    for (int row = 0; row < m_protocol.m_nImageSize / kMapColumns; ++row) {
+        m_gridMap->SetRow(row + 1);
+        m_gridMap->SetText(FormatMapRowLabel(row));
+    }
+    m_gridMap->SetRow(0);
+    for (int col = 0; col < kMapColumns; ++col) {
+        m_gridMap->SetColAlignment(col + 1, CMSFlexGrid::kAlignCenterCenter);
+        m_gridMap->SetColWidth(col + 1, kCellTwips);
+        m_gridMap->SetCol(col + 1);
+        m_gridMap->SetText(FormatMapColumnLabel(col));
+    }
+    for (int address = 0; address < kImageSize; ++address) {
+        m_gridMap->SetRow(address / kMapColumns + 1);
+        m_gridMap->SetCol(address % kMapColumns + 1);
+        m_gridMap->SetText(FormatMapCell(g_abImage[address]));
+    }
+    SetWaitCursor(false);
+}
+
+void CCommDlg::OnMapDblClick() {
+    m_doc.m_nMapRow = static_cast<int32_t>(m_gridMap->GetRow());
+    m_doc.m_nMapCol = static_cast<int32_t>(m_gridMap->GetCol());
+    const int address = (m_doc.m_nMapRow - 1) * kMapColumns + (m_doc.m_nMapCol - 1);
+    if (address < 0 || address >= kImageSize)
+        return; // a heading cell holds no byte
+    m_doc.m_nMapValue = g_abImage[address];
+    CMapEditDlg editor(m_doc, this);
+    editor.DoModal();
+    if (!m_doc.m_bMapChanged)
+        return;
+    const uint8_t value = static_cast<uint8_t>(m_doc.m_nMapValue & 0xFF);
+    m_gridMap->SetRow(m_doc.m_nMapRow);
+    m_gridMap->SetCol(m_doc.m_nMapCol);
+    m_gridMap->SetText(FormatMapCell(value));
+    g_abImage[address] = value;
+    m_doc.m_abFactory[12] = g_abImage[182];
+    m_doc.m_bMapChanged = 0;
+}
+
+void CCommDlg::OnWrite() {
+    m_protocol.OnWrite();
+}
+
+void CCommDlg::OnRead() {
+    m_protocol.OnRead();
+}
+
+void CCommDlg::OnOK() {
+    m_view.m_Port.Close();
+    EndDialog(Accepted);
+}
+
+void CCommDlg::OnCancel() {
+    m_view.m_Port.Close();
+    EndDialog(Rejected);
+}
+
+void CCommDlg::ShowStatus() {
+    Control<QLabel>(1094)->setText(QString::fromStdString(m_strStatus));
+}
+
+void CCommDlg::SetStatusText(const std::string& text) {
+    m_strStatus = text;
+    ShowStatus();
+}
+
+void CCommDlg::SetProgressPos(int position) {
+    m_progress->setValue(position);
+}
+
+void CCommDlg::SetProgressVisible(bool visible) {
+    m_progress->setVisible(visible);
+}
+
+void CCommDlg::SetWaitCursor(bool on) {
+    if (on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ++m_nWaitCursors;
+    } else if (m_nWaitCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_nWaitCursors;
+    }
+}
+
+void CCommDlg::SetVersionText(const std::string& text) {
+    m_view.m_strVersion = text;
+    m_view.ShowMembers();
+}
+
+void CCommDlg::SetRadioVersion(int version) {
+    m_view.m_nRadioVersion = static_cast<uint8_t>(version);
+}
+
+void CCommDlg::SelectPllIc(int entry) {
+    m_view.m_cbPllIc->setCurrentIndex(entry);
+}
+
+void CCommDlg::ResetGrids() {
+    if (CMySheet* sheet = m_view.Sheet())
+        sheet->Page1().ResetGrids();
+}

@@ -1,0 +1,59 @@
+// COMMUNICATION (template 150): encodes the document into g_abImage at open,
+// shows the image as the 28-row EEPROM MAP, opens the frame's selected port
+// and runs WRITE and READ through the programming protocol engine. A
+// double-click on a map cell opens the cell editor (template 152). CLOSE and
+// Escape close the port.
+#pragma once
+
+#include "app/GuiRadioLink.h"
+#include "link/ProgrammingProtocol.h"
+#include "ui/CTemplateDialog.h"
+
+#include <string>
+
+class CMSFlexGrid;
+class CWQ500View;
+class CWQ500Doc;
+class QLabel;
+class QProgressBar;
+
+class CCommDlg : public CTemplateDialog, public IProtocolObserver {
+    Q_OBJECT
+public:
+    explicit CCommDlg(CWQ500View& view);
+    ~CCommDlg() override;
+
+    void OnInitDialog() override;
+    void OnOK() override;     // CLOSE
+    void OnCancel() override; // Escape
+    void OnWrite();
+    void OnRead();
+    void OnMapDblClick();
+    // Headings and all 448 cells from g_abImage.
+    void FillMapGrid() override;
+
+    // What the protocol engine shows in the window.
+    void SetStatusText(const std::string& text) override;
+    void SetProgressPos(int position) override;
+    void SetProgressVisible(bool visible) override;
+    void SetWaitCursor(bool on) override;
+    void SetVersionText(const std::string& text) override;
+    void SetRadioVersion(int version) override;
+    void SelectPllIc(int entry) override;
+    void ResetGrids() override;
+
+    std::string m_strStatus;
+    QProgressBar* m_progress;
+    CMSFlexGrid* m_gridMap;
+
+private:
+    // Opens the frame's selected port; false (after its message) when it cannot.
+    bool OpenSelectedPort();
+    void ShowStatus();
+
+    CWQ500View& m_view;
+    CWQ500Doc& m_doc;
+    CGuiRadioLink m_link;
+    CProgrammingProtocol m_protocol;
+    int m_nWaitCursors = 0; // override cursors this dialog has set
+};

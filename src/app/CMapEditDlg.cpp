@@ -1,0 +1,145 @@
+#include "app/CMapEditDlg.h"
+
+#include "Templates.h"
+#include "model/AccessPassword.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+
+namespace {
+// The cell of image address 184, whose value goes to m_abFactory[13] at once.
+constexpr int kFactory13Row = 11;
+constexpr int kFactory13Col = 8;
+
+// The value of a hex digit, or -1.
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Restores a flag when a check ends, also by an early return.
+class CFlagScope {
+public:
+    explicit CFlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~CFlagScope() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+} // namespace
+
+CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
+    : CTemplateDialog(g_Template152, parent), m_doc(doc) {
+    m_editPassword = Control<QLineEdit>(1099);
+    m_editValue = Control<QLineEdit>(1098);
+    m_editPassword->installEventFilter(this);
+    m_editValue->installEventFilter(this);
+    connect(Control<QPushButton>(1100), &QPushButton::clicked, this, [this] { OnInput(); });
+}
+
+bool CMapEditDlg::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::FocusOut || m_bChecking || m_bEnding)
+        return CTemplateDialog::eventFilter(watched, event);
+    // Another window taking the focus (a message box, another program) is
+    // not the user leaving the box.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return CTemplateDialog::eventFilter(watched, event);
+    if (watched == m_editPassword)
+        OnPasswordKillFocus();
+    else if (watched == m_editValue)
+        OnValueKillFocus();
+    return CTemplateDialog::eventFilter(watched, event);
+}
+
+void CMapEditDlg::UpdateData() {
+    m_strPassword = m_editPassword->text().toStdString();
+    m_strValue = m_editValue->text().toStdString();
+}
+
+void CMapEditDlg::ShowMembers() {
+    Control<QLineEdit>(1101)->setText(QString::fromStdString(m_strAddress));
+    m_editValue->setText(QString::fromStdString(m_strValue));
+    m_editPassword->setText(QString::fromStdString(m_strPassword));
+}
+
+void CMapEditDlg::OnInitDialog() {
+    m_byCol = static_cast<uint8_t>(m_doc.m_nMapCol - 1);
+    m_byRow = static_cast<uint8_t>(m_doc.m_nMapRow - 1);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x%x", m_byRow, m_byCol);
+    m_strAddress = text;
+    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(m_doc.m_nMapValue & 0xFF));
+    m_strValue = text;
+    m_editValue->setEnabled(false);
+    ShowMembers();
+}
+
+void CMapEditDlg::OnPasswordKillFocus() {
+    CFlagScope checking(m_bChecking);
+    UpdateData();
+    m_doc.m_nPassword = TextToInt(m_strPassword);
+}
+
+void CMapEditDlg::OnInput() {
+    CFlagScope checking(m_bChecking);
+    UpdateData();
+    if (CheckAccessPassword(m_doc.m_nPassword)) {
+        m_editValue->setEnabled(true);
+        m_editValue->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    ShowMessage("Wrong password!");
+    m_editPassword->setFocus(Qt::OtherFocusReason);
+}
+
+void CMapEditDlg::OnValueKillFocus() {
+    CFlagScope checking(m_bChecking);
+    UpdateData();
+    const size_t length = m_strValue.size();
+    if (length == 0) {
+        ShowMessage("Input Hexa code!");
+        m_editValue->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    int value = 0;
+    for (char c : m_strValue) {
+        const int digit = HexDigit(c);
+        // A byte has two hex digits: a longer entry is no byte either.
+        if (digit < 0 || length > 2) {
+            ShowMessage("Wrong Hexa data input");
+            return;
+        }
+        value = value * 16 + digit;
+    }
+    m_doc.m_nMapValue = value;
+    if (m_byRow == kFactory13Row && m_byCol == kFactory13Col)
+        m_doc.m_abFactory[13] = static_cast<uint8_t>(value);
+    ShowMembers();
+}
+
+void CMapEditDlg::OnOK() {
+    // Enter in the value box ends the dialog without leaving the box first:
+    // take the entry as leaving it would.
+    if (focusWidget() == m_editValue && m_editValue->isEnabled() && !m_bChecking)
+        OnValueKillFocus();
+    m_bEnding = true;
+    m_doc.m_bMapChanged = 1;
+    EndDialog(Accepted);
+}
+
+void CMapEditDlg::OnCancel() {
+    m_bEnding = true;
+    m_doc.m_bMapChanged = 0;
+    EndDialog(Rejected);
+}
