@@ -80,18 +80,25 @@ std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const 
     return m_abReply.At(position + 1);
 }
 
-void CProgrammingProtocol::OnWrite() {
-    CWaitCursor wait(m_observer);
+bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     m_observer.SetProgressVisible(true);
     if (!m_bPortOpen) {
         ShowMessage(kMsgPortError);
-        return;
+        return false;
     }
-    m_link.Write(kWriteHandshake, kHandshakeSize);
+    m_link.Write(handshake, kHandshakeSize);
     m_link.Sleep(kHandshakeSleepMs);
-    m_nRxCount = m_abReply.Take(m_link, TakeRule::NonZeroBytes);
+    m_nRxCount = m_abReply.Take(m_link, rule);
     if (m_nRxCount == 0) {
         ShowMessage(kMsgNoRadio);
+        return false;
+    }
+    return true;
+}
+
+void CProgrammingProtocol::OnWrite() {
+    CWaitCursor wait(m_observer);
+    if (!Handshake(kWriteHandshake, TakeRule::NonZeroBytes)) {
         return;
     }
     for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
@@ -178,16 +185,7 @@ int32_t CProgrammingProtocol::CheckBlockReply() {
 
 void CProgrammingProtocol::OnRead() {
     CWaitCursor wait(m_observer);
-    m_observer.SetProgressVisible(true);
-    if (!m_bPortOpen) {
-        ShowMessage(kMsgPortError);
-        return;
-    }
-    m_link.Write(kReadHandshake, kHandshakeSize);
-    m_link.Sleep(kHandshakeSleepMs);
-    m_nRxCount = m_abReply.Take(m_link, TakeRule::AllBytes);
-    if (m_nRxCount == 0) {
-        ShowMessage(kMsgNoRadio);
+    if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
         return;
     }
     for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {

@@ -112,6 +112,9 @@ public:
     CReplyBuffer<24> m_abBlockReply;
 
 private:
+    // Shows the bar, checks the port, sends the handshake and takes its
+    // reply into m_abReply; false when the press ends here (message shown).
+    bool Handshake(const uint8_t* handshake, TakeRule rule);
     void SetStatus(const std::string& text);
     void MoveProgress(int first, int last);
     void HideProgress();

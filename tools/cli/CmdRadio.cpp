@@ -115,6 +115,32 @@ bool WaitForPowerCycle(bool yes) {
     return true;
 }
 
+enum class Press { Write, Read };
+
+// Opens the port as the dialog does and runs one press of WRITE (after the
+// power-cycle request) or READ on it; false when the port did not open or
+// the user did not confirm. Whether the transfer succeeded is in the
+// document's m_bWritten / m_bRead.
+bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool yes) {
+    CCommPort port;
+    if (!OpenRadioPort(port, portName)) {
+        return false;
+    }
+    if (press == Press::Write && !WaitForPowerCycle(yes)) {
+        return false;
+    }
+    int32_t portOpen = 1;
+    CCommPortLink link(port);
+    CTerminalObserver observer;
+    CProgrammingProtocol protocol(doc, portOpen, link, observer);
+    if (press == Press::Write) {
+        protocol.OnWrite();
+    } else {
+        protocol.OnRead();
+    }
+    return true;
+}
+
 } // namespace
 
 int CmdPorts(const CliArgs& args) {
@@ -150,18 +176,9 @@ int CmdWrite(const CliArgs& args) {
     }
     EncodeImage(doc);
 
-    CCommPort port;
-    if (!OpenRadioPort(port, parsed.Value("--port"))) {
+    if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"))) {
         return kExitFailure;
     }
-    if (!WaitForPowerCycle(parsed.Has("--yes"))) {
-        return kExitFailure;
-    }
-    int32_t portOpen = 1;
-    CCommPortLink link(port);
-    CTerminalObserver observer;
-    CProgrammingProtocol protocol(doc, portOpen, link, observer);
-    protocol.OnWrite();
     if (!doc.m_bWritten) {
         std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
         return kExitFailure;
@@ -178,16 +195,9 @@ int CmdRead(const CliArgs& args) {
     }
     CWQ500Doc doc;
     MakeStartupDocument(doc);
-    CCommPort port;
-    if (!OpenRadioPort(port, parsed.Value("--port"))) {
+    if (!PressOnRadio(doc, parsed.Value("--port"), Press::Read, true)) {
         return kExitFailure;
     }
-    int32_t portOpen = 1;
-    CCommPortLink link(port);
-    CTerminalObserver observer;
-    CProgrammingProtocol protocol(doc, portOpen, link, observer);
-    protocol.OnRead();
-    port.Close();
     if (!doc.m_bRead) {
         std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
         return kExitFailure;
