@@ -1,0 +1,135 @@
+#include "link/TraceLog.h"
+
+#include "model/AtomicFile.h"
+#include "model/Messages.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+
+namespace {
+// A trace of hours of console use stays far below this; beyond it the trace
+// stops growing rather than filling the memory.
+constexpr size_t kMaxTraceBytes = 16u * 1024u * 1024u;
+constexpr const char kMsgTraceFailed[] = "Cannot save the trace file!";
+
+std::string TimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const int millis =
+        static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
+                  local.tm_sec, millis);
+    return text;
+}
+
+std::string Hex(uint8_t byte) {
+    char text[4];
+    std::snprintf(text, sizeof text, " %02X", byte);
+    return text;
+}
+
+std::unique_ptr<CTraceLog> g_programTrace;
+} // namespace
+
+CTraceLog::CTraceLog(std::string path) : m_path(std::move(path)) {}
+
+void CTraceLog::Append(const std::string& line) {
+    if (m_bTruncated)
+        return;
+    if (m_text.size() + line.size() > kMaxTraceBytes) {
+        m_text += TimeStamp() + " trace full: nothing more is logged\n";
+        m_bTruncated = true;
+        return;
+    }
+    m_text += line;
+}
+
+void CTraceLog::FlushReceived() {
+    if (m_received.empty())
+        return;
+    Append(m_received + "\n");
+    m_received.clear();
+}
+
+void CTraceLog::Sent(const uint8_t* data, int count) {
+    FlushReceived();
+    std::string line = TimeStamp() + " TX";
+    for (int i = 0; i < count; ++i)
+        line += Hex(data[i]);
+    Append(line + "\n");
+}
+
+void CTraceLog::Received(uint8_t byte) {
+    if (m_received.empty())
+        m_received = TimeStamp() + " RX";
+    m_received += Hex(byte);
+}
+
+void CTraceLog::Note(const std::string& text) {
+    FlushReceived();
+    Append(TimeStamp() + " " + text + "\n");
+}
+
+bool CTraceLog::Save(std::string* reason) {
+    FlushReceived();
+    return WriteFileAtomically(m_path, m_text.data(), m_text.size(), reason);
+}
+
+void EnableProgramTrace(const std::string& path) {
+    g_programTrace = std::make_unique<CTraceLog>(path);
+}
+
+CTraceLog* ProgramTrace() {
+    return g_programTrace.get();
+}
+
+CTracedLink::CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session)
+    : m_inner(inner), m_trace(trace) {
+    if (m_trace)
+        m_trace->Note(session);
+}
+
+CTracedLink::CTracedLink(IRadioLink& inner, const std::string& session)
+    : CTracedLink(inner, ProgramTrace(), session) {}
+
+CTracedLink::~CTracedLink() {
+    std::string reason;
+    if (m_trace && !m_trace->Save(&reason))
+        ShowMessage(kMsgTraceFailed, MsgButtons::Ok, m_trace->Path() + ": " + reason);
+}
+
+int CTracedLink::Write(const uint8_t* data, int count) {
+    const int sent = m_inner.Write(data, count);
+    if (m_trace) {
+        m_trace->Sent(data, sent > 0 ? sent : 0);
+        if (sent != count)
+            m_trace->Note("sent " + std::to_string(sent) + " of " + std::to_string(count) +
+                          " bytes");
+    }
+    return sent;
+}
+
+bool CTracedLink::Get(uint8_t& out) {
+    const bool got = m_inner.Get(out);
+    if (got && m_trace)
+        m_trace->Received(out);
+    return got;
+}
+
+void CTracedLink::SetRts(bool on) {
+    if (m_trace)
+        m_trace->Note(on ? "RTS on" : "RTS off");
+    m_inner.SetRts(on);
+}
+
+void CTracedLink::SetDtr(bool on) {
+    if (m_trace)
+        m_trace->Note(on ? "DTR on" : "DTR off");
+    m_inner.SetDtr(on);
+}

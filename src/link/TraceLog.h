@@ -1,0 +1,68 @@
+// The support trace: with --trace FILE the program and the command-line tool
+// log every byte sent to and received from the radio, with the time, so that
+// a fault at a customer's radio can be looked at afterwards. Off unless asked
+// for. Only what goes over the line is logged, and nothing else of the
+// program writes to it (the access password never goes on the line).
+#pragma once
+
+#include "link/RadioLink.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// The lines of one trace file, kept in memory and written whole (atomically)
+// at every Save, so a failed save never leaves a damaged trace behind.
+class CTraceLog {
+public:
+    explicit CTraceLog(std::string path);
+
+    // "HH:MM:SS.mmm TX 76 57 CD", one line per Write.
+    void Sent(const uint8_t* data, int count);
+    // Received bytes collect into one "RX" line until the next other entry.
+    void Received(uint8_t byte);
+    // A line of its own ("RTS on", "session ..."), timestamped like the bytes.
+    void Note(const std::string& text);
+    // Writes the whole trace to its file; false with the reason.
+    bool Save(std::string* reason = nullptr);
+
+    const std::string& Path() const { return m_path; }
+    const std::string& Text() const { return m_text; }
+
+private:
+    void FlushReceived();
+    void Append(const std::string& line);
+
+    std::string m_path;
+    std::string m_text;
+    std::string m_received; // the RX line being collected, "" when none
+    bool m_bTruncated = false;
+};
+
+// The program's trace, set once from the command line; nullptr when off.
+void EnableProgramTrace(const std::string& path);
+CTraceLog* ProgramTrace();
+
+// A radio line that logs through a trace what passes through it. With no
+// trace it only passes everything on. The trace is saved when the link ends.
+class CTracedLink : public IRadioLink {
+public:
+    // session: the first note of this session, e.g. "write /dev/ttyUSB0".
+    CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session);
+    // The program's trace (ProgramTrace()).
+    CTracedLink(IRadioLink& inner, const std::string& session);
+    ~CTracedLink() override;
+    CTracedLink(const CTracedLink&) = delete;
+    CTracedLink& operator=(const CTracedLink&) = delete;
+
+    int Write(const uint8_t* data, int count) override;
+    int GetCount() override { return m_inner.GetCount(); }
+    bool Get(uint8_t& out) override;
+    void Sleep(int milliseconds) override { m_inner.Sleep(milliseconds); }
+    void SetRts(bool on) override;
+    void SetDtr(bool on) override;
+
+private:
+    IRadioLink& m_inner;
+    CTraceLog* m_trace;
+};

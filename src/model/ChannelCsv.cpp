@@ -1,0 +1,574 @@
+#include "model/ChannelCsv.h"
+
+#include "model/CWQ500Doc.h"
+#include "model/FrequencyRules.h"
+#include "model/ModelTable.h"
+#include "model/ToneTables.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// The columns in the order they are written. The layout's other columns
+// (Power, DVCODE) are not written: power stays in the .dat file and the
+// radio has no digital voice.
+const char* const kColumns[] = {
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone", "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep",
+    "Skip",      "Comment",  "URCALL",       "RPT1CALL",   "RPT2CALL",
+};
+
+// Values the layout uses for a tone or code that a row does not use.
+constexpr double kUnusedTone = 88.5;
+constexpr int32_t kUnusedCode = 23;
+constexpr const char* kUnusedCross = "Tone->Tone";
+constexpr const char* kNormalPolarity = "NN";
+constexpr const char* kTwoToneComment = "RX Two Tone (kept in the .dat file)";
+
+constexpr int32_t kOptNone = 0;
+constexpr int32_t kOptCtcss = 1;
+constexpr int32_t kOptDcs = 2;
+constexpr int32_t kOptTwoTone = 3;
+
+// Where a row's signalling takes the tone or code of one direction from.
+enum class Source { None, RTone, CTone, Dtcs, RxDtcs };
+
+const char* SourceColumn(Source source) {
+    switch (source) {
+    case Source::RTone:
+        return "rToneFreq";
+    case Source::CTone:
+        return "cToneFreq";
+    case Source::Dtcs:
+        return "DtcsCode";
+    case Source::RxDtcs:
+        return "RxDtcsCode";
+    case Source::None:
+        break;
+    }
+    return "";
+}
+
+bool IsDcsSource(Source source) {
+    return source == Source::Dtcs || source == Source::RxDtcs;
+}
+
+// Tone and CrossMode against the channel's RX and TX options. Export takes
+// the first row that fits, so a shared tone or code is written as TSQL or
+// DTCS rather than as a cross mode.
+struct SignalRow {
+    const char* tone;
+    const char* crossMode; // "" unless tone is Cross
+    int32_t rxOpt;
+    Source rxFrom;
+    int32_t txOpt;
+    Source txFrom;
+};
+const SignalRow kSignalRows[] = {
+    {"", "", kOptNone, Source::None, kOptNone, Source::None},
+    {"Tone", "", kOptNone, Source::None, kOptCtcss, Source::RTone},
+    {"TSQL", "", kOptCtcss, Source::CTone, kOptCtcss, Source::CTone},
+    {"DTCS", "", kOptDcs, Source::Dtcs, kOptDcs, Source::Dtcs},
+    {"Cross", "Tone->Tone", kOptCtcss, Source::CTone, kOptCtcss, Source::RTone},
+    {"Cross", "Tone->DTCS", kOptDcs, Source::RxDtcs, kOptCtcss, Source::RTone},
+    {"Cross", "DTCS->Tone", kOptCtcss, Source::CTone, kOptDcs, Source::Dtcs},
+    {"Cross", "DTCS->DTCS", kOptDcs, Source::RxDtcs, kOptDcs, Source::Dtcs},
+    {"Cross", "->Tone", kOptCtcss, Source::CTone, kOptNone, Source::None},
+    {"Cross", "->DTCS", kOptDcs, Source::RxDtcs, kOptNone, Source::None},
+    {"Cross", "DTCS->", kOptNone, Source::None, kOptDcs, Source::Dtcs},
+};
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string FormatCode(int32_t code) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%03d", static_cast<int>(code));
+    return text;
+}
+
+int64_t ToHz(double mhz) {
+    return std::llround(mhz * 1000000.0);
+}
+
+std::string FormatMhz(int64_t hz) {
+    return Format("%.6f", static_cast<double>(hz) / 1000000.0);
+}
+
+// A cell as the layout quotes it: only when it holds a comma, quote or line end.
+std::string Quoted(const std::string& cell) {
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
+    std::string out = "\"";
+    for (char c : cell) {
+        out += c;
+        if (c == '"')
+            out += '"';
+    }
+    return out + "\"";
+}
+
+// ---- Export ----
+
+using Row = std::vector<std::string>; // by kColumns
+
+void SetCell(Row& row, const char* column, const std::string& value) {
+    for (size_t i = 0; i < std::size(kColumns); ++i) {
+        if (std::string(kColumns[i]) == column)
+            row[i] = value;
+    }
+}
+
+bool SourcesAgree(const CChannel& ch, const SignalRow& s) {
+    if (s.rxFrom != s.txFrom || s.rxFrom == Source::None)
+        return true;
+    return IsDcsSource(s.rxFrom) ? ch.m_nRxDcs == ch.m_nTxDcs : ch.m_dRxCtcss == ch.m_dTxCtcss;
+}
+
+const SignalRow& SignalFor(const CChannel& ch) {
+    const int32_t rxOpt = ch.m_nRxOpt == kOptTwoTone ? kOptNone : ch.m_nRxOpt;
+    for (const SignalRow& s : kSignalRows) {
+        if (s.rxOpt == rxOpt && s.txOpt == ch.m_nTxOpt && SourcesAgree(ch, s))
+            return s;
+    }
+    return kSignalRows[0]; // an option the radio does not know: no signalling
+}
+
+void WriteSource(Row& row, const CChannel& ch, Source source, bool rx) {
+    if (source == Source::None)
+        return;
+    const std::string value = IsDcsSource(source)
+                                  ? FormatCode(rx ? ch.m_nRxDcs : ch.m_nTxDcs)
+                                  : Format("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+    SetCell(row, SourceColumn(source), value);
+}
+
+std::string StepText(const CChannel& ch) {
+    int32_t hz = StepHz(ch.m_nStep);
+    if (hz == 0)
+        hz = StepHz(FitRxFrequency(ch.m_dRxFreq).stepCode);
+    return Format("%.2f", hz / 1000.0);
+}
+
+Row ChannelRow(int index, const CChannel& ch) {
+    Row row(std::size(kColumns));
+    SetCell(row, "Location", std::to_string(index + 1));
+    const int64_t rx = ToHz(ch.m_dRxFreq);
+    const int64_t tx = ToHz(ch.m_dTxFreq);
+    SetCell(row, "Frequency", FormatMhz(rx));
+    const char* duplex = tx == 0 ? "off" : tx > rx ? "+" : tx < rx ? "-" : "";
+    SetCell(row, "Duplex", duplex);
+    SetCell(row, "Offset", FormatMhz(tx == 0 ? 0 : std::llabs(tx - rx)));
+
+    const SignalRow& signal = SignalFor(ch);
+    SetCell(row, "Tone", signal.tone);
+    SetCell(row, "rToneFreq", Format("%.1f", kUnusedTone));
+    SetCell(row, "cToneFreq", Format("%.1f", kUnusedTone));
+    SetCell(row, "DtcsCode", FormatCode(kUnusedCode));
+    SetCell(row, "RxDtcsCode", FormatCode(kUnusedCode));
+    SetCell(row, "DtcsPolarity", kNormalPolarity);
+    SetCell(row, "CrossMode", *signal.crossMode ? signal.crossMode : kUnusedCross);
+    WriteSource(row, ch, signal.rxFrom, true);
+    WriteSource(row, ch, signal.txFrom, false);
+
+    SetCell(row, "Mode", ch.m_bWide ? "FM" : "NFM");
+    SetCell(row, "TStep", StepText(ch));
+    SetCell(row, "Skip", ch.m_bScan ? "" : "S");
+    if (ch.m_nRxOpt == kOptTwoTone)
+        SetCell(row, "Comment", kTwoToneComment);
+    return row;
+}
+
+void AppendLine(std::string& out, const Row& cells) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += Quoted(cells[i]);
+    }
+    out += "\r\n";
+}
+
+// ---- Reading CSV text ----
+
+struct Record {
+    int line;
+    std::vector<std::string> cells;
+};
+
+// Splits CSV text into records. false (with the line) on a quote that is
+// never closed.
+bool SplitRecords(const std::string& text, std::vector<Record>& records, int& badLine) {
+    size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    int line = 1;
+    while (pos < text.size()) {
+        Record record{line, {std::string()}};
+        bool quoted = false;
+        for (; pos < text.size(); ++pos) {
+            const char c = text[pos];
+            if (quoted) {
+                if (c == '"' && pos + 1 < text.size() && text[pos + 1] == '"') {
+                    record.cells.back() += '"';
+                    ++pos;
+                } else if (c == '"') {
+                    quoted = false;
+                } else {
+                    if (c == '\n' ||
+                        (c == '\r' && (pos + 1 >= text.size() || text[pos + 1] != '\n')))
+                        ++line;
+                    record.cells.back() += c;
+                }
+            } else if (c == '"') {
+                quoted = true;
+            } else if (c == ',') {
+                record.cells.emplace_back();
+            } else if (c == '\r' || c == '\n') {
+                if (c == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+                    ++pos;
+                ++pos;
+                break;
+            } else {
+                record.cells.back() += c;
+            }
+        }
+        if (quoted) {
+            badLine = record.line;
+            return false;
+        }
+        ++line;
+        records.push_back(std::move(record));
+    }
+    return true;
+}
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool IsBlank(const Record& record) {
+    return std::all_of(record.cells.begin(), record.cells.end(),
+                       [](const std::string& cell) { return Trimmed(cell).empty(); });
+}
+
+// The cells of one row, found by column name.
+class RowCells {
+public:
+    RowCells(const std::vector<std::string>& header, const Record& record)
+        : m_header(header), m_record(record) {}
+    // The trimmed cell, "" when the column or the cell is missing.
+    std::string operator[](const char* column) const {
+        const auto it = std::find(m_header.begin(), m_header.end(), Lower(column));
+        const size_t index = static_cast<size_t>(it - m_header.begin());
+        if (it == m_header.end() || index >= m_record.cells.size())
+            return std::string();
+        return Trimmed(m_record.cells[index]);
+    }
+
+private:
+    const std::vector<std::string>& m_header;
+    const Record& m_record;
+};
+
+// ---- Import ----
+
+bool ParseNumber(const std::string& text, double& value) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return *end == '\0' && std::isfinite(value);
+}
+
+bool ParseInteger(const std::string& text, long& value) {
+    const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), isDigit))
+        return false;
+    value = std::strtol(text.c_str(), nullptr, 10);
+    return true;
+}
+
+class RowReader {
+public:
+    RowReader(const CWQ500Doc& doc, const RowCells& cells) : m_doc(doc), m_cells(cells) {}
+
+    // Fills ch (the channel as it is) from the row; false with the reason.
+    bool Read(CChannel& ch, std::string& reason) {
+        m_reason.clear();
+        const bool ok = ReadFrequencies(ch) && (ch.m_dRxFreq == 0 || ReadRest(ch));
+        reason = m_reason;
+        return ok;
+    }
+
+private:
+    bool Fail(const std::string& reason) {
+        m_reason = reason;
+        return false;
+    }
+    bool Refuse(const char* column, const std::string& value, const std::string& why) {
+        return Fail(std::string(column) + " \"" + value + "\" " + why);
+    }
+
+    std::string BandText() const {
+        double low = 0, high = 0;
+        ModelBand(m_doc.m_nModel, low, high);
+        return Format("%.0f", low) + " - " + Format("%.0f", high) + " MHz";
+    }
+    bool CheckBand(const char* what, double mhz) {
+        if (IsInModelBand(m_doc.m_nModel, mhz))
+            return true;
+        return Fail(std::string(what) + " " + Format("%.6f", mhz) + " MHz is outside the band " +
+                    BandText() + " of the file's model " +
+                    Trimmed(FindModel(m_doc.m_nModel)->listText));
+    }
+
+    bool ReadFrequencies(CChannel& ch) {
+        const std::string text = m_cells["Frequency"];
+        double rx = 0;
+        if (!text.empty() && !ParseNumber(text, rx))
+            return Refuse("Frequency", text, "is not a number");
+        if (rx < 0)
+            return Refuse("Frequency", text, "is below 0");
+        if (rx == 0) {
+            // Emptied as the channel editor empties a channel: power and tones stay.
+            ch.m_dRxFreq = ch.m_dTxFreq = 0;
+            ch.m_bScan = ch.m_bWide = 0;
+            ch.m_nRxOpt = ch.m_nTxOpt = kOptNone;
+            return true;
+        }
+        const FittedRx fitted = FitRxFrequency(rx);
+        if (!CheckBand("Frequency", fitted.mhz))
+            return false;
+        double tx = 0;
+        if (!ReadTx(fitted.mhz, tx))
+            return false;
+        tx = FitTxFrequency(tx, fitted.stepCode);
+        if (!CheckBand("TX frequency", tx))
+            return false;
+        ch.m_dRxFreq = fitted.mhz;
+        ch.m_nStep = fitted.stepCode;
+        ch.m_dTxFreq = tx;
+        return true;
+    }
+
+    bool ReadTx(double rx, double& tx) {
+        const std::string duplex = Lower(m_cells["Duplex"]);
+        const std::string offsetText = m_cells["Offset"];
+        double offset = 0;
+        if (!offsetText.empty() && !ParseNumber(offsetText, offset))
+            return Refuse("Offset", offsetText, "is not a number");
+        if (offset < 0)
+            return Refuse("Offset", offsetText, "is below 0");
+        if (duplex.empty()) {
+            tx = rx;
+        } else if (duplex == "+") {
+            tx = rx + offset;
+        } else if (duplex == "-") {
+            tx = rx - offset;
+        } else if (duplex == "split") {
+            tx = offset;
+        } else if (duplex == "off") {
+            return Fail("Duplex \"off\" (receive only) is not possible: every channel of the "
+                        "radio has a TX frequency");
+        } else {
+            return Refuse("Duplex", m_cells["Duplex"], "is not one of '', +, -, split, off");
+        }
+        return true;
+    }
+
+    bool ReadRest(CChannel& ch) { return ReadSignalling(ch) && ReadMode(ch) && ReadSkip(ch); }
+
+    const SignalRow* FindSignal() {
+        const std::string tone = m_cells["Tone"];
+        const std::string cross = m_cells["CrossMode"];
+        for (const SignalRow& s : kSignalRows) {
+            if (Lower(s.tone) == Lower(tone) &&
+                (Lower(tone) != "cross" || Lower(s.crossMode) == Lower(cross)))
+                return &s;
+        }
+        if (Lower(tone) == "cross")
+            Refuse("CrossMode", cross, "is not a cross mode the radio can use");
+        else
+            Refuse("Tone", tone,
+                   "is not a signalling the radio can use ('', Tone, TSQL, DTCS, "
+                   "Cross)");
+        return nullptr;
+    }
+
+    bool ReadTone(Source source, double& tone) {
+        const char* column = SourceColumn(source);
+        const std::string text = m_cells[column];
+        double value = kUnusedTone;
+        if (!text.empty() && !ParseNumber(text, value))
+            return Refuse(column, text, "is not a number");
+        for (double t : g_adCtcssTones) {
+            if (std::fabs(t - value) < 0.005) {
+                tone = t;
+                return true;
+            }
+        }
+        return Refuse(column, text, "is not one of the radio's CTCSS tones");
+    }
+
+    bool ReadCode(Source source, int polarityPosition, int32_t& code) {
+        const char* column = SourceColumn(source);
+        const std::string text = m_cells[column];
+        long value = kUnusedCode;
+        if (!text.empty() && (!ParseInteger(text, value) || DcsIndex(value) < 0))
+            return Refuse(column, text, "is not one of the radio's DCS codes");
+        const std::string polarity = m_cells["DtcsPolarity"];
+        if (!polarity.empty() &&
+            (polarity.size() != 2 || std::toupper(polarity[polarityPosition]) != 'N'))
+            return Refuse("DtcsPolarity", polarity,
+                          "is not possible: the radio's DCS codes have normal polarity (NN)");
+        code = static_cast<int32_t>(value);
+        return true;
+    }
+
+    // The tone or code of one direction into its field of the channel.
+    bool ReadDirection(Source source, bool rx, CChannel& ch) {
+        if (source == Source::None)
+            return true;
+        if (IsDcsSource(source))
+            return ReadCode(source, rx ? 1 : 0, rx ? ch.m_nRxDcs : ch.m_nTxDcs);
+        return ReadTone(source, rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+    }
+
+    bool ReadSignalling(CChannel& ch) {
+        const SignalRow* signal = FindSignal();
+        if (!signal || !ReadDirection(signal->rxFrom, true, ch) ||
+            !ReadDirection(signal->txFrom, false, ch))
+            return false;
+        // A row without RX signalling keeps a two-tone RX, which CSV cannot carry.
+        if (!(signal->rxOpt == kOptNone && ch.m_nRxOpt == kOptTwoTone))
+            ch.m_nRxOpt = signal->rxOpt;
+        ch.m_nTxOpt = signal->txOpt;
+        return true;
+    }
+
+    bool ReadMode(CChannel& ch) {
+        const std::string mode = m_cells["Mode"];
+        const std::string lower = Lower(mode);
+        if (lower.empty() || lower == "fm")
+            ch.m_bWide = 1;
+        else if (lower == "nfm")
+            ch.m_bWide = 0;
+        else
+            return Refuse("Mode", mode,
+                          "is not possible: the radio has FM (wide) and NFM "
+                          "(narrow)");
+        return true;
+    }
+
+    bool ReadSkip(CChannel& ch) {
+        const std::string skip = m_cells["Skip"];
+        if (skip.empty()) {
+            if (m_doc.m_bModem)
+                return Fail("the channel scans (Skip is empty) but the modem of the file is "
+                            "switched on, and scan and modem exclude each other: set Skip to S");
+            ch.m_bScan = 1;
+        } else if (Lower(skip) == "s") {
+            ch.m_bScan = 0;
+        } else {
+            return Refuse("Skip", skip, "is not possible: '' scans the channel, S leaves it out");
+        }
+        return true;
+    }
+
+    const CWQ500Doc& m_doc;
+    const RowCells& m_cells;
+    std::string m_reason;
+};
+
+bool ReadLocation(const RowCells& cells, int& channel, std::string& reason) {
+    const std::string text = cells["Location"];
+    long value = 0;
+    if (!ParseInteger(text, value) || value < 1 || value > CWQ500Doc::kChannels) {
+        reason = "Location \"" + text + "\" is not a channel number from 1 to 16";
+        return false;
+    }
+    channel = static_cast<int>(value);
+    return true;
+}
+
+} // namespace
+
+std::string ExportChannelCsv(const CWQ500Doc& doc) {
+    std::string out;
+    AppendLine(out, Row(std::begin(kColumns), std::end(kColumns)));
+    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+        if (doc.m_Channel[i].m_dRxFreq != 0)
+            AppendLine(out, ChannelRow(i, doc.m_Channel[i]));
+    }
+    return out;
+}
+
+bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error) {
+    std::vector<Record> records;
+    if (!SplitRecords(text, records, error.line)) {
+        error.reason = "a quoted cell is never closed";
+        return false;
+    }
+    records.erase(std::remove_if(records.begin(), records.end(), IsBlank), records.end());
+    if (records.empty()) {
+        error = {1, "the file is empty: a channel list starts with its header line"};
+        return false;
+    }
+    std::vector<std::string> header;
+    for (const std::string& name : records[0].cells)
+        header.push_back(Lower(Trimmed(name)));
+    for (const char* required : {"Location", "Frequency"}) {
+        if (std::find(header.begin(), header.end(), Lower(required)) == header.end()) {
+            error = {records[0].line, std::string("the header has no ") + required + " column"};
+            return false;
+        }
+    }
+    if (!FindModel(doc.m_nModel)) {
+        error = {records[0].line, "the file's model " + std::to_string(doc.m_nModel) +
+                                      " is unknown, so its band is unknown"};
+        return false;
+    }
+
+    CChannel channels[CWQ500Doc::kChannels];
+    std::copy(std::begin(doc.m_Channel), std::end(doc.m_Channel), channels);
+    int lineOfChannel[CWQ500Doc::kChannels] = {};
+    for (size_t r = 1; r < records.size(); ++r) {
+        error.line = records[r].line;
+        if (r > static_cast<size_t>(CWQ500Doc::kChannels)) {
+            error.reason = "more than 16 channels: the radio has 16";
+            return false;
+        }
+        const RowCells cells(header, records[r]);
+        int channel = 0;
+        if (!ReadLocation(cells, channel, error.reason))
+            return false;
+        if (lineOfChannel[channel - 1] != 0) {
+            error.reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
+                           std::to_string(lineOfChannel[channel - 1]) + ")";
+            return false;
+        }
+        lineOfChannel[channel - 1] = records[r].line;
+        RowReader reader(doc, cells);
+        if (!reader.Read(channels[channel - 1], error.reason))
+            return false;
+    }
+    std::copy(std::begin(channels), std::end(channels), doc.m_Channel);
+    error = CsvRowError();
+    return true;
+}

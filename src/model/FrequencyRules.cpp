@@ -1,0 +1,69 @@
+#include "model/FrequencyRules.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+constexpr double kHzPerMhz = 1000000.0;
+constexpr int64_t kRoundingGridHz = 6250; // pairs of it: 12.5 kHz
+constexpr double kUpperToleranceMhz = 0.0001;
+
+struct ModelBandRow {
+    double lowMhz;
+    double highMhz;
+};
+// By model index. The WQ510 and WQ610 take 148 MHz as their lower edge: the
+// edge that the model's band text and the NOTICE dialog show the user.
+const ModelBandRow kBands[] = {
+    {148.0, 174.0}, {450.0, 490.0}, {148.0, 174.0}, {450.0, 490.0}, {146.0, 174.0}, {450.0, 490.0},
+};
+
+int64_t WholeHz(double mhz) {
+    return std::llround(mhz * kHzPerMhz);
+}
+} // namespace
+
+int32_t StepHz(int32_t stepCode) {
+    switch (stepCode) {
+    case kStep6250:
+        return 6250;
+    case kStep5000:
+        return 5000;
+    case kStep2500:
+        return 2500;
+    default:
+        return 0;
+    }
+}
+
+FittedRx FitRxFrequency(double mhz) {
+    const int64_t hz = WholeHz(mhz);
+    for (int32_t code : {kStep6250, kStep5000, kStep2500}) {
+        if (hz % StepHz(code) == 0)
+            return {code, hz / kHzPerMhz};
+    }
+    int64_t q = hz / kRoundingGridHz;
+    if (q % 2 != 0)
+        ++q;
+    return {kStep6250, static_cast<double>(q * kRoundingGridHz) / kHzPerMhz};
+}
+
+double FitTxFrequency(double mhz, int32_t stepCode) {
+    const int64_t step = StepHz(stepCode);
+    if (step == 0)
+        return mhz;
+    return static_cast<double>(WholeHz(mhz) / step * step) / kHzPerMhz;
+}
+
+bool ModelBand(int32_t model, double& lowMhz, double& highMhz) {
+    if (model < 0 || model >= static_cast<int32_t>(sizeof kBands / sizeof kBands[0]))
+        return false;
+    lowMhz = kBands[model].lowMhz;
+    highMhz = kBands[model].highMhz;
+    return true;
+}
+
+bool IsInModelBand(int32_t model, double mhz) {
+    double low = 0, high = 0;
+    return ModelBand(model, low, high) && mhz >= low && mhz <= high + kUpperToleranceMhz;
+}

@@ -1,0 +1,68 @@
+#include "model/ImageBackup.h"
+
+#include "model/AppPaths.h"
+#include "model/AtomicFile.h"
+#include "model/Messages.h"
+#include "model/ModelTable.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace {
+constexpr const char kMsgBackupFailed[] = "Cannot save the backup of the radio's image!";
+// Reads in the same second: more than this many is not a person at a radio.
+constexpr int kMaxSameSecond = 100;
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+std::string ModelTag(int32_t model) {
+    const ModelInfo* info = FindModel(model);
+    if (!info)
+        return "unknown";
+    std::string name = info->listText;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
+}
+} // namespace
+
+std::string BackupFolder() {
+    return DataDir() + "/backups";
+}
+
+std::string BackupFileName(const std::tm& localTime, int32_t model) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H-%M-%S", &localTime);
+    return std::string(stamp) + "_" + ModelTag(model) + ".bin";
+}
+
+std::string KeepReadBackup(const uint8_t* image, size_t size, int32_t model) {
+    const std::string folder = BackupFolder();
+    if (!MakeFolders(folder)) {
+        ShowMessage(kMsgBackupFailed, MsgButtons::Ok, folder + ": " + std::strerror(errno));
+        return std::string();
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string name = BackupFileName(local, model);
+    const std::string stem = folder + "/" + name.substr(0, name.size() - 4);
+    std::string path = stem + ".bin";
+    for (int n = 2; Exists(path); ++n) {
+        if (n > kMaxSameSecond) {
+            ShowMessage(kMsgBackupFailed, MsgButtons::Ok, path + " and its numbered names exist");
+            return std::string();
+        }
+        path = stem + "-" + std::to_string(n) + ".bin";
+    }
+    std::string reason;
+    if (!WriteFileAtomically(path, image, size, &reason)) {
+        ShowMessage(kMsgBackupFailed, MsgButtons::Ok, reason);
+        return std::string();
+    }
+    return path;
+}

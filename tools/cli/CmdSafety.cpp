@@ -1,0 +1,225 @@
+// The safety-net commands: restore a kept image to a radio, verify a radio
+// against a configuration, and diff two configurations or images, each
+// differing byte named by the field it holds.
+#include "CliCommon.h"
+
+#include "eeprom/FieldMap.h"
+#include "eeprom/Image.h"
+#include "link/CCommPort.h"
+#include "link/ProgrammingProtocol.h"
+#include "link/ProtocolFrames.h"
+#include "link/TraceLog.h"
+#include "model/CWQ500Doc.h"
+#include "model/ImageBackup.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char kMsgTurnOffOn[] =
+    "You should turn off the radio, \n and then turn on the radio again";
+constexpr uint32_t kProgrammingBaud = 4800;
+
+using Image = uint8_t[kImageSize];
+
+// ---- Comparing images ----
+
+// The names of the fields whose bits differ between a and b in one byte.
+std::string ChangedFields(int address, uint8_t a, uint8_t b) {
+    std::string names;
+    for (const FieldSpan& span : FieldsAt(address)) {
+        const unsigned mask = ((1u << (span.highBit - span.lowBit + 1)) - 1u) << span.lowBit;
+        if (((a ^ b) & mask) == 0)
+            continue;
+        if (!names.empty())
+            names += ", ";
+        names += span.name;
+    }
+    return names.empty() ? "(bits no field holds)" : names;
+}
+
+// Prints each byte of 0..last that differs, with its address and field;
+// returns how many differ.
+int PrintDifferences(const Image& a, const Image& b, int last) {
+    int count = 0;
+    for (int address = 0; address <= last; ++address) {
+        if (a[address] == b[address])
+            continue;
+        std::printf("0x%03X  %02X -> %02X  %s\n", address, a[address], b[address],
+                    ChangedFields(address, a[address], b[address]).c_str());
+        ++count;
+    }
+    return count;
+}
+
+int ReportComparison(int differences, const std::string& same) {
+    if (differences == 0) {
+        std::printf("%s\n", same.c_str());
+        return kExitOk;
+    }
+    std::printf("%d byte%s differ%s\n", differences, differences == 1 ? "" : "s",
+                differences == 1 ? "s" : "");
+    return kExitFailure;
+}
+
+// A configuration file becomes the image the program would write; a file of
+// exactly 448 bytes is taken as an image.
+bool LoadAsImage(const std::string& path, Image& image) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kImageSize)
+        return ReadImageFile(path, image);
+    CWQ500Doc doc;
+    if (!LoadForImage(doc, path))
+        return false;
+    EncodeImage(doc);
+    std::memcpy(image, g_abImage, kImageSize);
+    return true;
+}
+
+// ---- A session with the radio ----
+
+// What the command-line tool shows of a transfer: the radio's version.
+class CCliObserver : public IProtocolObserver {
+public:
+    void SetVersionText(const std::string& text) override {
+        std::printf("radio version %s\n", text.c_str());
+    }
+    void SetRadioVersion(int version) override { m_nVersion = version; }
+    int m_nVersion = -1;
+};
+
+// The number of a "COM3" name, 0 for a device path such as /dev/ttyUSB0.
+unsigned ComNumber(const std::string& name) {
+    unsigned number = 0;
+    char rest = 0;
+    return std::sscanf(name.c_str(), "COM%u%c", &number, &rest) == 1 ? number : 0;
+}
+
+// Waits for Enter after the restart message; --yes answers for the user.
+bool ConfirmRestart(const ParsedArgs& parsed, const char* action) {
+    std::fprintf(stderr, "%s: %s\n", kProgramName, kMsgTurnOffOn);
+    if (parsed.Has("--yes"))
+        return true;
+    std::fprintf(stderr, "Press Enter when the radio is on again to %s (Ctrl+D cancels): ", action);
+    int c = 0;
+    while ((c = std::getchar()) != EOF && c != '\n') {
+    }
+    if (c == EOF) {
+        std::fprintf(stderr, "\n%s: cancelled, the radio was not touched\n", kProgramName);
+        return false;
+    }
+    return true;
+}
+
+// The port opened as the communication dialog opens it (4800 baud, RTS
+// raised, DTR dropped), with the trace when --trace asks for one, and the
+// protocol engine on it.
+class CRadioSession {
+public:
+    CRadioSession(CWQ500Doc& doc, const ParsedArgs& parsed, const std::string& what)
+        : m_portName(parsed.Value("--port")), m_portLink(m_port) {
+        if (parsed.Has("--trace"))
+            m_trace = std::make_unique<CTraceLog>(parsed.Value("--trace"));
+        m_link = std::make_unique<CTracedLink>(m_portLink, m_trace.get(), what + " " + m_portName);
+        m_protocol = std::make_unique<CProgrammingProtocol>(doc, m_bPortOpen, *m_link, m_observer);
+    }
+
+    bool Open() {
+        const unsigned number = ComNumber(m_portName);
+        const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
+        if (!m_port.Open(m_portName, kProgrammingBaud, index)) {
+            const std::string port = number > 0 ? "PORT" + std::to_string(number) : m_portName;
+            ShowMessage("Fail to open " + port, MsgButtons::Ok, m_port.LastOpenError());
+            m_port.Close();
+            return false;
+        }
+        m_bPortOpen = 1;
+        m_link->SetRts(true);
+        m_link->SetDtr(false);
+        return true;
+    }
+
+    CProgrammingProtocol& Protocol() { return *m_protocol; }
+    int RadioVersion() const { return m_observer.m_nVersion; }
+
+private:
+    std::string m_portName;
+    CCommPort m_port;
+    CCommPortLink m_portLink;
+    std::unique_ptr<CTraceLog> m_trace;
+    std::unique_ptr<CTracedLink> m_link;
+    CCliObserver m_observer;
+    int32_t m_bPortOpen = 0;
+    std::unique_ptr<CProgrammingProtocol> m_protocol;
+};
+
+const CliOption kPortOption = {"--port", true, true};
+const CliOption kTraceOption = {"--trace", true, false};
+const CliOption kYesOption = {"--yes", false, false};
+
+} // namespace
+
+int CmdRestore(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {1, {kPortOption, kYesOption, kTraceOption}}, parsed))
+        return kExitUsage;
+    Image image;
+    if (!ReadImageFile(parsed.positional[0], image))
+        return kExitFailure;
+    CWQ500Doc doc;
+    MakeStartupDocument(doc);
+    CRadioSession session(doc, parsed, "restore");
+    if (!session.Open() || !ConfirmRestart(parsed, "write the image"))
+        return kExitFailure;
+    // The image goes out as it is kept; the write sets byte 16 for the radio's firmware.
+    std::memcpy(g_abImage, image, kImageSize);
+    session.Protocol().OnWrite();
+    return doc.m_bWritten ? kExitOk : kExitFailure;
+}
+
+int CmdVerify(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {1, {kPortOption, kYesOption, kTraceOption, {"--pll-ic", true, false}}},
+                   parsed))
+        return kExitUsage;
+    int pllIc = 0;
+    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc))
+        return kExitUsage;
+    CWQ500Doc doc;
+    if (!LoadForImage(doc, parsed.positional[0], pllIc))
+        return kExitFailure;
+    EncodeImage(doc);
+    Image expected;
+    std::memcpy(expected, g_abImage, kImageSize);
+
+    CWQ500Doc radio;
+    MakeStartupDocument(radio, pllIc);
+    CRadioSession session(radio, parsed, "verify");
+    if (!session.Open() || !ConfirmRestart(parsed, "read the radio"))
+        return kExitFailure;
+    session.Protocol().OnRead();
+    if (!radio.m_bRead)
+        return kExitFailure;
+    KeepReadBackup(g_abReadImage, kImageSize, radio.m_nModel);
+
+    // What a write of the file would have put into the radio: bytes 0 to 415,
+    // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
+    expected[kVersionByteIndex] = session.RadioVersion() == kVersionWithByte16Three ? 3 : 2;
+    Image read;
+    std::memcpy(read, g_abReadImage, kImageSize);
+    return ReportComparison(PrintDifferences(expected, read, kWriteBlocks * kBlockSize - 1),
+                            "the radio holds " + parsed.positional[0]);
+}
+
+int CmdDiff(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {2, {}}, parsed))
+        return kExitUsage;
+    Image a, b;
+    if (!LoadAsImage(parsed.positional[0], a) || !LoadAsImage(parsed.positional[1], b))
+        return kExitFailure;
+    return ReportComparison(PrintDifferences(a, b, kImageSize - 1), "the images are the same");
+}
