@@ -14,11 +14,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -70,9 +72,54 @@ enum ChildExit { kFailedAsExpected = 0, kSucceeded = 1, kOtherMessages = 2 };
                                                                       : kOtherMessages);
 }
 
+std::string CliPath() {
+    return TPQ_BIN_DIR "/tools/tpq482e-cli";
+}
+
+// Runs the command-line tool under the fault, with its own settings in
+// home, and exits with its outcome: the tool must fail (exit 1) and say the
+// message on stderr.
+[[noreturn]] void RunCliInChild(ProcessFault fault, const std::vector<std::string>& args,
+                                const std::string& expectedMessage, const std::string& home) {
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    ApplyInChild(fault);
+    int out[2];
+    if (pipe(out) != 0)
+        _exit(3);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        std::vector<char*> argv;
+        std::vector<std::string> all = {CliPath()};
+        all.insert(all.end(), args.begin(), args.end());
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[512];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, static_cast<size_t>(n));
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        _exit(kSucceeded);
+    const bool said = text.find(expectedMessage) != std::string::npos;
+    _exit(WIFEXITED(status) && WEXITSTATUS(status) == 1 && said ? kFailedAsExpected
+                                                                : kOtherMessages);
+}
+
 struct SaveFault {
     const char* name;
     ProcessFault fault;
+    bool readOnlyTarget; // the old file itself is read-only, its folder is not
     // Makes the folder and the old file for the case; returns the path saved to.
     std::function<std::string(const std::string& folder, const std::vector<uint8_t>& old)> prepare;
 };
@@ -81,30 +128,30 @@ const std::vector<uint8_t> kOldBytes = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
 
 std::vector<SaveFault> SaveFaults() {
     return {
-        {"full file system", ProcessFault::FileSizeLimit,
+        {"full file system", ProcessFault::FileSizeLimit, false,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              return folder + "/target.dat";
          }},
-        {"read-only folder", ProcessFault::Unprivileged,
+        {"read-only folder", ProcessFault::Unprivileged, false,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              chmod(folder.c_str(), 0555);
              return folder + "/target.dat";
          }},
-        {"read-only file", ProcessFault::Unprivileged,
+        {"read-only file", ProcessFault::Unprivileged, true,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              chmod((folder + "/target.dat").c_str(), 0444);
              return folder + "/target.dat";
          }},
-        {"path is a folder", ProcessFault::None,
+        {"path is a folder", ProcessFault::None, false,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              fs::create_directory(folder + "/target.dat");
              WriteBytes(folder + "/target.dat/inside", old);
              return folder + "/target.dat";
          }},
-        {"folder missing", ProcessFault::None,
+        {"folder missing", ProcessFault::None, false,
          [](const std::string& folder, const std::vector<uint8_t>&) {
              return folder + "/gone/target.dat";
          }},
@@ -132,8 +179,13 @@ protected:
     }
 
     // Runs the save under every fault of the table and checks the outcome.
-    void ExpectEverySaveFaultRefused(const std::function<bool(const std::string&)>& save) {
+    // runInChild applies the fault, saves to the path and exits with a ChildExit.
+    void ExpectEverySaveFaultRefused(
+        const std::function<void(ProcessFault, const std::string&)>& runInChild,
+        bool refusesReadOnlyTarget = true) {
         for (const SaveFault& fault : SaveFaults()) {
+            if (fault.readOnlyTarget && !refusesReadOnlyTarget)
+                continue;
             SCOPED_TRACE(fault.name);
             fs::remove_all(m_folder);
             fs::create_directory(m_folder);
@@ -141,9 +193,8 @@ protected:
             const std::string path = fault.prepare(m_folder, kOldBytes);
             const auto before = Contents(m_folder);
 
-            EXPECT_EXIT(RunInChild(
-                            fault.fault, [&] { return save(path); }, "Cannot Save File!"),
-                        ::testing::ExitedWithCode(kFailedAsExpected), "");
+            EXPECT_EXIT(runInChild(fault.fault, path), ::testing::ExitedWithCode(kFailedAsExpected),
+                        "");
 
             chmod(m_folder.c_str(), 0777);
             EXPECT_EQ(Contents(m_folder), before);
@@ -155,17 +206,65 @@ protected:
 };
 
 TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
-    ExpectEverySaveFaultRefused([](const std::string& path) {
+    ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
         CWQ500Doc doc = MarkedDocument(3);
-        return doc.OnSaveDocument(path);
+        RunInChild(
+            fault, [&] { return doc.OnSaveDocument(path); }, "Cannot Save File!");
     });
 }
 
 TEST_F(DiskFaultTest, PortMemorySaveFailsAndKeepsTheOldFile) {
-    ExpectEverySaveFaultRefused([](const std::string& path) {
+    ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
         CWQ500Doc doc = MarkedDocument(1);
-        return doc.WritePortMemory(path);
+        RunInChild(
+            fault, [&] { return doc.WritePortMemory(path); }, "Cannot Save File!");
     });
+}
+
+// Every file the command-line tool writes, under the same faults.
+TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
+    if (access(CliPath().c_str(), X_OK) != 0)
+        GTEST_SKIP() << CliPath() << " is not built";
+    // Inputs the tool reads, where the unprivileged user can open them (a
+    // configuration file is opened for reading and writing).
+    const std::string inputs = m_scratch.File("inputs");
+    fs::create_directory(inputs);
+    chmod(inputs.c_str(), 0755);
+    const std::string config = inputs + "/in.dat";
+    const std::string image = inputs + "/in.bin";
+    CWQ500Doc doc = MarkedDocument(2);
+    ASSERT_TRUE(doc.OnSaveDocument(config));
+    WriteBytes(image, std::vector<uint8_t>(448, 0x21));
+    chmod(config.c_str(), 0666);
+    chmod(image.c_str(), 0666);
+    // The tool's own settings live apart from the folder under test.
+    const std::string home = m_scratch.File("home");
+    fs::create_directory(home);
+    chmod(home.c_str(), 0777);
+
+    // The configuration outputs are saved as the document saves, which
+    // refuses a read-only file; the image and the PDF replace one as any
+    // output file is replaced.
+    struct Command {
+        std::vector<std::string> args; // the output path follows
+        bool refusesReadOnlyTarget;
+    };
+    const std::vector<Command> commands = {
+        {{"new", "--model", "1", "-o"}, true},
+        {{"decode", image, "-o"}, true},
+        {{"image", config, "-o"}, false},
+        {{"print", config, "-o"}, false},
+    };
+    for (const Command& command : commands) {
+        SCOPED_TRACE(command.args[0]);
+        ExpectEverySaveFaultRefused(
+            [&](ProcessFault fault, const std::string& path) {
+                std::vector<std::string> args = command.args;
+                args.push_back(path);
+                RunCliInChild(fault, args, "Cannot Save File!", home);
+            },
+            command.refusesReadOnlyTarget);
+    }
 }
 
 // The same size limit that refuses the 1822-byte file lets a save through
