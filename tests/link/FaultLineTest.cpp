@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "link/CCommPort.h"
+#include "link/ConsoleFrames.h"
 #include "link/ProgrammingProtocol.h"
 #include "model/CWQ500Doc.h"
 
@@ -79,11 +80,11 @@ protected:
     // A simulator with the options, and the port opened on its line.
     void Connect(const std::vector<std::string>& options) {
         m_port.Close();
+        m_port.m_QueueRead.Clear(); // while no receive thread runs
         ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
         ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
         m_port.SetRts(true);
         m_port.SetDtr(false);
-        m_port.m_QueueRead.Clear();
     }
 
     // One press of WRITE or READ; returns the messages it showed.
@@ -173,6 +174,42 @@ TEST_F(FaultLineTest, PressAfterTheLineHungUpEndsWithTheNoAnswerMessage) {
         EXPECT_EQ(PressButton(press), std::vector<std::string>{kNoAnswer});
     m_port.Close();
     EXPECT_FALSE(m_port.IsConnected());
+}
+
+// A radio that pours out more than the receive queue holds while the program
+// is not taking: the bursts that do not fit are dropped with "m_QueueRead
+// FULL!", the queue never holds more than it can, later bursts are queued
+// again once there is room, and the line still carries a whole write.
+TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
+    // Every console command is answered with 3000 bytes.
+    std::string flood;
+    for (int i = 0; i < 3000; ++i)
+        flood += i % 2 ? "A5 " : "5A ";
+    Connect({"--console-answer", flood});
+    MessageRecorder messages;
+    const ConsoleFrame frame = MakeConsoleFrame(ConsoleRow(ConsoleCommand::SetOpen));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(WaitFor([&] {
+        return std::count(messages.texts.begin(), messages.texts.end(), "m_QueueRead FULL!") > 0;
+    }));
+    EXPECT_LE(m_port.m_QueueRead.GetCount(), CByteQueue::kCapacity);
+    EXPECT_GT(m_port.m_QueueRead.GetCount(), 3000);
+
+    // Take everything; the next answer fits again.
+    uint8_t byte = 0;
+    while (m_port.m_QueueRead.Get(byte)) {
+        EXPECT_TRUE(byte == 0x5A || byte == 0xA5);
+    }
+    ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
+    EXPECT_TRUE(WaitFor([&] { return m_port.m_QueueRead.GetCount() == 3000; }));
+    while (m_port.m_QueueRead.Get(byte)) {
+    }
+    EXPECT_TRUE(m_port.IsReceiving());
+
+    EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
 }
 
 // Rubbish in front of the radio's replies, and replies that come late.
