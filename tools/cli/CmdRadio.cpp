@@ -7,7 +7,9 @@
 #include "link/CCommPort.h"
 #include "link/PortCatalog.h"
 #include "link/ProgrammingProtocol.h"
+#include "link/TraceLog.h"
 #include "model/CWQ500Doc.h"
+#include "model/ImageBackup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -130,7 +132,8 @@ bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool
         return false;
     }
     int32_t portOpen = 1;
-    CCommPortLink link(port);
+    CCommPortLink portLink(port);
+    CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
     CTerminalObserver observer;
     CProgrammingProtocol protocol(doc, portOpen, link, observer);
     if (press == Press::Write) {
@@ -161,15 +164,21 @@ int CmdPorts(const CliArgs& args) {
 
 int CmdWrite(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(
-            args, {1, {{"--port", true, true}, {"--yes", false, false}, {"--pll-ic", true, false}}},
-            parsed)) {
+    if (!ParseArgs(args,
+                   {1,
+                    {{"--port", true, true},
+                     {"--yes", false, false},
+                     {"--pll-ic", true, false},
+                     {"--trace", true, false}}},
+                   parsed)) {
         return kExitUsage;
     }
     int pllIc = 0;
     if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc)) {
         return kExitUsage;
     }
+    if (parsed.Has("--trace"))
+        EnableProgramTrace(parsed.Value("--trace"));
     CWQ500Doc doc;
     if (!LoadForImage(doc, parsed.positional[0], pllIc)) {
         return kExitFailure;
@@ -189,10 +198,16 @@ int CmdWrite(const CliArgs& args) {
 int CmdRead(const CliArgs& args) {
     ParsedArgs parsed;
     if (!ParseArgs(args,
-                   {0, {{"--port", true, true}, {"-o", true, true}, {"--image", true, false}}},
+                   {0,
+                    {{"--port", true, true},
+                     {"-o", true, true},
+                     {"--image", true, false},
+                     {"--trace", true, false}}},
                    parsed)) {
         return kExitUsage;
     }
+    if (parsed.Has("--trace"))
+        EnableProgramTrace(parsed.Value("--trace"));
     CWQ500Doc doc;
     MakeStartupDocument(doc);
     if (!PressOnRadio(doc, parsed.Value("--port"), Press::Read, true)) {
@@ -202,6 +217,7 @@ int CmdRead(const CliArgs& args) {
         std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
         return kExitFailure;
     }
+    KeepReadBackup(g_abReadImage, kImageSize, doc.m_nModel);
     if (parsed.Has("--image") && !WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
         return kExitFailure;
     }

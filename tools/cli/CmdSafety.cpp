@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -114,18 +113,20 @@ bool ConfirmRestart(const ParsedArgs& parsed, const char* action) {
     return true;
 }
 
+void StartTraceIfAsked(const ParsedArgs& parsed) {
+    if (parsed.Has("--trace"))
+        EnableProgramTrace(parsed.Value("--trace"));
+}
+
 // The port opened as the communication dialog opens it (4800 baud, RTS
 // raised, DTR dropped), with the trace when --trace asks for one, and the
 // protocol engine on it.
 class CRadioSession {
 public:
     CRadioSession(CWQ500Doc& doc, const ParsedArgs& parsed, const std::string& what)
-        : m_portName(parsed.Value("--port")), m_portLink(m_port) {
-        if (parsed.Has("--trace"))
-            m_trace = std::make_unique<CTraceLog>(parsed.Value("--trace"));
-        m_link = std::make_unique<CTracedLink>(m_portLink, m_trace.get(), what + " " + m_portName);
-        m_protocol = std::make_unique<CProgrammingProtocol>(doc, m_bPortOpen, *m_link, m_observer);
-    }
+        : m_portName(parsed.Value("--port")), m_portLink(m_port),
+          m_link(m_portLink, what + " " + m_portName),
+          m_protocol(doc, m_bPortOpen, m_link, m_observer) {}
 
     bool Open() {
         const unsigned number = ComNumber(m_portName);
@@ -137,23 +138,22 @@ public:
             return false;
         }
         m_bPortOpen = 1;
-        m_link->SetRts(true);
-        m_link->SetDtr(false);
+        m_link.SetRts(true);
+        m_link.SetDtr(false);
         return true;
     }
 
-    CProgrammingProtocol& Protocol() { return *m_protocol; }
+    CProgrammingProtocol& Protocol() { return m_protocol; }
     int RadioVersion() const { return m_observer.m_nVersion; }
 
 private:
     std::string m_portName;
     CCommPort m_port;
     CCommPortLink m_portLink;
-    std::unique_ptr<CTraceLog> m_trace;
-    std::unique_ptr<CTracedLink> m_link;
+    CTracedLink m_link;
     CCliObserver m_observer;
     int32_t m_bPortOpen = 0;
-    std::unique_ptr<CProgrammingProtocol> m_protocol;
+    CProgrammingProtocol m_protocol;
 };
 
 const CliOption kPortOption = {"--port", true, true};
@@ -171,6 +171,7 @@ int CmdRestore(const CliArgs& args) {
         return kExitFailure;
     CWQ500Doc doc;
     MakeStartupDocument(doc);
+    StartTraceIfAsked(parsed);
     CRadioSession session(doc, parsed, "restore");
     if (!session.Open() || !ConfirmRestart(parsed, "write the image"))
         return kExitFailure;
@@ -197,6 +198,7 @@ int CmdVerify(const CliArgs& args) {
 
     CWQ500Doc radio;
     MakeStartupDocument(radio, pllIc);
+    StartTraceIfAsked(parsed);
     CRadioSession session(radio, parsed, "verify");
     if (!session.Open() || !ConfirmRestart(parsed, "read the radio"))
         return kExitFailure;
