@@ -114,6 +114,14 @@ bool ParseSilentFrames(const std::string& text, SimOptions& options) {
            ParseInt(text.substr(equals + 1), 0, 1000000, options.consoleSilentFrames[code[0]]);
 }
 
+// "MS" or "MS:N": N random bytes (4 by default) every MS milliseconds.
+bool ParseBabble(const std::string& text, SimOptions& options) {
+    const std::string::size_type colon = text.find(':');
+    return ParseInt(text.substr(0, colon), 1, 60000, options.babbleMs) &&
+           (colon == std::string::npos ||
+            ParseInt(text.substr(colon + 1), 1, 65536, options.babbleBytes));
+}
+
 struct OptionRow {
     const char* name;
     bool takesValue;
@@ -164,6 +172,7 @@ const std::vector<OptionRow>& OptionTable() {
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 27, o.hangUpAfter); }},
         {"--late", true,
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 60000, o.lateMs); }},
+        {"--babble", true, [](SimOptions& o, const std::string& v) { return ParseBabble(v, o); }},
     };
     return table;
 }
@@ -197,7 +206,9 @@ const char* SimUsage() {
            "  --garbage handshake|block:K|frame:K|all  send 12 34 before the reply\n"
            "  --stop-after K        fall silent after block/frame K\n"
            "  --hang-up-after K     close the pty after block/frame K\n"
-           "  --late MS             send every answer MS milliseconds late\n";
+           "  --late MS             send every answer MS milliseconds late\n"
+           "  --babble MS[:N]       send N (4) random bytes every MS milliseconds besides the\n"
+           "                        answers (a noisy line; a large N floods the program)\n";
 }
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {

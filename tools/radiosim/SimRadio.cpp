@@ -71,6 +71,9 @@ std::optional<int64_t> CSimRadio::NextDeadline() const {
         const int64_t expiry = m_lastInputMs + kUnfinishedFrameMs;
         deadline = deadline ? std::min(*deadline, expiry) : expiry;
     }
+    if (m_options.babbleMs > 0) {
+        deadline = deadline ? std::min(*deadline, m_nextBabbleMs) : m_nextBabbleMs;
+    }
     return deadline;
 }
 
@@ -79,6 +82,14 @@ std::vector<SimOutput> CSimRadio::TakeDue(int64_t nowMs) {
     while (!m_pending.empty() && m_pending.front().dueMs <= nowMs) {
         due.push_back(std::move(m_pending.front()));
         m_pending.pop_front();
+    }
+    if (m_options.babbleMs > 0 && nowMs >= m_nextBabbleMs) {
+        std::vector<uint8_t> noise(static_cast<size_t>(m_options.babbleBytes));
+        for (uint8_t& byte : noise) {
+            byte = static_cast<uint8_t>(m_babble());
+        }
+        due.push_back(SimOutput{nowMs, std::move(noise), false});
+        m_nextBabbleMs = nowMs + m_options.babbleMs;
     }
     return due;
 }

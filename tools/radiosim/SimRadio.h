@@ -12,6 +12,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <random>
 #include <vector>
 
 struct SimOutput {
@@ -72,4 +73,6 @@ private:
     SimFault m_nakBlock, m_badAckBlock, m_badChecksumFrame, m_badHeaderFrame;
     SimFault m_garbageBlock, m_garbageFrame;
     std::map<uint8_t, int> m_consoleSilentFrames; // unanswered frames left, by first byte
+    int64_t m_nextBabbleMs = 0;                   // when --babble sends its next bytes
+    std::mt19937 m_babble{482};                   // fixed seed: the same noise every run
 };
