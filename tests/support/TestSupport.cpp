@@ -25,9 +25,13 @@ namespace {
 std::mutex g_recorderMutex;
 }
 
-MessageRecorder::MessageRecorder() : m_previous(GetMessageSink()) { SetMessageSink(this); }
+MessageRecorder::MessageRecorder() : m_previous(GetMessageSink()) {
+    SetMessageSink(this);
+}
 
-MessageRecorder::~MessageRecorder() { SetMessageSink(m_previous); }
+MessageRecorder::~MessageRecorder() {
+    SetMessageSink(m_previous);
+}
 
 MsgAnswer MessageRecorder::Show(const std::string& text, MsgButtons buttons,
                                 const std::string& detail) {
@@ -43,6 +47,11 @@ MsgAnswer MessageRecorder::Show(const std::string& text, MsgButtons buttons,
     return answer;
 }
 
+std::vector<std::string> MessageRecorder::Texts() const {
+    std::lock_guard<std::mutex> lock(g_recorderMutex);
+    return texts;
+}
+
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
@@ -50,5 +59,6 @@ std::vector<uint8_t> ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }

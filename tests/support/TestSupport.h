@@ -27,8 +27,10 @@ class MessageRecorder : public IMessageSink {
 public:
     MessageRecorder();
     ~MessageRecorder() override;
-    MsgAnswer Show(const std::string& text, MsgButtons buttons,
-                   const std::string& detail) override;
+    MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
+    // A copy taken under the recorder's lock: safe while the serial receive
+    // thread may still be reporting.
+    std::vector<std::string> Texts() const;
     std::vector<std::string> texts;
     std::vector<std::string> details;
     std::vector<MsgAnswer> nextAnswers;
