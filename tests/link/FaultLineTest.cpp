@@ -212,6 +212,68 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
 }
 
+// A radio that babbles random bytes between its replies: whatever the noise
+// does to the exchange, the press ends with one of its own messages, and
+// nothing is half done: each block of the radio's EEPROM is the old one or
+// the written one, and a read either completes or changes nothing.
+struct Babble {
+    const char* name;
+    Press press;
+    const char* babble; // --babble MS:N
+};
+
+void PrintTo(const Babble& babble, std::ostream* out) {
+    *out << babble.name;
+}
+
+class BabblingRadioTest : public FaultLineTest, public ::testing::WithParamInterface<Babble> {};
+
+TEST_P(BabblingRadioTest, EndsWithOneOfItsMessagesAndNothingHalfDone) {
+    const Press press = GetParam().press;
+    Connect({"--babble", GetParam().babble});
+    const std::vector<std::string> messages = PressButton(press);
+    m_port.Close();
+    m_sim.Stop();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::vector<std::string> possible =
+        press == Press::Write
+            ? std::vector<std::string>{"Write Complete!", "Write Fail!", kNoAnswer}
+            : std::vector<std::string>{"Read Complete!", "Read Fail!", "Read Fail", "Read 1 Fail!",
+                                       kNoAnswer};
+    EXPECT_NE(std::find(possible.begin(), possible.end(), messages[0]), possible.end())
+        << messages[0];
+
+    if (press == Press::Write) {
+        const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
+        ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
+        for (int block = 0; block < kReadBlocks; ++block) {
+            SCOPED_TRACE(block);
+            const long start = block * kBlockSize;
+            const bool old = std::equal(eeprom.begin() + start, eeprom.begin() + start + kBlockSize,
+                                        m_radioImage.begin() + start);
+            const bool written = block < kWriteBlocks &&
+                                 std::equal(eeprom.begin() + start,
+                                            eeprom.begin() + start + kBlockSize, g_abImage + start);
+            EXPECT_TRUE(old || written);
+        }
+    } else if (messages[0] == "Read Complete!") {
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), g_abImage));
+    } else {
+        ExpectReadLeftNothingChanged();
+    }
+}
+
+// Noise in every wait, and noise now and then, so that some exchanges pass
+// and the transfer breaks off in its middle.
+INSTANTIATE_TEST_SUITE_P(Line, BabblingRadioTest,
+                         ::testing::Values(Babble{"WriteNoisyAlways", Press::Write, "20:3"},
+                                           Babble{"ReadNoisyAlways", Press::Read, "20:3"},
+                                           Babble{"WriteNoisyAtTimes", Press::Write, "900:2"},
+                                           Babble{"ReadNoisyAtTimes", Press::Read, "700:2"}),
+                         [](const ::testing::TestParamInfo<Babble>& info) {
+                             return info.param.name;
+                         });
+
 // Rubbish in front of the radio's replies, and replies that come late.
 struct NoisyRadio {
     const char* name;
