@@ -1,0 +1,215 @@
+// tpq482e-cli export/import, diff, restore and verify: channel lists through
+// the tool, differing bytes named by their field, and the radio commands
+// through the real serial port against the radio simulator on a pty.
+#include "../link/SimulatorHarness.h"
+#include "CliRunner.h"
+#include "TestSupport.h"
+#include "eeprom/Image.h"
+#include "model/CWQ500Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <dirent.h>
+#include <regex>
+#include <sstream>
+
+// test_cli is built from tests/cli alone; the simulator harness comes with it.
+#include "../link/SimulatorHarness.cpp"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string Text(const std::string& path) {
+    const Bytes bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+// A WQ610 configuration with two channels, saved in the folder.
+std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
+    CWQ500Doc doc;
+    doc.m_nModel = 2;
+    doc.SetDefaults();
+    doc.m_Channel[0] = {150.0125, 150.6125, 1, 1, 1, 1, 2, 100.0, 67.0, 23, 445};
+    doc.m_Channel[4].m_dRxFreq = doc.m_Channel[4].m_dTxFreq = 156.5;
+    doc.m_Channel[4].m_nStep = 1;
+    const std::string path = dir.File(name);
+    EXPECT_TRUE(doc.OnSaveDocument(path));
+    return path;
+}
+
+Bytes ImageOf(const ScratchDir& dir, const std::string& dat) {
+    const std::string bin = dir.File("image-of.bin");
+    EXPECT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
+    return ReadBytes(bin);
+}
+
+TEST(SafetyCliTest, ExportThenImportLeavesTheFileAsItWas) {
+    ScratchDir dir;
+    const std::string dat = SaveConfiguration(dir, "a.dat");
+    const Bytes before = ReadBytes(dat);
+    const std::string csv = dir.File("a.csv");
+    ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
+    EXPECT_NE(std::string::npos, Text(csv).find("\r\n1,,150.012500,+,0.600000,Cross,88.5,100.0,"
+                                                "445,NN,023,DTCS->Tone,FM,6.25,,,,,\r\n"));
+    const CliResult imported = RunCli({"import", csv, "--into", dat});
+    EXPECT_EQ(0, imported.exitCode) << imported.err;
+    EXPECT_EQ(before, ReadBytes(dat));
+}
+
+TEST(SafetyCliTest, ABadRowIsReportedWithItsLineAndTheFileStays) {
+    ScratchDir dir;
+    const std::string dat = SaveConfiguration(dir, "a.dat");
+    const Bytes before = ReadBytes(dat);
+    const std::string csv = dir.File("bad.csv");
+    WriteBytes(csv, {});
+    const std::string rows =
+        "Location,Frequency,Tone,rToneFreq\r\n2,151.0,,\r\n3,152.0,Tone,88.6\r\n";
+    WriteBytes(csv, Bytes(rows.begin(), rows.end()));
+    const CliResult result = RunCli({"import", csv, "--into", dat});
+    EXPECT_EQ(1, result.exitCode);
+    EXPECT_EQ("tpq482e-cli: Cannot import " + csv +
+                  ": line 3: rToneFreq \"88.6\" is not one of the radio's CTCSS tones\n",
+              result.err);
+    EXPECT_EQ(before, ReadBytes(dat));
+}
+
+TEST(SafetyCliTest, DiffNamesEachDifferingByteAndItsField) {
+    ScratchDir dir;
+    const std::string dat = SaveConfiguration(dir, "a.dat");
+    Bytes image = ImageOf(dir, dat);
+    WriteBytes(dir.File("a.bin"), image);
+    image[0x005] ^= 0x01; // m_nScanSpeed
+    image[0x004] ^= 0x01; // bit 0: m_nPllIc
+    image[0x1B0] ^= 0xFF; // the pass-through block
+    WriteBytes(dir.File("b.bin"), image);
+
+    const CliResult same = RunCli({"diff", dat, dir.File("a.bin")});
+    EXPECT_EQ(0, same.exitCode) << same.err;
+    EXPECT_EQ("the images are the same\n", same.out);
+
+    const CliResult result = RunCli({"diff", dir.File("a.bin"), dir.File("b.bin")});
+    EXPECT_EQ(1, result.exitCode);
+    const std::regex line4("^0x004  [0-9A-F]{2} -> [0-9A-F]{2}  m_nPllIc$");
+    const std::regex line5("^0x005  [0-9A-F]{2} -> [0-9A-F]{2}  m_nScanSpeed$");
+    std::istringstream lines(result.out);
+    std::vector<std::string> got;
+    for (std::string l; std::getline(lines, l);)
+        got.push_back(l);
+    ASSERT_EQ(4u, got.size()) << result.out;
+    EXPECT_TRUE(std::regex_match(got[0], line4)) << got[0];
+    EXPECT_TRUE(std::regex_match(got[1], line5)) << got[1];
+    EXPECT_EQ(0u, got[2].find("0x1B0  ")) << got[2];
+    EXPECT_NE(std::string::npos, got[2].find("m_anPassThru")) << got[2];
+    EXPECT_EQ("3 bytes differ", got[3]);
+}
+
+TEST(SafetyCliTest, DiffOfAMissingFileFails) {
+    ScratchDir dir;
+    const CliResult result = RunCli({"diff", dir.File("none.bin"), dir.File("none.dat")});
+    EXPECT_EQ(1, result.exitCode);
+    EXPECT_NE(std::string::npos, result.err.find("Cannot Open File!")) << result.err;
+    EXPECT_EQ("", result.out);
+}
+
+// The radio commands against the simulator, with the backups in a scratch folder.
+class SafetyRadioTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1); }
+    void TearDown() override {
+        m_sim.Stop();
+        unsetenv("XDG_DATA_HOME");
+    }
+    void StartRadio(const Bytes& eeprom) {
+        WriteBytes(m_eeprom, eeprom);
+        ASSERT_TRUE(m_sim.Start(m_eeprom)) << m_sim.Error();
+    }
+    std::vector<std::string> Backups() const {
+        std::vector<std::string> names;
+        if (DIR* d = opendir(m_dir.File("TPQ-482E/backups").c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.')
+                    names.push_back(m_dir.File("TPQ-482E/backups/") + e->d_name);
+            closedir(d);
+        }
+        return names;
+    }
+
+    ScratchDir m_dir;
+    std::string m_eeprom = m_dir.File("eeprom.bin");
+    CSimulatorHarness m_sim;
+};
+
+Bytes Pattern(uint8_t seed) {
+    Bytes bytes(kImageSize);
+    for (int i = 0; i < kImageSize; ++i)
+        bytes[i] = static_cast<uint8_t>(seed + i * 13);
+    return bytes;
+}
+
+TEST_F(SafetyRadioTest, RestoreWritesTheImageByteForByte) {
+    const Bytes radioBefore = Pattern(0x40);
+    StartRadio(radioBefore);
+    const Bytes kept = Pattern(0x11);
+    WriteBytes(m_dir.File("kept.bin"), kept);
+    const std::string trace = m_dir.File("trace.txt");
+    const CliResult result = RunCli(
+        {"restore", m_dir.File("kept.bin"), "--port", m_sim.PtyPath(), "--yes", "--trace", trace});
+    ASSERT_EQ(0, result.exitCode) << result.err;
+    m_sim.Stop();
+    const Bytes radio = ReadBytes(m_eeprom);
+    ASSERT_EQ(static_cast<size_t>(kImageSize), radio.size());
+    for (int i = 0; i < kImageSize; ++i) {
+        // Byte 16 by the firmware (the simulator's 1.1 takes 3); 416 on stay the radio's.
+        const uint8_t expected = i == 16 ? 3 : i < 416 ? kept[i] : radioBefore[i];
+        EXPECT_EQ(expected, radio[i]) << "address " << i;
+    }
+    // The trace: every line timestamped; the handshake both ways.
+    const std::string log = Text(trace);
+    EXPECT_NE(std::string::npos, log.find(" TX 76 57 CD\n"));
+    EXPECT_NE(std::string::npos, log.find(" RX AA AA 11\n"));
+    std::istringstream lines(log);
+    for (std::string l; std::getline(lines, l);)
+        EXPECT_TRUE(std::regex_match(l, std::regex(R"(\d\d:\d\d:\d\d\.\d{3} .+)"))) << l;
+}
+
+TEST_F(SafetyRadioTest, VerifyReportsTheRadiosDifferencesAndKeepsABackup) {
+    const std::string dat = SaveConfiguration(m_dir, "a.dat");
+    Bytes radio = ImageOf(m_dir, dat);
+    radio[16] = 3; // as a write to firmware 1.1 leaves it
+    StartRadio(radio);
+    const CliResult same = RunCli({"verify", dat, "--port", m_sim.PtyPath(), "--yes"});
+    EXPECT_EQ(0, same.exitCode) << same.err;
+    EXPECT_NE(std::string::npos, same.out.find("the radio holds " + dat)) << same.out;
+    m_sim.Stop();
+
+    radio[0x005] ^= 0x02;
+    radio[0x1C5] ^= 0x55; // not written by a write: not compared
+    StartRadio(radio);
+    const CliResult differs = RunCli({"verify", dat, "--port", m_sim.PtyPath(), "--yes"});
+    EXPECT_EQ(1, differs.exitCode);
+    EXPECT_NE(std::string::npos, differs.out.find("0x005  ")) << differs.out;
+    EXPECT_NE(std::string::npos, differs.out.find("m_nScanSpeed\n1 byte differs\n")) << differs.out;
+
+    const std::vector<std::string> backups = Backups();
+    ASSERT_EQ(2u, backups.size());
+    bool found = false;
+    for (const std::string& path : backups)
+        found = found || ReadBytes(path) == radio;
+    EXPECT_TRUE(found) << "no backup holds the radio's last image";
+    EXPECT_NE(std::string::npos, backups[0].find("_WQ610")) << backups[0];
+}
+
+TEST_F(SafetyRadioTest, ASilentRadioFailsAndKeepsNoBackup) {
+    WriteBytes(m_eeprom, Pattern(1));
+    ASSERT_TRUE(m_sim.Start(m_eeprom, {"--silent"})) << m_sim.Error();
+    ScratchDir dir;
+    const std::string dat = SaveConfiguration(dir, "a.dat");
+    const CliResult result = RunCli({"verify", dat, "--port", m_sim.PtyPath(), "--yes"});
+    EXPECT_EQ(1, result.exitCode);
+    EXPECT_NE(std::string::npos, result.err.find("connectted to PC")) << result.err;
+    EXPECT_TRUE(Backups().empty());
+}
+
+} // namespace
