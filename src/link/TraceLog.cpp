@@ -89,6 +89,28 @@ CTraceLog* ProgramTrace() {
     return g_programTrace.get();
 }
 
+bool TakeTraceOption(int& argc, char** argv) {
+    static const std::string kOption = "--trace";
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == kOption && i + 1 < argc && argv[i + 1][0] != '\0') {
+            EnableProgramTrace(argv[++i]);
+        } else if (word.compare(0, kOption.size() + 1, kOption + "=") == 0 &&
+                   word.size() > kOption.size() + 1) {
+            EnableProgramTrace(word.substr(kOption.size() + 1));
+        } else if (word == kOption || word == kOption + "=") {
+            std::fprintf(stderr, "%s: --trace needs a file name\n", argv[0]);
+            return false;
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    argv[argc] = nullptr;
+    return true;
+}
+
 CTracedLink::CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session)
     : m_inner(inner), m_trace(trace) {
     if (m_trace)

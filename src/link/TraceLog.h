@@ -43,6 +43,11 @@ private:
 void EnableProgramTrace(const std::string& path);
 CTraceLog* ProgramTrace();
 
+// Takes "--trace FILE" (or "--trace=FILE") out of a program's arguments and
+// enables the program's trace with it. false, after saying so on stderr,
+// when the option has no file name.
+bool TakeTraceOption(int& argc, char** argv);
+
 // A radio line that logs through a trace what passes through it. With no
 // trace it only passes everything on. The trace is saved when the link ends.
 class CTracedLink : public IRadioLink {

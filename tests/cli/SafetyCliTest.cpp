@@ -5,6 +5,7 @@
 #include "CliRunner.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
+#include "link/TraceLog.h"
 #include "model/CWQ500Doc.h"
 
 #include <gtest/gtest.h>
@@ -210,6 +211,43 @@ TEST_F(SafetyRadioTest, ASilentRadioFailsAndKeepsNoBackup) {
     EXPECT_EQ(1, result.exitCode);
     EXPECT_NE(std::string::npos, result.err.find("connectted to PC")) << result.err;
     EXPECT_TRUE(Backups().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(TraceOptionTest, IsTakenOutOfTheProgramsArguments) {
+    struct Case {
+        std::vector<std::string> words;
+        bool ok;
+        std::vector<std::string> left;
+        std::string path;
+    };
+    const Case cases[] = {
+        {{"tpq482e", "a.dat"}, true, {"tpq482e", "a.dat"}, ""},
+        {{"tpq482e", "--trace", "t.log", "a.dat"}, true, {"tpq482e", "a.dat"}, "t.log"},
+        {{"tpq482e", "a.dat", "--trace=u.log"}, true, {"tpq482e", "a.dat"}, "u.log"},
+        {{"tpq482e", "--trace"}, false, {}, ""},
+        {{"tpq482e", "--trace="}, false, {}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> words = c.words;
+        std::vector<char*> argv;
+        for (std::string& w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(words.size());
+        CTraceLog* before = ProgramTrace();
+        EXPECT_EQ(c.ok, TakeTraceOption(argc, argv.data())) << c.words.back();
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(std::vector<std::string>(argv.begin(), argv.begin() + argc), c.left);
+        if (c.path.empty())
+            EXPECT_EQ(before, ProgramTrace());
+        else
+            EXPECT_EQ(c.path, ProgramTrace()->Path());
+    }
 }
 
 } // namespace
