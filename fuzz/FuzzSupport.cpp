@@ -3,6 +3,7 @@
 #include "eeprom/Image.h"
 #include "model/CWQ500Doc.h"
 #include "print/DataSheet.h"
+#include "print/SheetText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,10 +61,16 @@ void UseDocumentDownstream(CWQ500Doc& doc) {
     EncodeImage(doc);
     // A text longer than a printed line means a value ran away in the formatting.
     constexpr size_t kLongestLine = 4096;
-    for (const PrintPage& page : LayoutDataSheet(doc)) {
+    const std::vector<PrintPage> pages = LayoutDataSheet(doc);
+    for (const PrintPage& page : pages) {
         for (const PrintText& text : page.texts) {
             if (text.text.size() > kLongestLine)
                 FuzzFail("runaway data sheet text", text.text.substr(0, 80));
         }
+    }
+    // The lines the command-line tool's show prints.
+    for (const std::string& line : DataSheetLines(pages)) {
+        if (line.size() > kLongestLine)
+            FuzzFail("runaway data sheet line", line.substr(0, 80));
     }
 }

@@ -52,8 +52,9 @@ private:
 
 class CWQ500Doc;
 
-// Everything that reads a document whatever its values: the EEPROM encoder
-// and the data sheet layout.
+// Everything that reads a document whatever its values: the EEPROM encoder,
+// the data sheet layout and the sheet's lines as the command-line tool's
+// show prints them.
 void UseDocumentDownstream(CWQ500Doc& doc);
 
 // Stops the fuzzer with a clear reason: libFuzzer keeps the input that did it.

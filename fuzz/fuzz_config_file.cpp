@@ -1,6 +1,7 @@
-// The .dat loader on any bytes of any length, then everything that reads
-// the loaded document: the EEPROM encoder and the data sheet layout. A file
-// of at least the full record size must also save back byte for byte.
+// The .dat loader (and the port-memory reader) on any bytes of any length,
+// then everything that reads the loaded document: the EEPROM encoder and the
+// data sheet. A file of at least the full record size must also save back
+// byte for byte.
 #include "FuzzSupport.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileLayout.h"
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CWQ500Doc doc;
     if (!doc.OnOpenDocument(input.path))
         FuzzFail("a readable file was refused");
+    // The same bytes as a port-memory file.
+    if (!doc.ReadPortMemory(input.path))
+        FuzzFail("a readable port-memory file was refused");
 
     if (size >= static_cast<size_t>(ConfigFileLayout::kFileSize)) {
         if (!doc.OnSaveDocument(saved))

@@ -1,13 +1,12 @@
 // The programming protocol engine against a radio that answers anything:
 // one press of WRITE or READ always ends, with one of the protocol's own
 // messages or none, within the number of sendings the protocol allows, and
-// a completed read leaves a document that is safe downstream.
-//
-// Input: a first byte (bit 0: READ instead of WRITE; bits 1-2 zero: the
-// port was never opened), then the radio's replies as CFuzzRadioLink reads them.
+// a completed read leaves a document that is safe downstream. Two presses in
+// a row on one dialog must not disturb each other.
 #include "FuzzSupport.h"
 #include "eeprom/Image.h"
 #include "link/ProgrammingProtocol.h"
+#include "link/ProtocolFrames.h"
 #include "model/CWQ500Doc.h"
 
 #include <cstring>
@@ -39,21 +38,21 @@ public:
             FuzzFail("progress out of range", std::to_string(position));
     }
 };
-} // namespace
+enum class Press { None, Write, Read };
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size == 0)
-        return -1;
+// Checks one press: its messages, its exchanges, the flags and the image.
+void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc,
+                   CFuzzRadioLink& radio) {
     CFuzzMessages messages;
-    CWQ500Doc doc;
-    EncodeImage(doc);
-    const bool read = (data[0] & 1) != 0;
-    const int32_t portOpen = (data[0] & 6) != 0 ? 1 : 0;
-    CFuzzRadioLink radio(data + 1, size - 1);
-    CProgressCheck observer;
-    CProgrammingProtocol protocol(doc, portOpen, radio, observer);
+    uint8_t imageBefore[kImageSize];
+    std::memcpy(imageBefore, g_abImage, kImageSize);
+    const int writesBefore = radio.m_nWrites;
+    const int sleepsBefore = radio.m_nSleeps;
+    // The view acts on the flags after each dialog; a press starts without them.
+    doc.m_bWritten = 0;
+    doc.m_bRead = 0;
 
-    if (read)
+    if (press == Press::Read)
         protocol.OnRead();
     else
         protocol.OnWrite();
@@ -64,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (kProtocolMessages.count(text) == 0)
             FuzzFail("a message the protocol does not have:", text);
     }
-    if (radio.m_nWrites > kMostWrites || radio.m_nSleeps > 2 * kMostSleeps)
+    if (radio.m_nWrites - writesBefore > kMostWrites ||
+        radio.m_nSleeps - sleepsBefore > 2 * kMostSleeps)
         FuzzFail("more exchanges than the protocol allows");
     if (doc.m_bQuiet != 0)
         FuzzFail("m_bQuiet left set after the press");
@@ -77,6 +77,35 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (std::memcmp(g_abImage, g_abReadImage, kImageSize) != 0)
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);
+        return;
     }
+    // Otherwise the image keeps every byte but the version byte a write sets.
+    imageBefore[kVersionByteIndex] = g_abImage[kVersionByteIndex];
+    if (std::memcmp(g_abImage, imageBefore, kImageSize) != 0)
+        FuzzFail("a press that read nothing changed the image");
+}
+} // namespace
+
+// Input: a first byte (bit 0: READ instead of WRITE; bits 1-2 zero: the port
+// was never opened; bits 3-4: a second press on the same dialog, 1 WRITE,
+// 2 or 3 READ), then the radio's replies for both presses.
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0)
+        return -1;
+    CWQ500Doc doc;
+    EncodeImage(doc);
+    const Press first = (data[0] & 1) != 0 ? Press::Read : Press::Write;
+    const int32_t portOpen = (data[0] & 6) != 0 ? 1 : 0;
+    const int secondBits = (data[0] >> 3) & 3;
+    const Press second = secondBits == 0   ? Press::None
+                         : secondBits == 1 ? Press::Write
+                                           : Press::Read;
+    CFuzzRadioLink radio(data + 1, size - 1);
+    CProgressCheck observer;
+    CProgrammingProtocol protocol(doc, portOpen, radio, observer);
+
+    PressAndCheck(first, protocol, doc, radio);
+    if (second != Press::None)
+        PressAndCheck(second, protocol, doc, radio);
     return 0;
 }
