@@ -8,6 +8,7 @@
 #include "link/PortMenuRules.h"
 #include "link/PortWatch.h"
 #include "ui/CTemplateDialog.h"
+#include "ui/TemplateBuilder.h"
 
 #include <QAction>
 #include <QLabel>
@@ -66,7 +67,7 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts) {
     setObjectName("128");
     setWindowTitle(QString::fromUtf8(CWQ500Doc::kTitle) + " - TPQ-482E");
-    setWindowIcon(QIcon(":/res/app.svg"));
+    setWindowIcon(PictureIcon(":/res/app.svg"));
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -101,7 +102,7 @@ void CMainFrame::CreateActions() {
             action->setStatusTip(QString::fromUtf8(info->prompt));
             action->setToolTip(QString::fromUtf8(info->toolTip));
             if (info->image)
-                action->setIcon(QIcon(QString::fromUtf8(info->image)));
+                action->setIcon(PictureIcon(QString::fromUtf8(info->image)));
             if (info->shortcut)
                 action->setShortcut(QKeySequence(QString::fromUtf8(info->shortcut)));
         }

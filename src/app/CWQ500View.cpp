@@ -52,14 +52,18 @@ void CWQ500View::OnInitialUpdate() {
     m_pSheet->setGeometry(frame1000->rect());
     m_pSheet->show();
 
-    // A missing file is the first run: no remembered port, and nothing to report.
+    // A missing file is the first run: no remembered port, so the first listed
+    // port is taken, and nothing to report.
+    constexpr int kNoRememberedPort = -1;
     if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
         m_doc.ReadPortMemory(PortMemoryPath());
+    else
+        m_doc.m_nPort = kNoRememberedPort;
     PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_doc.m_nPort};
     RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
     m_frame.m_nSelectedPort = choice.selectedPort;
     m_nPortSlot = choice.portSlot;
-    m_doc.m_nPort = choice.rememberedPort;
+    m_doc.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
     m_frame.UpdatePortChecks();
 
     ShowMembers();

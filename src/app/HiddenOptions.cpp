@@ -10,7 +10,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -33,6 +35,17 @@ public:
 private:
     std::function<void()> m_then;
 };
+
+// The wall-clock time of the first paint, for bench/startup-bench, which
+// compares it with the time it started the program.
+void ReportFirstPaintAndQuit() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf(
+        "first-paint %lld\n",
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+    QApplication::quit();
+}
 
 void SavePicture(QWidget& widget, const QString& file) {
     if (!widget.grab().save(file))
@@ -69,7 +82,7 @@ int RunMinimalWindow() {
     QMainWindow window;
     window.setWindowTitle("minimal");
     window.setCentralWidget(new QLabel("minimal", &window));
-    new FirstPaintWatcher(window.centralWidget(), [] { QApplication::quit(); });
+    new FirstPaintWatcher(window.centralWidget(), ReportFirstPaintAndQuit);
     window.showMaximized();
     return QApplication::exec();
 }
@@ -77,11 +90,14 @@ int RunMinimalWindow() {
 void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
     ModalSeam::SetNextHandler("147", [](QDialog& dialog) { dialog.reject(); });
     if (options.exitAfterFirstPaint) {
-        new FirstPaintWatcher(&frame.GetActiveView(), [] { QApplication::quit(); });
+        new FirstPaintWatcher(&frame.GetActiveView(), ReportFirstPaintAndQuit);
         return;
     }
     if (options.screenshotFile.isEmpty())
         return;
+    // Without a window manager (Xvfb) nothing maximizes the frame: fill the screen.
+    if (QScreen* screen = frame.screen())
+        frame.setGeometry(screen->availableGeometry());
     const QString file = options.screenshotFile;
     const int dialogId = options.dialogId;
     QPointer<CMainFrame> guard(&frame);

@@ -194,6 +194,15 @@ void CMyPage1::SetCellText(int channel, int column, const std::string& text) {
     grid.SetText(text);
 }
 
+// Width and Power flip in place; an empty channel keeps its flags.
+void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, const char* setText,
+                        const char* clearText) {
+    if (emptyChannel)
+        return;
+    flag = flag ? 0 : 1;
+    grid.SetText(flag ? setText : clearText);
+}
+
 void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     CWQ500Doc& doc = Doc();
     const int row = static_cast<int>(grid.GetRow());
@@ -228,16 +237,10 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
         }
         return;
     case ColWidth:
-        if (empty)
-            return;
-        ch.m_bWide = ch.m_bWide ? 0 : 1;
-        grid.SetText(ch.m_bWide ? "S" : "N");
+        FlipFlag(grid, empty, ch.m_bWide, "S", "N");
         return;
     case ColPower:
-        if (empty)
-            return;
-        ch.m_bPowerHigh = ch.m_bPowerHigh ? 0 : 1;
-        grid.SetText(ch.m_bPowerHigh ? "High" : "Low");
+        FlipFlag(grid, empty, ch.m_bPowerHigh, "High", "Low");
         return;
     default:
         return;

@@ -6,6 +6,7 @@
 
 #include "ui/CSheetPage.h"
 
+#include <cstdint>
 #include <string>
 
 class CWQ500View;
@@ -55,6 +56,8 @@ public:
 
 private:
     void SetupGrid(CMSFlexGrid& grid);
+    static void FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, const char* setText,
+                         const char* clearText);
     void WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq);
     CWQ500Doc& Doc();
 

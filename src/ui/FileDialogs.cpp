@@ -1,29 +1,15 @@
 #include "ui/FileDialogs.h"
 
+#include "ui/SeamAnswers.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QQueue>
 
 const char* const kDatFilter = "Data Files (*.dat)";
 
 namespace {
-QQueue<QString> g_nextAnswers;
-bool g_bUnattended = false;
-int g_nAsked = 0;
-
-// The seam's answer when there is one; false when a real dialog must ask.
-bool SeamAnswer(QString& path) {
-    ++g_nAsked;
-    if (!g_nextAnswers.isEmpty()) {
-        path = g_nextAnswers.dequeue();
-        return true;
-    }
-    if (g_bUnattended) {
-        path.clear();
-        return true;
-    }
-    return false;
-}
+// Empty is Cancel.
+CSeamAnswers<QString> g_answers;
 
 QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
     QFileDialog dialog(parent);
@@ -51,7 +37,7 @@ QString WithDatExtension(const QString& path) {
 
 QString AskOpenFileName(QWidget* parent) {
     QString path;
-    if (!SeamAnswer(path))
+    if (!g_answers.Take(path, QString()))
         path = RunDialog(parent, QFileDialog::AcceptOpen);
     if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo::exists(WithDatExtension(path)))
         path = WithDatExtension(path);
@@ -60,23 +46,22 @@ QString AskOpenFileName(QWidget* parent) {
 
 QString AskSaveFileName(QWidget* parent) {
     QString path;
-    if (!SeamAnswer(path))
+    if (!g_answers.Take(path, QString()))
         path = RunDialog(parent, QFileDialog::AcceptSave);
     return WithDatExtension(path);
 }
 
 namespace FileDialogSeam {
 void SetNextAnswer(const QString& path) {
-    g_nextAnswers.enqueue(path);
+    g_answers.SetNext(path);
 }
 void SetUnattended(bool on) {
-    g_bUnattended = on;
+    g_answers.SetUnattended(on);
 }
 int AskedCount() {
-    return g_nAsked;
+    return g_answers.AskedCount();
 }
 void Reset() {
-    g_nextAnswers.clear();
-    g_nAsked = 0;
+    g_answers.Reset();
 }
 } // namespace FileDialogSeam

@@ -1,46 +1,40 @@
 #include "ui/PrintDialogSeam.h"
 
+#include "ui/SeamAnswers.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QQueue>
 
 namespace {
-// An empty path stands for Cancel.
-QQueue<QString> g_nextAnswers;
-bool g_bUnattended = false;
-int g_nAsked = 0;
+// A PDF file to print into; empty is Cancel.
+CSeamAnswers<QString> g_answers;
 } // namespace
 
 bool ExecPrintDialog(QPrintDialog& dialog) {
-    ++g_nAsked;
-    if (!g_nextAnswers.isEmpty()) {
-        const QString path = g_nextAnswers.dequeue();
-        if (path.isEmpty())
-            return false;
-        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
-        dialog.printer()->setOutputFileName(path);
-        return true;
-    }
-    if (g_bUnattended)
+    QString path;
+    if (!g_answers.Take(path, QString()))
+        return dialog.exec() == QDialog::Accepted;
+    if (path.isEmpty())
         return false;
-    return dialog.exec() == QDialog::Accepted;
+    dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+    dialog.printer()->setOutputFileName(path);
+    return true;
 }
 
 namespace PrintDialogSeam {
 void SetNextAnswerPdf(const QString& path) {
-    g_nextAnswers.enqueue(path);
+    g_answers.SetNext(path);
 }
 void SetNextAnswerCancel() {
-    g_nextAnswers.enqueue(QString());
+    g_answers.SetNext(QString());
 }
 void SetUnattended(bool on) {
-    g_bUnattended = on;
+    g_answers.SetUnattended(on);
 }
 int AskedCount() {
-    return g_nAsked;
+    return g_answers.AskedCount();
 }
 void Reset() {
-    g_nextAnswers.clear();
-    g_nAsked = 0;
+    g_answers.Reset();
 }
 } // namespace PrintDialogSeam

@@ -49,17 +49,6 @@ Qt::Alignment TextAlignment(uint32_t styles) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QPixmap RenderPicture(const QString& path, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
-}
-
 QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radioGroup,
                      QWidget* previous) {
     const QString text = QString::fromUtf8(spec.text ? spec.text : "");
@@ -191,6 +180,24 @@ DialogUnits DialogUnitsFor(const QFont& font) {
 
 QString ControlName(int id) {
     return QString::number(id);
+}
+
+QPixmap RenderPicture(const QString& path, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    QSvgRenderer renderer(path);
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
+
+QIcon PictureIcon(const QString& path) {
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return QIcon();
+    return QIcon(RenderPicture(path, renderer.defaultSize()));
 }
 
 void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOverride) {

@@ -10,6 +10,8 @@
 #include "ui/DialogTemplate.h"
 
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -34,6 +36,11 @@ DialogUnits DialogUnitsFor(const QFont& font);
 void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOverride = nullptr);
 
 QString ControlName(int id);
+
+// An SVG image of the resources drawn at a size, or as an icon at its own
+// size (drawn here rather than by Qt's icon plugin, which costs start-up time).
+QPixmap RenderPicture(const QString& path, QSize size);
+QIcon PictureIcon(const QString& path);
 
 // The control of that id among host's direct children, or nullptr.
 template <class T> T* FindControl(const QWidget& host, int id) {

@@ -1,6 +1,9 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "TestSupport.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -34,4 +37,52 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     Settle();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
     EXPECT_GT(Doc().m_nDrawCount, 1);
+}
+
+TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {
+    Start();
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "UHF 450 - 490 Mhz");
+    EXPECT_EQ(View().m_cbPllIc->currentIndex(), 1);
+    EXPECT_EQ(Doc().m_nPllIc, 0);
+    EXPECT_TRUE(View().m_cbPllIc->isHidden());
+    EXPECT_FALSE(View().m_cbPllIc->isEnabled());
+    EXPECT_TRUE(View().Control<QLineEdit>(1005)->text().isEmpty());
+}
+
+TEST_F(StartupTest, PllIcListSetsTheDocument) {
+    Start();
+    View().m_cbPllIc->setCurrentIndex(0);
+    View().OnPllIcChange();
+    EXPECT_EQ(Doc().m_nPllIc, 1);
+    View().m_cbPllIc->setCurrentIndex(1);
+    View().OnPllIcChange();
+    EXPECT_EQ(Doc().m_nPllIc, 0);
+}
+
+TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
+    ScratchDir scratch;
+    CWQ500Doc saved;
+    saved.m_nModel = 3;
+    saved.SetDefaults();
+    saved.m_Channel[0].m_dRxFreq = 460.0125;
+    ASSERT_TRUE(saved.OnSaveDocument(scratch.File("radio.dat")));
+
+    Start({QString::fromStdString(scratch.File("radio.dat"))});
+    ASSERT_NE(App().GetMainFrame(), nullptr);
+    EXPECT_EQ(Doc().m_nModel, 3);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 3);
+    EXPECT_TRUE(View().Sheet()->Page1().Grid1002().isVisibleTo(&View()));
+    EXPECT_FALSE(View().Sheet()->Page1().Grid1001().isVisibleTo(&View()));
+}
+
+TEST_F(StartupTest, UnreadableFileOnTheCommandLineEndsTheProgram) {
+    ScratchDir scratch;
+    auto app = std::make_unique<CWQ500App>();
+    FrameServices services;
+    services.watchDevices = false;
+    services.listPorts = [](std::vector<std::string>&) { return true; };
+    EXPECT_FALSE(app->InitInstance({"tpq482e", QString::fromStdString(scratch.File("missing.dat"))},
+                                   services));
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Cannot Open File!"});
 }

@@ -1,0 +1,197 @@
+// The channel table page: cell texts, colours and the double-click rules.
+#include "GuiTestSupport.h"
+
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+class ChannelPageTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+    }
+    CMyPage1& Page() { return View().Sheet()->Page1(); }
+    CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
+    QString Text(CMSFlexGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
+    unsigned long Colour(CMSFlexGrid& grid, int row, int col) {
+        grid.SetRow(row);
+        grid.SetCol(col);
+        return grid.GetCellBackColor();
+    }
+    void UseModel(int model) {
+        Doc().m_nModel = model;
+        View().m_cbModel->setCurrentIndex(model);
+        Page().ModelGrid().show();
+    }
+};
+
+struct OptionCase {
+    int rxOpt;
+    double ctcss;
+    int dcs;
+    int group;
+    const char* text;
+    unsigned long colour; // 0x00BBGGRR
+};
+const OptionCase kOptionCases[] = {
+    {0, 67.0, 23, 2, "NO", 0xFFFFFF},     {1, 159.8, 23, 2, "159.8", 0xFFCCFF},
+    {1, 162.2, 23, 2, "162.2", 0xCCFFFF}, {1, 69.3, 23, 2, " 69.3", 0xFFCCFF},
+    {2, 67.0, 23, 2, "023", 0xFFFFCC},    {2, 67.0, 754, 2, "754", 0xFFFFCC},
+    {3, 67.0, 23, 0, "Tone A", 0xFFDDDD}, {3, 67.0, 23, 1, "Tone B", 0xFFDDDD},
+    {3, 67.0, 23, 2, "Both", 0xFFDDDD},   {7, 67.0, 23, 2, "", 0xFFFFFF},
+};
+} // namespace
+
+TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
+    CMSFlexGrid& grid = Page().Grid1002();
+    const QStringList headings{"CH",     "RX FREQ", "RX OPT", "TX FREQ",
+                               "TX OPT", "SCAN",    "Width",  "Power"};
+    for (int col = 0; col < grid.GetCols(); ++col)
+        EXPECT_EQ(Text(grid, 0, col), headings[col]);
+    for (int row = 1; row <= 16; ++row) {
+        EXPECT_EQ(Text(grid, row, 0), QString::number(row));
+        for (int col = 1; col < grid.GetCols(); ++col)
+            EXPECT_TRUE(Text(grid, row, col).isEmpty()) << row << "," << col;
+        EXPECT_EQ(Colour(grid, row, CMyPage1::ColRxOpt), 0xFFFFFFu);
+        EXPECT_EQ(Colour(grid, row, CMyPage1::ColTxOpt), 0xFFFFFFu);
+    }
+    EXPECT_EQ(Page().Grid1001().GetCols(), 7);
+}
+
+TEST_F(ChannelPageTest, OptionCellsByKind) {
+    for (const OptionCase& c : kOptionCases) {
+        SCOPED_TRACE(c.text);
+        Channel(1).m_dRxFreq = 450.5;
+        Channel(1).m_nRxOpt = c.rxOpt;
+        Channel(1).m_dRxCtcss = c.ctcss;
+        Channel(1).m_nRxDcs = c.dcs;
+        Channel(1).m_nToneGroup = c.group;
+        Page().FillGrid(Page().Grid1001());
+        EXPECT_EQ(Text(Page().Grid1001(), 1, CMyPage1::ColRxOpt).toStdString(), c.text);
+        EXPECT_EQ(Colour(Page().Grid1001(), 1, CMyPage1::ColRxOpt), c.colour);
+    }
+}
+
+TEST_F(ChannelPageTest, FilledChannelRow) {
+    UseModel(3);
+    Channel(2) = {};
+    Channel(2).m_dRxFreq = 460.0125;
+    Channel(2).m_dTxFreq = 465.5;
+    Channel(2).m_nTxOpt = 1;
+    Channel(2).m_dTxCtcss = 100.0;
+    Page().FillGrid(Page().Grid1002());
+    const QStringList expected{"2", "460.0125", "NO", "465.5000", "100.0", "OFF", "N", "Low"};
+    for (int col = 0; col < 8; ++col)
+        EXPECT_EQ(Text(Page().Grid1002(), 2, col), expected[col]);
+    EXPECT_EQ(Colour(Page().Grid1002(), 2, CMyPage1::ColTxOpt), 0xCCFFFFu);
+}
+
+TEST_F(ChannelPageTest, NoOptionIsWhiteAgainAfterAnotherOption) {
+    Channel(1).m_dRxFreq = 450.5;
+    Channel(1).m_nRxOpt = 2;
+    Page().FillGrid(Page().Grid1001());
+    Channel(1).m_nRxOpt = 0;
+    Page().ShowChannelRow(1);
+    EXPECT_EQ(Text(Page().Grid1001(), 1, CMyPage1::ColRxOpt), "NO");
+    EXPECT_EQ(Colour(Page().Grid1001(), 1, CMyPage1::ColRxOpt), 0xFFFFFFu);
+}
+
+TEST_F(ChannelPageTest, ClearChannelRowEmptiesTheRowWhite) {
+    Channel(5).m_dRxFreq = 450.5;
+    Channel(5).m_nTxOpt = 2;
+    Page().FillGrid(Page().Grid1001());
+    Page().ClearChannelRow(5);
+    for (int col = 1; col < 7; ++col) {
+        EXPECT_TRUE(Text(Page().Grid1001(), 5, col).isEmpty());
+        EXPECT_EQ(Colour(Page().Grid1001(), 5, col), 0xFFFFFFu);
+    }
+    EXPECT_EQ(Text(Page().Grid1001(), 5, 0), "5");
+}
+
+struct FlipCase {
+    int column;
+    const char* before;
+    const char* after;
+};
+const FlipCase kFlipCases[] = {
+    {CMyPage1::ColScan, "OFF", "S"},
+    {CMyPage1::ColWidth, "N", "S"},
+    {CMyPage1::ColPower, "Low", "High"},
+};
+
+TEST_F(ChannelPageTest, DoubleClickFlipsFlagsOfAFilledChannel) {
+    UseModel(2);
+    Channel(4).m_dRxFreq = 150.0;
+    Page().FillGrid(Page().Grid1002());
+    for (const FlipCase& c : kFlipCases) {
+        SCOPED_TRACE(c.column);
+        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.before);
+        DoubleClickCell(Page().Grid1002(), 4, c.column);
+        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.after);
+        DoubleClickCell(Page().Grid1002(), 4, c.column);
+        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.before);
+    }
+    EXPECT_EQ(Channel(4).m_bScan, 0);
+    DoubleClickCell(Page().Grid1002(), 4, CMyPage1::ColPower);
+    EXPECT_EQ(Channel(4).m_bPowerHigh, 1);
+    EXPECT_TRUE(ModalSeam::Opened().isEmpty() || ModalSeam::Opened() == QStringList{"147"});
+}
+
+TEST_F(ChannelPageTest, DoubleClickOnFlagsOfAnEmptyChannelDoesNothing) {
+    UseModel(2);
+    for (const FlipCase& c : kFlipCases) {
+        DoubleClickCell(Page().Grid1002(), 7, c.column);
+        EXPECT_TRUE(Text(Page().Grid1002(), 7, c.column).isEmpty());
+    }
+    EXPECT_EQ(Channel(7).m_bScan, 0);
+    EXPECT_EQ(Channel(7).m_bWide, 0);
+    EXPECT_EQ(Channel(7).m_bPowerHigh, 0);
+    EXPECT_EQ(Doc().m_nCurChannel, 7); // SCAN still names the channel
+}
+
+TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
+    DoubleClickCell(Page().Grid1001(), 9, CMyPage1::ColRxFreq);
+    EXPECT_EQ(Doc().m_nCurChannel, 9);
+    DoubleClickCell(Page().Grid1001(), 3, CMyPage1::ColTxOpt);
+    EXPECT_EQ(Doc().m_nCurChannel, 3);
+}
+
+TEST_F(ChannelPageTest, DoubleClickOnTheFixedColumnActsOnNoCell) {
+    Channel(2).m_dRxFreq = 450.5;
+    Page().FillGrid(Page().Grid1001());
+    DoubleClickCell(Page().Grid1001(), 2, CMyPage1::ColScan);
+    ASSERT_EQ(Channel(2).m_bScan, 1);
+    DoubleClickCell(Page().Grid1001(), 2, CMyPage1::ColChannel);
+    EXPECT_EQ(Channel(2).m_bScan, 1);
+}
+
+TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
+    Channel(6).m_dRxFreq = 450.5;
+    Doc().m_bModem = 1;
+    Page().FillGrid(Page().Grid1001());
+
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 2)->click(); });
+    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    EXPECT_EQ(ModalSeam::Opened().last(), "134");
+    EXPECT_EQ(Channel(6).m_bScan, 0);
+    EXPECT_EQ(Doc().m_bModem, 1);
+    EXPECT_EQ(Doc().m_bRequestRefused, 0);
+    EXPECT_EQ(Text(Page().Grid1001(), 6, CMyPage1::ColScan), "OFF");
+
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 1)->click(); });
+    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    EXPECT_EQ(Channel(6).m_bScan, 1);
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Text(Page().Grid1001(), 6, CMyPage1::ColScan), "S");
+
+    // Switching scan off never asks.
+    const int opened = ModalSeam::Opened().size();
+    Doc().m_bModem = 1;
+    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    EXPECT_EQ(Channel(6).m_bScan, 0);
+    EXPECT_EQ(ModalSeam::Opened().size(), opened);
+}

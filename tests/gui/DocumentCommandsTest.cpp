@@ -1,0 +1,140 @@
+// Model change, New, Open and Save as the user gives them.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace {
+class DocumentCommandsTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+    }
+    void ChooseModel(int model) {
+        View().m_cbModel->setCurrentIndex(model);
+        emit View().m_cbModel->activated(model);
+    }
+    CMyPage1& Channels() { return View().Sheet()->Page1(); }
+    bool Shown(CMSFlexGrid& grid) { return grid.isVisibleTo(&View()); }
+    QString Cell(CMSFlexGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
+};
+
+struct ModelCase {
+    int model;
+    const char* band;
+    bool powerGrid;
+    int pllEntry;
+    uint8_t factory12;
+};
+const ModelCase kModelCases[] = {
+    {0, "VHF 148 - 174 Mhz", false, 0, 32}, {2, "VHF 148 - 174 Mhz", true, 0, 33},
+    {3, "UHF 450 - 490 Mhz", true, 0, 32},  {4, "VHF 146 - 174 Mhz", true, 1, 32},
+    {5, "UHF 450 - 490 Mhz", true, 1, 32},
+};
+} // namespace
+
+TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
+    for (const ModelCase& c : kModelCases) {
+        SCOPED_TRACE(c.model);
+        Doc().m_Channel[4].m_dRxFreq = 150.0;
+        Channels().FillGrid(Channels().ModelGrid());
+        ChooseModel(c.model);
+        EXPECT_EQ(Doc().m_nModel, c.model);
+        EXPECT_EQ(View().Control<QLineEdit>(1004)->text().toStdString(), c.band);
+        EXPECT_EQ(Shown(Channels().Grid1002()), c.powerGrid);
+        EXPECT_EQ(Shown(Channels().Grid1001()), !c.powerGrid);
+        EXPECT_EQ(View().m_cbPllIc->currentIndex(), c.pllEntry);
+        EXPECT_EQ(Doc().m_abFactory[12], c.factory12);
+        EXPECT_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
+        EXPECT_TRUE(Cell(Channels().ModelGrid(), 5, CMyPage1::ColRxFreq).isEmpty());
+    }
+}
+
+TEST_F(DocumentCommandsTest, ChoosingTheSelectedModelChangesNothing) {
+    Doc().m_Channel[0].m_dRxFreq = 455.0;
+    Doc().m_nPllIc = 0;
+    Doc().m_bGps = 1;
+    ChooseModel(1);
+    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
+    EXPECT_EQ(Doc().m_bGps, 1);
+}
+
+TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
+    ChooseModel(2);
+    Doc().m_Channel[0].m_dRxFreq = 150.0;
+    Doc().m_Channel[0].m_nStep = 2;
+    Doc().m_bModem = 1;
+    Channels().FillGrid(Channels().Grid1002());
+    Frame().Action(Cmd::FileNew)->trigger();
+    EXPECT_EQ(Doc().m_nModel, 2);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 0.0);
+    EXPECT_EQ(Doc().m_Channel[0].m_nStep, 2);
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_abFactory[12], 33);
+    EXPECT_TRUE(Shown(Channels().Grid1002()));
+    EXPECT_TRUE(Cell(Channels().Grid1002(), 1, CMyPage1::ColRxFreq).isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
+    ScratchDir scratch;
+    ChooseModel(4);
+    Doc().m_Channel[2].m_dRxFreq = 150.0125;
+    Doc().m_Channel[2].m_bPowerHigh = 1;
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio")));
+    Frame().Action(Cmd::FileSave)->trigger();
+    ASSERT_EQ(QFileInfo(QString::fromStdString(scratch.File("radio.dat"))).size(), 1822);
+
+    ChooseModel(0);
+    ASSERT_EQ(Doc().m_Channel[2].m_dRxFreq, 0.0);
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio.dat")));
+    Frame().Action(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(Doc().m_nModel, 4);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
+    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "VHF 146 - 174 Mhz");
+    EXPECT_TRUE(Shown(Channels().Grid1002()));
+    EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColRxFreq), "150.0125");
+    EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColPower), "High");
+    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+}
+
+TEST_F(DocumentCommandsTest, CancelledDialogsLoadAndWriteNothing) {
+    ScratchDir scratch;
+    Doc().m_Channel[0].m_dRxFreq = 455.0;
+    FileDialogSeam::SetNextAnswer("");
+    Frame().Action(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
+    // The view shows the document again after a cancelled Open.
+    EXPECT_EQ(Cell(Channels().Grid1001(), 1, CMyPage1::ColRxFreq), "455.0000");
+    FileDialogSeam::SetNextAnswer("");
+    Frame().Action(Cmd::FileSave)->trigger();
+    EXPECT_EQ(FileDialogSeam::AskedCount(), 2);
+    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+}
+
+TEST_F(DocumentCommandsTest, OpenOfAMissingFileReportsAndKeepsTheDocument) {
+    ScratchDir scratch;
+    Doc().m_Channel[0].m_dRxFreq = 455.0;
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("gone.dat")));
+    Frame().Action(Cmd::FileOpen)->trigger();
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Cannot Open File!"});
+    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
+}
+
+TEST_F(DocumentCommandsTest, PrintGoesThroughThePrintDialog) {
+    ScratchDir scratch;
+    const QString pdf = QString::fromStdString(scratch.File("sheet.pdf"));
+    PrintDialogSeam::SetNextAnswerCancel();
+    Frame().Action(Cmd::FilePrint)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    PrintDialogSeam::SetNextAnswerPdf(pdf);
+    Frame().Action(Cmd::FilePrint)->trigger();
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+}

@@ -1,0 +1,93 @@
+// The Port menu with a fake list of serial ports.
+#include "GuiTestSupport.h"
+
+#include "TestSupport.h"
+#include "model/AppPaths.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+class PortMenuTest : public GuiFixture {
+protected:
+    QStringList MenuTexts() {
+        QStringList texts;
+        for (QAction* action : Frame().findChild<QMenu*>("port_menu")->actions())
+            texts << action->objectName() + "=" + action->text() + (action->isChecked() ? "*" : "");
+        return texts;
+    }
+    void RememberPort(int port) {
+        CWQ500Doc memory;
+        memory.m_nPort = port;
+        ASSERT_TRUE(memory.WritePortMemory(PortMemoryPath()));
+    }
+    int StoredPort() {
+        CWQ500Doc memory;
+        memory.m_nPort = -1;
+        memory.ReadPortMemory(PortMemoryPath());
+        return memory.m_nPort;
+    }
+};
+} // namespace
+
+TEST_F(PortMenuTest, AtMostSixPortsInTheSystemsOrder) {
+    m_ports = {"COM3", "COM1", "COM10", "COM4", "COM5", "COM6", "COM7"};
+    Start();
+    EXPECT_EQ(MenuTexts(), (QStringList{"109=COM3*", "110=COM1", "111=COM10", "112=COM4",
+                                        "113=COM5", "114=COM6"}));
+    EXPECT_EQ(Frame().FilledSlotPorts(), (std::vector<int>{2, 0, 9, 3, 4, 5}));
+    // No remembered port: the first listed one is taken.
+    EXPECT_EQ(Frame().m_nSelectedPort, 2);
+    EXPECT_EQ(Doc().m_nPort, 2);
+}
+
+TEST_F(PortMenuTest, RememberedPortIsSelectedAtStart) {
+    RememberPort(9);
+    m_ports = {"COM1", "COM3", "COM10"};
+    Start();
+    EXPECT_EQ(Frame().m_nSelectedPort, 9);
+    EXPECT_EQ(View().m_nPortSlot, 2);
+    EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3", "111=COM10*"}));
+}
+
+TEST_F(PortMenuTest, PulledAdapterComesBackSelected) {
+    RememberPort(3);
+    m_ports = {"COM1", "COM4"};
+    Start();
+    ASSERT_EQ(Frame().m_nSelectedPort, 3);
+
+    m_ports = {"COM1"};
+    Frame().OnDeviceChange();
+    EXPECT_EQ(Frame().m_nSelectedPort, 0);
+    EXPECT_EQ(MenuTexts(), QStringList{"109=COM1*"});
+    EXPECT_EQ(Doc().m_nPort, 3);
+
+    m_ports = {"COM4", "COM1"};
+    Frame().OnDeviceChange();
+    EXPECT_EQ(Frame().m_nSelectedPort, 3);
+    EXPECT_EQ(MenuTexts(), (QStringList{"109=COM4*", "110=COM1"}));
+}
+
+TEST_F(PortMenuTest, ChoosingAPortWritesThePortMemoryAtOnce) {
+    m_ports = {"COM1", "COM3"};
+    Start();
+    Frame().findChild<QMenu*>("port_menu")->actions().at(1)->trigger();
+    EXPECT_EQ(StoredPort(), 2);
+    EXPECT_EQ(Frame().m_nSelectedPort, 2);
+    EXPECT_EQ(Doc().m_nPort, 2);
+    EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3*"}));
+}
+
+TEST_F(PortMenuTest, UnreadableListLeavesTheMenuAsItWas) {
+    m_ports = {"COM2"};
+    Start();
+    m_bPortListReadable = false;
+    Frame().OnDeviceChange();
+    EXPECT_EQ(MenuTexts(), QStringList{"109=COM2*"});
+}
+
+TEST_F(PortMenuTest, NoPortsGiveAnEmptyMenu) {
+    m_ports = {};
+    Start();
+    EXPECT_TRUE(MenuTexts().isEmpty());
+}

@@ -1,0 +1,163 @@
+// The modem condition, WARNING and NOTICE dialogs carrying out their answers.
+#include "GuiTestSupport.h"
+
+#include "editors/CModemCondDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "editors/CNoticeDlg.h"
+#include "editors/CTurnOffDlg.h"
+#include "editors/CWarningDlg.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+namespace {
+class SmallDialogsTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+    }
+    static ModalSeam::Handler Click(int id) {
+        return [id](QDialog& d) { FindControl<QAbstractButton>(d, id)->click(); };
+    }
+    QString ScanCell(int channel) {
+        return View().Sheet()->Page1().Grid1001().item(channel, CMyPage1::ColScan)->text();
+    }
+};
+} // namespace
+
+TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
+    ModalSeam::SetNextHandler("147", [](QDialog& d) {
+        FindControl<QPushButton>(d, 1)->click();
+        EXPECT_TRUE(d.isVisible());
+        FindControl<QRadioButton>(d, 1009)->click();
+        FindControl<QPushButton>(d, 1)->click();
+        EXPECT_FALSE(d.isVisible());
+    });
+    CModemCondDlg dialog(View());
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Select Modem condition!"});
+    EXPECT_EQ(Doc().m_nModemCondition, 1);
+    EXPECT_EQ(dialog.m_nCondition, 1);
+}
+
+TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
+    Doc().m_nModemCondition = 2;
+    ModalSeam::SetNextHandler("147", Click(1));
+    CModemCondDlg dialog(View());
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+    EXPECT_EQ(Doc().m_nModemCondition, 2);
+    EXPECT_EQ(dialog.m_nCondition, -1);
+}
+
+TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
+    ModalSeam::SetNextHandler("147", [](QDialog& d) {
+        FindControl<QRadioButton>(d, 1010)->click();
+        d.reject();
+    });
+    CModemCondDlg dialog(View());
+    EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
+    EXPECT_EQ(Doc().m_nModemCondition, 2);
+}
+
+struct WarningCase {
+    bool scanRequest;
+    int button; // 1 YES, 2 NO
+    int result;
+    int modemAfter;
+    int scanAfter; // channel 3
+    int refused;
+    const char* scanCell3;
+    const char* scanCell8;
+};
+// Channel 3 and 8 are filled and scan; the modem is on.
+const WarningCase kWarningCases[] = {
+    {true, 1, QDialog::Accepted, 0, 1, 0, "S", "S"},
+    {true, 2, QDialog::Rejected, 1, 0, 1, "OFF", "S"},
+    {false, 1, QDialog::Accepted, 1, 0, 0, "OFF", "OFF"},
+    {false, 2, QDialog::Rejected, 0, 1, 0, "S", "S"},
+};
+
+TEST_F(SmallDialogsTest, WarningAnswers) {
+    for (const WarningCase& c : kWarningCases) {
+        SCOPED_TRACE(std::to_string(c.scanRequest) + "/" + std::to_string(c.button));
+        Doc().SetDefaults();
+        Doc().m_bModem = 1;
+        for (int n : {3, 8}) {
+            Doc().m_Channel[n - 1].m_dRxFreq = 450.5;
+            Doc().m_Channel[n - 1].m_bScan = 1;
+        }
+        Doc().m_Channel[10].m_bScan = 1; // empty channel: its cell stays empty
+        if (c.scanRequest) {
+            Doc().m_Channel[2].m_bScan = 0;
+            Doc().m_nCurChannel = 3;
+            Doc().m_bScanRequest = 1;
+        } else {
+            Doc().m_bModemRequest = 1;
+        }
+        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().Grid1001());
+
+        ModalSeam::SetNextHandler("134", Click(c.button));
+        CWarningDlg dialog(View());
+        EXPECT_EQ(dialog.DoModal(), c.result);
+        EXPECT_EQ(Doc().m_bModem, c.modemAfter);
+        EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
+        EXPECT_EQ(Doc().m_bRequestRefused, c.refused);
+        EXPECT_EQ(Doc().m_bScanRequest, 0);
+        EXPECT_EQ(Doc().m_bModemRequest, 0);
+        EXPECT_EQ(ScanCell(3).toStdString(), c.scanCell3);
+        EXPECT_EQ(ScanCell(8).toStdString(), c.scanCell8);
+        EXPECT_TRUE(ScanCell(11).isEmpty());
+    }
+}
+
+TEST_F(SmallDialogsTest, NoticeKeepsOrEmptiesTheChannel) {
+    struct {
+        int button;
+        double rx;
+        double tx;
+    } cases[] = {{1, 140.00625, 140.0}, {2, 0.0, 0.0}};
+    for (const auto& c : cases) {
+        Doc().m_nCurChannel = 12;
+        Doc().m_Channel[11].m_dRxFreq = 150.0;
+        Doc().m_dPendingRxFreq = 140.00625;
+        Doc().m_dPendingTxFreq = 140.0;
+        ModalSeam::SetNextHandler("136", Click(c.button));
+        CNoticeDlg dialog(View());
+        dialog.DoModal();
+        EXPECT_EQ(Doc().m_Channel[11].m_dRxFreq, c.rx);
+        EXPECT_EQ(Doc().m_Channel[11].m_dTxFreq, c.tx);
+    }
+}
+
+TEST_F(SmallDialogsTest, TurnOffDialogCancelIsHidden) {
+    CTurnOffDlg dialog(&View());
+    EXPECT_EQ(dialog.windowTitle(), "TPQ482");
+    EXPECT_TRUE(FindControl<QPushButton>(dialog, 2)->isHidden());
+    ModalSeam::SetNextHandler("145", Click(1));
+    EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
+}
+
+TEST_F(SmallDialogsTest, NoticeFromAnotherThreadIsShownOnTheGuiThread) {
+    QThread* worker = QThread::create([] { ShowMessage("m_QueueRead FULL!"); });
+    worker->start();
+    worker->wait();
+    delete worker;
+    Settle();
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"m_QueueRead FULL!"});
+}
+
+TEST_F(SmallDialogsTest, QuestionFromAnotherThreadWaitsForItsAnswer) {
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::No);
+    MsgAnswer answer = MsgAnswer::Ok;
+    QThread* worker = QThread::create([&] { answer = ShowMessage("Sure?", MsgButtons::YesNo); });
+    worker->start();
+    while (!worker->wait(10))
+        QApplication::processEvents();
+    delete worker;
+    EXPECT_EQ(answer, MsgAnswer::No);
+}
