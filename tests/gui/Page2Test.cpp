@@ -1,0 +1,492 @@
+// The system and GPS page as the user drives it: edit boxes checked when they
+// lose the focus, lists, tick boxes with their captions and dependants, the
+// busy port check of the E models, the Tx Delay lock of an FFSK modem, and
+// every option on its way to the file and the EEPROM image.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "editors/CMyPage2.h"
+#include "editors/CMySheet.h"
+#include "eeprom/Image.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+
+namespace {
+class Page2Test : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    }
+
+    // The page's window is created when its tab is first shown.
+    CMyPage2& Page() {
+        auto* page = static_cast<CMyPage2*>(View().Sheet()->Page2());
+        View().Sheet()->setCurrentWidget(page);
+        return *page;
+    }
+    template <class T> T* Ctl(int id) { return Page().Control<T>(id); }
+    QString Text(int id) { return Ctl<QLineEdit>(id)->text(); }
+    QString Caption(int id) { return Ctl<QAbstractButton>(id)->text(); }
+    bool Enabled(int id) { return Ctl<QWidget>(id)->isEnabled(); }
+    bool Ticked(int id) { return Ctl<QAbstractButton>(id)->isChecked(); }
+    void Click(int id) { QTest::mouseClick(Ctl<QAbstractButton>(id), Qt::LeftButton); }
+    void Tick(int id) {
+        if (!Ticked(id))
+            Click(id);
+    }
+    void Choose(int id, int position) {
+        QComboBox* list = Ctl<QComboBox>(id);
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+
+    // Types into the box and leaves it for the tick box 1034, as a user does.
+    void Enter(int id, const QString& text) {
+        QLineEdit* edit = Ctl<QLineEdit>(id);
+        ASSERT_TRUE(edit->isEnabled());
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        Ctl<QWidget>(1034)->setFocus(Qt::MouseFocusReason);
+    }
+
+    // Every edit box enabled, with known stored values.
+    void EnableEveryBox() {
+        CWQ500Doc& doc = Doc();
+        doc.m_bPowerSave = 1;
+        doc.m_bHangOn = 1;
+        doc.m_bGps = 1;
+        doc.m_nGpsTxTime = 4;
+        doc.m_nGpsDelay = 120;
+        Page().Refresh();
+    }
+};
+
+struct EditCase {
+    int box;
+    const char* typed;
+    int32_t CWQ500Doc::*field;
+    int32_t stored;
+    const char* shown;
+    const char* message; // "" = none
+    bool focusBack;
+};
+const EditCase kEditCases[] = {
+    {1032, "185", &CWQ500Doc::m_nHangOnTime, 180, "180", "", false},
+    {1032, "2005", &CWQ500Doc::m_nHangOnTime, 2000, "2000", "", false},
+    {1032, "175", &CWQ500Doc::m_nHangOnTime, 180, "180", "Valid Settings 180 - 2000 ms", false},
+    {1027, "45", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "", false},
+    {1027, "270", &CWQ500Doc::m_nPowerSaveOff, 270, "270", "", false},
+    {1027, "30", &CWQ500Doc::m_nPowerSaveOff, 30, "30", "", false},
+    {1027, "29", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "Valid Settings 30 to 270", true},
+    {1027, "275", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "Valid Settings 30 to 270", true},
+    {1026, "15", &CWQ500Doc::m_nPowerSaveOn, 200, "200", "Valid Settings 20 to 400", true},
+    {1026, "405", &CWQ500Doc::m_nPowerSaveOn, 400, "400", "", false},
+    {1039, "40", &CWQ500Doc::m_nScanSpeed, 50, "  50", "Valid Settings 50 - 2000 ms ", true},
+    {1039, "1234", &CWQ500Doc::m_nScanSpeed, 1230, "1230", "", false},
+    {1030, "995", &CWQ500Doc::m_nTxTimeOut, 0, "", "Valid Settings 10 - 990", true},
+    {1030, "5", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
+    {1030, "", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
+    {1030, "120", &CWQ500Doc::m_nTxTimeOut, 120, "120", "", false},
+    {1043, "0", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
+    {1043, "11", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
+    {1043, "10", &CWQ500Doc::m_nGpsTxTime, 10, "10", "", false},
+    {1044, "305", &CWQ500Doc::m_nGpsDelay, 300, "300", "", false},
+    {1044, "45", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
+    // Not a number counts as 0; only the first 9 characters are read.
+    {1044, "abc", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
+    {1044, "0000000060", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
+};
+
+class Page2EditTest : public Page2Test, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(Page2EditTest, LeavingTheBoxChecksStepAndRange) {
+    const EditCase& c = GetParam();
+    EnableEveryBox();
+    Enter(c.box, c.typed);
+    EXPECT_EQ(Doc().*c.field, c.stored);
+    EXPECT_EQ(Text(c.box).toStdString(), c.shown);
+    const std::vector<std::string> expected =
+        *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), expected);
+    EXPECT_EQ(Ctl<QLineEdit>(c.box)->hasFocus(), c.focusBack);
+    if (c.box == 1030) {
+        EXPECT_EQ(Doc().m_bTxTimeOutOn, c.stored != 0);
+    }
+}
+
+std::string EditCaseName(const ::testing::TestParamInfo<EditCase>& info) {
+    std::string typed;
+    for (const char* p = info.param.typed; *p; ++p)
+        typed += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return "Box" + std::to_string(info.param.box) + "_" + (typed.empty() ? "empty" : typed);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, Page2EditTest, ::testing::ValuesIn(kEditCases), EditCaseName);
+
+TEST_F(Page2Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
+    EnableEveryBox();
+    Ctl<QLineEdit>(1026)->setText("15"); // would be refused, were its check run
+    QLineEdit* off = Ctl<QLineEdit>(1027);
+    off->setFocus(Qt::MouseFocusReason);
+    off->setText("29");
+    // A real box this time: it takes the focus from 1026, which the user went to.
+    MessageBoxSeam::SetUnattended(false);
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    Ctl<QLineEdit>(1026)->setFocus(Qt::TabFocusReason);
+    MessageBoxSeam::SetUnattended(true);
+    // The window manager gives the window back its focus once the box is gone.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Valid Settings 30 to 270"});
+    EXPECT_EQ(Doc().m_nPowerSaveOff, 50);
+    EXPECT_EQ(Doc().m_nPowerSaveOn, 200);
+    EXPECT_EQ(Text(1026), "15");
+    EXPECT_TRUE(off->hasFocus());
+}
+
+TEST_F(Page2Test, InputMethodCommitChecksAtOnce) {
+    EnableEveryBox();
+    QLineEdit* edit = Ctl<QLineEdit>(1032);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString("185");
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(Doc().m_nHangOnTime, 180);
+    EXPECT_EQ(Text(1032), "180");
+    EXPECT_TRUE(edit->hasFocus());
+
+    QComboBox* list = Ctl<QComboBox>(1038);
+    QInputMethodEvent pick;
+    pick.setCommitString("7");
+    QApplication::sendEvent(list, &pick);
+    EXPECT_EQ(list->currentIndex(), 6);
+    EXPECT_EQ(Doc().m_nScanDelay, 6);
+}
+
+TEST_F(Page2Test, TickingHangOnAlwaysResetsTheTime) {
+    Doc().m_nHangOnTime = 1500;
+    Doc().m_bHangBeep = 1;
+    Page().Refresh();
+    EXPECT_FALSE(Enabled(1032));
+    EXPECT_EQ(Text(1032), "1500");
+
+    Click(1031);
+    EXPECT_EQ(Doc().m_bHangOn, 1);
+    EXPECT_EQ(Doc().m_nHangOnTime, 180);
+    EXPECT_EQ(Text(1032), "180");
+    EXPECT_TRUE(Enabled(1032));
+    EXPECT_TRUE(Enabled(1033));
+    EXPECT_TRUE(Ctl<QLineEdit>(1032)->hasFocus());
+
+    // Unticking clears the beep box on screen only; the stored beep stays.
+    Click(1031);
+    EXPECT_EQ(Doc().m_bHangOn, 0);
+    EXPECT_FALSE(Enabled(1032));
+    EXPECT_FALSE(Enabled(1033));
+    EXPECT_FALSE(Ticked(1033));
+    EXPECT_EQ(Caption(1033), "Beep OFF When Hang ON Time");
+    EXPECT_EQ(Doc().m_bHangBeep, 1);
+}
+
+struct BusyPortCase {
+    int model;
+    bool choosable;
+};
+class Page2BusyPortTest : public Page2Test, public ::testing::WithParamInterface<BusyPortCase> {};
+
+TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
+    const BusyPortCase& c = GetParam();
+    View().m_cbModel->setCurrentIndex(c.model);
+    emit View().m_cbModel->activated(c.model);
+    Page();
+    if (Ticked(1024))
+        Click(1024);
+    EXPECT_FALSE(Enabled(1028));
+    EXPECT_FALSE(Enabled(1029));
+
+    Click(1024);
+    EXPECT_EQ(Doc().m_bSquelch, 1);
+    EXPECT_EQ(Caption(1024), " Squelch Enable");
+    EXPECT_TRUE(Enabled(1028));
+    EXPECT_EQ(Enabled(1029), c.choosable);
+    Click(1029);
+    EXPECT_EQ(Doc().m_bBusyPortCheck, c.choosable ? 1 : 0);
+    EXPECT_EQ(Ticked(1028), !c.choosable);
+    EXPECT_EQ(Ticked(1029), c.choosable);
+
+    Doc().m_bBusyPortCheck = 1; // as a file or a read may bring it
+    Page().Refresh();
+    EXPECT_EQ(Ticked(1028), !c.choosable);
+    EXPECT_EQ(Ticked(1029), c.choosable);
+}
+INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
+                         ::testing::Values(BusyPortCase{0, true}, BusyPortCase{1, true},
+                                           BusyPortCase{2, true}, BusyPortCase{3, true},
+                                           BusyPortCase{4, false}, BusyPortCase{5, false}));
+
+TEST_F(Page2Test, FfskModemLocksTxDelay) {
+    Doc().m_bFFSK = 1;
+    Doc().m_bModem = 1;
+    Doc().m_bTxDelay = 1;
+    CMyPage2& page = Page(); // first shown: locked
+    EXPECT_EQ(Doc().m_bPage2Created, 1);
+    EXPECT_FALSE(Enabled(1037));
+    EXPECT_FALSE(Ticked(1037));
+    EXPECT_EQ(Caption(1037), "Tx Delay OFF");
+    EXPECT_EQ(Doc().m_bTxDelay, 0);
+
+    page.UnlockTxDelay();
+    EXPECT_TRUE(Enabled(1037));
+    Click(1037);
+    EXPECT_EQ(Doc().m_bTxDelay, 1);
+    EXPECT_EQ(Caption(1037), "Tx delay ON");
+
+    page.LockTxDelay();
+    EXPECT_FALSE(Enabled(1037));
+    EXPECT_FALSE(Ticked(1037));
+    EXPECT_EQ(Doc().m_bTxDelay, 0);
+
+    // File>New gives the box back.
+    Frame().Action(Cmd::FileNew)->trigger();
+    EXPECT_TRUE(Enabled(1037));
+    EXPECT_EQ(Doc().m_bNewFlag, 0);
+}
+
+TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {
+    Doc().m_bFFSK = 1;
+    Doc().m_bModem = 0;
+    Doc().m_bTxDelay = 1;
+    Page();
+    EXPECT_TRUE(Enabled(1037));
+    EXPECT_TRUE(Ticked(1037));
+    EXPECT_EQ(Caption(1037), "Tx Delay ON");
+}
+
+struct TickCase {
+    int box;
+    int32_t CWQ500Doc::*field;
+    const char* onCaption; // nullptr: the caption stays
+    const char* offCaption;
+    std::vector<int> dependants; // enabled while ticked
+};
+const TickCase kTickCases[] = {
+    {1024, &CWQ500Doc::m_bSquelch, " Squelch Enable", " Squelch Disable", {1028, 1029}},
+    {1025, &CWQ500Doc::m_bPowerSave, nullptr, nullptr, {1041, 1026, 1027}},
+    {1031, &CWQ500Doc::m_bHangOn, nullptr, nullptr, {1032, 1033}},
+    {1034, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr, {}},
+    {1035,
+     &CWQ500Doc::m_bBusyLockout,
+     "Busy Channel Lockout ON",
+     "Busy Channel Lockout OFF",
+     {1036}},
+    {1037, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF", {}},
+    {1040, &CWQ500Doc::m_bGps, "  GPS Enable", "  GPS Disable", {1042, 1043, 1044}},
+};
+
+class Page2TickTest : public Page2Test, public ::testing::WithParamInterface<TickCase> {};
+
+TEST_P(Page2TickTest, TickAndUntick) {
+    const TickCase& c = GetParam();
+    Page();
+    const bool first = !Ticked(c.box);
+    const QString templateCaption = Caption(c.box);
+    for (bool on : {first, !first}) {
+        Click(c.box);
+        EXPECT_EQ(Doc().*c.field, on ? 1 : 0);
+        EXPECT_EQ(Ticked(c.box), on);
+        const char* caption = on ? c.onCaption : c.offCaption;
+        EXPECT_EQ(Caption(c.box), caption ? QString(caption) : templateCaption);
+        for (int id : c.dependants)
+            EXPECT_EQ(Enabled(id), on) << id;
+    }
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, Page2TickTest, ::testing::ValuesIn(kTickCases),
+                         [](const ::testing::TestParamInfo<TickCase>& info) {
+                             return "Box" + std::to_string(info.param.box);
+                         });
+
+TEST_F(Page2Test, SecondaryBoxesFollowTheirMasters) {
+    Page();
+    Click(1035);
+    Click(1036);
+    EXPECT_EQ(Doc().m_bMarkedIdle, 1);
+    EXPECT_EQ(Caption(1036), "Marked Idle ON");
+    Click(1031);
+    Click(1033);
+    EXPECT_EQ(Doc().m_bHangBeep, 1);
+    EXPECT_EQ(Caption(1033), "Beep ON When Hang ON Time");
+
+    // Unticking the lockout clears Marked Idle on screen; the stored bit stays.
+    Click(1035);
+    EXPECT_FALSE(Ticked(1036));
+    EXPECT_FALSE(Enabled(1036));
+    EXPECT_EQ(Caption(1036), "Marked Idle OFF");
+    EXPECT_EQ(Doc().m_bMarkedIdle, 1);
+
+    // Refresh shows the stored beep, disabled while hang-on is off.
+    Click(1031);
+    Page().Refresh();
+    EXPECT_TRUE(Ticked(1033));
+    EXPECT_FALSE(Enabled(1033));
+    EXPECT_EQ(Caption(1033), "Beep ON When Hang ON Time");
+}
+
+struct ListCase {
+    int list;
+    int32_t CWQ500Doc::*field;
+    int32_t outside;
+};
+const ListCase kListCases[] = {
+    {1038, &CWQ500Doc::m_nScanDelay, -1},     {1038, &CWQ500Doc::m_nScanDelay, 15},
+    {1042, &CWQ500Doc::m_nGpsCycle, -1},      {1042, &CWQ500Doc::m_nGpsCycle, 30},
+    {1041, &CWQ500Doc::m_nPowerSaveDelay, 7},
+};
+class Page2ListTest : public Page2Test, public ::testing::WithParamInterface<ListCase> {};
+
+TEST_P(Page2ListTest, ValueOutsideTheListShowsNoEntryUntilChosen) {
+    const ListCase& c = GetParam();
+    EnableEveryBox();
+    Doc().*c.field = c.outside;
+    Page().Refresh();
+    QComboBox* list = Ctl<QComboBox>(c.list);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(Doc().*c.field, c.outside);
+
+    Choose(c.list, list->count() - 1);
+    EXPECT_EQ(Doc().*c.field, list->count() - 1);
+    EXPECT_EQ(list->currentText(), QString::number(list->count()));
+}
+INSTANTIATE_TEST_SUITE_P(Lists, Page2ListTest, ::testing::ValuesIn(kListCases));
+
+TEST_F(Page2Test, RefreshShowsTheDocument) {
+    CWQ500Doc& doc = Doc();
+    doc.m_bTxTimeOutOn = 0;
+    doc.m_nTxTimeOut = 300;
+    doc.m_nScanSpeed = 70;
+    doc.m_nScanDelay = 9;
+    doc.m_bPowerSave = 0;
+    doc.m_nPowerSaveDelay = 2;
+    doc.m_nPowerSaveOn = 150;
+    doc.m_nPowerSaveOff = 90;
+    doc.m_bGps = 1;
+    doc.m_nGpsCycle = 23;
+    doc.m_nGpsTxTime = 9;
+    doc.m_nGpsDelay = 250;
+    Page().Refresh();
+    EXPECT_EQ(Text(1030), "0");
+    EXPECT_EQ(doc.m_bTxTimeOutOn, 0);
+    EXPECT_EQ(Text(1039), "70");
+    EXPECT_EQ(Ctl<QComboBox>(1038)->currentText(), "10");
+    EXPECT_FALSE(Ticked(1025));
+    for (int id : {1041, 1026, 1027})
+        EXPECT_FALSE(Enabled(id)) << id;
+    EXPECT_EQ(Ctl<QComboBox>(1041)->currentText(), "3");
+    EXPECT_EQ(Text(1026), "150");
+    EXPECT_EQ(Text(1027), "90");
+    EXPECT_EQ(Caption(1040), "  GPS Enable");
+    EXPECT_EQ(Ctl<QComboBox>(1042)->currentText(), "24");
+    EXPECT_EQ(Text(1043), "9");
+    EXPECT_EQ(Text(1044), "250");
+
+    doc.m_bTxTimeOutOn = 1;
+    Page().Refresh();
+    EXPECT_EQ(Text(1030), "300");
+}
+
+// One bit field of the image: width bits from lowBit.
+struct ImageExpectation {
+    int address;
+    int lowBit;
+    int width;
+    unsigned value;
+    const char* what;
+};
+
+TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
+    Page();
+    for (int box : {1024, 1025, 1031, 1033, 1034, 1035, 1036, 1037, 1040})
+        Tick(box);
+    Click(1029);
+    Choose(1041, 2);
+    Choose(1038, 11);
+    Choose(1042, 4);
+    Enter(1026, "150");
+    Enter(1027, "95");
+    Enter(1030, "300");
+    Enter(1032, "505");
+    Enter(1039, "700");
+    Enter(1043, "7");
+    Enter(1044, "200");
+    ASSERT_TRUE(MessageBoxSeam::ShownTexts().empty());
+
+    ScratchDir scratch;
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("options.dat")));
+    Frame().Action(Cmd::FileSave)->trigger();
+    CWQ500Doc saved;
+    ASSERT_TRUE(saved.OnOpenDocument(scratch.File("options.dat")));
+
+    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+        {&CWQ500Doc::m_bSquelch, 1},       {&CWQ500Doc::m_bBusyPortCheck, 1},
+        {&CWQ500Doc::m_bPowerSave, 1},     {&CWQ500Doc::m_nPowerSaveDelay, 2},
+        {&CWQ500Doc::m_nPowerSaveOn, 150}, {&CWQ500Doc::m_nPowerSaveOff, 90},
+        {&CWQ500Doc::m_nTxTimeOut, 300},   {&CWQ500Doc::m_bTxTimeOutOn, 1},
+        {&CWQ500Doc::m_bHangOn, 1},        {&CWQ500Doc::m_nHangOnTime, 500},
+        {&CWQ500Doc::m_bHangBeep, 1},      {&CWQ500Doc::m_bTxToneGen, 1},
+        {&CWQ500Doc::m_bBusyLockout, 1},   {&CWQ500Doc::m_bMarkedIdle, 1},
+        {&CWQ500Doc::m_bTxDelay, 1},       {&CWQ500Doc::m_nScanDelay, 11},
+        {&CWQ500Doc::m_nScanSpeed, 700},   {&CWQ500Doc::m_bGps, 1},
+        {&CWQ500Doc::m_nGpsCycle, 4},      {&CWQ500Doc::m_nGpsTxTime, 7},
+        {&CWQ500Doc::m_nGpsDelay, 200},
+    };
+    for (const auto& [field, value] : fields)
+        EXPECT_EQ(saved.*field, value);
+
+    EncodeImage(saved);
+    const ImageExpectation image[] = {
+        {0, 7, 1, 1, "busy port check"},
+        {0, 6, 1, 1, "hang-on"},
+        {0, 5, 1, 1, "TX time-out on"},
+        {0, 4, 1, 1, "Tx Delay"},
+        {0, 3, 1, 1, "busy channel lockout"},
+        {0, 2, 1, 1, "marked idle"},
+        {0, 1, 1, 1, "GPS (byte 0)"},
+        {1, 0, 8, 30, "TX time-out / 10 s"},
+        {4, 4, 4, 12, "scan delay 12 s"},
+        {4, 1, 1, 1, "GPS (byte 4)"},
+        {5, 0, 8, 69, "scan speed (700 - 10) / 10"},
+        {6, 7, 1, 1, "power save"},
+        {6, 4, 3, 2, "power-save delay position"},
+        {6, 0, 4, 3, "power-save OFF (90 - 30) / 20"},
+        {7, 0, 8, 13, "power-save ON (150 - 20) / 10"},
+        {11, 7, 1, 1, "TX tone generation"},
+        {17, 0, 8, 32, "hang-on time (500 - 180) / 10"},
+        {18, 7, 1, 1, "beep on hang-on"},
+        {23, 0, 8, 15, "GPS data delay (200 - 50) / 10"},
+        {30, 0, 8, 7, "GPS data transmission time"},
+        {31, 0, 8, 5, "GPS cycle 5 hours"},
+        {181, 1, 1, 0, "squelch disabled"},
+    };
+    for (const ImageExpectation& e : image)
+        EXPECT_EQ((g_abImage[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value) << e.what;
+}
+} // namespace
