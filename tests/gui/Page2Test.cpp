@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cctype>
+#include <cstdlib>
 
 namespace {
 class Page2Test : public GuiFixture {
@@ -242,7 +243,10 @@ TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
 INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
                          ::testing::Values(BusyPortCase{0, true}, BusyPortCase{1, true},
                                            BusyPortCase{2, true}, BusyPortCase{3, true},
-                                           BusyPortCase{4, false}, BusyPortCase{5, false}));
+                                           BusyPortCase{4, false}, BusyPortCase{5, false}),
+                         [](const ::testing::TestParamInfo<BusyPortCase>& info) {
+                             return "Model" + std::to_string(info.param.model);
+                         });
 
 TEST_F(Page2Test, FfskModemLocksTxDelay) {
     Doc().m_bFFSK = 1;
@@ -376,7 +380,13 @@ TEST_P(Page2ListTest, ValueOutsideTheListShowsNoEntryUntilChosen) {
     EXPECT_EQ(Doc().*c.field, list->count() - 1);
     EXPECT_EQ(list->currentText(), QString::number(list->count()));
 }
-INSTANTIATE_TEST_SUITE_P(Lists, Page2ListTest, ::testing::ValuesIn(kListCases));
+INSTANTIATE_TEST_SUITE_P(Lists, Page2ListTest, ::testing::ValuesIn(kListCases),
+                         [](const ::testing::TestParamInfo<ListCase>& info) {
+                             const int outside = info.param.outside;
+                             return "List" + std::to_string(info.param.list) + "_" +
+                                    (outside < 0 ? "minus" : "") +
+                                    std::to_string(std::abs(outside));
+                         });
 
 TEST_F(Page2Test, RefreshShowsTheDocument) {
     CWQ500Doc& doc = Doc();
