@@ -77,6 +77,16 @@ const ListField kLists[] = {
     {1042, &CWQ500Doc::m_nGpsCycle},
 };
 
+// Tick boxes that only store their value and may name it in their caption.
+const CMyPage2::PlainBox kPlainBoxes[] = {
+    {1033, &CMyPage2::m_bHangBeep, &CWQ500Doc::m_bHangBeep, "Beep ON When Hang ON Time",
+     "Beep OFF When Hang ON Time"},
+    {1034, &CMyPage2::m_bTxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
+    {1036, &CMyPage2::m_bMarkedIdle, &CWQ500Doc::m_bMarkedIdle, "Marked Idle ON",
+     "Marked Idle OFF"},
+    {1037, &CMyPage2::m_bTxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF"},
+};
+
 const EditCheck* FindEditCheck(int id) {
     for (const EditCheck& check : kEditChecks)
         if (check.id == id)
@@ -94,15 +104,16 @@ CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
       m_cbScanDelay(Control<QComboBox>(1038)), m_cbPowerSaveDelay(Control<QComboBox>(1041)),
       m_cbGpsCycle(Control<QComboBox>(1042)) {
     const std::pair<int, void (CMyPage2::*)()> clickHandlers[] = {
-        {1024, &CMyPage2::OnSquelch},    {1025, &CMyPage2::OnPowerSave},
-        {1031, &CMyPage2::OnHangOn},     {1033, &CMyPage2::OnBeep},
-        {1034, &CMyPage2::OnTxToneGen},  {1035, &CMyPage2::OnBusyLockout},
-        {1036, &CMyPage2::OnMarkedIdle}, {1037, &CMyPage2::OnTxDelay},
+        {1024, &CMyPage2::OnSquelch}, {1025, &CMyPage2::OnPowerSave},
+        {1031, &CMyPage2::OnHangOn},  {1035, &CMyPage2::OnBusyLockout},
         {1040, &CMyPage2::OnGps},
     };
     for (const auto& [id, handler] : clickHandlers)
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler = handler] { (this->*handler)(); });
+    for (const PlainBox& box : kPlainBoxes)
+        connect(Control<QAbstractButton>(box.id), &QAbstractButton::clicked, this,
+                [this, &box] { OnPlainBox(box); });
     connect(Control<QRadioButton>(1028), &QRadioButton::clicked, this,
             [this] { OnSquelchRadio(0); });
     connect(Control<QRadioButton>(1029), &QRadioButton::clicked, this,
@@ -292,17 +303,6 @@ void CMyPage2::OnHangOn() {
     ShowFields();
 }
 
-void CMyPage2::OnBeep() {
-    ReadControls();
-    Doc().m_bHangBeep = m_bHangBeep;
-    SetCaption(1033, m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
-}
-
-void CMyPage2::OnTxToneGen() {
-    ReadControls();
-    Doc().m_bTxToneGen = m_bTxToneGen;
-}
-
 void CMyPage2::OnBusyLockout() {
     ReadControls();
     Doc().m_bBusyLockout = m_bBusyLockout;
@@ -315,16 +315,11 @@ void CMyPage2::OnBusyLockout() {
     }
 }
 
-void CMyPage2::OnMarkedIdle() {
+void CMyPage2::OnPlainBox(const PlainBox& box) {
     ReadControls();
-    Doc().m_bMarkedIdle = m_bMarkedIdle;
-    SetCaption(1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
-}
-
-void CMyPage2::OnTxDelay() {
-    ReadControls();
-    Doc().m_bTxDelay = m_bTxDelay;
-    SetCaption(1037, m_bTxDelay ? "Tx delay ON" : "Tx delay OFF");
+    Doc().*box.field = this->*box.value;
+    if (box.onCaption)
+        SetCaption(box.id, this->*box.value ? box.onCaption : box.offCaption);
 }
 
 void CMyPage2::OnGps() {

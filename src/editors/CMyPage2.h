@@ -13,6 +13,7 @@
 #include "ui/CSheetPage.h"
 
 #include <QString>
+#include <cstdint>
 
 class CWQ500View;
 class CWQ500Doc;
@@ -51,6 +52,16 @@ public:
     QString m_strTxTimeOut;
     int m_bTxDelay = 0;
 
+    // A tick box that only stores its value, and names it in its caption
+    // when onCaption is set.
+    struct PlainBox {
+        int id;
+        int CMyPage2::*value;
+        int32_t CWQ500Doc::*field;
+        const char* onCaption;
+        const char* offCaption;
+    };
+
 protected:
     void OnInitDialog() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,11 +78,8 @@ private:
     void OnSquelchRadio(int busyPortCheck);
     void OnPowerSave();
     void OnHangOn();
-    void OnBeep();
-    void OnTxToneGen();
     void OnBusyLockout();
-    void OnMarkedIdle();
-    void OnTxDelay();
+    void OnPlainBox(const PlainBox& box);
     void OnGps();
 
     void ShowSquelchState();
