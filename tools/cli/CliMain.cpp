@@ -48,6 +48,8 @@ static const CliCommand kCommands[] = {
                 "write a configuration into a radio (PORT: COMn or a device path)"),
     CLI_COMMAND("read", CmdRead, "read --port PORT -o FILE.dat [--image IMAGE.bin] [--trace FILE]",
                 "read a radio's configuration (and its raw 448-byte image)"),
+    CLI_COMMAND("set-password", CmdPassword, "set-password [--reset-password]",
+                "change the EEPROM map editor's access password (--reset-password: back to 5283)"),
     CLI_COMMAND("show", CmdShow, "show FILE.dat",
                 "print the data sheet of a configuration as text, in reading order"),
     CLI_COMMAND("export", CmdExport, "export FILE.dat -o CHANNELS.csv",

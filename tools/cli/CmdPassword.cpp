@@ -1,0 +1,82 @@
+// tpq482e-cli set-password: changes the access password of the EEPROM map
+// editor, or with --reset-password puts the default 5283 back. The new
+// password is asked twice, without echo on a terminal, and kept only as a
+// salted hash; it is never printed.
+#include "CliCommon.h"
+
+#include "model/AccessPassword.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Turns the terminal's echo off while it lives (nothing when stdin is no terminal).
+class CEchoOff {
+public:
+    CEchoOff() : m_bTerminal(isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &m_saved) == 0) {
+        if (!m_bTerminal)
+            return;
+        termios quiet = m_saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    ~CEchoOff() {
+        if (!m_bTerminal)
+            return;
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+        std::fputc('\n', stderr); // the Enter the terminal did not echo
+    }
+    CEchoOff(const CEchoOff&) = delete;
+    CEchoOff& operator=(const CEchoOff&) = delete;
+
+private:
+    termios m_saved{};
+    bool m_bTerminal;
+};
+
+// One line typed after the prompt; false at the end of input.
+bool AskHidden(const char* prompt, std::string& line) {
+    std::fprintf(stderr, "%s", prompt);
+    std::fflush(stderr);
+    CEchoOff echoOff;
+    return static_cast<bool>(std::getline(std::cin, line));
+}
+
+int Fail(const std::string& problem) {
+    std::fprintf(stderr, "%s: %s\n", kProgramName, problem.c_str());
+    return kExitFailure;
+}
+
+} // namespace
+
+int CmdPassword(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {0, {{"--reset-password", false, false}}}, parsed))
+        return kExitUsage;
+    std::string reason;
+    if (parsed.Has("--reset-password")) {
+        if (!ResetAccessPassword(&reason))
+            return Fail("the access password was not reset: " + reason);
+        std::printf("The access password is the default again.\n");
+        return kExitOk;
+    }
+
+    std::string first;
+    std::string second;
+    if (!AskHidden("New access password (1 to 9 digits): ", first) ||
+        !AskHidden("Type it again: ", second))
+        return Fail("no password typed; nothing changed");
+    int32_t password = 0;
+    if (!ParseAccessPassword(first, password))
+        return Fail("the password must be a number of 1 to 9 digits; nothing changed");
+    if (first != second)
+        return Fail("the two entries differ; nothing changed");
+    if (!SetAccessPassword(password, &reason))
+        return Fail("the access password was not changed: " + reason);
+    std::printf("The access password is changed.\n");
+    return kExitOk;
+}
