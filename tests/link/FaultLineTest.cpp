@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -176,6 +177,23 @@ TEST_F(FaultLineTest, PressAfterTheLineHungUpEndsWithTheNoAnswerMessage) {
     EXPECT_FALSE(m_port.IsConnected());
 }
 
+// Counts the receive thread's overflow messages while the test thread looks
+// at the count (MessageRecorder's list may not be read during a run).
+class COverflowCounter : public IMessageSink {
+public:
+    COverflowCounter() : m_previous(GetMessageSink()) { SetMessageSink(this); }
+    ~COverflowCounter() override { SetMessageSink(m_previous); }
+    MsgAnswer Show(const std::string& text, MsgButtons, const std::string&) override {
+        ++(text == "m_QueueRead FULL!" ? m_nFull : m_nOther);
+        return MsgAnswer::Ok;
+    }
+    std::atomic<int> m_nFull{0};
+    std::atomic<int> m_nOther{0};
+
+private:
+    IMessageSink* m_previous;
+};
+
 // A radio that pours out more than the receive queue holds while the program
 // is not taking: the bursts that do not fit are dropped with "m_QueueRead
 // FULL!", the queue never holds more than it can, later bursts are queued
@@ -186,15 +204,13 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
     for (int i = 0; i < 3000; ++i)
         flood += i % 2 ? "A5 " : "5A ";
     Connect({"--console-answer", flood});
-    MessageRecorder messages;
+    COverflowCounter messages;
     const ConsoleFrame frame = MakeConsoleFrame(ConsoleRow(ConsoleCommand::SetOpen));
     for (int i = 0; i < 5; ++i) {
         ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_TRUE(WaitFor([&] {
-        return std::count(messages.texts.begin(), messages.texts.end(), "m_QueueRead FULL!") > 0;
-    }));
+    EXPECT_TRUE(WaitFor([&] { return messages.m_nFull > 0; }));
     EXPECT_LE(m_port.m_QueueRead.GetCount(), CByteQueue::kCapacity);
     EXPECT_GT(m_port.m_QueueRead.GetCount(), 3000);
 
@@ -208,6 +224,7 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
     while (m_port.m_QueueRead.Get(byte)) {
     }
     EXPECT_TRUE(m_port.IsReceiving());
+    EXPECT_EQ(messages.m_nOther, 0);
 
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
 }
