@@ -7,10 +7,12 @@
 #include "app/DialogPreview.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
+#include "eeprom/FieldMap.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "link/PortMenuRules.h"
 #include "model/CWQ500Doc.h"
+#include "model/ImageBackup.h"
 #include "model/Messages.h"
 #include "ui/CMSFlexGrid.h"
 
@@ -19,7 +21,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace {
 constexpr uint32_t kBaud = 4800;
@@ -30,12 +34,23 @@ constexpr const char kStatusSelect[] = "Select Write / Read button";
 constexpr const char kTurnRadioOffAndOn[] =
     "You should turn off the radio, \n and then turn on the radio again";
 
+// Marks a write or read as running while it lives.
+class CTransferScope {
+public:
+    explicit CTransferScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~CTransferScope() { m_flag = false; }
+
+private:
+    bool& m_flag;
+};
+
 const DialogPreview kPreview(150, [](CWQ500View& view) { return new CCommDlg(view); });
 } // namespace
 
 CCommDlg::CCommDlg(CWQ500View& view)
     : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
-      m_link(view.m_Port), m_protocol(m_doc, view.m_bPortOpen, m_link, *this) {
+      m_link(view.m_Port), m_tracedLink(m_link, "communication dialog"),
+      m_protocol(m_doc, view.m_bPortOpen, m_tracedLink, *this) {
     m_progress = Control<QProgressBar>(1097);
     m_gridMap = Control<CMSFlexGrid>(1001);
     connect(Control<QPushButton>(1095), &QPushButton::clicked, this, [this] { OnWrite(); });
@@ -60,7 +75,9 @@ void CCommDlg::OnInitDialog() {
     FillMapGrid();
 
     SetWaitCursor(true);
-    m_link.Sleep(kOpenPauseMs);
+    // The dialog is not on the screen yet: a plain pause, so that nothing
+    // queued for the dialog runs before it has opened its port.
+    std::this_thread::sleep_for(std::chrono::milliseconds(kOpenPauseMs));
     const bool opened = OpenSelectedPort();
     // Raise RTS, drop DTR; quietly nothing on a port that did not open.
     m_link.SetRts(true);
@@ -108,6 +125,9 @@ void CCommDlg::FillMapGrid() {
         m_gridMap->SetRow(address / kMapColumns + 1);
         m_gridMap->SetCol(address % kMapColumns + 1);
         m_gridMap->SetText(FormatMapCell(g_abImage[address]));
+        if (QTableWidgetItem* cell =
+                m_gridMap->item(address / kMapColumns + 1, address % kMapColumns + 1))
+            cell->setToolTip(QString::fromUtf8(FieldNameAt(address)));
     }
     SetWaitCursor(false);
 }
@@ -132,6 +152,10 @@ void CCommDlg::OnMapDblClick() {
     m_doc.m_bMapChanged = 0;
 }
 
+void CCommDlg::DocumentDecoded() {
+    KeepReadBackup(g_abReadImage, kImageSize, m_doc.m_nModel);
+}
+
 void CCommDlg::OnWrite() {
     m_protocol.OnWrite();
 }
@@ -146,6 +170,9 @@ void CCommDlg::OnOK() {
 }
 
 void CCommDlg::OnCancel() {
+    // The close box still reaches a dialog whose transfer keeps it painting.
+    if (m_bTransferring)
+        return;
     m_view.m_Port.Close();
     EndDialog(Rejected);
 }

@@ -7,6 +7,7 @@
 
 #include "app/GuiRadioLink.h"
 #include "link/ProgrammingProtocol.h"
+#include "link/TraceLog.h"
 #include "ui/CTemplateDialog.h"
 
 #include <string>
@@ -41,6 +42,8 @@ public:
     void SetRadioVersion(int version) override;
     void SelectPllIc(int entry) override;
     void ResetGrids() override;
+    // After a completed read: the radio's image is kept as a backup.
+    void DocumentDecoded() override;
 
     std::string m_strStatus;
     QProgressBar* m_progress;
@@ -54,6 +57,8 @@ private:
     CWQ500View& m_view;
     CWQ500Doc& m_doc;
     CGuiRadioLink m_link;
+    CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     CProgrammingProtocol m_protocol;
-    int m_nWaitCursors = 0; // override cursors this dialog has set
+    int m_nWaitCursors = 0;       // override cursors this dialog has set
+    bool m_bTransferring = false; // WRITE or READ runs: CLOSE and Escape wait
 };

@@ -1,0 +1,342 @@
+// The communication dialog against the radio simulator on a pseudo-terminal,
+// listed as a COM port through the "extra_ports" setting and chosen in the
+// Port menu like any port: the real serial port, the real protocol engine.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "app/CCommDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "eeprom/Image.h"
+#include "link/PortCatalog.h"
+#include "link/PortMenuRules.h"
+#include "model/AppSettings.h"
+
+// The simulator harness of the link tests, built into this program as well.
+#include "../link/SimulatorHarness.cpp"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <ostream>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const std::string kTurnRadioOffAndOn =
+    "You should turn off the radio, \n and then turn on the radio again";
+const std::string kNoRadio =
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
+
+// A WQ610 configuration, as a radio would hold it.
+Bytes RadioImage() {
+    CWQ500Doc doc;
+    doc.m_nModel = 2;
+    doc.SetDefaults();
+    doc.m_Channel[0].m_dRxFreq = 150.0125;
+    doc.m_Channel[0].m_dTxFreq = 150.0125;
+    doc.m_Channel[0].m_nStep = 1;
+    doc.m_Channel[3].m_dRxFreq = 156.5;
+    doc.m_Channel[3].m_dTxFreq = 157.25;
+    doc.m_Channel[3].m_nStep = 2;
+    EncodeImage(doc);
+    Bytes image(g_abImage, g_abImage + kImageSize);
+    for (int i = kWriteBlocks * kBlockSize; i < kImageSize; ++i)
+        image[i] = static_cast<uint8_t>(0xC0 + i % 32);
+    return image;
+}
+
+std::string CellText(CMSFlexGrid& grid, int row, int col) {
+    grid.SetRow(row);
+    grid.SetCol(col);
+    return grid.GetText().toStdString();
+}
+
+void Click(QDialog& dialog, int id) {
+    FindControl<QPushButton>(dialog, id)->click();
+}
+
+class CommDlgTest : public GuiFixture {
+protected:
+    void TearDown() override {
+        GuiFixture::TearDown();
+        m_sim.Stop();
+    }
+
+    // Starts the simulator and the program with the simulator's line as the
+    // only port of the Port menu, selected.
+    void StartWithRadio(const std::vector<std::string>& options = {},
+                        const Bytes& eeprom = Bytes(kImageSize, 0)) {
+        WriteBytes(m_eepromPath, eeprom);
+        ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
+        CAppSettings settings;
+        settings.Load();
+        settings.Set("extra_ports", m_sim.PtyPath());
+        ASSERT_TRUE(settings.Save());
+        m_ports.clear();
+        for (const PortEntry& entry : CPortCatalog().Scan()) {
+            if (entry.device == m_sim.PtyPath())
+                m_ports.push_back(ComName(entry.comNumber));
+        }
+        ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
+        Start();
+        ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
+    }
+
+    // W/R as the user gives it; handler plays the user in the dialog.
+    void RunCommunication(ModalSeam::Handler handler) {
+        ModalSeam::SetNextHandler("150", std::move(handler));
+        Frame().Action(Cmd::WriteRead)->trigger();
+        Settle();
+    }
+
+    // The radio's EEPROM after the simulator has saved it.
+    Bytes RadioEeprom() {
+        m_sim.Stop();
+        return m_sim.ReadEeprom();
+    }
+
+    ScratchDir m_dir;
+    std::string m_eepromPath = m_dir.File("eeprom.bin");
+    CSimulatorHarness m_sim;
+};
+
+TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
+    StartWithRadio();
+    Bytes image;
+    RunCommunication([&](QDialog& dialog) {
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        ASSERT_EQ(map.GetRows(), 29);
+        ASSERT_EQ(map.GetCols(), 17);
+        EXPECT_EQ(CellText(map, 1, 0), "0");
+        EXPECT_EQ(CellText(map, 28, 0), "1B");
+        EXPECT_EQ(CellText(map, 0, 1), "0");
+        EXPECT_EQ(CellText(map, 0, 16), "F");
+        image.assign(g_abImage, g_abImage + kImageSize);
+        for (int address : {0, 16, 183, 447}) {
+            char cell[3];
+            std::snprintf(cell, sizeof cell, "%02X", image[address]);
+            EXPECT_EQ(CellText(map, address / 16 + 1, address % 16 + 1), cell) << address;
+        }
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
+        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+                  "Select Write / Read button");
+        EXPECT_TRUE(View().m_Port.IsConnected());
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
+    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_EQ(View().m_bPortOpen, 1);
+    CWQ500Doc copy = Doc();
+    EncodeImage(copy);
+    EXPECT_EQ(image, Bytes(g_abImage, g_abImage + kImageSize));
+}
+
+TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
+    StartWithRadio({"--version", "0x12"});
+    Doc().m_Channel[2].m_dRxFreq = 455.5;
+    Doc().m_Channel[2].m_dTxFreq = 455.5;
+    Doc().m_Channel[2].m_nStep = 2;
+    Bytes image;
+    RunCommunication([&](QDialog& dialog) {
+        Click(dialog, 1095);
+        image.assign(g_abImage, g_abImage + kImageSize);
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
+        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+                  "Select Write / Read button");
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
+    EXPECT_EQ(image[16], 2); // version 1.2
+    EXPECT_EQ(Doc().m_bWritten, 1);
+    EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1 . 2");
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+
+    const Bytes radio = RadioEeprom();
+    ASSERT_EQ(radio.size(), size_t(kImageSize));
+    const int written = kWriteBlocks * kBlockSize;
+    EXPECT_EQ(Bytes(radio.begin(), radio.begin() + written),
+              Bytes(image.begin(), image.begin() + written));
+    EXPECT_EQ(Bytes(radio.begin() + written, radio.end()), Bytes(kImageSize - written, 0));
+}
+
+TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
+    const Bytes radio = RadioImage();
+    StartWithRadio({}, radio);
+    ASSERT_EQ(Doc().m_nModel, 1);
+    std::string mapCell;
+    RunCommunication([&](QDialog& dialog) {
+        Click(dialog, 1096);
+        mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, 1001), 28, 16);
+        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+                  "Select Write / Read button");
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
+    EXPECT_EQ(Bytes(g_abImage, g_abImage + kImageSize), radio);
+    char last[3];
+    std::snprintf(last, sizeof last, "%02X", radio[447]);
+    EXPECT_EQ(mapCell, last);
+
+    EXPECT_EQ(Doc().m_nModel, 2);
+    EXPECT_EQ(Doc().m_bRead, 0);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+    EXPECT_EQ(View().Control<QLineEdit>(1004)->text().toStdString(), "VHF 148 - 174 Mhz");
+    EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1.1");
+    EXPECT_EQ(View().m_nRadioVersion, 0x11);
+    CMyPage1& page = View().Sheet()->Page1();
+    EXPECT_FALSE(page.Grid1002().isHidden());
+    EXPECT_TRUE(page.Grid1001().isHidden());
+    EXPECT_NE(CellText(page.Grid1002(), 1, 1).find("150.0125"), std::string::npos);
+    EXPECT_NE(CellText(page.Grid1002(), 4, 1).find("156.5"), std::string::npos);
+    EXPECT_EQ(CellText(page.Grid1002(), 2, 1), "");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<std::string> options;
+    int button; // 1095 WRITE, 1096 READ
+    std::string message;
+    int blocksKept; // written blocks the radio acknowledged before the failure
+};
+
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class CommDlgFailureTest : public CommDlgTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
+    const FailureCase& c = GetParam();
+    const Bytes radio = RadioImage();
+    StartWithRadio(c.options, radio);
+    Bytes imageBefore;
+    RunCommunication([&](QDialog& dialog) {
+        imageBefore.assign(g_abImage, g_abImage + kImageSize);
+        Click(dialog, c.button);
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, c.message}));
+    // A write may have set byte 16 by the radio's version; nothing else changes.
+    imageBefore[16] = g_abImage[16];
+    EXPECT_EQ(Bytes(g_abImage, g_abImage + kImageSize), imageBefore);
+    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_EQ(Doc().m_bWritten, 0);
+    EXPECT_EQ(Doc().m_bQuiet, 0);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    Bytes radioAfter = radio;
+    std::copy(g_abImage, g_abImage + c.blocksKept * kBlockSize, radioAfter.begin());
+    EXPECT_EQ(RadioEeprom(), radioAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Radio, CommDlgFailureTest,
+    ::testing::Values(FailureCase{"WriteRefused", {"--refuse"}, 1095, "Write Fail!", 0},
+                      FailureCase{"ReadRefused", {"--refuse"}, 1096, "Read Fail!", 0},
+                      FailureCase{"WriteToASilentRadio", {"--silent"}, 1095, kNoRadio, 0},
+                      FailureCase{"ReadFromASilentRadio", {"--silent"}, 1096, kNoRadio, 0},
+                      FailureCase{
+                          "BlockRefusedFourTimes", {"--nak-block", "3"}, 1095, "Write Fail!", 3}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+
+TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
+    StartWithRadio();
+    RunCommunication([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(View().m_Port.IsConnected());
+
+    RunCommunication([&](QDialog& dialog) {
+        EXPECT_TRUE(View().m_Port.IsConnected());
+        Click(dialog, 1095);
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(
+        MessageBoxSeam::ShownTexts(),
+        (std::vector<std::string>{kTurnRadioOffAndOn, kTurnRadioOffAndOn, "Write Complete!"}));
+    EXPECT_FALSE(View().m_Port.IsConnected());
+}
+
+TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
+    m_ports = {"COM7"}; // listed, but no such device
+    Start();
+    bool endedByItself = false;
+    RunCommunication([&](QDialog& dialog) {
+        QTest::qWait(50);
+        endedByItself = !dialog.isVisible();
+    });
+    EXPECT_TRUE(endedByItself);
+    const std::vector<MessageBoxSeam::Shown>& shown = MessageBoxSeam::ShownBoxes();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "Fail to open PORT7");
+    EXPECT_FALSE(shown[0].detail.empty());
+    EXPECT_EQ(shown[0].detail, View().m_Port.LastOpenError());
+    EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
+    EXPECT_EQ(View().m_bPortOpen, 0);
+    EXPECT_FALSE(View().m_Port.IsConnected());
+}
+
+// The map editor as the communication dialog runs it: the access password,
+// then a value typed and the box left, then OK.
+void EditCell(const char* value) {
+    ModalSeam::SetNextHandler("152", [value](QDialog& editor) {
+        editor.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+        QTest::qWait(20); // the activation and its own focus-in
+        QLineEdit* password = FindControl<QLineEdit>(editor, 1099);
+        password->setFocus();
+        QTest::keyClicks(password, "5283");
+        QTest::mouseClick(FindControl<QPushButton>(editor, 1100), Qt::LeftButton);
+        QLineEdit* edit = FindControl<QLineEdit>(editor, 1098);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, value);
+        QTest::mouseClick(FindControl<QPushButton>(editor, 1), Qt::LeftButton);
+    });
+}
+
+TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
+    StartWithRadio();
+    View().m_cbModel->setCurrentIndex(2); // WQ610 takes byte 182 from m_abFactory[12]
+    View().OnModelChange();
+    RunCommunication([](QDialog& dialog) {
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        EditCell("3c");
+        DoubleClickCell(map, 182 / 16 + 1, 182 % 16 + 1);
+        EXPECT_EQ(CellText(map, 182 / 16 + 1, 182 % 16 + 1), "3C");
+        EXPECT_EQ(g_abImage[182], 0x3C);
+        Click(dialog, 1);
+    });
+    EXPECT_EQ(Doc().m_abFactory[12], 0x3C);
+
+    RunCommunication([](QDialog& dialog) {
+        EXPECT_EQ(CellText(*FindControl<CMSFlexGrid>(dialog, 1001), 182 / 16 + 1, 182 % 16 + 1),
+                  "3C");
+        Click(dialog, 1);
+    });
+}
+
+TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
+    StartWithRadio();
+    RunCommunication([](QDialog& dialog) {
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        EditCell("ff");
+        DoubleClickCell(map, 1, 1);
+        EXPECT_EQ(CellText(map, 1, 1), "FF");
+        EXPECT_EQ(g_abImage[0], 0xFF);
+        Click(dialog, 1);
+    });
+    const Bytes edited(g_abImage, g_abImage + kImageSize);
+    RunCommunication([](QDialog& dialog) { Click(dialog, 1); });
+    EXPECT_NE(g_abImage[0], 0xFF);
+    EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
+}
+
+} // namespace
