@@ -4,11 +4,13 @@
 // ends with one message of the protocol's own, the receive thread ends when
 // the line goes, and nothing is lost: a failed read leaves the image and the
 // document as they were, a failed write leaves the radio with the blocks it
-// acknowledged, and a fresh radio afterwards works.
+// acknowledged, and a fresh radio afterwards works. The console ends every
+// command on a dead or noisy line too.
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "link/CCommPort.h"
+#include "link/ConsoleEngine.h"
 #include "link/ConsoleFrames.h"
 #include "link/ProgrammingProtocol.h"
 #include "model/CWQ500Doc.h"
@@ -353,4 +355,36 @@ INSTANTIATE_TEST_SUITE_P(
         NoisyRadio{"LateRadioWrite", {"--late", "400"}, Press::Write, kNoAnswer, 0},
         NoisyRadio{"LateRadioRead", {"--late", "400"}, Press::Read, kNoAnswer, 0}),
     [](const ::testing::TestParamInfo<NoisyRadio>& info) { return info.param.name; });
+
+// The console on a line whose radio has gone: the start query and a command
+// sent until answered both end with "Error!", the second after its limit.
+TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
+    Connect({});
+    m_sim.Stop();
+    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
+    MessageRecorder messages;
+    CCommPortLink link(m_port);
+    ConsoleEngine console(link);
+    EXPECT_FALSE(console.RunStartQuery().bOk);
+    EXPECT_EQ(console.Run(ConsoleCommand::GpsPowerOff), ConsoleOutcome::GaveUp);
+    EXPECT_EQ(messages.texts, (std::vector<std::string>{kMsgConsoleError, kMsgConsoleError}));
+}
+
+// The console against a babbling radio: every command of the table ends
+// with an outcome of its own, whatever the noise answered.
+TEST_F(FaultLineTest, ConsoleAgainstABabblingRadioEndsEveryCommand) {
+    Connect({"--babble", "15:2"});
+    MessageRecorder messages;
+    CCommPortLink link(m_port);
+    ConsoleEngine console(link);
+    console.RunStartQuery();
+    for (const ConsoleCommandRow& row : ConsoleCommandTable()) {
+        SCOPED_TRACE(static_cast<int>(row.command));
+        const ConsoleOutcome outcome = console.Run(row);
+        EXPECT_NE(outcome, ConsoleOutcome::Busy);
+        EXPECT_NE(outcome, ConsoleOutcome::GaveUp); // the noise always answers
+    }
+    m_port.Close();
+    EXPECT_FALSE(m_port.IsReceiving());
+}
 } // namespace
