@@ -1,4 +1,9 @@
-// Hook of the channel editor: replaced by the editor's own call.
+// Hook of the channel editor: the page's double-click opens it.
 #include "app/DialogHooks.h"
 
-void RunChannelEditor(CWQ500View& /*view*/) {}
+#include "editors/CChannelDlg.h"
+
+void RunChannelEditor(CWQ500View& view) {
+    CChannelDlg dlg(view);
+    dlg.DoModal();
+}

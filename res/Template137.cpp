@@ -1,0 +1,15 @@
+// DCS picker: the 104 codes as an 8 x 13 grid.
+#include "Templates.h"
+
+const DialogTemplate g_Template137 = {
+    137,
+    " DCS",
+    297,
+    113,
+    "System",
+    10,
+    {
+        {1, CtlKind::Button, "OK", 7, 92, 50, 14, Style::Default},
+        {2, CtlKind::Button, "Cancel", 240, 92, 50, 14},
+        {1001, CtlKind::Grid, "", 7, 7, 283, 80, 0, {}, GridSpec{8, 13, 0, 0}},
+    }};

@@ -1,0 +1,15 @@
+// CTCSS picker: the 49 tones as a 7 x 7 grid.
+#include "Templates.h"
+
+const DialogTemplate g_Template139 = {
+    139,
+    " CTCSS",
+    252,
+    104,
+    "System",
+    10,
+    {
+        {1, CtlKind::Button, "OK", 7, 83, 50, 14, Style::Default},
+        {2, CtlKind::Button, "Cancel", 195, 83, 50, 14},
+        {1001, CtlKind::Grid, "", 7, 7, 238, 70, 0, {}, GridSpec{7, 7, 0, 0}},
+    }};

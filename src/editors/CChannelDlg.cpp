@@ -1,0 +1,474 @@
+#include "editors/CChannelDlg.h"
+
+#include "Templates.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "editors/CCtcssDlg.h"
+#include "editors/CDcsDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "editors/CNoticeDlg.h"
+#include "editors/CTwoToneDlg.h"
+#include "editors/CWarningDlg.h"
+#include "editors/LeaveBoxFilter.h"
+#include "model/ChannelRules.h"
+#include "model/FrequencyRules.h"
+#include "model/Messages.h"
+#include "model/ModelTable.h"
+#include "model/NumberText.h"
+#include "print/SheetFormat.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+const DialogPreview kPreview(132, [](CWQ500View& view) { return new CChannelDlg(view); });
+
+constexpr int kRxOptionFirst = 1009; // radios 1009..1012
+constexpr int kTxOptionFirst = 1013; // radios 1013..1015
+constexpr int kRxOptionCount = 4;
+constexpr int kTxOptionCount = 3;
+constexpr int kFlagBoxes[] = {1016, 1017, 1018};
+constexpr int kToneButtons[] = {1019, 1020, 1021, 1022, 1023};
+
+const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
+
+std::string ToneGroupText(int group) {
+    return group >= 0 && group <= 2 ? kToneGroupTexts[group] : std::string();
+}
+
+// The radio of a group that is checked, as its position, or -1.
+int CheckedPosition(const CTemplateDialog& dlg, int firstId, int count) {
+    for (int i = 0; i < count; ++i)
+        if (dlg.Control<QRadioButton>(firstId + i)->isChecked())
+            return i;
+    return -1;
+}
+
+// Checks the radio at position (none for a position outside the group).
+void CheckPosition(const CTemplateDialog& dlg, int firstId, int count, int position) {
+    QButtonGroup* group = dlg.Control<QRadioButton>(firstId)->group();
+    group->setExclusive(false);
+    for (int i = 0; i < count; ++i)
+        dlg.Control<QRadioButton>(firstId + i)->setChecked(i == position);
+    group->setExclusive(true);
+}
+
+CMyPage1* ChannelPage(CWQ500View& view) {
+    return view.Sheet() ? &view.Sheet()->Page1() : nullptr;
+}
+} // namespace
+
+// Each option radio: which option it stores, and the modem notices it shows
+// first. Every tone choice, for receive or transmit, gets the GMSK notice:
+// a GMSK modem uses neither CTCSS nor DCS in either direction.
+struct ChannelOptionRadio {
+    int id;
+    bool receive;
+    int option;
+    bool gmskNotice;
+    bool ffskNotice;
+};
+const ChannelOptionRadio kOptionRadios[] = {
+    {1009, true, 0, false, false}, {1010, true, 1, true, false},   {1011, true, 2, true, false},
+    {1012, true, 3, true, true},   {1013, false, 0, false, false}, {1014, false, 1, true, false},
+    {1015, false, 2, true, false},
+};
+
+struct ChannelToneButton {
+    enum Kind { Ctcss, Dcs, TwoTone };
+    int id;
+    bool receive;
+    Kind kind;
+};
+const ChannelToneButton kToneButtonRoles[] = {
+    {1019, true, ChannelToneButton::Ctcss},   {1020, true, ChannelToneButton::Dcs},
+    {1021, true, ChannelToneButton::TwoTone}, {1022, false, ChannelToneButton::Ctcss},
+    {1023, false, ChannelToneButton::Dcs},
+};
+
+CChannelDlg::CChannelDlg(CWQ500View& view)
+    : CTemplateDialog(g_Template132, &view), m_view(view), m_pLeave(new CLeaveBoxFilter(this)),
+      m_pChannelBox(Control<QLineEdit>(1006)), m_pRxBox(Control<QLineEdit>(1007)),
+      m_pTxBox(Control<QLineEdit>(1008)) {
+    m_pLeave->Watch(m_pRxBox, [this] { OnRxEntry(); });
+    m_pLeave->Watch(m_pTxBox, [this] { OnTxEntry(); });
+    connect(m_pChannelBox, &QLineEdit::textEdited, this, [this] { OnChannelChange(); });
+    connect(Control<QCheckBox>(1016), &QCheckBox::clicked, this, [this] { OnScanBox(); });
+    connect(Control<QCheckBox>(1017), &QCheckBox::clicked, this, [this] { OnWidthBox(); });
+    connect(Control<QCheckBox>(1018), &QCheckBox::clicked, this, [this] { OnPowerBox(); });
+    for (const ChannelOptionRadio& radio : kOptionRadios)
+        connect(Control<QRadioButton>(radio.id), &QRadioButton::clicked, this,
+                [this, &radio] { OnOption(radio); });
+    for (const ChannelToneButton& button : kToneButtonRoles)
+        connect(Control<QPushButton>(button.id), &QPushButton::clicked, this,
+                [this, &button] { OnToneButton(button); });
+    Control<QPushButton>(2)->installEventFilter(this);
+}
+
+CChannelDlg::~CChannelDlg() {
+    m_pLeave->StopWatching();
+}
+
+CWQ500Doc& CChannelDlg::Doc() {
+    return m_view.GetDocument();
+}
+
+CChannel& CChannelDlg::Channel() {
+    return Doc().m_Channel[m_nChannel - 1];
+}
+
+bool CChannelDlg::eventFilter(QObject* watched, QEvent* event) {
+    // Tab on Cancel moves to the next channel; the Tab then moves the focus as usual.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
+        watched == Control<QPushButton>(2)) {
+        m_bAdvance = true;
+        OnChannelChange();
+    }
+    return CTemplateDialog::eventFilter(watched, event);
+}
+
+void CChannelDlg::ReadControls() {
+    m_strChannel = m_pChannelBox->text().toStdString();
+    m_strRx = m_pRxBox->text().toStdString();
+    m_strTx = m_pTxBox->text().toStdString();
+    m_bScanBox = Control<QCheckBox>(1016)->isChecked() ? 1 : 0;
+    m_bWidthBox = Control<QCheckBox>(1017)->isChecked() ? 1 : 0;
+    m_bPowerBox = Control<QCheckBox>(1018)->isChecked() ? 1 : 0;
+    m_nRxOption = CheckedPosition(*this, kRxOptionFirst, kRxOptionCount);
+    m_nTxOption = CheckedPosition(*this, kTxOptionFirst, kTxOptionCount);
+}
+
+void CChannelDlg::ShowFields() {
+    // Rewriting an unchanged box would move its cursor while the user types.
+    for (auto [box, text] : {std::pair{m_pChannelBox, &m_strChannel}, std::pair{m_pRxBox, &m_strRx},
+                             std::pair{m_pTxBox, &m_strTx}})
+        if (box->text().toStdString() != *text)
+            box->setText(QString::fromStdString(*text));
+    auto* scan = Control<QCheckBox>(1016);
+    auto* width = Control<QCheckBox>(1017);
+    auto* power = Control<QCheckBox>(1018);
+    scan->setChecked(m_bScanBox != 0);
+    scan->setText(m_bScanBox ? "Scan CH ON" : "Scan CH OFF");
+    width->setChecked(m_bWidthBox != 0);
+    width->setText(m_bWidthBox ? "Width 'S'" : "Width 'N'");
+    power->setChecked(m_bPowerBox != 0);
+    power->setText(m_bPowerBox ? "Power High" : "Power Low");
+    CheckPosition(*this, kRxOptionFirst, kRxOptionCount, m_nRxOption);
+    CheckPosition(*this, kTxOptionFirst, kTxOptionCount, m_nTxOption);
+}
+
+void CChannelDlg::OnInitDialog() {
+    const int current = Doc().m_nCurChannel;
+    // The page always names a channel; a number outside 1..16 opens channel 1.
+    m_nChannel = current >= 1 && current <= CWQ500Doc::kChannels ? current : 1;
+    Doc().m_nCurChannel = m_nChannel;
+    LoadChannel();
+}
+
+void CChannelDlg::LoadChannel() {
+    const CChannel& ch = Channel();
+    m_strChannel = std::to_string(m_nChannel);
+    m_bScanBox = ch.m_bScan ? 1 : 0;
+    m_bWidthBox = ch.m_bWide ? 1 : 0;
+    m_bPowerBox = ch.m_bPowerHigh ? 1 : 0;
+    m_strRx = FrequencyText(ch.m_dRxFreq);
+    m_strTx = FrequencyText(ch.m_dTxFreq);
+    m_nRxOption = ch.m_nRxOpt;
+    m_nTxOption = ch.m_nTxOpt;
+    Control<QPushButton>(1019)->setText(QString::fromStdString(RealText("%5.1f", ch.m_dRxCtcss)));
+    Control<QPushButton>(1020)->setText(QString::fromStdString(PrintfText("%03d", ch.m_nRxDcs)));
+    Control<QPushButton>(1022)->setText(QString::fromStdString(RealText("%5.1f", ch.m_dTxCtcss)));
+    Control<QPushButton>(1023)->setText(QString::fromStdString(PrintfText("%03d", ch.m_nTxDcs)));
+    if (ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
+        Control<QPushButton>(1021)->setText(QString::fromStdString(ToneGroupText(ch.m_nToneGroup)));
+    ShowFields();
+    EnableControls(ch.m_dRxFreq != 0.0);
+}
+
+void CChannelDlg::OnChannelChange() {
+    if (m_bAdvance) {
+        ++m_nChannel;
+        m_bAdvance = false;
+    }
+    if (m_nChannel == 0)
+        return;
+    if (m_nChannel > CWQ500Doc::kChannels) {
+        ShowMessage("Out of range channel");
+        m_nChannel = 1;
+        m_pChannelBox->setFocus();
+    }
+    Doc().m_nCurChannel = m_nChannel;
+    LoadChannel();
+    Doc().m_bOutOfBand = 0;
+}
+
+void CChannelDlg::EnableControls(bool enable) {
+    for (int id : kFlagBoxes)
+        Control<QCheckBox>(id)->setEnabled(enable);
+    if (!HasPowerSetting(Doc().m_nModel))
+        Control<QCheckBox>(1018)->setEnabled(false);
+    for (int id = kRxOptionFirst; id < kTxOptionFirst + kTxOptionCount; ++id)
+        Control<QRadioButton>(id)->setEnabled(enable);
+    if (enable) {
+        ShowToneButtons();
+    } else {
+        for (int id : kToneButtons)
+            Control<QPushButton>(id)->setEnabled(false);
+    }
+}
+
+void CChannelDlg::ShowToneButtons() {
+    Control<QPushButton>(1019)->setEnabled(m_nRxOption == 1);
+    Control<QPushButton>(1020)->setEnabled(m_nRxOption == 2);
+    Control<QPushButton>(1021)->setEnabled(m_nRxOption == 3);
+    Control<QPushButton>(1022)->setEnabled(m_nTxOption == 1);
+    Control<QPushButton>(1023)->setEnabled(m_nTxOption == 2);
+}
+
+void CChannelDlg::ShowChannelRow() {
+    if (CMyPage1* page = ChannelPage(m_view))
+        page->ShowChannelRow(m_nChannel);
+}
+
+void CChannelDlg::ClearChannelRow() {
+    if (CMyPage1* page = ChannelPage(m_view))
+        page->ClearChannelRow(m_nChannel);
+}
+
+void CChannelDlg::SetScanCell(const char* text) {
+    if (CMyPage1* page = ChannelPage(m_view))
+        page->SetCellText(m_nChannel, CMyPage1::ColScan, text);
+}
+
+void CChannelDlg::ClearOptions() {
+    CChannel& ch = Channel();
+    ch.m_bScan = ch.m_bWide = ch.m_nRxOpt = ch.m_nTxOpt = 0;
+    m_bScanBox = m_bWidthBox = 0;
+    m_nRxOption = m_nTxOption = 0;
+    ShowFields();
+}
+
+void CChannelDlg::OnRxEntry() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    CChannel& ch = Channel();
+    const double entered = BoxFrequency(m_strRx, ch.m_dRxFreq);
+    if (entered < 0.0) {
+        ShowMessage(NegativeFrequencyMessage(doc.m_nModel));
+        m_strRx = FrequencyText(ch.m_dRxFreq);
+        ShowFields();
+        return;
+    }
+    const double tx = TextToDouble(m_strTx);
+    doc.m_nCurChannel = m_nChannel;
+    const FittedRx fitted = FitRxFrequency(entered);
+    const double rx = fitted.mhz;
+    doc.m_bOutOfBand = IsOutOfBand(doc.m_nModel, rx) ? 1 : 0;
+    m_nStep = fitted.stepCode;
+    ch.m_nStep = m_nStep;
+    m_strRx = FrequencyText(rx);
+    ShowFields();
+    ch.m_dRxFreq = rx;
+    doc.m_dPendingRxFreq = rx;
+    if (rx != 0.0 && tx != 0.0) {
+        ShowChannelRow();
+        EnableControls(true);
+    } else if (rx != 0.0) {
+        ch.m_dTxFreq = rx;
+        m_strTx = FrequencyText(rx);
+        ShowFields();
+        ShowChannelRow();
+        CLeaveBoxFilter::MoveFocus(m_pTxBox);
+        EnableControls(true);
+    } else {
+        ch.m_dTxFreq = 0.0;
+        m_strTx.clear();
+        ClearChannelRow();
+        EnableControls(false);
+        ClearOptions();
+    }
+}
+
+void CChannelDlg::OnTxEntry() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    CChannel& ch = Channel();
+    const double entered = BoxFrequency(m_strTx, ch.m_dTxFreq);
+    if (entered < 0.0) {
+        ShowMessage(NegativeFrequencyMessage(doc.m_nModel));
+        m_strTx = FrequencyText(ch.m_dTxFreq);
+        ShowFields();
+        return;
+    }
+    double tx = FitTxFrequency(entered, ch.m_nStep);
+    doc.m_dPendingTxFreq = tx;
+    if (doc.m_bOutOfBand) {
+        CNoticeDlg notice(m_view); // YES keeps the pending pair, NO empties the channel
+        notice.DoModal();
+        if (ch.m_dRxFreq == 0.0 || ch.m_dTxFreq == 0.0) {
+            m_strRx.clear();
+            m_strTx.clear();
+            ShowFields();
+            ClearChannelRow();
+            CLeaveBoxFilter::MoveFocus(m_pRxBox);
+            tx = 0.0;
+            doc.m_bOutOfBand = 0;
+        }
+    }
+    if (tx == 0.0) {
+        m_strTx.clear();
+    } else if (ch.m_dRxFreq == 0.0) {
+        ShowMessage("Input Rx Frequency first!");
+        m_strTx.clear();
+        CLeaveBoxFilter::MoveFocus(m_pRxBox);
+        ShowFields();
+        return;
+    } else {
+        m_strTx = FrequencyText(tx);
+    }
+    ShowFields();
+    ch.m_dTxFreq = tx;
+    if (tx != 0.0) {
+        ShowChannelRow();
+        return;
+    }
+    if (TextToDouble(m_strRx) != 0.0) {
+        // A channel without a transmit frequency is deleted.
+        ch.m_dRxFreq = 0.0;
+        m_strRx.clear();
+        ShowFields();
+    }
+    ClearChannelRow();
+    EnableControls(false);
+    ClearOptions();
+}
+
+void CChannelDlg::OnScanBox() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    CChannel& ch = Channel();
+    ch.m_bScan = m_bScanBox;
+    if (!m_bScanBox) {
+        SetScanCell("OFF");
+    } else if (!doc.m_bModem) {
+        SetScanCell("S");
+    } else {
+        doc.m_bScanRequest = 1;
+        CWarningDlg warning(m_view); // YES switches the modem off
+        warning.DoModal();
+        const bool refused = doc.m_bRequestRefused != 0;
+        ch.m_bScan = refused ? 0 : 1;
+        m_bScanBox = ch.m_bScan;
+        SetScanCell(refused ? "OFF" : "S");
+        doc.m_bRequestRefused = 0;
+    }
+    ShowFields();
+}
+
+void CChannelDlg::OnWidthBox() {
+    ReadControls();
+    Channel().m_bWide = m_bWidthBox;
+    if (CMyPage1* page = ChannelPage(m_view))
+        page->SetCellText(m_nChannel, CMyPage1::ColWidth, m_bWidthBox ? "S" : "N");
+    ShowFields();
+}
+
+void CChannelDlg::OnPowerBox() {
+    ReadControls();
+    Channel().m_bPowerHigh = m_bPowerBox;
+    if (CMyPage1* page = ChannelPage(m_view))
+        page->SetCellText(m_nChannel, CMyPage1::ColPower, m_bPowerBox ? "High" : "Low");
+    ShowFields();
+}
+
+void CChannelDlg::GmskNotice() {
+    CWQ500Doc& doc = Doc();
+    if (doc.m_bGmskNoticeShown || !doc.m_bGMSK || !doc.m_bModem)
+        return;
+    ShowMessage("Tone isn't used in GMSK modem");
+    doc.m_bGmskNoticeShown = 1;
+    ShowFields();
+}
+
+void CChannelDlg::FfskNotice() {
+    CWQ500Doc& doc = Doc();
+    if (doc.m_bFfskNoticeShown || !doc.m_bFFSK || !doc.m_bModem)
+        return;
+    ShowMessage("Two Tone isn't used in FFSK modem");
+    doc.m_bFfskNoticeShown = 1;
+    ShowFields();
+}
+
+void CChannelDlg::OnOption(const ChannelOptionRadio& radio) {
+    ReadControls();
+    if (radio.gmskNotice)
+        GmskNotice();
+    if (radio.ffskNotice)
+        FfskNotice();
+    CChannel& ch = Channel();
+    (radio.receive ? ch.m_nRxOpt : ch.m_nTxOpt) = radio.option;
+    if (radio.receive && radio.option == 3) {
+        ch.m_nToneGroup = 2;
+        Control<QPushButton>(1021)->setText(QString::fromStdString(ToneGroupText(2)));
+    }
+    ShowToneButtons();
+    ShowChannelRow();
+}
+
+void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
+    CChannel& ch = Channel();
+    auto* caption = Control<QPushButton>(button.id);
+    switch (button.kind) {
+    case ChannelToneButton::Ctcss: {
+        CCtcssDlg picker(*this);
+        if (picker.DoModal() != Accepted)
+            return;
+        caption->setText(QString::fromStdString(m_strCtcssResult));
+        (button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) = TextToDouble(m_strCtcssResult);
+        break;
+    }
+    case ChannelToneButton::Dcs: {
+        m_strDcsResult.clear();
+        CDcsDlg picker(*this);
+        if (picker.DoModal() != Accepted)
+            return;
+        caption->setText(QString::fromStdString(m_strDcsResult));
+        (button.receive ? ch.m_nRxDcs : ch.m_nTxDcs) = TextToInt(m_strDcsResult);
+        break;
+    }
+    case ChannelToneButton::TwoTone: {
+        m_strTwoToneResult.clear();
+        CTwoToneDlg picker(*this);
+        if (picker.DoModal() != Accepted)
+            return;
+        caption->setText(QString::fromStdString(m_strTwoToneResult));
+        break;
+    }
+    }
+    ShowChannelRow();
+}
+
+void CChannelDlg::OnOK() {
+    m_pLeave->CheckFocusedBox();
+    if (TextToDouble(m_pRxBox->text().toStdString()) != 0.0 &&
+        TextToDouble(m_pTxBox->text().toStdString()) != 0.0)
+        ShowChannelRow();
+    else
+        ClearChannelRow();
+    EndDialog(Accepted);
+}
+
+void CChannelDlg::OnCancel() {
+    m_pLeave->CheckFocusedBox();
+    if (CMyPage1* page = ChannelPage(m_view)) {
+        page->FillGrid(page->Grid1001());
+        page->FillGrid(page->Grid1002());
+    }
+    EndDialog(Rejected);
+}

@@ -1,0 +1,29 @@
+#include "editors/CCtcssDlg.h"
+
+#include "Templates.h"
+#include "editors/CChannelDlg.h"
+#include "model/ToneTables.h"
+#include "print/SheetFormat.h"
+#include "ui/CMSFlexGrid.h"
+
+namespace {
+constexpr long kColumnTwips = 1000;
+}
+
+CCtcssDlg::CCtcssDlg(CChannelDlg& editor)
+    : CTonePickerDlg(g_Template139, kColumnTwips, editor.m_strCtcssResult, &editor) {}
+
+QString CCtcssDlg::CellText(int index) const {
+    return QString::fromStdString(RealText("%4.1f", g_adCtcssTones[index]));
+}
+
+void CCtcssDlg::ColourCells() {
+    CMSFlexGrid& grid = Grid();
+    for (int index = 0; index < kCtcssCount; ++index) {
+        if (!g_abCtcssPink[index])
+            continue;
+        grid.SetRow(index / kCtcssCols);
+        grid.SetCol(index % kCtcssCols);
+        grid.SetCellBackColor(kPinkRgb); // 0x00BBGGRR; pink reads the same both ways
+    }
+}

@@ -1,0 +1,18 @@
+// CTCSS picker (template 139): the 49 tones in a 7 x 7 grid, the eleven
+// marked tones on pink; OK gives the current cell's text ("67.0") to the
+// editor's CTCSS result.
+#pragma once
+
+#include "editors/CTonePickerDlg.h"
+
+class CChannelDlg;
+
+class CCtcssDlg : public CTonePickerDlg {
+    Q_OBJECT
+public:
+    explicit CCtcssDlg(CChannelDlg& editor);
+
+protected:
+    QString CellText(int index) const override;
+    void ColourCells() override;
+};

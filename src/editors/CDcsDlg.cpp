@@ -1,0 +1,17 @@
+#include "editors/CDcsDlg.h"
+
+#include "Templates.h"
+#include "editors/CChannelDlg.h"
+#include "model/ToneTables.h"
+#include "print/SheetFormat.h"
+
+namespace {
+constexpr long kColumnTwips = 650;
+}
+
+CDcsDlg::CDcsDlg(CChannelDlg& editor)
+    : CTonePickerDlg(g_Template137, kColumnTwips, editor.m_strDcsResult, &editor) {}
+
+QString CDcsDlg::CellText(int index) const {
+    return QString::fromStdString(PrintfText("%03d", static_cast<int>(g_anDcsCodes[index])));
+}

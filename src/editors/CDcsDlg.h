@@ -1,0 +1,16 @@
+// DCS picker (template 137): the 104 codes in an 8 x 13 grid; OK gives the
+// current cell's three digits ("023") to the editor's DCS result.
+#pragma once
+
+#include "editors/CTonePickerDlg.h"
+
+class CChannelDlg;
+
+class CDcsDlg : public CTonePickerDlg {
+    Q_OBJECT
+public:
+    explicit CDcsDlg(CChannelDlg& editor);
+
+protected:
+    QString CellText(int index) const override;
+};

@@ -1,0 +1,104 @@
+#include "editors/CTwoToneDlg.h"
+
+#include "Templates.h"
+#include "editors/CChannelDlg.h"
+#include "editors/LeaveBoxFilter.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "print/SheetFormat.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+// One box of a tone: the channel field it stores, and its range. A frequency
+// is checked as entered, a duration after being brought down to 10.
+struct TwoToneBox {
+    int id;
+    double CChannel::*field;
+    bool toneA;
+    bool frequency;
+};
+
+namespace {
+const TwoToneBox kBoxes[] = {
+    {1069, &CChannel::m_dToneAFreq, true, true},
+    {1070, &CChannel::m_dToneADur, true, false},
+    {1067, &CChannel::m_dToneBFreq, false, true},
+    {1068, &CChannel::m_dToneBDur, false, false},
+};
+constexpr int kGroupRadios[] = {1009, 1010, 1011}; // tone A, tone B, both
+const char* const kGroupTexts[] = {"Tone A", "Tone B", "Both"};
+
+bool IsGroup(int group) {
+    return group >= 0 && group <= 2;
+}
+} // namespace
+
+CTwoToneDlg::CTwoToneDlg(CChannelDlg& editor)
+    : CTemplateDialog(g_Template138, &editor), m_editor(editor),
+      m_pLeave(new CLeaveBoxFilter(this)) {
+    for (const TwoToneBox& box : kBoxes)
+        m_pLeave->Watch(Control<QLineEdit>(box.id), [this, &box] { OnBoxLeft(box); });
+    for (int group = 0; group < 3; ++group)
+        connect(Control<QRadioButton>(kGroupRadios[group]), &QRadioButton::clicked, this,
+                [this, group] { OnGroup(group); });
+}
+
+CTwoToneDlg::~CTwoToneDlg() {
+    m_pLeave->StopWatching();
+}
+
+CChannel& CTwoToneDlg::Channel() {
+    return m_editor.Channel();
+}
+
+void CTwoToneDlg::EnableBoxes() {
+    for (const TwoToneBox& box : kBoxes)
+        Control<QLineEdit>(box.id)->setEnabled(m_nGroup == 2 || m_nGroup == (box.toneA ? 0 : 1));
+}
+
+void CTwoToneDlg::OnInitDialog() {
+    const CChannel& ch = Channel();
+    m_nGroup = ch.m_nToneGroup;
+    if (IsGroup(m_nGroup)) {
+        Control<QRadioButton>(kGroupRadios[m_nGroup])->setChecked(true);
+        m_editor.m_strTwoToneResult = kGroupTexts[m_nGroup];
+        EnableBoxes();
+    }
+    for (const TwoToneBox& box : kBoxes)
+        Control<QLineEdit>(box.id)->setText(
+            QString::fromStdString(RealText("%4.0f", ch.*box.field)));
+    Control<QLineEdit>(1069)->setFocus();
+}
+
+void CTwoToneDlg::OnBoxLeft(const TwoToneBox& box) {
+    auto* edit = Control<QLineEdit>(box.id);
+    const double entered = TextToDouble(edit->text().toStdString());
+    const long long brought = static_cast<long long>(entered / 10) * 10;
+    const bool accepted =
+        box.frequency ? entered >= 300 && entered <= 3000 : brought >= 100 && brought <= 10000;
+    double& stored = Channel().*box.field;
+    if (accepted) {
+        stored = static_cast<double>(brought);
+        edit->setText(QString::fromStdString(PrintfText("%4lld", brought)));
+        return;
+    }
+    ShowMessage(box.frequency ? "Valid Settings 300 - 3000 Hz" : "Valid Settings 100 - 10000 ms");
+    edit->setText(QString::fromStdString(RealText("%4.1f", stored)));
+}
+
+void CTwoToneDlg::OnGroup(int group) {
+    m_nGroup = group;
+    Channel().m_nToneGroup = group;
+    EnableBoxes();
+}
+
+void CTwoToneDlg::OnOK() {
+    m_pLeave->CheckFocusedBox();
+    if (IsGroup(m_nGroup)) {
+        m_editor.m_strTwoToneResult = kGroupTexts[m_nGroup];
+        Channel().m_nToneGroup = m_nGroup;
+    }
+    EndDialog(Accepted);
+}

@@ -1,0 +1,32 @@
+// TWO TONE DATA (template 138): frequency and duration of tone A and tone B
+// of the channel being edited, and the group of tones it answers to. Every
+// box and radio stores into the channel at once; OK gives the group's text
+// to the editor, Cancel keeps what was stored.
+#pragma once
+
+#include "ui/CTemplateDialog.h"
+
+class CChannelDlg;
+class CLeaveBoxFilter;
+struct CChannel;
+struct TwoToneBox;
+
+class CTwoToneDlg : public CTemplateDialog {
+    Q_OBJECT
+public:
+    explicit CTwoToneDlg(CChannelDlg& editor);
+    ~CTwoToneDlg() override;
+
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    CChannel& Channel();
+    void OnBoxLeft(const TwoToneBox& box);
+    void OnGroup(int group);
+    void EnableBoxes();
+
+    CChannelDlg& m_editor;
+    CLeaveBoxFilter* m_pLeave;
+    int m_nGroup = -1;
+};

@@ -1,0 +1,30 @@
+#include "model/ChannelRules.h"
+
+#include "model/FrequencyRules.h"
+#include "model/ModelTable.h"
+#include "model/NumberText.h"
+
+#include <cstdio>
+
+std::string FrequencyText(double mhz) {
+    if (mhz == 0.0)
+        return std::string();
+    char text[64];
+    std::snprintf(text, sizeof text, "%8.4f", mhz);
+    return text;
+}
+
+double BoxFrequency(const std::string& text, double storedMhz) {
+    if (storedMhz != 0.0 && text == FrequencyText(storedMhz))
+        return storedMhz;
+    return TextToDouble(text);
+}
+
+bool IsOutOfBand(int32_t model, double mhz) {
+    return mhz > 0.0 && !IsInModelBand(model, mhz);
+}
+
+std::string NegativeFrequencyMessage(int32_t model) {
+    const ModelInfo* info = FindModel(model);
+    return info ? std::string("Valid Settings ") + info->bandText : std::string("Valid Settings");
+}

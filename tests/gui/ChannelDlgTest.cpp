@@ -1,0 +1,497 @@
+// The channel editor: entries checked as the boxes are left, the band
+// NOTICE, the flags and options with their notices, channel moves, and a
+// whole edit session saved and turned into the radio's image.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "editors/CChannelDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "editors/LeaveBoxFilter.h"
+#include "eeprom/Image.h"
+#include "eeprom/ImageLayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+constexpr int kWQ510 = 0, kWQ540 = 1, kWQ610 = 2, kWQ640 = 3, kWQ610E = 4, kWQ640E = 5;
+
+class ChannelDlgTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+    }
+    void UseModel(int model) {
+        View().m_cbModel->setCurrentIndex(model);
+        Doc().m_nModel = model;
+    }
+    CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
+    CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    QString Cell(int row, int col) { return Grid().item(row, col)->text(); }
+
+    // The editor opened on channel n as the page opens it (modal, active);
+    // body acts as the user while it is up. It closes with Cancel unless
+    // body closed it.
+    void Edit(int n, const std::function<void()>& body) {
+        Doc().m_nCurChannel = n;
+        CChannelDlg dlg(View());
+        ModalSeam::SetNextHandler("132", [this, &body](QDialog& d) {
+            m_pDlg = static_cast<CChannelDlg*>(&d);
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::qWait(20); // the activation and its own focus-in
+            body();
+        });
+        dlg.DoModal();
+        m_pDlg = nullptr;
+    }
+    QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
+    template <class T> T* Ctl(int id) { return m_pDlg->Control<T>(id); }
+
+    // The user types text into a box (replacing what it held) and then
+    // leaves it for another control.
+    void Enter(int id, const QString& text, int leaveTo = 1006) {
+        QLineEdit* box = Box(id);
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+        m_pDlg->Control<QWidget>(leaveTo)->setFocus();
+        QApplication::processEvents();
+    }
+    // A filled channel with every option in use.
+    void FillChannel() {
+        Enter(1007, "150.0125");
+        Ctl<QCheckBox>(1016)->click();
+        Ctl<QCheckBox>(1017)->click();
+        Ctl<QCheckBox>(1018)->click();
+        Ctl<QRadioButton>(1010)->click();
+        Ctl<QRadioButton>(1015)->click();
+    }
+
+    CChannelDlg* m_pDlg = nullptr;
+};
+
+struct RxCase {
+    const char* entry;
+    const char* shown;
+    int step;
+};
+const RxCase kRxCases[] = {
+    {"150.0125", "150.0125", 1}, {"150.005", "150.0050", 2}, {"150.0025", "150.0025", 3},
+    {"150.003", "150.0000", 1},  {"150.009", "150.0125", 1}, {"150.00625", "150.0062", 1},
+};
+} // namespace
+
+TEST_F(ChannelDlgTest, RxEntryFindsItsStepOrRoundsTo12500Hz) {
+    UseModel(kWQ610);
+    for (const RxCase& c : kRxCases) {
+        Edit(3, [&] {
+            Enter(1007, c.entry);
+            EXPECT_EQ(Box(1007)->text(), c.shown) << c.entry;
+            EXPECT_EQ(Channel(3).m_nStep, c.step) << c.entry;
+            EXPECT_EQ(Box(1008)->text(), c.shown) << c.entry;
+            EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), c.shown) << c.entry;
+            Enter(1007, "");
+        });
+    }
+}
+
+struct TxCase {
+    const char* rx;
+    const char* tx;
+    const char* shown;
+    double stored;
+};
+const TxCase kTxCases[] = {
+    {"150.005", "150.0074", "150.0050", 150.005},
+    {"150.0125", "150.0174", "150.0125", 150.0125},
+    {"150.0125", "150.0125", "150.0125", 150.0125},
+};
+
+TEST_F(ChannelDlgTest, TxEntryIsTruncatedToTheChannelsStep) {
+    UseModel(kWQ610);
+    for (const TxCase& c : kTxCases) {
+        Edit(5, [&] {
+            Enter(1007, c.rx);
+            Enter(1008, c.tx);
+            EXPECT_EQ(Box(1008)->text(), c.shown) << c.rx << " " << c.tx;
+            EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, c.stored) << c.rx << " " << c.tx;
+            EXPECT_EQ(Cell(5, CMyPage1::ColTxFreq), c.shown) << c.rx << " " << c.tx;
+            EXPECT_NE(Channel(5).m_dRxFreq, 0.0);
+            Enter(1007, "");
+        });
+    }
+}
+
+// "%8.4f" shows 150.00625 as "150.0062"; leaving the boxes unchanged must
+// not move the channel to 150.0000.
+TEST_F(ChannelDlgTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) {
+    UseModel(kWQ610);
+    Edit(5, [&] {
+        Enter(1007, "150.00625");
+        ASSERT_EQ(QApplication::focusWidget(), Box(1008));
+        Box(1006)->setFocus();
+        Box(1007)->setFocus();
+        Box(1006)->setFocus();
+        EXPECT_EQ(Box(1007)->text(), "150.0062");
+        EXPECT_EQ(Box(1008)->text(), "150.0062");
+        EXPECT_DOUBLE_EQ(Channel(5).m_dRxFreq, 150.00625);
+        EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, 150.00625);
+        EXPECT_EQ(Channel(5).m_nStep, 1);
+    });
+}
+
+TEST_F(ChannelDlgTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
+    UseModel(kWQ640);
+    Edit(1, [&] {
+        EXPECT_FALSE(Ctl<QRadioButton>(1010)->isEnabled());
+        Enter(1007, "463.3375");
+        EXPECT_EQ(Box(1008)->text(), "463.3375");
+        EXPECT_DOUBLE_EQ(Channel(1).m_dTxFreq, 463.3375);
+        EXPECT_EQ(QApplication::focusWidget(), Box(1008));
+        EXPECT_TRUE(Ctl<QRadioButton>(1010)->isEnabled());
+        EXPECT_EQ(Cell(1, CMyPage1::ColTxFreq), "463.3375");
+    });
+}
+
+TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) {
+    UseModel(kWQ610);
+    for (int box : {1007, 1008}) {
+        Channel(2) = CChannel{};
+        Channel(2).m_dRxCtcss = 100.0;
+        Channel(2).m_nTxDcs = 754;
+        Edit(2, [&] {
+            FillChannel();
+            ASSERT_EQ(Cell(2, CMyPage1::ColRxOpt), "100.0");
+            Enter(box, "");
+            const CChannel& ch = Channel(2);
+            EXPECT_EQ(ch.m_dRxFreq, 0.0) << box;
+            EXPECT_EQ(ch.m_dTxFreq, 0.0) << box;
+            EXPECT_EQ(ch.m_bScan + ch.m_bWide + ch.m_nRxOpt + ch.m_nTxOpt, 0) << box;
+            EXPECT_EQ(ch.m_bPowerHigh, 1) << box;
+            EXPECT_EQ(ch.m_dRxCtcss, 100.0) << box;
+            EXPECT_EQ(ch.m_nTxDcs, 754) << box;
+            EXPECT_TRUE(Box(1007)->text().isEmpty() && Box(1008)->text().isEmpty()) << box;
+            EXPECT_FALSE(Ctl<QCheckBox>(1016)->isChecked() || Ctl<QCheckBox>(1016)->isEnabled());
+            EXPECT_TRUE(Ctl<QRadioButton>(1009)->isChecked() &&
+                        Ctl<QRadioButton>(1013)->isChecked());
+            for (int col = CMyPage1::ColRxFreq; col <= CMyPage1::ColPower; ++col)
+                EXPECT_TRUE(Cell(2, col).isEmpty()) << box << " column " << col;
+        });
+    }
+}
+
+TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
+    UseModel(kWQ640);
+    for (bool yes : {true, false}) {
+        Edit(4, [&] {
+            Enter(1007, "449.9");
+            EXPECT_EQ(Box(1007)->text(), "449.9000");
+            EXPECT_EQ(Channel(4).m_nStep, 1);
+            EXPECT_EQ(Doc().m_bOutOfBand, 1);
+            EXPECT_EQ(Box(1008)->text(), "449.9000");
+            ModalSeam::SetNextHandler(
+                "136", [yes](QDialog& d) { FindControl<QPushButton>(d, yes ? 1 : 2)->click(); });
+            Box(1008)->setFocus();
+            Box(1006)->setFocus();
+            EXPECT_EQ(ModalSeam::Opened().back(), "136");
+            const QString kept = yes ? "449.9000" : "";
+            EXPECT_EQ(Box(1007)->text(), kept);
+            EXPECT_EQ(Box(1008)->text(), kept);
+            EXPECT_EQ(Cell(4, CMyPage1::ColRxFreq), kept);
+            EXPECT_DOUBLE_EQ(Channel(4).m_dRxFreq, yes ? 449.9 : 0.0);
+            EXPECT_DOUBLE_EQ(Channel(4).m_dTxFreq, yes ? 449.9 : 0.0);
+            EXPECT_EQ(Doc().m_bOutOfBand, yes ? 1 : 0);
+            ModalSeam::Reset();
+            Enter(1007, "");
+            Doc().m_bOutOfBand = 0;
+        });
+    }
+}
+
+struct BandCase {
+    int model;
+    const char* rx;
+    bool outOfBand;
+};
+const BandCase kBandCases[] = {
+    {kWQ510, "147.9", true},    {kWQ510, "148", false},      {kWQ610, "174.0", false},
+    {kWQ610, "174.0125", true}, {kWQ610E, "146", false},     {kWQ610E, "145.9875", true},
+    {kWQ540, "490", false},     {kWQ640E, "490.0125", true}, {kWQ640E, "450", false},
+};
+
+TEST_F(ChannelDlgTest, BandCheckByModel) {
+    for (const BandCase& c : kBandCases) {
+        UseModel(c.model);
+        Edit(6, [&] {
+            Enter(1007, c.rx);
+            EXPECT_EQ(Doc().m_bOutOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
+            Doc().m_bOutOfBand = 0;
+            Enter(1007, "");
+        });
+    }
+}
+
+TEST_F(ChannelDlgTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
+    UseModel(kWQ610);
+    Edit(7, [&] {
+        Enter(1007, "150.0125");
+        for (int box : {1007, 1008}) {
+            MessageBoxSeam::Reset();
+            Enter(box, "-150.0125");
+            EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                      std::vector<std::string>{"Valid Settings VHF 148 - 174 Mhz"});
+            EXPECT_EQ(Box(box)->text(), "150.0125");
+            EXPECT_DOUBLE_EQ(Channel(7).m_dRxFreq, 150.0125);
+            EXPECT_DOUBLE_EQ(Channel(7).m_dTxFreq, 150.0125);
+        }
+    });
+}
+
+TEST_F(ChannelDlgTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
+    UseModel(kWQ610);
+    Edit(8, [&] {
+        Enter(1008, "150.0125");
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  std::vector<std::string>{"Input Rx Frequency first!"});
+        EXPECT_TRUE(Box(1008)->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), Box(1007));
+        EXPECT_EQ(Channel(8).m_dTxFreq, 0.0);
+    });
+}
+
+TEST_F(ChannelDlgTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
+    UseModel(kWQ610);
+    Edit(8, [&] {
+        Box(1008)->setFocus();
+        QTest::keyClicks(Box(1008), "150");
+        // A message box or popup taking the activation does not leave the box.
+        for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent out(QEvent::FocusOut, reason);
+            QApplication::sendEvent(Box(1008), &out);
+        }
+        EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+        EXPECT_EQ(Box(1008)->text(), "150");
+        Box(1006)->setFocus();
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  std::vector<std::string>{"Input Rx Frequency first!"});
+    });
+}
+
+TEST_F(ChannelDlgTest, OkWithTheFocusStillInAnEditedBoxKeepsTheEntry) {
+    UseModel(kWQ610);
+    Edit(9, [&] {
+        Box(1007)->setFocus();
+        QTest::keyClicks(Box(1007), "150.005");
+        QTest::keyClick(Box(1007), Qt::Key_Return);
+        EXPECT_FALSE(m_pDlg->isVisible());
+        EXPECT_DOUBLE_EQ(Channel(9).m_dRxFreq, 150.005);
+        EXPECT_EQ(Cell(9, CMyPage1::ColRxFreq), "150.0050");
+    });
+}
+
+TEST_F(ChannelDlgTest, GmskNoticeIsShownOnceForTheToneChoices) {
+    UseModel(kWQ610);
+    Doc().m_bModem = 1;
+    Doc().m_bGMSK = 1;
+    Edit(1, [&] {
+        Enter(1007, "150.0125");
+        for (int radio : {1010, 1011, 1014, 1015, 1009})
+            Ctl<QRadioButton>(radio)->click();
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  std::vector<std::string>{"Tone isn't used in GMSK modem"});
+        EXPECT_EQ(Channel(1).m_nRxOpt, 0);
+        EXPECT_EQ(Channel(1).m_nTxOpt, 2);
+        EXPECT_TRUE(Ctl<QPushButton>(1023)->isEnabled());
+        EXPECT_FALSE(Ctl<QPushButton>(1022)->isEnabled());
+    });
+}
+
+TEST_F(ChannelDlgTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
+    UseModel(kWQ610);
+    Doc().m_bModem = 1;
+    Doc().m_bGMSK = 1;
+    Doc().m_bFFSK = 1;
+    Edit(1, [&] {
+        Enter(1007, "150.0125");
+        Channel(1).m_nToneGroup = 0;
+        Ctl<QRadioButton>(1012)->click();
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  (std::vector<std::string>{"Tone isn't used in GMSK modem",
+                                            "Two Tone isn't used in FFSK modem"}));
+        EXPECT_EQ(Channel(1).m_nRxOpt, 3);
+        EXPECT_EQ(Channel(1).m_nToneGroup, 2);
+        EXPECT_EQ(Ctl<QPushButton>(1021)->text(), "Both");
+        EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "Both");
+    });
+}
+
+TEST_F(ChannelDlgTest, PowerBoxOnlyForModelsWithAPowerSetting) {
+    for (int model : {kWQ510, kWQ540, kWQ610, kWQ640, kWQ610E, kWQ640E}) {
+        UseModel(model);
+        Edit(1, [&] {
+            Enter(1007, model % 2 ? "460" : "160");
+            EXPECT_TRUE(Ctl<QCheckBox>(1016)->isEnabled()) << model;
+            EXPECT_EQ(Ctl<QCheckBox>(1018)->isEnabled(), model >= kWQ610) << model;
+            Enter(1007, "");
+        });
+    }
+}
+
+TEST_F(ChannelDlgTest, ScanWithTheModemOnAsksTheWarning) {
+    UseModel(kWQ610);
+    for (bool yes : {false, true}) {
+        Doc().m_bModem = 1;
+        Edit(2, [&] {
+            Enter(1007, "150.0125");
+            ModalSeam::SetNextHandler(
+                "134", [yes](QDialog& d) { FindControl<QPushButton>(d, yes ? 1 : 2)->click(); });
+            Ctl<QCheckBox>(1016)->click();
+            EXPECT_EQ(Channel(2).m_bScan, yes ? 1 : 0);
+            EXPECT_EQ(Ctl<QCheckBox>(1016)->isChecked(), yes);
+            EXPECT_EQ(Ctl<QCheckBox>(1016)->text(), yes ? "Scan CH ON" : "Scan CH OFF");
+            EXPECT_EQ(Cell(2, CMyPage1::ColScan), yes ? "S" : "OFF");
+            EXPECT_EQ(Doc().m_bModem, yes ? 0 : 1);
+            EXPECT_EQ(Doc().m_bRequestRefused, 0);
+        });
+    }
+}
+
+TEST_F(ChannelDlgTest, TabOnCancelMovesToTheNextChannelAndFrom16ToChannel1) {
+    UseModel(kWQ610);
+    Channel(1).m_dRxFreq = Channel(1).m_dTxFreq = 151.0;
+    Edit(15, [&] {
+        auto* cancel = Ctl<QPushButton>(2);
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        EXPECT_EQ(Box(1006)->text(), "16");
+        EXPECT_EQ(Doc().m_nCurChannel, 16);
+        EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+        cancel->setFocus();
+        QTest::keyClick(cancel, Qt::Key_Tab);
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Out of range channel"});
+        EXPECT_EQ(Box(1006)->text(), "1");
+        EXPECT_EQ(Doc().m_nCurChannel, 1);
+        EXPECT_EQ(Box(1007)->text(), "151.0000");
+    });
+}
+
+TEST_F(ChannelDlgTest, TypingInTheChannelBoxReloadsTheCurrentChannel) {
+    Edit(4, [&] {
+        Box(1006)->setFocus();
+        QTest::keyClicks(Box(1006), "9");
+        EXPECT_EQ(Box(1006)->text(), "4");
+        EXPECT_EQ(Doc().m_nCurChannel, 4);
+    });
+}
+
+// The user's way through the window: double-click a channel, fill the
+// dialog, OK; three channels, then File>Save. The saved file's image holds
+// the blocks that the same channels give when set directly.
+TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
+    UseModel(kWQ640);
+    struct Entry {
+        int channel;
+        const char* rx;
+        const char* tx;
+        int rxRadio;
+        int txRadio;
+        bool scan, wide, power;
+    };
+    const Entry entries[] = {
+        {1, "450.0125", "455.0125", 1010, 1015, true, true, true},
+        {2, "463.3375", "", 1011, 1014, false, true, false},
+        {5, "470.005", "470.0074", 1012, 1013, true, false, true},
+    };
+    for (const Entry& e : entries) {
+        ModalSeam::SetNextHandler("132", [e](QDialog& d) {
+            auto& dlg = static_cast<CChannelDlg&>(d);
+            dlg.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            QApplication::processEvents();
+            auto leave = [&dlg](int id, const char* text) {
+                auto* box = dlg.Control<QLineEdit>(id);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, text);
+                dlg.Control<QWidget>(1006)->setFocus();
+                QApplication::processEvents();
+            };
+            leave(1007, e.rx);
+            if (*e.tx)
+                leave(1008, e.tx);
+            for (auto [id, on] : {std::pair{1016, e.scan}, {1017, e.wide}, {1018, e.power}})
+                if (on)
+                    dlg.Control<QCheckBox>(id)->click();
+            ModalSeam::SetNextHandler("139", [](QDialog& p) {
+                auto& grid = *FindControl<CMSFlexGrid>(p, 1001);
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(1, 5));
+                FindControl<QPushButton>(p, 1)->click();
+            });
+            ModalSeam::SetNextHandler("137",
+                                      [](QDialog& p) { FindControl<QPushButton>(p, 1)->click(); });
+            dlg.Control<QRadioButton>(e.rxRadio)->click();
+            dlg.Control<QRadioButton>(e.txRadio)->click();
+            for (int button : {1019, 1020, 1022, 1023})
+                if (dlg.Control<QPushButton>(button)->isEnabled())
+                    dlg.Control<QPushButton>(button)->click();
+            dlg.Control<QPushButton>(1)->click();
+        });
+        DoubleClickCell(Grid(), e.channel, CMyPage1::ColRxFreq);
+    }
+    const QStringList opened = ModalSeam::Opened();
+    EXPECT_EQ(opened.mid(opened.indexOf("132")),
+              (QStringList{"132", "139", "137", "132", "137", "139", "132"}));
+    EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "100.0");
+    EXPECT_EQ(Cell(5, CMyPage1::ColTxFreq), "470.0050");
+
+    ScratchDir scratch;
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("session.dat")));
+    Frame().Action(Cmd::FileSave)->trigger();
+    const std::string image = scratch.File("session.bin");
+    const std::string command = std::string(TPQ_BIN_DIR "/tools/tpq482e-cli image '") +
+                                scratch.File("session.dat") + "' -o '" + image + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::vector<uint8_t> bytes = ReadBytes(image);
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kImageSize));
+
+    // The same three channels set directly on a start-up document.
+    CWQ500Doc expected;
+    expected.m_nModel = kWQ640;
+    expected.SetDefaults();
+    auto set = [&expected](int n, double rx, double tx, int step, int rxOpt,
+                           int txOpt) -> CChannel& {
+        CChannel& ch = expected.m_Channel[n - 1];
+        ch.m_dRxFreq = rx, ch.m_dTxFreq = tx, ch.m_nStep = step;
+        ch.m_nRxOpt = rxOpt, ch.m_nTxOpt = txOpt;
+        return ch;
+    };
+    CChannel& ch1 = set(1, 450.0125, 455.0125, 1, 1, 2);
+    ch1.m_dRxCtcss = 100.0, ch1.m_nTxDcs = 23, ch1.m_bScan = ch1.m_bWide = ch1.m_bPowerHigh = 1;
+    CChannel& ch2 = set(2, 463.3375, 463.3375, 1, 2, 1);
+    ch2.m_nRxDcs = 23, ch2.m_dTxCtcss = 100.0, ch2.m_bWide = 1;
+    CChannel& ch5 = set(5, 470.005, 470.005, 2, 3, 0);
+    ch5.m_nToneGroup = 2, ch5.m_bScan = ch5.m_bPowerHigh = 1;
+    EncodeImage(expected);
+    for (int n = 0; n < CWQ500Doc::kChannels; ++n) {
+        const int base = ImageLayout::ChannelBase(n);
+        const std::vector<uint8_t> block(bytes.begin() + base,
+                                         bytes.begin() + base + ImageLayout::kChannelBlockSize);
+        const std::vector<uint8_t> want(g_abImage + base,
+                                        g_abImage + base + ImageLayout::kChannelBlockSize);
+        EXPECT_EQ(block, want) << "channel " << n + 1;
+    }
+}

@@ -1,0 +1,246 @@
+// The CTCSS and DCS pickers and the two-tone data dialog, opened from the
+// channel editor's tone buttons as the user opens them.
+#include "GuiTestSupport.h"
+
+#include "editors/CChannelDlg.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "model/ToneTables.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+class TonePickerTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+        View().m_cbModel->setCurrentIndex(2);
+        Doc().m_nModel = 2; // WQ610
+        CChannel& ch = Doc().m_Channel[0];
+        ch.m_dRxFreq = ch.m_dTxFreq = 150.0125;
+        ch.m_nStep = 1;
+        ch.m_nRxOpt = 3;
+        ch.m_nTxOpt = 2;
+        ch.m_dRxCtcss = 254.1;
+        ch.m_nTxDcs = 754;
+        ch.m_nToneGroup = 2;
+        Doc().m_nCurChannel = 1;
+        m_pEditor = std::make_unique<CChannelDlg>(View());
+        m_pEditor->show();
+    }
+    void TearDown() override {
+        m_pEditor.reset();
+        GuiFixture::TearDown();
+    }
+    CChannel& Channel() { return Doc().m_Channel[0]; }
+    QString Cell(int row, int col) {
+        return View().Sheet()->Page1().ModelGrid().item(row, col)->text();
+    }
+    // Clicks an editor button with a handler answering the dialog it opens;
+    // a button of another option is enabled first by choosing its option.
+    void Use(int button, const char* dialog, std::function<void(QDialog&)> handler) {
+        const std::map<int, int> radioOf = {
+            {1019, 1010}, {1020, 1011}, {1021, 1012}, {1022, 1014}, {1023, 1015}};
+        if (!m_pEditor->Control<QPushButton>(button)->isEnabled())
+            m_pEditor->Control<QRadioButton>(radioOf.at(button))->click();
+        ModalSeam::SetNextHandler(dialog, std::move(handler));
+        m_pEditor->Control<QPushButton>(button)->click();
+    }
+    static void ClickCell(QDialog& d, int row, int col) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(row, col));
+    }
+    static void Ok(QDialog& d) { FindControl<QPushButton>(d, 1)->click(); }
+
+    std::unique_ptr<CChannelDlg> m_pEditor;
+};
+} // namespace
+
+TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
+    Use(1019, "139", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+        ASSERT_EQ(grid.GetRows() * grid.GetCols(), kCtcssCount);
+        EXPECT_EQ(grid.item(0, 0)->text(), "67.0");
+        EXPECT_EQ(grid.item(1, 5)->text(), "100.0");
+        EXPECT_EQ(grid.item(6, 6)->text(), "254.1");
+        for (int i = 0; i < kCtcssCount; ++i) {
+            grid.SetRow(i / 7);
+            grid.SetCol(i % 7);
+            EXPECT_EQ(grid.GetCellBackColor(), g_abCtcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu) << i;
+        }
+        grid.SetRow(0);
+        grid.SetCol(0);
+        EXPECT_TRUE(grid.hasFocus() || !d.isActiveWindow());
+        Ok(d);
+    });
+    EXPECT_EQ(m_pEditor->m_strCtcssResult, "67.0");
+    EXPECT_EQ(Channel().m_dRxCtcss, 67.0);
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(1019)->text(), "67.0");
+
+    Use(1023, "137", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+        ASSERT_EQ(grid.GetRows(), 8);
+        ASSERT_EQ(grid.GetCols(), 13);
+        EXPECT_EQ(grid.item(7, 12)->text(), "754");
+        EXPECT_EQ(grid.item(0, 0)->text(), "023");
+        Ok(d);
+    });
+    EXPECT_EQ(m_pEditor->m_strDcsResult, "023");
+    EXPECT_EQ(Channel().m_nTxDcs, 23);
+    EXPECT_EQ(Cell(1, CMyPage1::ColTxOpt), "023");
+}
+
+struct PickCase {
+    int row, col;
+    const char* text;
+    double tone;
+};
+const PickCase kPickCases[] = {
+    {1, 5, "100.0", 100.0}, {0, 1, "69.3", 69.3}, {6, 6, "254.1", 254.1}};
+
+TEST_F(TonePickerTest, PickedToneGoesToTheChannelAndItsRow) {
+    for (const PickCase& c : kPickCases) {
+        Use(1019, "139", [c](QDialog& d) {
+            ClickCell(d, c.row, c.col);
+            Ok(d);
+        });
+        EXPECT_EQ(m_pEditor->m_strCtcssResult, c.text);
+        EXPECT_DOUBLE_EQ(Channel().m_dRxCtcss, c.tone);
+        EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt).trimmed(), c.text);
+    }
+    auto& grid = View().Sheet()->Page1().ModelGrid();
+    grid.SetRow(1);
+    grid.SetCol(CMyPage1::ColRxOpt);
+    EXPECT_EQ(grid.GetCellBackColor(), 0xFFCCFFu); // 254.1 is pink in the table too
+}
+
+TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
+    Use(1020, "137", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+        QTest::keyClick(&grid, Qt::Key_Right);
+        QTest::keyClick(&grid, Qt::Key_Down);
+        Ok(d);
+    });
+    EXPECT_EQ(m_pEditor->m_strDcsResult, "073"); // row 1, column 1
+}
+
+TEST_F(TonePickerTest, CancelChangesNothing) {
+    Use(1019, "139", [](QDialog& d) {
+        ClickCell(d, 2, 2);
+        FindControl<QPushButton>(d, 2)->click();
+    });
+    Use(1023, "137", [](QDialog& d) { FindControl<QPushButton>(d, 2)->click(); });
+    EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
+    EXPECT_EQ(Channel().m_nTxDcs, 754);
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(1019)->text(), "254.1");
+}
+
+struct TwoToneCase {
+    int box;
+    const char* entry;
+    const char* shown;
+    double stored; // 0: refused, the stored 300 stays
+    const char* message;
+};
+const TwoToneCase kTwoToneCases[] = {
+    {1069, "1234", "1230", 1230, nullptr},
+    {1069, "299.9", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
+    {1069, "3000", "3000", 3000, nullptr},
+    {1067, "3005", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
+    {1070, "95", "300.0", 300, "Valid Settings 100 - 10000 ms"},
+    {1070, "105", " 100", 100, nullptr},
+    {1068, "10005", "10000", 10000, nullptr},
+    {1068, "abc", "300.0", 300, "Valid Settings 100 - 10000 ms"},
+};
+
+TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
+    for (const TwoToneCase& c : kTwoToneCases) {
+        CChannel& ch = Channel();
+        ch.m_dToneAFreq = ch.m_dToneADur = ch.m_dToneBFreq = ch.m_dToneBDur = 300;
+        MessageBoxSeam::Reset();
+        QString shown;
+        Use(1021, "138", [&c, &shown](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::qWait(20); // the activation and its own focus-in
+            auto* box = FindControl<QLineEdit>(d, c.box);
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.entry);
+            FindControl<QRadioButton>(d, 1011)->setFocus();
+            shown = box->text();
+            Ok(d);
+        });
+        EXPECT_EQ(shown, c.shown) << c.box << " " << c.entry;
+        const double stored = c.box == 1069   ? ch.m_dToneAFreq
+                              : c.box == 1070 ? ch.m_dToneADur
+                              : c.box == 1067 ? ch.m_dToneBFreq
+                                              : ch.m_dToneBDur;
+        EXPECT_EQ(stored, c.stored) << c.box << " " << c.entry;
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << c.box << " " << c.entry;
+    }
+}
+
+struct GroupCase {
+    int radio;
+    int group;
+    const char* text;
+    bool toneA, toneB;
+};
+const GroupCase kGroupCases[] = {
+    {1009, 0, "Tone A", true, false},
+    {1010, 1, "Tone B", false, true},
+    {1011, 2, "Both", true, true},
+};
+
+TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
+    for (const GroupCase& c : kGroupCases) {
+        for (bool ok : {false, true}) {
+            Channel().m_nToneGroup = 2;
+            Use(1021, "138", [&c, ok](QDialog& d) {
+                for (int box : {1069, 1070, 1067, 1068})
+                    EXPECT_TRUE(FindControl<QLineEdit>(d, box)->isEnabled());
+                FindControl<QRadioButton>(d, c.radio)->click();
+                for (int box : {1069, 1070})
+                    EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneA);
+                for (int box : {1067, 1068})
+                    EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneB);
+                FindControl<QPushButton>(d, ok ? 1 : 2)->click();
+            });
+            EXPECT_EQ(Channel().m_nToneGroup, c.group) << c.radio << " ok " << ok;
+            if (ok) {
+                EXPECT_EQ(m_pEditor->m_strTwoToneResult, c.text);
+                EXPECT_EQ(m_pEditor->Control<QPushButton>(1021)->text(), c.text);
+            }
+        }
+    }
+}
+
+TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
+    CChannel& ch = Channel();
+    ch.m_nToneGroup = 1;
+    ch.m_dToneAFreq = 1230;
+    ch.m_dToneADur = 500;
+    ch.m_dToneBFreq = 2450;
+    ch.m_dToneBDur = 10000;
+    Use(1021, "138", [](QDialog& d) {
+        EXPECT_TRUE(FindControl<QRadioButton>(d, 1010)->isChecked());
+        EXPECT_FALSE(FindControl<QLineEdit>(d, 1069)->isEnabled());
+        const QStringList texts{
+            FindControl<QLineEdit>(d, 1069)->text(), FindControl<QLineEdit>(d, 1070)->text(),
+            FindControl<QLineEdit>(d, 1067)->text(), FindControl<QLineEdit>(d, 1068)->text()};
+        EXPECT_EQ(texts, (QStringList{"1230", " 500", "2450", "10000"}));
+        Ok(d);
+    });
+    EXPECT_EQ(m_pEditor->m_strTwoToneResult, "Tone B");
+}
