@@ -45,6 +45,7 @@ CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
     m_editPassword->installEventFilter(this);
     m_editValue->installEventFilter(this);
     connect(Control<QPushButton>(1100), &QPushButton::clicked, this, [this] { OnInput(); });
+    connect(m_editValue, &QLineEdit::textEdited, this, [this] { m_bValueTyped = true; });
 }
 
 bool CMapEditDlg::eventFilter(QObject* watched, QEvent* event) {
@@ -105,6 +106,7 @@ void CMapEditDlg::OnInput() {
 
 void CMapEditDlg::OnValueKillFocus() {
     CFlagScope checking(m_bChecking);
+    m_bValueTyped = false;
     UpdateData();
     const size_t length = m_strValue.size();
     if (length == 0) {
@@ -130,8 +132,8 @@ void CMapEditDlg::OnValueKillFocus() {
 
 void CMapEditDlg::OnOK() {
     // Enter in the value box ends the dialog without leaving the box first:
-    // take the entry as leaving it would.
-    if (focusWidget() == m_editValue && m_editValue->isEnabled() && !m_bChecking)
+    // take what was typed since the box was last checked, as leaving it would.
+    if (m_bValueTyped && m_editValue->isEnabled() && !m_bChecking)
         OnValueKillFocus();
     m_bEnding = true;
     m_doc.m_bMapChanged = 1;

@@ -44,6 +44,7 @@ private:
     CWQ500Doc& m_doc;
     QLineEdit* m_editPassword;
     QLineEdit* m_editValue;
-    bool m_bChecking = false; // a kill-focus check is running
-    bool m_bEnding = false;   // OK or Cancel: the boxes are no longer being left
+    bool m_bChecking = false;   // a kill-focus check is running
+    bool m_bEnding = false;     // OK or Cancel: the boxes are no longer being left
+    bool m_bValueTyped = false; // the value box changed since its last check
 };

@@ -1,0 +1,273 @@
+// The EEPROM map cell editor on its own: the address text, the access
+// password, the hex rules of the value box (taken when the box is really
+// left), the byte 184 rule, and a message box shown while a box is left.
+#include "TestSupport.h"
+#include "app/CMapEditDlg.h"
+#include "model/AccessPassword.h"
+#include "model/CWQ500Doc.h"
+#include "ui/GuiMessageSink.h"
+#include "ui/ModalSeam.h"
+#include "ui/TemplateBuilder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kStartValue = 0x42;
+
+class MapEditDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModalSeam::Reset();
+        m_doc.m_nMapValue = kStartValue;
+    }
+
+    // Opens the editor on grid cell (row, col), both counted from 1, as the
+    // communication dialog does; body acts as the user while it is up. It
+    // closes with Cancel unless body closed it.
+    void Edit(int row, int col, const std::function<void()>& body) {
+        m_doc.m_nMapRow = row;
+        m_doc.m_nMapCol = col;
+        CMapEditDlg dialog(m_doc, nullptr);
+        ModalSeam::SetNextHandler("152", [this, &body](QDialog& d) {
+            m_pDlg = static_cast<CMapEditDlg*>(&d);
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::qWait(20); // the activation and its own focus-in
+            body();
+        });
+        dialog.DoModal();
+        m_pDlg = nullptr;
+    }
+
+    QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
+    void Press(int id) { QTest::mouseClick(m_pDlg->Control<QPushButton>(id), Qt::LeftButton); }
+
+    // Types text into a box, replacing what it held.
+    void Type(int id, const QString& text) {
+        QLineEdit* box = Box(id);
+        box->setFocus();
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Delete);
+        else
+            QTest::keyClicks(box, text);
+    }
+    // The password typed, then INPUT pressed.
+    void GivePassword(const QString& text) {
+        Type(1099, text);
+        Press(1100);
+    }
+    // A value typed, then the box left with Tab for the OK button.
+    void EnterValue(const QString& text) {
+        Type(1098, text);
+        m_pDlg->Control<QPushButton>(1)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+
+    CWQ500Doc m_doc;
+    MessageRecorder m_messages;
+    CMapEditDlg* m_pDlg = nullptr;
+};
+
+struct AddressCase {
+    int row, col;
+    const char* address;
+};
+
+TEST_F(MapEditDlgTest, AddressAndValueOfTheCellWithTheValueBoxDisabled) {
+    const AddressCase cases[] = {
+        {1, 1, "0x00"}, {12, 9, "0xb8"}, {28, 16, "0x1bf"}, {2, 11, "0x1a"}};
+    for (const AddressCase& c : cases) {
+        Edit(c.row, c.col, [&] {
+            EXPECT_EQ(Box(1101)->text().toStdString(), c.address);
+            EXPECT_TRUE(Box(1101)->isReadOnly());
+            EXPECT_EQ(Box(1098)->text().toStdString(), "42");
+            EXPECT_FALSE(Box(1098)->isEnabled());
+            EXPECT_EQ(Box(1099)->echoMode(), QLineEdit::Password);
+        });
+    }
+}
+
+struct PasswordCase {
+    const char* typed;
+    int32_t read; // the number m_nPassword takes
+    bool accepted;
+};
+
+TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
+    const PasswordCase cases[] = {
+        {"5283", 5283, true},       {" 5283", 5283, true},   {"+5283", 5283, true},
+        {"05283", 5283, true},      {"5283abc", 5283, true}, {"528300000000", 528300000, false},
+        {"0000005283", 528, false}, {"528", 528, false},     {"", 0, false},
+        {"abc5283", 0, false},      {"-5283", -5283, false},
+    };
+    for (const PasswordCase& c : cases) {
+        m_messages.texts.clear();
+        Edit(1, 1, [&] {
+            GivePassword(c.typed);
+            EXPECT_EQ(m_doc.m_nPassword, c.read) << '"' << c.typed << '"';
+            EXPECT_EQ(Box(1098)->isEnabled(), c.accepted) << '"' << c.typed << '"';
+            EXPECT_TRUE(Box(c.accepted ? 1098 : 1099)->hasFocus()) << '"' << c.typed << '"';
+        });
+        EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"Wrong password!"})
+            << '"' << c.typed << '"';
+    }
+}
+
+TEST_F(MapEditDlgTest, ChangedPasswordReplacesTheDefault) {
+    std::string reason;
+    ASSERT_TRUE(SetAccessPassword(4711, &reason)) << reason;
+    Edit(1, 1, [&] {
+        GivePassword("5283");
+        EXPECT_FALSE(Box(1098)->isEnabled());
+        GivePassword("4711");
+        EXPECT_TRUE(Box(1098)->isEnabled());
+    });
+    ASSERT_TRUE(ResetAccessPassword(&reason)) << reason;
+    EXPECT_EQ(m_messages.texts, std::vector<std::string>{"Wrong password!"});
+}
+
+struct ValueCase {
+    const char* typed;
+    int value;           // m_nMapValue after OK
+    const char* message; // nullptr: none
+};
+
+TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
+    const ValueCase cases[] = {
+        {"ff", 0xFF, nullptr},
+        {"FF", 0xFF, nullptr},
+        {"3c", 0x3C, nullptr},
+        {"7", 0x07, nullptr},
+        {"00", 0x00, nullptr},
+        {"", kStartValue, "Input Hexa code!"},
+        {"g1", kStartValue, "Wrong Hexa data input"},
+        {"1g", kStartValue, "Wrong Hexa data input"},
+        {"123", kStartValue, "Wrong Hexa data input"},
+        {"fff", kStartValue, "Wrong Hexa data input"},
+        {" f", kStartValue, "Wrong Hexa data input"},
+    };
+    for (const ValueCase& c : cases) {
+        m_doc.m_nMapValue = kStartValue;
+        m_messages.texts.clear();
+        std::string shown;
+        Edit(1, 2, [&] {
+            GivePassword("5283");
+            EnterValue(c.typed);
+            shown = Box(1098)->text().toStdString();
+            // The focus goes where the user sent it, back to the box when it was empty.
+            const bool backToTheBox = *c.typed == '\0';
+            EXPECT_TRUE(Box(1098)->hasFocus() == backToTheBox) << '"' << c.typed << '"';
+            m_pDlg->Control<QPushButton>(1)->click();
+        });
+        EXPECT_EQ(m_doc.m_nMapValue, c.value) << '"' << c.typed << '"';
+        EXPECT_EQ(m_doc.m_bMapChanged, 1);
+        EXPECT_EQ(m_messages.texts,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
+            << '"' << c.typed << '"';
+        // The entry stays in the box as typed, a refused one for the user to mend.
+        EXPECT_EQ(shown, c.typed);
+    }
+}
+
+TEST_F(MapEditDlgTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
+    m_doc.m_abFactory[13] = 0x11;
+    Edit(12, 8, [&] { // address 0xb7: no rule
+        GivePassword("5283");
+        EnterValue("3c");
+        m_pDlg->Control<QPushButton>(2)->click();
+    });
+    EXPECT_EQ(m_doc.m_abFactory[13], 0x11);
+
+    Edit(12, 9, [&] { // address 0xb8 = 184
+        GivePassword("5283");
+        EnterValue("3c");
+        EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
+        m_pDlg->Control<QPushButton>(2)->click();
+    });
+    EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
+    EXPECT_EQ(m_doc.m_bMapChanged, 0);
+}
+
+TEST_F(MapEditDlgTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
+    Edit(3, 4, [&] { m_pDlg->Control<QPushButton>(1)->click(); });
+    EXPECT_EQ(m_doc.m_bMapChanged, 1);
+    EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+    EXPECT_TRUE(m_messages.texts.empty());
+}
+
+TEST_F(MapEditDlgTest, EnterInTheValueBoxTakesTheEntryOnce) {
+    Edit(3, 4, [&] {
+        GivePassword("5283");
+        Type(1098, "5a");
+        QTest::keyClick(Box(1098), Qt::Key_Return);
+    });
+    EXPECT_EQ(m_doc.m_bMapChanged, 1);
+    EXPECT_EQ(m_doc.m_nMapValue, 0x5A);
+    EXPECT_TRUE(m_messages.texts.empty());
+}
+
+// The real message box, on the screen, answered a moment later; while it
+// is up the dialog loses and regains activation.
+class MapEditDlgBoxTest : public MapEditDlgTest {
+protected:
+    void SetUp() override {
+        MapEditDlgTest::SetUp();
+        MessageBoxSeam::Reset();
+        MessageBoxSeam::SetUnattended(false);
+        m_pSink = std::make_unique<CGuiMessageSink>();
+        m_closer.setInterval(50);
+        QObject::connect(&m_closer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        m_closer.start();
+    }
+    void TearDown() override {
+        m_closer.stop();
+        m_pSink.reset();
+        MessageBoxSeam::SetUnattended(true);
+    }
+
+    std::unique_ptr<CGuiMessageSink> m_pSink;
+    QTimer m_closer;
+};
+
+TEST_F(MapEditDlgBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
+    for (const char* typed : {"g1", ""}) {
+        MessageBoxSeam::Reset();
+        Edit(1, 2, [&] {
+            GivePassword("5283");
+            EnterValue(typed);
+            QTest::qWait(200);
+            EXPECT_EQ(Box(1098)->text().toStdString(), typed);
+            m_pDlg->Control<QPushButton>(2)->click();
+        });
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+                  std::vector<std::string>{*typed ? "Wrong Hexa data input" : "Input Hexa code!"});
+        EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+    }
+}
+
+TEST_F(MapEditDlgBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
+    // The box comes up while the value box still has the focus.
+    Edit(1, 2, [&] {
+        GivePassword("5283");
+        Type(1098, "g1");
+        QTest::keyClick(Box(1098), Qt::Key_Return);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Wrong Hexa data input"});
+    EXPECT_EQ(m_doc.m_bMapChanged, 1);
+    EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+}
+
+} // namespace
