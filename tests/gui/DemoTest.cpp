@@ -1,0 +1,169 @@
+// The demo session of scripts/demo as a user meets it: the script starts the
+// radio simulator and prepares a settings folder of its own; the window,
+// started in that folder with the system's real port list, finds the
+// simulated radio as COM1, selected, and reads and writes it through the
+// communication dialog. When the session ends, the simulator and the folder
+// are gone.
+#include "Commands.h"
+#include "app/CMainFrame.h"
+#include "app/CWQ500App.h"
+#include "app/CWQ500View.h"
+#include "ui/GuiMessageSink.h"
+#include "ui/ModalSeam.h"
+#include "ui/TemplateBuilder.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kTurnRadioOffAndOn =
+    "You should turn off the radio, \n and then turn on the radio again";
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class DemoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ModalSeam::Reset();
+        MessageBoxSeam::Reset();
+        // The session's command prints the session's settings folder, then
+        // holds the session open until its input closes.
+        m_demo.setProgram(TPQ_SOURCE_DIR "/scripts/demo");
+        m_demo.setArguments({TPQ_BIN_DIR, "--instead", "sh", "-c",
+                             "echo \"$XDG_CONFIG_HOME\"; exec cat >/dev/null"});
+        m_demo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_demo.start();
+        ASSERT_TRUE(m_demo.waitForStarted(5000));
+        while (!m_demo.canReadLine() && m_demo.waitForReadyRead(20000)) {
+        }
+        ASSERT_TRUE(m_demo.canReadLine()) << "the demo session did not start";
+        const QString configHome = QString::fromUtf8(m_demo.readLine()).trimmed();
+        ASSERT_FALSE(configHome.isEmpty());
+        m_session = QFileInfo(configHome).path();
+        m_config.emplace("XDG_CONFIG_HOME", configHome.toStdString());
+        m_data.emplace("XDG_DATA_HOME", (m_session + "/data").toStdString());
+
+        m_app = std::make_unique<CWQ500App>();
+        FrameServices services; // the system's own port list
+        services.watchDevices = false;
+        ASSERT_TRUE(m_app->InitInstance({"tpq482e"}, services));
+        Settle();
+    }
+
+    void TearDown() override {
+        m_app.reset(); // closes the port and writes the session's port memory
+        Settle();
+        EndSession();
+        m_data.reset();
+        m_config.reset();
+    }
+
+    // Closes the session's input: the script ends the simulator and removes its folder.
+    int EndSession() {
+        if (m_demo.state() == QProcess::NotRunning)
+            return m_demo.exitCode();
+        m_demo.closeWriteChannel();
+        if (!m_demo.waitForFinished(20000)) {
+            m_demo.kill();
+            m_demo.waitForFinished();
+            return -1;
+        }
+        return m_demo.exitCode();
+    }
+
+    static void Settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
+    CWQ500Doc& Doc() { return m_app->GetDocument(); }
+
+    // W/R, then one button of the communication dialog, then OK.
+    void Communicate(int button) {
+        ModalSeam::SetNextHandler("150", [button](QDialog& dialog) {
+            FindControl<QPushButton>(dialog, button)->click();
+            FindControl<QPushButton>(dialog, 1)->click();
+        });
+        Frame().Action(Cmd::WriteRead)->trigger();
+        Settle();
+    }
+
+    QProcess m_demo;
+    QString m_session;
+    std::optional<ScopedEnv> m_config;
+    std::optional<ScopedEnv> m_data;
+    std::unique_ptr<CWQ500App> m_app;
+};
+
+constexpr int kWrite = 1095;
+constexpr int kRead = 1096;
+
+TEST_F(DemoTest, TheSimulatedRadioIsComOneAndSelected) {
+    EXPECT_EQ(Frame().m_nSelectedPort, 0);
+    const std::vector<int> portSlots = Frame().FilledSlotPorts();
+    ASSERT_FALSE(portSlots.empty());
+    EXPECT_EQ(portSlots[0], 0);
+}
+
+TEST_F(DemoTest, ReadWriteAndReadAgain) {
+    Communicate(kRead);
+    ASSERT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
+    // The demo radio's sample: a WQ640 with four channels.
+    EXPECT_EQ(Doc().m_nModel, 3);
+    EXPECT_DOUBLE_EQ(Doc().m_Channel[0].m_dRxFreq, 451.125);
+    EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
+
+    Doc().m_Channel[4] = Doc().m_Channel[3];
+    Doc().m_Channel[4].m_dRxFreq = 465.0;
+    Doc().m_Channel[4].m_dTxFreq = 465.0;
+    MessageBoxSeam::Reset();
+    Communicate(kWrite);
+    ASSERT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
+
+    Doc().m_Channel[4].m_dRxFreq = 0.0;
+    MessageBoxSeam::Reset();
+    Communicate(kRead);
+    ASSERT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
+    EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 465.0);
+}
+
+TEST_F(DemoTest, EndingTheSessionEndsTheRadioAndRemovesItsFolder) {
+    m_app.reset();
+    EXPECT_EQ(EndSession(), 0);
+    EXPECT_FALSE(QDir(m_session).exists()) << m_session.toStdString();
+}
+
+} // namespace
