@@ -15,6 +15,7 @@
 #include "model/ImageBackup.h"
 #include "model/Messages.h"
 #include "ui/CMSFlexGrid.h"
+#include "ui/GuiMessageSink.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,17 +35,16 @@ constexpr const char kStatusSelect[] = "Select Write / Read button";
 constexpr const char kTurnRadioOffAndOn[] =
     "You should turn off the radio, \n and then turn on the radio again";
 
-// Marks a write or read as running while it lives.
-class CTransferScope {
-public:
-    explicit CTransferScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~CTransferScope() { m_flag = false; }
-
-private:
-    bool& m_flag;
-};
-
-const DialogPreview kPreview(150, [](CWQ500View& view) { return new CCommDlg(view); });
+// The picture of the dialog: after a read when the selected port answers.
+// Nobody is there to answer its message boxes.
+const DialogPreview kPreview(150, [](CWQ500View& view) {
+    MessageBoxSeam::SetUnattended(true);
+    auto* dialog = new CCommDlg(view);
+    dialog->show();
+    if (view.m_Port.IsConnected())
+        dialog->OnRead();
+    return dialog;
+});
 } // namespace
 
 CCommDlg::CCommDlg(CWQ500View& view)

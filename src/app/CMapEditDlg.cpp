@@ -1,6 +1,9 @@
 #include "app/CMapEditDlg.h"
 
 #include "Templates.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "eeprom/Image.h"
 #include "model/AccessPassword.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
@@ -26,6 +29,17 @@ int HexDigit(char c) {
         return c - 'A' + 10;
     return -1;
 }
+
+// The picture of the editor: the cell of image byte 184, as a double-click
+// on row B, column 8 of the map opens it.
+const DialogPreview kPreview(152, [](CWQ500View& view) {
+    CWQ500Doc& doc = view.GetDocument();
+    EncodeImage(doc);
+    doc.m_nMapRow = kFactory13Row + 1;
+    doc.m_nMapCol = kFactory13Col + 1;
+    doc.m_nMapValue = g_abImage[kFactory13Row * 16 + kFactory13Col];
+    return new CMapEditDlg(doc, &view);
+});
 
 // Restores a flag when a check ends, also by an early return.
 class CFlagScope {

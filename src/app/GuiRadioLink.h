@@ -5,18 +5,9 @@
 #pragma once
 
 #include "link/CCommPort.h"
-#include "link/RadioLink.h"
 
-class CGuiRadioLink : public IRadioLink {
+class CGuiRadioLink : public CCommPortLink {
 public:
-    explicit CGuiRadioLink(CCommPort& port) : m_port(port) {}
-    int Write(const uint8_t* data, int count) override { return m_port.Write(data, count); }
-    int GetCount() override { return m_port.m_QueueRead.GetCount(); }
-    bool Get(uint8_t& out) override { return m_port.m_QueueRead.Get(out); }
+    explicit CGuiRadioLink(CCommPort& port) : CCommPortLink(port) {}
     void Sleep(int milliseconds) override;
-    void SetRts(bool on) override { m_port.SetRts(on); }
-    void SetDtr(bool on) override { m_port.SetDtr(on); }
-
-private:
-    CCommPort& m_port;
 };
