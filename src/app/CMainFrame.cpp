@@ -182,7 +182,7 @@ void CMainFrame::RouteCommands() {
     for (const ViewRoute& route : kViewRoutes)
         if (QAction* action = Action(route.id))
             connect(action, &QAction::triggered, m_pView,
-                    [this, handler = route.handler] { (m_pView->*handler)(); });
+                    [view = m_pView, handler = route.handler] { (view->*handler)(); });
     connect(Action(Cmd::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
 }
