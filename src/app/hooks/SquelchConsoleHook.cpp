@@ -1,4 +1,8 @@
-// Hook of the squelch and calibration console: replaced by the console's own call.
+// Hook of the squelch and calibration console: toolbar 32771 opens it modally.
+#include "app/CSquelchDlg.h"
 #include "app/DialogHooks.h"
 
-void RunSquelchConsole(CWQ500View& /*view*/) {}
+void RunSquelchConsole(CWQ500View& view) {
+    CSquelchDlg console(view);
+    console.DoModal();
+}

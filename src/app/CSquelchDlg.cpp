@@ -1,0 +1,642 @@
+#include "app/CSquelchDlg.h"
+
+#include "Templates.h"
+#include "app/CMainFrame.h"
+#include "app/CWQ500View.h"
+#include "app/DialogPreview.h"
+#include "editors/CTurnOffDlg.h"
+#include "link/PortMenuRules.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+#include "ui/CSpinButton.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+namespace {
+
+using C = ConsoleCommand;
+
+constexpr uint32_t kBaud = 4800;
+constexpr int kFirstChannel = 1;
+constexpr int kLastChannel = 16;
+constexpr const char kDefaultUnmuted[] = "- 113"; // dBm
+constexpr const char kDefaultMuted[] = "- 116";   // dBm
+// Two spellings of the custom box's caption, as the radio's console had them.
+constexpr const char kCustomDefine[] = "Custom Define?";
+constexpr const char kCustomDefineSpaced[] = "Custom Define ?";
+
+struct CheckBoxMember {
+    int id;
+    int SquelchMembers::*member;
+};
+const CheckBoxMember kCheckBoxes[] = {
+    {1071, &SquelchMembers::m_bCustom},    {1076, &SquelchMembers::m_bTxMode},
+    {1081, &SquelchMembers::m_bGpsPower},  {1085, &SquelchMembers::m_bTestData},
+    {1087, &SquelchMembers::m_bSpace},     {1088, &SquelchMembers::m_bMark},
+    {1089, &SquelchMembers::m_bTxDisable}, {1090, &SquelchMembers::m_bFwUpgrade},
+};
+
+// A radio group and the member that holds the position of its ticked button.
+struct RadioGroupMember {
+    std::vector<int> ids; // in the order of the member's values
+    int SquelchMembers::*member;
+};
+const RadioGroupMember kRadioGroups[] = {
+    {{1078, 1079, 1080}, &SquelchMembers::m_nScanCmd},
+    {{1082, 1084, 1083}, &SquelchMembers::m_nGpsData},
+    {{1045, 1046}, &SquelchMembers::m_nModem},
+};
+
+// The caption, enable state and visibility of every control, to put back
+// after a click the engine refused.
+struct ControlState {
+    QWidget* widget;
+    QString text;
+    bool enabled;
+    bool hidden;
+};
+
+std::vector<ControlState> SaveControls(const QWidget& dialog) {
+    std::vector<ControlState> states;
+    for (const ControlSpec& spec : g_Template146.controls) {
+        if (spec.id == kNoId)
+            continue;
+        QWidget* widget = FindControl<QWidget>(dialog, spec.id);
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        states.push_back(
+            {widget, button ? button->text() : QString(), widget->isEnabled(), widget->isHidden()});
+    }
+    return states;
+}
+
+void RestoreControls(const std::vector<ControlState>& states) {
+    for (const ControlState& state : states) {
+        if (auto* button = qobject_cast<QAbstractButton*>(state.widget))
+            button->setText(state.text);
+        state.widget->setEnabled(state.enabled);
+        state.widget->setHidden(state.hidden);
+    }
+}
+
+// Counts a running exchange while it lives.
+class CExchangeScope {
+public:
+    explicit CExchangeScope(int& count) : m_count(count) { ++m_count; }
+    ~CExchangeScope() { --m_count; }
+    CExchangeScope(const CExchangeScope&) = delete;
+    CExchangeScope& operator=(const CExchangeScope&) = delete;
+
+private:
+    int& m_count;
+};
+
+// How a connected FFSK radio on channel 1 lays the console out, for pictures.
+class CSquelchPreview : public CSquelchDlg {
+public:
+    using CSquelchDlg::CSquelchDlg;
+    void OnInitDialog() override {
+        m_nScanCmd = 0;
+        ShowModem(1);
+        FinishStart();
+        m_nChannel = 1;
+        ShowMembers();
+    }
+};
+
+const DialogPreview kPreview(146, [](CWQ500View& view) { return new CSquelchPreview(view); });
+
+bool IsFault(ConsoleOutcome outcome) {
+    return outcome != ConsoleOutcome::Done;
+}
+
+} // namespace
+
+CSquelchDlg::CSquelchDlg(CWQ500View& view)
+    : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
+      m_link(view.m_Port), m_tracedLink(m_link, "squelch console"), m_engine(m_tracedLink) {
+    m_spinChannel = Control<CSpinButton>(1075);
+    m_btnSetOpen = Control<QPushButton>(1072);
+    m_btnSetClose = Control<QPushButton>(1073);
+
+    const auto onClick = [this](int id, void (CSquelchDlg::*handler)()) {
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(1071, &CSquelchDlg::OnCustom);
+    onClick(1072, &CSquelchDlg::OnSetOpen);
+    onClick(1073, &CSquelchDlg::OnSetClose);
+    onClick(1074, &CSquelchDlg::OnSave);
+    onClick(1058, &CSquelchDlg::OnDefault);
+    onClick(1077, &CSquelchDlg::OnChannelSet);
+    onClick(1076, &CSquelchDlg::OnRtxMode);
+    onClick(1093, &CSquelchDlg::OnScanSet);
+    onClick(1081, &CSquelchDlg::OnGpsPower);
+    onClick(1085, &CSquelchDlg::OnTestData);
+    onClick(1045, &CSquelchDlg::OnGmsk);
+    onClick(1046, &CSquelchDlg::OnFfsk);
+    onClick(1089, &CSquelchDlg::OnTxDisable);
+    onClick(1088, &CSquelchDlg::OnMark);
+    onClick(1087, &CSquelchDlg::OnSpace);
+    onClick(1090, &CSquelchDlg::OnFwUpgrade);
+    const auto onChoice = [this](int id, void (CSquelchDlg::*handler)(int), int choice) {
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, handler, choice] {
+                    Handle([this, handler, choice] { (this->*handler)(choice); });
+                });
+    };
+    onChoice(1078, &CSquelchDlg::OnScanChoice, 0);
+    onChoice(1079, &CSquelchDlg::OnScanChoice, 1);
+    onChoice(1080, &CSquelchDlg::OnScanChoice, 2);
+    onChoice(1082, &CSquelchDlg::OnGpsData, 0);
+    onChoice(1084, &CSquelchDlg::OnGpsData, 1);
+    onChoice(1083, &CSquelchDlg::OnGpsData, 2);
+    // The up-down control moves the channel text by itself; the value is
+    // taken when SET is pressed.
+}
+
+CSquelchDlg::~CSquelchDlg() {
+    if (m_bWaitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+void CSquelchDlg::OnInitDialog() {
+    m_nScanCmd = m_doc.m_nConsoleScanCmd;
+    m_spinChannel->SetRange(kFirstChannel, kLastChannel);
+    Enable({1045, 1046}, false);
+    Show({1089, 1087, 1088}, false);
+    ShowMembers();
+    // The power-cycle request and the query run in the window's own loop, so
+    // the console is on the screen while the radio is asked.
+    QMetaObject::invokeMethod(
+        this, [this] { Start(); }, Qt::QueuedConnection);
+}
+
+void CSquelchDlg::Start() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_bWaitCursor = true;
+    const bool opened = OpenSelectedPort();
+    if (opened) {
+        m_link.SetRts(false);
+        m_link.SetDtr(false);
+        CTurnOffDlg turnOff(this);
+        if (turnOff.DoModal() == QDialog::Accepted) {
+            CExchangeScope scope(m_nExchanges);
+            ApplyStartAnswer(m_engine.RunStartQuery());
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    m_bWaitCursor = false;
+    if (opened && isVisible()) {
+        FinishStart();
+        m_link.SetRts(false);
+    }
+    m_bStarted = true;
+}
+
+bool CSquelchDlg::OpenSelectedPort() {
+    const int index = m_view.GetMainFrame().m_nSelectedPort;
+    if (!m_view.m_Port.Open(PortNameForIndex(index), kBaud, static_cast<uint16_t>(index))) {
+        ShowMessage("Fail to open PORT" + std::to_string(index + 1), MsgButtons::Ok,
+                    m_view.m_Port.LastOpenError());
+        m_view.m_Port.Close();
+        // Nothing can reach the radio: no power-cycle request, no query.
+        EndDialog(Rejected);
+        return false;
+    }
+    m_view.m_bPortOpen = 1;
+    return true;
+}
+
+void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
+    // The whole answer is looked at, also when it holds an error byte.
+    if (start.nChannel >= 0)
+        m_doc.m_nConsoleChannel = start.nChannel;
+    if (start.nModem >= 0)
+        ShowModem(start.nModem);
+    if (!start.bOk) {
+        m_view.m_Port.Close();
+        EndDialog(Accepted);
+    }
+}
+
+void CSquelchDlg::ShowModem(int modem) {
+    m_nModem = modem;
+    m_nRadioModem = modem;
+    Show({1089}, modem == 0);
+    Show({1087, 1088}, modem == 1);
+    Enable({1045}, modem == 0);
+    Enable({1046}, modem == 1);
+}
+
+void CSquelchDlg::FinishStart() {
+    m_nChannel = m_doc.m_nConsoleChannel;
+    Enable({1072, 1073, 1074, 1082, 1084, 1083}, false);
+    m_strUnmuted = kDefaultUnmuted;
+    m_strMuted = kDefaultMuted;
+    ShowMembers();
+}
+
+void CSquelchDlg::OnOK() {
+    m_view.m_Port.Close();
+    EndDialog(Accepted);
+}
+
+void CSquelchDlg::OnCancel() {
+    // The close box still reaches a window that keeps painting during an exchange.
+    if (m_nExchanges > 0)
+        return;
+    m_view.m_Port.Close();
+    EndDialog(Rejected);
+}
+
+void CSquelchDlg::keyPressEvent(QKeyEvent* event) {
+    // Enter belongs to the hidden OK button, which Qt would not press.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (m_nExchanges == 0)
+            OnOK();
+        return;
+    }
+    CTemplateDialog::keyPressEvent(event);
+}
+
+template <class Body> void CSquelchDlg::Handle(Body body) {
+    const SquelchMembers before = *this;
+    const std::vector<ControlState> controls = SaveControls(*this);
+    const bool outerRefused = m_bBusyRefused;
+    m_bBusyRefused = false;
+    body();
+    if (m_bBusyRefused) {
+        static_cast<SquelchMembers&>(*this) = before;
+        RestoreControls(controls);
+    }
+    m_bBusyRefused = outerRefused;
+    ShowChoices();
+}
+
+bool CSquelchDlg::MaySend(const ConsoleCommandRow& row) {
+    m_engine.m_bTxMode = m_bTxMode != 0;
+    m_engine.m_bPortOpen = m_view.m_bPortOpen != 0;
+    return m_engine.MaySend(row);
+}
+
+bool CSquelchDlg::MaySend(ConsoleCommand command) {
+    return MaySend(ConsoleRow(command));
+}
+
+ConsoleOutcome CSquelchDlg::Exchange(ConsoleCommand command, int channelNumber) {
+    CExchangeScope scope(m_nExchanges);
+    const ConsoleOutcome outcome = m_engine.Exchange(command, channelNumber);
+    if (outcome == ConsoleOutcome::Busy)
+        m_bBusyRefused = true;
+    return outcome;
+}
+
+bool CSquelchDlg::RefusedInTxMode() {
+    if (m_bTxMode)
+        ShowMessage(kMsgTxMode);
+    return m_bTxMode != 0;
+}
+
+bool CSquelchDlg::IsTicked(int id) const {
+    return Control<QAbstractButton>(id)->isChecked();
+}
+
+// --- squelch ---------------------------------------------------------------
+
+void CSquelchDlg::OnCustom() {
+    m_bCustom = IsTicked(1071);
+    SetCaption(1071, m_bCustom ? "Custom Mode" : kCustomDefine);
+    Enable({1072, 1073, 1074}, m_bCustom != 0);
+}
+
+void CSquelchDlg::OnSetOpen() {
+    if (!MaySend(C::SetOpen))
+        return;
+    if (Exchange(C::SetOpen) != ConsoleOutcome::Busy)
+        m_btnSetClose->setEnabled(true);
+}
+
+void CSquelchDlg::OnSetClose() {
+    if (MaySend(C::SetClose))
+        Exchange(C::SetClose);
+}
+
+void CSquelchDlg::OnSave() {
+    if (!MaySend(C::Save) || IsFault(Exchange(C::Save)))
+        return;
+    m_bCustom = 0;
+    Enable({1071}, true);
+    SetCaption(1071, kCustomDefineSpaced);
+    Enable({1072, 1073, 1074}, false);
+}
+
+void CSquelchDlg::OnDefault() {
+    if (!MaySend(C::Default))
+        return;
+    m_bCustom = 0;
+    Enable({1071}, true);
+    SetCaption(1071, kCustomDefineSpaced);
+    Enable({1072, 1073}, false);
+    ShowChoices();
+    Exchange(C::Default);
+}
+
+// --- calibration -------------------------------------------------------------
+
+void CSquelchDlg::OnChannelSet() {
+    if (!MaySend(C::Channel))
+        return;
+    // The up-down control's position is the number in its buddy edit; one
+    // outside the range sends nothing.
+    m_nChannel = TextToInt(Control<QLineEdit>(1006)->text().toStdString());
+    if (m_nChannel >= kFirstChannel && m_nChannel <= kLastChannel &&
+        IsFault(Exchange(C::Channel, m_nChannel)))
+        return;
+    m_nScanCmd = -1;
+    ShowMembers();
+}
+
+void CSquelchDlg::OnRtxMode() {
+    m_bTxMode = IsTicked(1076);
+    if (m_bTxMode) {
+        SetCaption(1076, "Tx Mode");
+        Enable({1081, 1085, 1090}, false);
+        if (Exchange(C::TxMode) == ConsoleOutcome::Refused) {
+            Enable({1076}, true);
+            SetCaption(1076, "Rx Mode");
+            m_bTxMode = 0;
+        }
+        return;
+    }
+    SetCaption(1076, "Rx Mode");
+    Enable({1081, 1085, 1090}, true);
+    Exchange(C::RxMode);
+}
+
+void CSquelchDlg::OnScanChoice(int scanCmd) {
+    if (!RefusedInTxMode())
+        m_nScanCmd = scanCmd;
+}
+
+void CSquelchDlg::OnScanSet() {
+    const ConsoleCommandRow* row = FindConsoleRow(1093, m_nScanCmd);
+    if (row == nullptr) {
+        RefusedInTxMode();
+        return;
+    }
+    if (MaySend(*row))
+        Exchange(row->command);
+}
+
+void CSquelchDlg::OnGpsPower() {
+    m_bGpsPower = IsTicked(1081);
+    if (m_bGpsPower) {
+        if (!MaySend(C::GpsPowerOn))
+            return;
+        SetCaption(1081, "Power Enable");
+        Enable({1085}, false);
+        if (IsFault(Exchange(C::GpsPowerOn)))
+            return;
+        Enable({1082, 1084, 1083}, true);
+        m_nGpsData = 0;
+        return;
+    }
+    if (!MaySend(C::GpsPowerOff))
+        return;
+    SetCaption(1081, "Power Disable");
+    Enable({1085}, true);
+    if (IsFault(Exchange(C::GpsPowerOff)))
+        return;
+    SetCaption(1082, " Disable");
+    SetCaption(1084, " External Output Disable");
+    SetCaption(1083, " RF Transmission Disable");
+    Enable({1082, 1084, 1083}, false);
+    m_nGpsData = 0;
+}
+
+void CSquelchDlg::OnGpsData(int choice) {
+    // Captions by the choice: data output, external output, RF transmission.
+    struct Captions {
+        C command;
+        const char* data;
+        const char* external;
+        const char* rf;
+    };
+    static const Captions kCaptions[] = {
+        {C::GpsDataDisable, nullptr, " External Output Disable", " RF Transmission Disable"},
+        {C::GpsDataExternalOff, " Enable", " External Output Enable", " RF Transmission Disable"},
+        {C::GpsDataRfOff, " Enable", " External Output Enable", " RF Transmission Enable"},
+    };
+    const Captions& captions = kCaptions[choice];
+    if (!MaySend(captions.command))
+        return;
+    // " Disable" reads " Enable" when another output was chosen before.
+    SetCaption(1082, captions.data ? captions.data : m_nGpsData != 0 ? " Enable" : " Disable");
+    SetCaption(1084, captions.external);
+    SetCaption(1083, captions.rf);
+    if (!IsFault(Exchange(captions.command)))
+        m_nGpsData = choice;
+}
+
+void CSquelchDlg::OnTestData() {
+    m_bTestData = IsTicked(1085);
+    const C command = m_bTestData ? C::TestDataOn : C::TestDataOff;
+    if (!MaySend(command)) {
+        m_bTestData = 0;
+        SetCaption(1085, "Disable");
+        return;
+    }
+    if (m_bTestData) {
+        SetCaption(1085, "Enable");
+        if (!IsFault(Exchange(command)))
+            LockSetB();
+        return;
+    }
+    SetCaption(1085, "Disable");
+    ReleaseB();
+    Exchange(command);
+}
+
+void CSquelchDlg::OnGmsk() {
+    if (RefusedInTxMode()) {
+        m_nModem = -1;
+    } else if (m_bSpace || m_bMark) {
+        ShowMessage(kMsgFfskModem);
+        m_nModem = 1;
+    } else {
+        m_nModem = 0;
+        Show({1089}, true);
+        Show({1087, 1088}, false);
+    }
+}
+
+void CSquelchDlg::OnFfsk() {
+    if (RefusedInTxMode()) {
+        m_nModem = -1;
+    } else if (m_bTxDisable) {
+        ShowMessage(kMsgGmskModem);
+        m_nModem = 0;
+    } else {
+        m_nModem = 1;
+        Show({1089}, false);
+        Show({1087, 1088}, true);
+    }
+}
+
+void CSquelchDlg::OnTxDisable() {
+    m_bTxDisable = IsTicked(1089);
+    const C command = m_bTxDisable ? C::GmskTxOn : C::GmskTxOff;
+    if (!MaySend(command)) {
+        m_bTxDisable = 0;
+        return;
+    }
+    SetCaption(1089, m_bTxDisable ? "Tx Enable" : "Tx Disable");
+    if (IsFault(Exchange(command)))
+        return;
+    if (m_bTxDisable)
+        LockSetA();
+    else
+        ReleaseA();
+}
+
+void CSquelchDlg::OnMark() {
+    m_bMark = IsTicked(1088);
+    const C command = m_bMark ? C::MarkOn : C::MarkOff;
+    if (!MaySend(command)) {
+        m_bMark = 0;
+        return;
+    }
+    if (!m_bMark) {
+        SetCaption(1088, "Mark Disable");
+        if (!IsFault(Exchange(command)))
+            ReleaseA();
+        return;
+    }
+    // Space and Mark never run together: Space goes off first.
+    SetCaption(1088, "Mark Enable");
+    SetCaption(1087, "Space Disable");
+    m_bSpace = 0;
+    ShowChoices();
+    if (IsFault(Exchange(C::SpaceOff)))
+        return;
+    LockSetA();
+    Exchange(command);
+}
+
+void CSquelchDlg::OnSpace() {
+    m_bSpace = IsTicked(1087);
+    const C command = m_bSpace ? C::SpaceOn : C::SpaceOff;
+    if (!MaySend(command)) {
+        m_bSpace = 0;
+        return;
+    }
+    if (!m_bSpace) {
+        SetCaption(1087, "Space Disable");
+        Enable({1088}, true);
+        if (!IsFault(Exchange(command)))
+            ReleaseA();
+        return;
+    }
+    SetCaption(1087, "Space Enable");
+    if (m_bMark) {
+        // Mark goes off first.
+        SetCaption(1088, "Mark Disable");
+        m_bMark = 0;
+        ShowChoices();
+        if (IsFault(Exchange(C::MarkOff)))
+            return;
+    }
+    if (!IsFault(Exchange(command)))
+        LockSetA();
+}
+
+void CSquelchDlg::OnFwUpgrade() {
+    // The member, not the box, says which way the command goes.
+    const C command = m_bFwUpgrade ? C::FwUpgradeOff : C::FwUpgradeOn;
+    if (!MaySend(command)) {
+        m_bFwUpgrade = 0;
+        return;
+    }
+    if (Exchange(command) != ConsoleOutcome::Done)
+        return;
+    m_bFwUpgrade = m_bFwUpgrade ? 0 : 1;
+    SetCaption(1090, m_bFwUpgrade ? "Enable" : "Disable");
+}
+
+// --- control sets ------------------------------------------------------------
+
+void CSquelchDlg::LockSetA() {
+    Enable({1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1085,
+            1082, 1084, 1083},
+           false);
+}
+
+void CSquelchDlg::ReleaseA() {
+    m_bCustom = 0;
+    Enable({1071, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1085, 1082, 1084, 1083},
+           true);
+    SetCaption(1071, kCustomDefine);
+}
+
+void CSquelchDlg::LockSetB() {
+    Enable({1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078, 1079, 1080,
+            1093, 1081, 1082, 1084, 1083, 1045, 1046, 1089, 1087, 1088, 1090},
+           false);
+}
+
+void CSquelchDlg::ReleaseB() {
+    m_bCustom = 0;
+    Enable({1071, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1089, 1087, 1088, 1090},
+           true);
+    if (m_nRadioModem >= 0) {
+        Enable({1045}, m_nRadioModem == 0);
+        Enable({1046}, m_nRadioModem == 1);
+    }
+    SetCaption(1071, kCustomDefine);
+    ShowMembers();
+}
+
+// --- controls ------------------------------------------------------------------
+
+void CSquelchDlg::Enable(std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids)
+        Control<QWidget>(id)->setEnabled(enabled);
+}
+
+void CSquelchDlg::Show(std::initializer_list<int> ids, bool visible) {
+    for (int id : ids)
+        Control<QWidget>(id)->setVisible(visible);
+}
+
+void CSquelchDlg::SetCaption(int id, const char* caption) {
+    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
+}
+
+void CSquelchDlg::ShowChoices() {
+    for (const CheckBoxMember& box : kCheckBoxes)
+        Control<QAbstractButton>(box.id)->setChecked(this->*box.member != 0);
+    for (const RadioGroupMember& group : kRadioGroups) {
+        // An exclusive group cannot untick its last radio; -1 (or 2) shows none.
+        QButtonGroup* buttons = Control<QRadioButton>(group.ids.front())->group();
+        buttons->setExclusive(false);
+        for (size_t i = 0; i < group.ids.size(); ++i)
+            Control<QRadioButton>(group.ids[i])
+                ->setChecked(this->*group.member == static_cast<int>(i));
+        buttons->setExclusive(true);
+    }
+}
+
+void CSquelchDlg::ShowMembers() {
+    ShowChoices();
+    Control<QLineEdit>(1065)->setText(QString::fromStdString(m_strUnmuted));
+    Control<QLineEdit>(1066)->setText(QString::fromStdString(m_strMuted));
+    Control<QLineEdit>(1006)->setText(QString::number(m_nChannel));
+}

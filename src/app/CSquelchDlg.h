@@ -1,0 +1,126 @@
+// " SQUELCH & CALIBRATION" (template 146): live commands to a connected
+// radio. At start it opens the frame's selected port, asks the user to switch
+// the radio off and on, sends the start query and lays itself out for the
+// modem the radio reports. Each control then sends its command frame through
+// the console engine and acts on the outcome; captions and enable states
+// follow the radio's modes (transmit, custom squelch, alignment test, modem
+// test data). CLOSE, Escape and Enter close the port.
+#pragma once
+
+#include "app/GuiRadioLink.h"
+#include "link/ConsoleEngine.h"
+#include "link/TraceLog.h"
+#include "ui/CTemplateDialog.h"
+
+#include <initializer_list>
+#include <string>
+
+class CSpinButton;
+class CWQ500Doc;
+class CWQ500View;
+class QPushButton;
+
+// The console's members, kept apart so that a refused click can put them
+// back as they were.
+struct SquelchMembers {
+    int m_bCustom = 0;
+    std::string m_strUnmuted;
+    std::string m_strMuted;
+    int m_nChannel = 1;
+    int m_bTxMode = 0;
+    int m_nScanCmd = -1; // 0 stop, 1 start, 2 delete, -1 none
+    int m_bGpsPower = 0;
+    int m_nGpsData = -1; // 0, 1, 2 for 1082, 1084, 1083; -1 none
+    int m_bTestData = 0;
+    int m_nModem = -1; // 0 GMSK, 1 FFSK, -1 none, 2 the radio reported no known modem
+    int m_bSpace = 0;
+    int m_bMark = 0;
+    int m_bTxDisable = 0;
+    int m_bFwUpgrade = 0;
+    // The modem the radio reported at start (as m_nModem); the modem test
+    // data release re-enables its radio button whatever was clicked since.
+    int m_nRadioModem = -1;
+};
+
+class CSquelchDlg : public CTemplateDialog, public SquelchMembers {
+    Q_OBJECT
+public:
+    explicit CSquelchDlg(CWQ500View& view);
+    ~CSquelchDlg() override;
+
+    // Lays the window out; the start (port, power cycle, query) follows as
+    // soon as the window's own loop runs.
+    void OnInitDialog() override;
+    void OnOK() override;     // Enter
+    void OnCancel() override; // CLOSE, Escape, close box
+    // True once the start has ended (the window may already be closing).
+    bool IsStarted() const { return m_bStarted; }
+
+    // One handler per control, as a click reaches it.
+    void OnCustom();
+    void OnSetOpen();
+    void OnSetClose();
+    void OnSave();
+    void OnDefault();
+    void OnChannelSet();
+    void OnRtxMode();
+    void OnScanChoice(int scanCmd);
+    void OnScanSet();
+    void OnGpsPower();
+    void OnGpsData(int choice);
+    void OnTestData();
+    void OnGmsk();
+    void OnFfsk();
+    void OnTxDisable();
+    void OnMark();
+    void OnSpace();
+    void OnFwUpgrade();
+
+    CSpinButton* m_spinChannel;
+    QPushButton* m_btnSetOpen;
+    QPushButton* m_btnSetClose;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // The controls for the modem byte of the start answer (0, 1 or 2).
+    void ShowModem(int modem);
+    // The last start step: channel, default squelch levels, members shown.
+    void FinishStart();
+    // Everything, the edit boxes included.
+    void ShowMembers();
+
+private:
+    void Start();
+    bool OpenSelectedPort();
+    void ApplyStartAnswer(const ConsoleStart& start);
+
+    // Runs a handler as a click: the check boxes and radio buttons show the
+    // members afterwards; a click the engine refused as busy leaves no trace.
+    template <class Body> void Handle(Body body);
+    ConsoleOutcome Exchange(ConsoleCommand command, int channelNumber = 1);
+    bool MaySend(ConsoleCommand command);
+    bool MaySend(const ConsoleCommandRow& row);
+    // The guard of the controls that send nothing themselves.
+    bool RefusedInTxMode();
+    bool IsTicked(int id) const;
+
+    void LockSetA();
+    void ReleaseA();
+    void LockSetB();
+    void ReleaseB();
+    void Enable(std::initializer_list<int> ids, bool enabled);
+    void Show(std::initializer_list<int> ids, bool visible);
+    void SetCaption(int id, const char* caption);
+    // Check boxes and radio buttons from the members.
+    void ShowChoices();
+
+    CWQ500View& m_view;
+    CWQ500Doc& m_doc;
+    CGuiRadioLink m_link;
+    CTracedLink m_tracedLink; // logs the line when the program runs with --trace
+    ConsoleEngine m_engine;
+    int m_nExchanges = 0; // exchanges running: the close box waits for them
+    bool m_bBusyRefused = false;
+    bool m_bStarted = false;
+    bool m_bWaitCursor = false;
+};

@@ -1,0 +1,475 @@
+// The squelch and calibration console against the radio simulator on a
+// pseudo-terminal, listed as a COM port and chosen in the Port menu: the real
+// serial port, the real console engine. The simulator's trace shows every
+// frame the console sent.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "app/CSquelchDlg.h"
+#include "link/PortCatalog.h"
+#include "link/PortMenuRules.h"
+#include "model/AppSettings.h"
+#include "ui/CSpinButton.h"
+
+// Built into this program by the communication dialog's tests.
+#include "../link/SimulatorHarness.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <ostream>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The controls a start answer's modem byte decides: visible and enabled.
+struct ModemCase {
+    const char* modemByte;
+    int nModem;
+    bool txDisableShown; // 1089
+    bool spaceMarkShown; // 1087, 1088
+    bool gmskEnabled;    // 1045
+    bool ffskEnabled;    // 1046
+};
+std::ostream& operator<<(std::ostream& out, const ModemCase& c) {
+    return out << "modem " << c.modemByte;
+}
+const ModemCase kModemCases[] = {
+    {"A1", 0, true, false, true, false},
+    {"A2", 1, false, true, false, true},
+    {"00", 2, false, false, false, false},
+};
+
+// The lock sets of the console: alignment tests (A) and modem test data (B).
+const std::vector<int> kLockSetA = {1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078,
+                                    1079, 1080, 1093, 1081, 1085, 1082, 1084, 1083};
+const std::vector<int> kLockSetB = {1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076,
+                                    1078, 1079, 1080, 1093, 1081, 1082, 1084, 1083,
+                                    1045, 1046, 1089, 1087, 1088, 1090};
+
+QAbstractButton& Button(CSquelchDlg& console, int id) {
+    return *FindControl<QAbstractButton>(console, id);
+}
+void Click(CSquelchDlg& console, int id) {
+    Button(console, id).click();
+}
+std::string Caption(CSquelchDlg& console, int id) {
+    return Button(console, id).text().toStdString();
+}
+bool Enabled(CSquelchDlg& console, int id) {
+    return FindControl<QWidget>(console, id)->isEnabled();
+}
+std::vector<int> EnabledAmong(CSquelchDlg& console, const std::vector<int>& ids) {
+    std::vector<int> enabled;
+    for (int id : ids)
+        if (Enabled(console, id))
+            enabled.push_back(id);
+    return enabled;
+}
+void TypeChannel(CSquelchDlg& console, const char* text) {
+    FindControl<QLineEdit>(console, 1006)->setText(text);
+}
+
+class SquelchDlgTest : public GuiFixture {
+protected:
+    void TearDown() override {
+        GuiFixture::TearDown();
+        m_sim.Stop();
+    }
+
+    // The simulator (with a trace) as the only port of the Port menu, selected.
+    void StartWithRadio(std::vector<std::string> options = {}) {
+        options.insert(options.end(), {"--trace", m_tracePath});
+        ASSERT_TRUE(m_sim.Start(m_dir.File("eeprom.bin"), options)) << m_sim.Error();
+        CAppSettings settings;
+        settings.Load();
+        settings.Set("extra_ports", m_sim.PtyPath());
+        ASSERT_TRUE(settings.Save());
+        m_ports.clear();
+        for (const PortEntry& entry : CPortCatalog().Scan())
+            if (entry.device == m_sim.PtyPath())
+                m_ports.push_back(ComName(entry.comNumber));
+        ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
+        Start();
+        ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
+    }
+
+    // Toolbar 32771 as the user gives it. The power-cycle request is
+    // answered OK (or Cancel); play runs once the start has ended, while the
+    // console is still open.
+    void RunConsole(std::function<void(CSquelchDlg&)> play, bool powerCycled = true) {
+        ModalSeam::Reset(); // forget the start-up's dialogs
+        ModalSeam::SetNextHandler("145", [powerCycled](QDialog& dialog) {
+            FindControl<QPushButton>(dialog, powerCycled ? 1 : 2)->click();
+        });
+        ModalSeam::SetNextHandler("146", [this, play](QDialog& dialog) {
+            auto& console = static_cast<CSquelchDlg&>(dialog);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return console.IsStarted(); }, 5000));
+            m_bConsoleStayedOpen = console.isVisible();
+            if (m_bConsoleStayedOpen && play)
+                play(console);
+        });
+        Frame().Action(Cmd::Squelch)->trigger();
+        Settle();
+    }
+
+    // The frames the console sent, in order ("53 66 B9"), once the radio has
+    // seen the last of them.
+    Texts SentFrames() {
+        m_sim.Stop();
+        Texts frames;
+        std::ifstream trace(m_tracePath);
+        for (std::string line; std::getline(trace, line);) {
+            const size_t from = line.find(" < ");
+            if (from != std::string::npos)
+                frames.push_back(line.substr(from + 3, line.find("  ", from + 3) - from - 3));
+        }
+        return frames;
+    }
+
+    ScratchDir m_dir;
+    std::string m_tracePath = m_dir.File("trace.txt");
+    CSimulatorHarness m_sim;
+    bool m_bConsoleStayedOpen = false;
+};
+
+class SquelchModemTest : public SquelchDlgTest, public ::testing::WithParamInterface<ModemCase> {};
+
+TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
+    const ModemCase& c = GetParam();
+    StartWithRadio({"--modem", c.modemByte, "--channel", "7"});
+    RunConsole([&](CSquelchDlg& console) {
+        EXPECT_EQ(console.m_nModem, c.nModem);
+        EXPECT_EQ(!FindControl<QWidget>(console, 1089)->isHidden(), c.txDisableShown);
+        EXPECT_EQ(!FindControl<QWidget>(console, 1087)->isHidden(), c.spaceMarkShown);
+        EXPECT_EQ(!FindControl<QWidget>(console, 1088)->isHidden(), c.spaceMarkShown);
+        EXPECT_EQ(Enabled(console, 1045), c.gmskEnabled);
+        EXPECT_EQ(Enabled(console, 1046), c.ffskEnabled);
+        EXPECT_EQ(Button(console, 1045).isChecked(), c.nModem == 0);
+        EXPECT_EQ(Button(console, 1046).isChecked(), c.nModem == 1);
+        EXPECT_EQ(FindControl<QLineEdit>(console, 1006)->text().toStdString(), "7");
+        EXPECT_EQ(FindControl<QLineEdit>(console, 1065)->text().toStdString(), "- 113");
+        EXPECT_EQ(FindControl<QLineEdit>(console, 1066)->text().toStdString(), "- 116");
+        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074, 1082, 1084, 1083}), std::vector<int>{});
+        EXPECT_TRUE(Button(console, 1078).isChecked()); // the document's scan command 0
+        EXPECT_TRUE(View().m_Port.IsConnected());
+        Click(console, 2);
+    });
+    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(ModalSeam::Opened(), (QStringList{"146", "145"}));
+    EXPECT_EQ(Doc().m_nConsoleChannel, 7);
+    EXPECT_EQ(View().m_bPortOpen, 1);
+    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
+}
+
+TEST_P(SquelchModemTest, ModemTestDataLocksAllButItsBoxAndReleasesTheReportedModem) {
+    const ModemCase& c = GetParam();
+    StartWithRadio({"--modem", c.modemByte});
+    RunConsole([&](CSquelchDlg& console) {
+        Click(console, 1085);
+        EXPECT_EQ(Caption(console, 1085), "Enable");
+        EXPECT_EQ(EnabledAmong(console, kLockSetB), std::vector<int>{});
+        EXPECT_TRUE(Enabled(console, 1085));
+
+        Click(console, 1085);
+        EXPECT_EQ(Caption(console, 1085), "Disable");
+        EXPECT_FALSE(Button(console, 1085).isChecked());
+        EXPECT_EQ(Enabled(console, 1045), c.gmskEnabled);
+        EXPECT_EQ(Enabled(console, 1046), c.ffskEnabled);
+        for (int id : {1071, 1058, 1006, 1077, 1076, 1078, 1093, 1081, 1089, 1087, 1088, 1090})
+            EXPECT_TRUE(Enabled(console, id)) << id;
+        // The GPS data choices and the squelch buttons stay as the lock left them.
+        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074, 1082, 1084, 1083}), std::vector<int>{});
+        EXPECT_EQ(Caption(console, 1071), "Custom Define?");
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "75 78 ED", "75 79 EE"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modems, SquelchModemTest, ::testing::ValuesIn(kModemCases));
+
+// An answer to the start query that ends the console with "Error!".
+struct FailedStartCase {
+    const char* name;
+    const char* answer;
+    int channelAfter; // the document's channel afterwards (it was 3)
+};
+std::ostream& operator<<(std::ostream& out, const FailedStartCase& c) {
+    return out << c.name;
+}
+class SquelchFailedStartTest : public SquelchDlgTest,
+                               public ::testing::WithParamInterface<FailedStartCase> {};
+
+TEST_P(SquelchFailedStartTest, ShowsErrorClosesThePortAndEnds) {
+    StartWithRadio({"--console-start-answer", GetParam().answer});
+    Doc().m_nConsoleChannel = 3;
+    RunConsole(nullptr);
+    EXPECT_FALSE(m_bConsoleStayedOpen);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
+    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_EQ(Doc().m_nConsoleChannel, GetParam().channelAfter);
+    EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SquelchFailedStartTest,
+                         ::testing::Values(FailedStartCase{"silence", "", 3},
+                                           FailedStartCase{"zeros_only", "00 00", 3},
+                                           FailedStartCase{"not_understood", "55", 3},
+                                           // the whole answer is looked at
+                                           FailedStartCase{"done_then_55", "AA 09 A2 55", 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
+    StartWithRadio();
+    Doc().m_nConsoleChannel = 5;
+    RunConsole(
+        [](CSquelchDlg& console) {
+            EXPECT_EQ(console.m_nModem, -1);
+            EXPECT_EQ(FindControl<QLineEdit>(console, 1006)->text().toStdString(), "5");
+            EXPECT_EQ(EnabledAmong(console, {1045, 1046}), std::vector<int>{});
+            Click(console, 2);
+        },
+        false);
+    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_EQ(SentFrames(), Texts{});
+}
+
+TEST_F(SquelchDlgTest, PortThatCannotOpenEndsTheConsoleBeforeThePowerCycle) {
+    m_ports = {"COM7"}; // listed, but no such device
+    Start();
+    RunConsole(nullptr);
+    EXPECT_FALSE(m_bConsoleStayedOpen);
+    ASSERT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Fail to open PORT7"});
+    EXPECT_FALSE(MessageBoxSeam::ShownBoxes()[0].detail.empty());
+    EXPECT_EQ(ModalSeam::Opened(), QStringList{"146"});
+    EXPECT_EQ(View().m_bPortOpen, 0);
+}
+
+TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
+    StartWithRadio({"--modem", "A2"});
+    RunConsole([](CSquelchDlg& console) {
+        TypeChannel(console, "16");
+        Click(console, 1077);
+        EXPECT_EQ(console.m_nChannel, 16);
+        EXPECT_EQ(console.m_nScanCmd, -1);
+        EXPECT_FALSE(Button(console, 1078).isChecked());
+        Click(console, 1079);
+        TypeChannel(console, "17"); // outside 1..16: nothing sent
+        Click(console, 1077);
+        EXPECT_EQ(console.m_nScanCmd, -1);
+        EXPECT_FALSE(Button(console, 1079).isChecked());
+        // The arrows move the text; SET sends it.
+        TypeChannel(console, "1");
+        console.m_spinChannel->Step(+1);
+        Click(console, 1077);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 0F 73", "64 01 65"}));
+}
+
+TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
+    StartWithRadio({"--modem", "A2"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1076);
+        EXPECT_EQ(Caption(console, 1076), "Tx Mode");
+        EXPECT_EQ(EnabledAmong(console, {1081, 1085, 1090}), std::vector<int>{});
+        MessageBoxSeam::Reset();
+        for (int id : {1077, 1079, 1093, 1046, 1087, 1088})
+            Click(console, id);
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts(6, "This is Tx Mode"));
+        EXPECT_EQ(console.m_nScanCmd, 0);
+        EXPECT_EQ(console.m_nModem, -1);
+        for (int id : {1079, 1046, 1087, 1088})
+            EXPECT_FALSE(Button(console, id).isChecked()) << id;
+        // The squelch side and the RTX box itself still go out.
+        Click(console, 1058);
+        Click(console, 1076);
+        EXPECT_EQ(Caption(console, 1076), "Rx Mode");
+        EXPECT_EQ(EnabledAmong(console, {1081, 1085, 1090}), (std::vector<int>{1081, 1085, 1090}));
+    });
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "52 03 55", "61 72 D3"}));
+}
+
+TEST_F(SquelchDlgTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
+    StartWithRadio({"--console-answer", "61=65"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1076);
+        EXPECT_EQ(console.m_bTxMode, 0);
+        EXPECT_FALSE(Button(console, 1076).isChecked());
+        EXPECT_EQ(Caption(console, 1076), "Rx Mode");
+        TypeChannel(console, "2");
+        Click(console, 1077); // not refused as Tx mode
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"This command is not allowed!"});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "64 01 65"}));
+}
+
+// A choice of the modem that the ticked alignment test contradicts.
+struct WrongModemCase {
+    const char* modemByte;
+    int testBox;                   // the alignment test ticked first
+    void (CSquelchDlg::*choose)(); // the other modem's radio button
+    const char* message;
+    int nModemKept;
+    const char* testFrame;
+};
+std::ostream& operator<<(std::ostream& out, const WrongModemCase& c) {
+    return out << "modem " << c.modemByte;
+}
+class SquelchWrongModemTest : public SquelchDlgTest,
+                              public ::testing::WithParamInterface<WrongModemCase> {};
+
+TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
+    const WrongModemCase& c = GetParam();
+    StartWithRadio({"--modem", c.modemByte});
+    RunConsole([&](CSquelchDlg& console) {
+        Click(console, c.testBox);
+        // The other modem's button is disabled on screen; its handler is still the guard.
+        (console.*c.choose)();
+        EXPECT_EQ(console.m_nModem, c.nModemKept);
+        EXPECT_TRUE(Button(console, c.nModemKept == 0 ? 1045 : 1046).isChecked());
+        EXPECT_FALSE(FindControl<QWidget>(console, c.testBox)->isHidden());
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{c.message});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", c.testFrame}));
+}
+
+INSTANTIATE_TEST_SUITE_P(AlignmentTests, SquelchWrongModemTest,
+                         ::testing::Values(WrongModemCase{"A2", 1087, &CSquelchDlg::OnGmsk,
+                                                          "This is FFSK Modem!", 1, "7E 01 7F"},
+                                           WrongModemCase{"A1", 1089, &CSquelchDlg::OnFfsk,
+                                                          "This is GMSK Modem!", 0, "7A 01 7B"}));
+
+TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
+    StartWithRadio({"--modem", "A2"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1088);
+        EXPECT_EQ(Caption(console, 1088), "Mark Enable");
+        EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
+
+        Click(console, 1087);
+        EXPECT_FALSE(Button(console, 1088).isChecked());
+        EXPECT_EQ(Caption(console, 1088), "Mark Disable");
+        EXPECT_TRUE(Button(console, 1087).isChecked());
+        EXPECT_EQ(Caption(console, 1087), "Space Enable");
+        EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
+
+        Click(console, 1087);
+        EXPECT_EQ(Caption(console, 1087), "Space Disable");
+        EXPECT_TRUE(Enabled(console, 1077));
+        EXPECT_FALSE(Enabled(console, 1072)); // release A leaves the squelch buttons
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(),
+              (Texts{"53 66 B9", "7E 00 7E", "7C 01 7D", "7C 00 7C", "7E 01 7F", "7E 00 7E"}));
+}
+
+TEST_F(SquelchDlgTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
+    StartWithRadio({"--modem", "A2", "--console-answer", "7E=55"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1088); // 7E 00 7E first: refused, Mark never goes on
+        EXPECT_TRUE(Enabled(console, 1077));
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Wrong data transfer!"});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "7E 00 7E"}));
+}
+
+TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
+    // Power on (6A 01) and the first two power-off frames get no answer.
+    StartWithRadio({"--console-silent-frames", "6A=3"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1081);
+        EXPECT_EQ(Caption(console, 1081), "Power Enable");
+        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), (std::vector<int>{1082, 1084, 1083}));
+        EXPECT_TRUE(Button(console, 1082).isChecked());
+        Click(console, 1084);
+        EXPECT_EQ(Caption(console, 1082), " Enable");
+        EXPECT_EQ(Caption(console, 1084), " External Output Enable");
+        Click(console, 1081);
+        EXPECT_EQ(Caption(console, 1081), "Power Disable");
+        EXPECT_EQ(Caption(console, 1084), " External Output Disable");
+        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), std::vector<int>{});
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(),
+              (Texts{"53 66 B9", "6A 01 6B", "63 01 64", "6A 00 6A", "6A 00 6A", "6A 00 6A"}));
+}
+
+TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
+    StartWithRadio({"--console-answer", "6A="});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1081);
+        // A second click reaches the window while power-off is repeated.
+        QTimer::singleShot(500, &console, [&console] { Click(console, 1077); });
+        Click(console, 1081);
+        EXPECT_EQ(Caption(console, 1081), "Power Disable");
+        // The handler stopped before its after-steps.
+        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), (std::vector<int>{1082, 1084, 1083}));
+        EXPECT_EQ(console.m_nScanCmd, 0); // the refused channel SET left it
+        EXPECT_TRUE(Button(console, 1078).isChecked());
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
+    const Texts frames = SentFrames();
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_EQ(frames[1], "6A 01 6B");
+    EXPECT_EQ(Texts(frames.begin() + 2, frames.end()), Texts(22, "6A 00 6A"));
+}
+
+TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
+    StartWithRadio();
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1071);
+        EXPECT_EQ(Caption(console, 1071), "Custom Mode");
+        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074}), (std::vector<int>{1072, 1073, 1074}));
+        Click(console, 1072);
+        Click(console, 1073);
+        Click(console, 1074);
+        EXPECT_EQ(console.m_bCustom, 0);
+        EXPECT_FALSE(Button(console, 1071).isChecked());
+        EXPECT_EQ(Caption(console, 1071), "Custom Define ?");
+        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074}), std::vector<int>{});
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "50 01 51", "51 02 53", "56 04 5A"}));
+}
+
+TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
+    StartWithRadio({"--console-answer", "85=AA"});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, 1090);
+        EXPECT_EQ(console.m_bFwUpgrade, 1);
+        EXPECT_EQ(Caption(console, 1090), "Enable");
+        Click(console, 1090);
+        EXPECT_EQ(console.m_bFwUpgrade, 0);
+        EXPECT_FALSE(Button(console, 1090).isChecked());
+        EXPECT_EQ(Caption(console, 1090), "Disable");
+    });
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86", "85 00 85"}));
+}
+
+class SquelchCloseKeyTest : public SquelchDlgTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
+    const auto key = static_cast<Qt::Key>(GetParam());
+    StartWithRadio();
+    RunConsole([key](CSquelchDlg& console) {
+        QTest::keyClick(FindControl<QLineEdit>(console, 1006), key);
+        EXPECT_FALSE(console.isVisible());
+    });
+    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_FALSE(View().m_Port.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SquelchCloseKeyTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+
+} // namespace
