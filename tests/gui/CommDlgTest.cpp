@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "TestSupport.h"
 #include "app/CCommDlg.h"
+#include "app/GuiRadioLink.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/Image.h"
@@ -17,11 +18,13 @@
 #include "../link/SimulatorHarness.cpp"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <ostream>
 
 namespace {
@@ -192,6 +195,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(View().Control<QLineEdit>(1004)->text().toStdString(), "VHF 148 - 174 Mhz");
     EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1.1");
     EXPECT_EQ(View().m_nRadioVersion, 0x11);
+    EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
     CMyPage1& page = View().Sheet()->Page1();
     EXPECT_FALSE(page.Grid1002().isHidden());
     EXPECT_TRUE(page.Grid1001().isHidden());
@@ -281,6 +285,32 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
     EXPECT_EQ(View().m_bPortOpen, 0);
     EXPECT_FALSE(View().m_Port.IsConnected());
+}
+
+// Counts the paint events of a widget.
+class CPaintCounter : public QObject {
+public:
+    explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        m_nPaints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int m_nPaints = 0;
+};
+
+TEST(GuiRadioLinkTest, SleepKeepsTheWindowPaintingForTheWholePause) {
+    QLabel status("Write Data!");
+    status.show();
+    QApplication::processEvents();
+    CPaintCounter counter(status);
+    CCommPort port;
+    CGuiRadioLink link(port);
+    QTimer::singleShot(20, &status, [&] { status.setText("Select Write / Read button"); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    link.Sleep(100);
+    EXPECT_GE(elapsed.elapsed(), 100);
+    EXPECT_GE(counter.m_nPaints, 1) << "the changed text was not painted during the pause";
 }
 
 // The map editor as the communication dialog runs it: the access password,
