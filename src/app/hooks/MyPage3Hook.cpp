@@ -1,7 +1,7 @@
-// Hook of the modem page: replaced by `return new CMyPage3(...)`.
+// Hook of the modem page.
 #include "app/DialogHooks.h"
+#include "editors/CMyPage3.h"
 
-CModemPageBase* CreateMyPage3(CWQ500View& /*view*/, const QFont& /*sheetFont*/,
-                              QWidget* /*parent*/) {
-    return nullptr;
+CModemPageBase* CreateMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent) {
+    return new CMyPage3(view, sheetFont, parent);
 }

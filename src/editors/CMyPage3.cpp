@@ -1,0 +1,619 @@
+#include "editors/CMyPage3.h"
+
+#include "Templates.h"
+#include "app/CWQ500View.h"
+#include "editors/CMyPage2.h"
+#include "editors/CMySheet.h"
+#include "editors/CWarningDlg.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/NumberText.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <vector>
+
+namespace {
+// The tick boxes and their exchanged values.
+struct BoxField {
+    int id;
+    int CMyPage3::*value;
+};
+const BoxField kBoxes[] = {
+    {1050, &CMyPage3::m_bBaseBlock}, {1046, &CMyPage3::m_bFFSK},      {1045, &CMyPage3::m_bGMSK},
+    {1060, &CMyPage3::m_bInitData},  {1059, &CMyPage3::m_bTxForcing}, {1064, &CMyPage3::m_bModem},
+    {1102, &CMyPage3::m_bAFSK},
+};
+
+// The two radio pairs: position 0 is the first radio, 1 the second.
+struct RadioPair {
+    int first;
+    int second;
+    int CMyPage3::*value;
+};
+const RadioPair kRadios[] = {
+    {1009, 1010, &CMyPage3::m_nModeRadio},
+    {1104, 1105, &CMyPage3::m_nAfskStandard},
+};
+
+// The delay boxes: the typed number brought down to 2 ms, accepted up to high.
+struct DelayCheck {
+    int id;
+    QString CMyPage3::*text;
+    int32_t CWQ500Doc::*field;
+    int high;
+    const char* message;
+};
+const DelayCheck kDelayChecks[] = {
+    {1061, &CMyPage3::m_strTxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16, "Valid Settings 0 - 16 ms"},
+    {1062, &CMyPage3::m_strTxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254, "Valid Settings 0 - 255 ms"},
+    {1063, &CMyPage3::m_strRxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126, "Valid Settings 0 - 127 ms"},
+};
+constexpr int kDelayStep = 2;
+
+// The lists and the position each stores.
+struct ListField {
+    int id;
+    int32_t CWQ500Doc::*field;
+};
+const ListField kLists[] = {
+    {1051, &CWQ500Doc::m_nBaseBlock},      {1052, &CWQ500Doc::m_nPreamble},
+    {1053, &CWQ500Doc::m_nWaitBusy},       {1054, &CWQ500Doc::m_nFlowControl},
+    {1055, &CWQ500Doc::m_nTxDelay1},       {1037, &CWQ500Doc::m_nTxDelay2},
+    {1057, &CWQ500Doc::m_nStartBitErrors}, {1049, &CWQ500Doc::m_nBaudS},
+    {1048, &CWQ500Doc::m_nBaudN},
+};
+
+// Baud rates each modem type offers, in ascending order (the lists are
+// sorted), and the rates chosen when the type is ticked.
+struct BaudChoice {
+    std::vector<const char*> bandS;
+    std::vector<const char*> bandN;
+    int chosenS;
+    int chosenN;
+};
+const BaudChoice kGmskBauds = {{"4800", "9600"}, {"4800"}, 1, 0};
+const BaudChoice kFfskBauds = {{"1200", "2400", "4800"}, {"1200", "2400"}, 2, 1};
+const BaudChoice kAfskBauds = {{"1200"}, {"1200"}, 0, 0};
+
+const std::vector<const char*> kAutoFlowControls = {"NONE", "Xon/Xoff", "RTS/CTS"};
+
+// The VHF models accept no tone-only TX delay below 400 ms (position 4).
+constexpr int kTxDelay2Shortest = 4;
+const char* ShortTxDelay2Message(int model) {
+    switch (model) {
+    case 0:
+        return "WQ510 dosen't have under 400 value";
+    case 2:
+    case 4:
+        return "WQ610 dosen't have under 400 value";
+    default:
+        return nullptr;
+    }
+}
+
+constexpr int kDumbMode = 1;
+constexpr int kAutoMode = 2;
+
+// The values DEFAULT puts back.
+constexpr int kDefaultPreamble = 2;     // 32 bit
+constexpr int kDefaultWaitBusy = 9;     // 1000 ms
+constexpr int kDefaultSizeOpt = 2;      // 6 byte
+constexpr int kDefaultFlowControl = 1;  // Xon/Xoff
+constexpr int kDefaultTxDelay1 = 3;     // 20 ms
+constexpr int kDefaultTxDelay2Vhf = 4;  // 400 ms
+constexpr int kDefaultTxDelay2Uhf = 1;  // 250 ms
+constexpr int kShownZeroTxOnDelay = 20; // a stored 0 shows as this
+constexpr int kShownZeroRxOnDelay = 14;
+
+const DelayCheck* FindDelayCheck(int id) {
+    for (const DelayCheck& check : kDelayChecks)
+        if (check.id == id)
+            return &check;
+    return nullptr;
+}
+
+bool IsVhf(int model) {
+    return model == 0 || model == 2 || model == 4;
+}
+
+void FillList(QComboBox* list, const std::vector<const char*>& entries, int selected) {
+    list->clear();
+    for (const char* entry : entries)
+        list->addItem(QString::fromUtf8(entry));
+    list->setCurrentIndex(selected);
+}
+
+bool AnyChannelScans(const CWQ500Doc& doc) {
+    for (const CChannel& ch : doc.m_Channel)
+        if (ch.m_bScan)
+            return true;
+    return false;
+}
+} // namespace
+
+CMyPage3::CMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
+    : CModemPageBase(g_Template105, sheetFont, parent), m_view(view),
+      m_cbBaudS(Control<QComboBox>(1049)), m_cbBaudN(Control<QComboBox>(1048)),
+      m_cbFlow(Control<QComboBox>(1054)), m_cbBaseBlock(Control<QComboBox>(1051)),
+      m_cbTxDelay2(Control<QComboBox>(1037)) {
+    const std::pair<int, void (CMyPage3::*)()> clickHandlers[] = {
+        {1045, &CMyPage3::OnGmsk},      {1046, &CMyPage3::OnFfsk},
+        {1102, &CMyPage3::OnAfsk},      {1064, &CMyPage3::OnModem},
+        {1050, &CMyPage3::OnBaseBlock}, {1009, &CMyPage3::OnDumbMode},
+        {1010, &CMyPage3::OnAutoMode},  {1059, &CMyPage3::OnTxForcing},
+        {1060, &CMyPage3::OnInitData},  {1058, &CMyPage3::OnDefault},
+    };
+    for (const auto& [id, handler] : clickHandlers)
+        connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
+                [this, handler = handler] { (this->*handler)(); });
+    connect(Control<QRadioButton>(1104), &QRadioButton::clicked, this,
+            [this] { OnAfskStandard(0); });
+    connect(Control<QRadioButton>(1105), &QRadioButton::clicked, this,
+            [this] { OnAfskStandard(1); });
+    for (const ListField& list : kLists)
+        connect(Control<QComboBox>(list.id), &QComboBox::activated, this,
+                [this, id = list.id] { OnListSelChange(id); });
+    for (const DelayCheck& check : kDelayChecks)
+        Control<QLineEdit>(check.id)->installEventFilter(this);
+}
+
+CWQ500Doc& CMyPage3::Doc() {
+    return m_view.GetDocument();
+}
+
+CMyPage2* CMyPage3::CreatedPage2() {
+    CMySheet* sheet = m_view.Sheet();
+    if (!sheet || !Doc().m_bPage2Created)
+        return nullptr;
+    return qobject_cast<CMyPage2*>(sheet->Page2());
+}
+
+void CMyPage3::OnInitDialog() {
+    Doc().m_bPage3Created = 1;
+    Refresh();
+}
+
+void CMyPage3::ReadControls() {
+    for (const BoxField& box : kBoxes)
+        this->*box.value = Control<QAbstractButton>(box.id)->isChecked() ? 1 : 0;
+    for (const DelayCheck& check : kDelayChecks)
+        this->*check.text = Control<QLineEdit>(check.id)->text();
+    for (const RadioPair& pair : kRadios)
+        this->*pair.value = Control<QRadioButton>(pair.first)->isChecked()    ? 0
+                            : Control<QRadioButton>(pair.second)->isChecked() ? 1
+                                                                              : -1;
+}
+
+void CMyPage3::ShowFields() {
+    for (const BoxField& box : kBoxes)
+        Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
+    for (const DelayCheck& check : kDelayChecks)
+        Control<QLineEdit>(check.id)->setText(this->*check.text);
+    for (const RadioPair& pair : kRadios) {
+        QRadioButton* first = Control<QRadioButton>(pair.first);
+        // An exclusive group cannot untick its last radio; -1 shows neither.
+        QButtonGroup* group = first->group();
+        group->setExclusive(false);
+        first->setChecked(this->*pair.value == 0);
+        Control<QRadioButton>(pair.second)->setChecked(this->*pair.value == 1);
+        group->setExclusive(true);
+    }
+}
+
+void CMyPage3::EnableControls(std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids)
+        Control<QWidget>(id)->setEnabled(enabled);
+}
+
+void CMyPage3::SetCaption(int id, const char* caption) {
+    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
+}
+
+// A position the list does not have (a damaged file or image) shows no entry.
+void CMyPage3::SelectListEntry(QComboBox* list, int position) {
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+void CMyPage3::FillBaudLists(ModemType type) {
+    const BaudChoice& bauds = type == ModemType::GMSK   ? kGmskBauds
+                              : type == ModemType::FFSK ? kFfskBauds
+                                                        : kAfskBauds;
+    FillList(m_cbBaudS, bauds.bandS, bauds.chosenS);
+    FillList(m_cbBaudN, bauds.bandN, bauds.chosenN);
+}
+
+// Dumb Mode offers one flow control only: the click shows "NONE", a refresh
+// "RTS/CTS", as the radio's own program did.
+void CMyPage3::FillFlowControl(bool dumbMode) {
+    if (dumbMode)
+        FillList(m_cbFlow, {"RTS/CTS"}, 0);
+    else
+        FillList(m_cbFlow, kAutoFlowControls, -1);
+}
+
+void CMyPage3::ShowCaptions() {
+    SetCaption(1064, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(1059, m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
+    SetCaption(1060, m_bInitData ? "Enable Initializing Data For HT"
+                                 : "Disable Initializing Data For HT");
+}
+
+void CMyPage3::ApplyNoModem() {
+    EnableControls({1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063, 1051, 1052, 1053, 1054,
+                    1055, 1058, 1049, 1048, 1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105},
+                   false);
+}
+
+void CMyPage3::ApplyModem() {
+    EnableControls(
+        {1064, 1009, 1010, 1061, 1062, 1063, 1051, 1053, 1054, 1058, 1037, 1059, 1060, 1057, 1050},
+        true);
+    if (Doc().m_nFlowControl == 0)
+        EnableControls({1051}, false);
+}
+
+void CMyPage3::Refresh() {
+    CWQ500Doc& doc = Doc();
+    const ModemType type = doc.m_bGMSK   ? ModemType::GMSK
+                           : doc.m_bFFSK ? ModemType::FFSK
+                           : doc.m_bAFSK ? ModemType::AFSK
+                                         : ModemType::None;
+
+    // Modem type: the first flag set wins; the other boxes wait, disabled.
+    m_bGMSK = type == ModemType::GMSK;
+    m_bFFSK = type == ModemType::FFSK;
+    m_bAFSK = type == ModemType::AFSK;
+    EnableControls({1045}, type == ModemType::None || type == ModemType::GMSK);
+    EnableControls({1046}, type == ModemType::None || type == ModemType::FFSK);
+    EnableControls({1102}, type == ModemType::None || type == ModemType::AFSK);
+    EnableControls({1052}, true);
+    EnableControls({1104, 1105}, type == ModemType::AFSK);
+    m_nAfskStandard = doc.m_bBell202 ? 1 : 0;
+    m_bModem = type != ModemType::None && doc.m_bModem;
+    if (type != ModemType::None)
+        FillBaudLists(type);
+    EnableControls({1049, 1048}, m_bModem != 0);
+    if (!m_bModem) {
+        m_cbBaudS->setCurrentIndex(-1);
+        m_cbBaudN->setCurrentIndex(-1);
+    } else if (type != ModemType::AFSK) {
+        SelectListEntry(m_cbBaudS, doc.m_nBaudS);
+        SelectListEntry(m_cbBaudN, doc.m_nBaudN);
+    }
+    SetCaption(1064, m_bModem ? "Modem Enable" : "Modem Disable");
+
+    // Flow control and mode; the stored flow control stays as it is. Any
+    // mode but Dumb is Auto, as the image has it.
+    const bool dumb = doc.m_nMode == kDumbMode;
+    EnableControls({1055, 1053}, !dumb);
+    FillFlowControl(dumb);
+    if (!dumb)
+        SelectListEntry(m_cbFlow, doc.m_nFlowControl);
+    m_nModeRadio = dumb ? 0 : 1;
+
+    // Delays: a TX ON or RX ON delay of 0 is taken for never set.
+    if (doc.m_nTxOnDelay == 0)
+        doc.m_nTxOnDelay = kShownZeroTxOnDelay;
+    if (doc.m_nRxOnDelay == 0)
+        doc.m_nRxOnDelay = kShownZeroRxOnDelay;
+    for (const DelayCheck& check : kDelayChecks)
+        this->*check.text = QString::number(doc.*check.field);
+
+    ShowFields();
+    SelectListEntry(Control<QComboBox>(1052), doc.m_nPreamble);
+    SelectListEntry(Control<QComboBox>(1053), doc.m_nWaitBusy);
+    SelectListEntry(Control<QComboBox>(1055), doc.m_nTxDelay1);
+    SelectListEntry(m_cbTxDelay2, doc.m_nTxDelay2);
+
+    if (doc.m_nModemCondition == 2)
+        ApplyModem();
+
+    m_bTxForcing = doc.m_bTxForcing != 0;
+    m_bInitData = doc.m_bInitDataForHT != 0;
+    ShowCaptions();
+    SelectListEntry(Control<QComboBox>(1057), doc.m_nStartBitErrors);
+
+    m_bBaseBlock = doc.m_bBaseBlockOn != 0;
+    EnableControls({1051}, m_bBaseBlock != 0);
+    SelectListEntry(m_cbBaseBlock, doc.m_nBaseBlock);
+
+    if (dumb)
+        EnableControls({1051, 1053}, false);
+    // The tone-only TX delay means nothing to a GMSK modem.
+    EnableControls({1037}, type != ModemType::GMSK);
+
+    // NO MODEM: every input control ends disabled; a condition never chosen
+    // applies neither layout.
+    if (doc.m_nModemCondition == 1)
+        ApplyNoModem();
+
+    ShowFields();
+}
+
+void CMyPage3::ShowModemDisabled() {
+    m_bModem = 0;
+    ShowModemOff();
+    ShowFields();
+}
+
+void CMyPage3::ShowModemOff() {
+    CWQ500Doc& doc = Doc();
+    SetCaption(1064, "Modem Disable");
+    EnableControls({1049, 1048}, false);
+    doc.m_bGmskNoticeShown = 0;
+    doc.m_bFfskNoticeShown = 0;
+    if (CMyPage2* system = CreatedPage2())
+        system->UnlockTxDelay();
+}
+
+void CMyPage3::SwitchModemOffForType() {
+    m_bModem = 0;
+    Doc().m_bModem = 0;
+    SetCaption(1064, "Modem Disable");
+    EnableControls({1049, 1048}, false);
+}
+
+void CMyPage3::OnGmsk() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bGMSK = m_bGMSK;
+    if (m_bGMSK) {
+        EnableControls({1037, 1046, 1102}, false);
+        EnableControls({1052}, true);
+        FillBaudLists(ModemType::GMSK);
+        doc.m_nBaudS = kGmskBauds.chosenS;
+        doc.m_nBaudN = kGmskBauds.chosenN;
+    } else {
+        EnableControls({1037, 1046, 1102}, true);
+        SwitchModemOffForType();
+    }
+    ShowFields();
+}
+
+void CMyPage3::OnFfsk() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bFFSK = m_bFFSK;
+    if (m_bFFSK) {
+        EnableControls({1045, 1102}, false);
+        FillBaudLists(ModemType::FFSK);
+        doc.m_nBaudS = kFfskBauds.chosenS;
+        doc.m_nBaudN = kFfskBauds.chosenN;
+    } else {
+        EnableControls({1045, 1102}, true);
+        SwitchModemOffForType();
+        if (CMyPage2* system = CreatedPage2())
+            system->UnlockTxDelay();
+    }
+    ShowFields();
+}
+
+// The stored standard is not changed by ticking AFSK; the radios show V23
+// until one is clicked.
+void CMyPage3::OnAfsk() {
+    ReadControls();
+    Doc().m_bAFSK = m_bAFSK;
+    if (m_bAFSK) {
+        EnableControls({1045, 1046}, false);
+        EnableControls({1104, 1105}, true);
+        m_nAfskStandard = 0;
+        FillBaudLists(ModemType::AFSK);
+    } else {
+        EnableControls({1045, 1046}, true);
+        EnableControls({1104, 1105}, false);
+        SwitchModemOffForType();
+    }
+    ShowFields();
+}
+
+void CMyPage3::OnAfskStandard(int bell202) {
+    ReadControls();
+    Doc().m_bBell202 = bell202;
+}
+
+void CMyPage3::OnModem() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_bModem = m_bModem;
+    if (!doc.m_bFFSK && !doc.m_bGMSK && !doc.m_bAFSK) {
+        ShowMessage("You should select GMSK, FFSK or AFSK!");
+        m_bModem = 0;
+        doc.m_bModem = 0;
+        ShowFields();
+        return;
+    }
+    if (m_bModem && AnyChannelScans(doc)) {
+        doc.m_bModemRequest = 1;
+        CWarningDlg warning(m_view);
+        warning.DoModal();
+        // A dialog that ended without an answer leaves the modem off, as NO does.
+        if (doc.m_bModemRequest) {
+            doc.m_bModemRequest = 0;
+            doc.m_bModem = 0;
+        }
+        m_bModem = doc.m_bModem ? 1 : 0;
+    }
+    if (m_bModem) {
+        ShowToneNotice();
+        SetCaption(1064, "Modem Enable");
+        EnableControls({1049, 1048}, true);
+        if (doc.m_bFFSK && doc.m_bModem)
+            if (CMyPage2* system = CreatedPage2())
+                system->LockTxDelay();
+    } else {
+        ShowModemOff();
+    }
+    ShowFields();
+}
+
+// One notice for the first channel whose signalling the modem cannot carry.
+void CMyPage3::ShowToneNotice() {
+    const CWQ500Doc& doc = Doc();
+    for (const CChannel& ch : doc.m_Channel) {
+        if (doc.m_bGMSK && (ch.m_nRxOpt != 0 || ch.m_nTxOpt != 0)) {
+            ShowMessage("Tone isn't used in GMSK modem");
+            return;
+        }
+        if (doc.m_bFFSK && ch.m_nRxOpt == 3) {
+            ShowMessage("Two Tone isn't used in FFSK modem");
+            return;
+        }
+    }
+}
+
+void CMyPage3::OnBaseBlock() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    if (m_bBaseBlock) {
+        doc.m_bBaseBlockOn = 1;
+        EnableControls({1051}, true);
+        if (doc.m_nMode == kDumbMode) {
+            ShowMessage("It is not used in Dumb Mode!");
+            m_bBaseBlock = 0;
+            doc.m_bBaseBlockOn = 0;
+            EnableControls({1051}, false);
+        }
+    } else {
+        // The stored size stays; the list only shows NONE.
+        m_cbBaseBlock->setCurrentIndex(0);
+        doc.m_bBaseBlockOn = 0;
+        EnableControls({1051}, false);
+    }
+    ShowFields();
+}
+
+void CMyPage3::OnDumbMode() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_nMode = kDumbMode;
+    FillList(m_cbFlow, {"NONE"}, 0);
+    doc.m_nFlowControl = 0;
+    EnableControls({1055, 1051, 1053}, false);
+}
+
+void CMyPage3::OnAutoMode() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_nMode = kAutoMode;
+    FillList(m_cbFlow, kAutoFlowControls, 1);
+    doc.m_nFlowControl = 1;
+    EnableControls({1051}, doc.m_bBaseBlockOn != 0);
+    EnableControls({1055, 1053}, true);
+}
+
+void CMyPage3::OnTxForcing() {
+    ReadControls();
+    Doc().m_bTxForcing = m_bTxForcing;
+    ShowCaptions();
+}
+
+void CMyPage3::OnInitData() {
+    ReadControls();
+    Doc().m_bInitDataForHT = m_bInitData;
+    ShowCaptions();
+}
+
+// The stored base-block flag stays; the box only shows unticked.
+void CMyPage3::OnDefault() {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    doc.m_nBaseBlock = 0;
+    doc.m_nPreamble = kDefaultPreamble;
+    doc.m_nWaitBusy = kDefaultWaitBusy;
+    doc.m_nSizeOpt = kDefaultSizeOpt;
+    doc.m_nFlowControl = kDefaultFlowControl;
+    doc.m_nTxDelay1 = kDefaultTxDelay1;
+    doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
+    doc.m_nStartBitErrors = 0;
+    m_bBaseBlock = 0;
+    EnableControls({1051}, false);
+    for (const ListField& list : kLists)
+        if (list.id != 1049 && list.id != 1048)
+            SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
+    ShowFields();
+}
+
+void CMyPage3::OnListSelChange(int id) {
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    QComboBox* combo = Control<QComboBox>(id);
+    const int position = combo->currentIndex();
+    if (position < 0)
+        return;
+    if (combo == m_cbFlow) {
+        if (doc.m_nMode == kDumbMode) {
+            doc.m_nFlowControl = 2;
+            return;
+        }
+        doc.m_nFlowControl = position;
+        EnableControls({1051}, position != 0);
+        if (position == 0) {
+            m_cbBaseBlock->setCurrentIndex(0);
+            doc.m_nBaseBlock = 0;
+        }
+        return;
+    }
+    if (combo == m_cbTxDelay2 && position < kTxDelay2Shortest) {
+        if (const char* message = ShortTxDelay2Message(doc.m_nModel)) {
+            ShowMessage(message);
+            m_cbTxDelay2->setCurrentIndex(kTxDelay2Shortest);
+            doc.m_nTxDelay2 = kTxDelay2Shortest;
+            return;
+        }
+    }
+    for (const ListField& list : kLists)
+        if (list.id == id)
+            doc.*list.field = position;
+}
+
+void CMyPage3::OnDelayKillFocus(int id) {
+    const DelayCheck* check = FindDelayCheck(id);
+    if (!check || m_bChecking)
+        return;
+    // The message box and the focus put back move the focus again; those
+    // focus-outs must not start a second check.
+    m_bChecking = true;
+    ReadControls();
+    CWQ500Doc& doc = Doc();
+    const int value = RoundDownToStep(TextToInt((this->*check->text).toStdString()), kDelayStep);
+    const bool accepted = value >= 0 && value <= check->high;
+    if (!accepted)
+        ShowMessage(check->message);
+    doc.*check->field = accepted ? value : 0;
+    this->*check->text = QString::number(doc.*check->field);
+    ShowFields();
+    if (!accepted)
+        Control<QLineEdit>(id)->setFocus();
+    m_bChecking = false;
+}
+
+bool CMyPage3::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box)
+        return CModemPageBase::eventFilter(watched, event);
+    const int id = box->objectName().toInt();
+    // The box is left when the focus moves inside the window; the window
+    // losing activation or a popup opening does not leave it.
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            OnDelayKillFocus(id);
+        return false;
+    }
+    // What an input method commits counts at once, as the original checked
+    // on the key an input method reports (229): the box takes the text first.
+    if (event->type() == QEvent::InputMethod && isVisible() &&
+        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
+        static_cast<QObject*>(box)->event(event);
+        OnDelayKillFocus(id);
+        return true;
+    }
+    return CModemPageBase::eventFilter(watched, event);
+}

@@ -1,0 +1,842 @@
+// The modem page as the user drives it: modem types and their baud lists,
+// switching the modem on against a missing type, scanning channels and tones,
+// the mode and flow control rules, the base block, DEFAULT, the delay boxes
+// checked when left, the VHF rule on TX delay 2, the NO MODEM layout, values
+// a damaged file or image brings, and every option on its way to the file
+// and the EEPROM image.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "editors/CModemCondDlg.h"
+#include "editors/CMyPage2.h"
+#include "editors/CMyPage3.h"
+#include "editors/CMySheet.h"
+#include "editors/CWarningDlg.h"
+#include "eeprom/Image.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <cctype>
+
+namespace {
+using Texts = std::vector<std::string>;
+
+// Every input control of the page.
+const int kInputControls[] = {1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063,
+                              1051, 1052, 1053, 1054, 1055, 1058, 1049, 1048,
+                              1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105};
+
+class Page3Test : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+        Frame().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        Doc().m_nModemCondition = CModemCondDlg::kModem;
+        ModalSeam::Reset(); // the start-up's modem condition dialog
+    }
+
+    // The page's window is created when its tab is first shown.
+    CMyPage3& Page() {
+        auto* page = static_cast<CMyPage3*>(View().Sheet()->Page3());
+        View().Sheet()->setCurrentWidget(page);
+        return *page;
+    }
+    template <class T> T* Ctl(int id) { return Page().Control<T>(id); }
+    QString Text(int id) { return Ctl<QLineEdit>(id)->text(); }
+    QString Caption(int id) { return Ctl<QAbstractButton>(id)->text(); }
+    bool Enabled(int id) { return Ctl<QWidget>(id)->isEnabled(); }
+    bool Ticked(int id) { return Ctl<QAbstractButton>(id)->isChecked(); }
+    void Click(int id) { QTest::mouseClick(Ctl<QAbstractButton>(id), Qt::LeftButton); }
+    void Choose(int id, int position) {
+        QComboBox* list = Ctl<QComboBox>(id);
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+    QStringList Entries(int id) {
+        QStringList entries;
+        QComboBox* list = Ctl<QComboBox>(id);
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        return entries;
+    }
+    QString Shown(int id) { return Ctl<QComboBox>(id)->currentText(); }
+    void ChooseModel(int model) {
+        View().m_cbModel->setCurrentIndex(model);
+        emit View().m_cbModel->activated(model);
+    }
+
+    // Types into the box and leaves it for the tick box 1059, as a user does.
+    void Enter(int id, const QString& text) {
+        QLineEdit* edit = Ctl<QLineEdit>(id);
+        ASSERT_TRUE(edit->isEnabled());
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        Ctl<QWidget>(1059)->setFocus(Qt::MouseFocusReason);
+    }
+
+    // A modem type ticked and the modem switched on.
+    void ModemOn(int typeBox) {
+        Page();
+        Click(typeBox);
+        Click(1064);
+        ASSERT_EQ(Doc().m_bModem, 1);
+    }
+};
+
+struct BaudCase {
+    int typeBox;
+    QStringList bandS;
+    QStringList bandN;
+    const char* chosenS;
+    const char* chosenN;
+    int32_t storedS; // -1: left as it was
+    int32_t storedN;
+    std::vector<int> othersDisabled;
+};
+const BaudCase kBaudCases[] = {
+    {1045, {"4800", "9600"}, {"4800"}, "9600", "4800", 1, 0, {1046, 1102, 1037}},
+    {1046, {"1200", "2400", "4800"}, {"1200", "2400"}, "4800", "2400", 2, 1, {1045, 1102}},
+    {1102, {"1200"}, {"1200"}, "1200", "1200", -1, -1, {1045, 1046}},
+};
+class Page3BaudTest : public Page3Test, public ::testing::WithParamInterface<BaudCase> {};
+
+TEST_P(Page3BaudTest, TickingATypeFillsItsBaudLists) {
+    const BaudCase& c = GetParam();
+    Doc().m_nBaudS = 7; // what AFSK leaves alone
+    Doc().m_nBaudN = 7;
+    Page();
+    Click(c.typeBox);
+    EXPECT_EQ(Entries(1049), c.bandS);
+    EXPECT_EQ(Entries(1048), c.bandN);
+    EXPECT_EQ(Shown(1049), c.chosenS);
+    EXPECT_EQ(Shown(1048), c.chosenN);
+    EXPECT_EQ(Doc().m_nBaudS, c.storedS < 0 ? 7 : c.storedS);
+    EXPECT_EQ(Doc().m_nBaudN, c.storedN < 0 ? 7 : c.storedN);
+    for (int id : c.othersDisabled)
+        EXPECT_FALSE(Enabled(id)) << id;
+    // The modem is still off: the rates wait, disabled.
+    EXPECT_FALSE(Enabled(1049));
+    EXPECT_FALSE(Enabled(1048));
+
+    Click(1064);
+    EXPECT_EQ(Doc().m_bModem, 1);
+    EXPECT_EQ(Caption(1064), "Modem Enable");
+    EXPECT_TRUE(Enabled(1049));
+    EXPECT_TRUE(Enabled(1048));
+
+    // Unticking the type switches the modem off and frees the other types.
+    Click(c.typeBox);
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_FALSE(Ticked(1064));
+    EXPECT_EQ(Caption(1064), "Modem Disable");
+    EXPECT_FALSE(Enabled(1049));
+    EXPECT_FALSE(Enabled(1048));
+    for (int id : c.othersDisabled)
+        EXPECT_TRUE(Enabled(id)) << id;
+}
+INSTANTIATE_TEST_SUITE_P(Types, Page3BaudTest, ::testing::ValuesIn(kBaudCases),
+                         [](const ::testing::TestParamInfo<BaudCase>& info) {
+                             return "Box" + std::to_string(info.param.typeBox);
+                         });
+
+TEST_F(Page3Test, AnotherTypeRefillsTheBaudLists) {
+    Page();
+    Click(1046);
+    Click(1046);
+    Click(1045);
+    EXPECT_EQ(Entries(1049), QStringList({"4800", "9600"}));
+    EXPECT_EQ(Entries(1048), QStringList({"4800"}));
+    EXPECT_EQ(Shown(1049), "9600");
+    EXPECT_EQ(Shown(1048), "4800");
+    EXPECT_EQ(Doc().m_bFFSK, 0);
+    EXPECT_EQ(Doc().m_bGMSK, 1);
+}
+
+TEST_F(Page3Test, AfskShowsV23AndStoresTheStandardClicked) {
+    Doc().m_bBell202 = 1;
+    Page();
+    EXPECT_FALSE(Enabled(1104));
+    EXPECT_FALSE(Enabled(1105));
+    Click(1102);
+    EXPECT_TRUE(Enabled(1104));
+    EXPECT_TRUE(Ticked(1104));
+    EXPECT_EQ(Doc().m_bBell202, 1); // shown only, as the original did
+    Click(1105);
+    EXPECT_EQ(Doc().m_bBell202, 1);
+    Click(1104);
+    EXPECT_EQ(Doc().m_bBell202, 0);
+    Click(1102);
+    EXPECT_FALSE(Enabled(1104));
+    EXPECT_FALSE(Enabled(1105));
+}
+
+TEST_F(Page3Test, ModemNeedsAType) {
+    Page();
+    Click(1064);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"You should select GMSK, FFSK or AFSK!"});
+    EXPECT_FALSE(Ticked(1064));
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_TRUE(ModalSeam::Opened().isEmpty());
+}
+
+TEST_F(Page3Test, GmskDisablesTxDelay2) {
+    Page();
+    EXPECT_TRUE(Enabled(1037));
+    ModemOn(1045);
+    EXPECT_FALSE(Enabled(1037));
+    Page().Refresh();
+    EXPECT_FALSE(Enabled(1037));
+    Click(1045);
+    EXPECT_TRUE(Enabled(1037));
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Caption(1064), "Modem Disable");
+}
+
+struct WarningCase {
+    int button; // 1 YES, 2 NO
+    int32_t modemAfter;
+    int32_t scanAfter;
+    const char* caption;
+};
+class Page3WarningTest : public Page3Test, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(Page3WarningTest, ModemOnWithScanningChannelsAsksFirst) {
+    const WarningCase& c = GetParam();
+    Doc().m_Channel[2].m_dRxFreq = 460.0125;
+    Doc().m_Channel[2].m_bScan = 1;
+    Page();
+    Click(1046);
+    ModalSeam::SetNextHandler("134",
+                              [&c](QDialog& d) { FindControl<QPushButton>(d, c.button)->click(); });
+    Click(1064);
+    EXPECT_EQ(ModalSeam::Opened(), QStringList{"134"});
+    EXPECT_EQ(Doc().m_bModem, c.modemAfter);
+    EXPECT_EQ(Ticked(1064), c.modemAfter != 0);
+    EXPECT_EQ(Caption(1064), c.caption);
+    EXPECT_EQ(Enabled(1049), c.modemAfter != 0);
+    EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
+    EXPECT_EQ(Doc().m_bModemRequest, 0);
+
+    // Switching the modem off never asks.
+    ModalSeam::Reset();
+    Doc().m_Channel[2].m_bScan = 1;
+    if (Ticked(1064))
+        Click(1064);
+    EXPECT_TRUE(ModalSeam::Opened().isEmpty());
+    EXPECT_EQ(Doc().m_bModem, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Answers, Page3WarningTest,
+                         ::testing::Values(WarningCase{1, 1, 0, "Modem Enable"},
+                                           WarningCase{2, 0, 1, "Modem Disable"}),
+                         [](const ::testing::TestParamInfo<WarningCase>& info) {
+                             return info.param.button == 1 ? std::string("Yes") : std::string("No");
+                         });
+
+TEST_F(Page3Test, ScanRequestFromTheChannelsShowsTheModemOff) {
+    ModemOn(1046);
+    Doc().m_nCurChannel = 2;
+    Doc().m_bScanRequest = 1;
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 1)->click(); });
+    CWarningDlg warning(View());
+    EXPECT_EQ(warning.DoModal(), QDialog::Accepted);
+    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_FALSE(Ticked(1064));
+    EXPECT_EQ(Caption(1064), "Modem Disable");
+    EXPECT_FALSE(Enabled(1049));
+    EXPECT_FALSE(Enabled(1048));
+}
+
+struct NoticeCase {
+    const char* name;
+    int typeBox;
+    int channel; // 1..16, several tone channels from it on
+    int32_t rxOpt;
+    int32_t txOpt;
+    Texts messages;
+};
+const NoticeCase kNoticeCases[] = {
+    {"GmskCtcssTx", 1045, 3, 0, 1, {"Tone isn't used in GMSK modem"}},
+    {"GmskDcsRx", 1045, 16, 2, 0, {"Tone isn't used in GMSK modem"}},
+    {"GmskTwoTone", 1045, 1, 3, 0, {"Tone isn't used in GMSK modem"}},
+    {"FfskTwoTone", 1046, 5, 3, 0, {"Two Tone isn't used in FFSK modem"}},
+    {"FfskCtcss", 1046, 5, 1, 1, {}},
+    {"AfskTwoTone", 1102, 5, 3, 2, {}},
+    {"GmskNoTones", 1045, 1, 0, 0, {}},
+};
+class Page3NoticeTest : public Page3Test, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
+    const NoticeCase& c = GetParam();
+    for (int channel = c.channel; channel <= CWQ500Doc::kChannels; ++channel) {
+        Doc().m_Channel[channel - 1].m_nRxOpt = c.rxOpt;
+        Doc().m_Channel[channel - 1].m_nTxOpt = c.txOpt;
+    }
+    Doc().m_bGmskNoticeShown = 1;
+    Doc().m_bFfskNoticeShown = 1;
+    ModemOn(c.typeBox);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, c.rxOpt);
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, c.txOpt);
+    EXPECT_EQ(Caption(1064), "Modem Enable");
+
+    // Off again: the channel editor's one-time notices count afresh.
+    Click(1064);
+    EXPECT_EQ(Doc().m_bGmskNoticeShown, 0);
+    EXPECT_EQ(Doc().m_bFfskNoticeShown, 0);
+}
+INSTANTIATE_TEST_SUITE_P(Channels, Page3NoticeTest, ::testing::ValuesIn(kNoticeCases),
+                         [](const ::testing::TestParamInfo<NoticeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(Page3Test, FfskModemLocksTheSystemPagesTxDelay) {
+    auto* system = static_cast<CMyPage2*>(View().Sheet()->Page2());
+    View().Sheet()->setCurrentWidget(system); // created
+    Doc().m_bTxDelay = 1;
+    system->Refresh();
+    ModemOn(1046);
+    EXPECT_FALSE(system->Control<QWidget>(1037)->isEnabled());
+    EXPECT_EQ(Doc().m_bTxDelay, 0);
+    Click(1064);
+    EXPECT_TRUE(system->Control<QWidget>(1037)->isEnabled());
+}
+
+struct DelayCase {
+    int box;
+    const char* typed;
+    int32_t CWQ500Doc::*field;
+    int32_t stored;
+    const char* message; // "" = none
+};
+const DelayCase kDelayCases[] = {
+    {1061, "16", &CWQ500Doc::m_nTxOffDelay, 16, ""},
+    {1061, "17", &CWQ500Doc::m_nTxOffDelay, 16, ""},
+    {1061, "18", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {1061, "-1", &CWQ500Doc::m_nTxOffDelay, 0, ""},
+    {1061, "-2", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {1061, "x5", &CWQ500Doc::m_nTxOffDelay, 0, ""},
+    {1062, "9", &CWQ500Doc::m_nTxOnDelay, 8, ""},
+    {1062, "255", &CWQ500Doc::m_nTxOnDelay, 254, ""},
+    {1062, "256", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
+    {1062, "", &CWQ500Doc::m_nTxOnDelay, 0, ""},
+    // Only the first 9 characters count: "000000030".
+    {1062, "0000000300", &CWQ500Doc::m_nTxOnDelay, 30, ""},
+    {1062, "99999999999", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
+    {1063, "127", &CWQ500Doc::m_nRxOnDelay, 126, ""},
+    {1063, "128", &CWQ500Doc::m_nRxOnDelay, 0, "Valid Settings 0 - 127 ms"},
+    {1063, "0", &CWQ500Doc::m_nRxOnDelay, 0, ""},
+};
+class Page3DelayTest : public Page3Test, public ::testing::WithParamInterface<DelayCase> {};
+
+TEST_P(Page3DelayTest, LeavingTheBoxKeepsTwoMsSteps) {
+    const DelayCase& c = GetParam();
+    Page();
+    Enter(c.box, c.typed);
+    EXPECT_EQ(Doc().*c.field, c.stored);
+    EXPECT_EQ(Text(c.box), QString::number(c.stored));
+    const Texts expected = *c.message ? Texts{c.message} : Texts{};
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), expected);
+    EXPECT_EQ(Ctl<QLineEdit>(c.box)->hasFocus(), *c.message != '\0');
+}
+
+std::string DelayCaseName(const ::testing::TestParamInfo<DelayCase>& info) {
+    std::string typed;
+    for (const char* p = info.param.typed; *p; ++p)
+        typed += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return "Box" + std::to_string(info.param.box) + "_" + (typed.empty() ? "empty" : typed);
+}
+INSTANTIATE_TEST_SUITE_P(Boxes, Page3DelayTest, ::testing::ValuesIn(kDelayCases), DelayCaseName);
+
+TEST_F(Page3Test, RefusedDelaysShowTheirDefaultsAfterARefresh) {
+    Page();
+    Enter(1061, "18");
+    Enter(1062, "256");
+    Enter(1063, "128");
+    EXPECT_EQ(Doc().m_nTxOnDelay, 0);
+    EXPECT_EQ(Doc().m_nRxOnDelay, 0);
+    Page().Refresh();
+    EXPECT_EQ(Text(1061), "0");
+    EXPECT_EQ(Text(1062), "20");
+    EXPECT_EQ(Text(1063), "14");
+    EXPECT_EQ(Doc().m_nTxOffDelay, 0);
+    EXPECT_EQ(Doc().m_nTxOnDelay, 20);
+    EXPECT_EQ(Doc().m_nRxOnDelay, 14);
+}
+
+TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
+    Page();
+    Ctl<QLineEdit>(1063)->setText("200"); // would be refused, were its check run
+    QLineEdit* off = Ctl<QLineEdit>(1061);
+    off->setFocus(Qt::MouseFocusReason);
+    off->setText("18");
+    // A real box this time: it takes the focus from 1063, which the user went to.
+    MessageBoxSeam::SetUnattended(false);
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    Ctl<QLineEdit>(1063)->setFocus(Qt::TabFocusReason);
+    MessageBoxSeam::SetUnattended(true);
+    // The window comes back to the front as the window manager brings it.
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Valid Settings 0 - 16 ms"});
+    EXPECT_EQ(Doc().m_nTxOffDelay, 0);
+    EXPECT_EQ(Doc().m_nRxOnDelay, 14);
+    EXPECT_EQ(Text(1063), "200");
+    EXPECT_TRUE(off->hasFocus());
+}
+
+TEST_F(Page3Test, InputMethodCommitChecksAtOnce) {
+    Page();
+    QLineEdit* edit = Ctl<QLineEdit>(1062);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->clear();
+    QInputMethodEvent commit;
+    commit.setCommitString("33");
+    QApplication::sendEvent(edit, &commit);
+    EXPECT_EQ(Doc().m_nTxOnDelay, 32);
+    EXPECT_EQ(Text(1062), "32");
+    EXPECT_TRUE(edit->hasFocus());
+}
+
+struct TxDelay2Case {
+    int model;
+    int chosen;
+    const char* message; // "" = accepted
+};
+const TxDelay2Case kTxDelay2Cases[] = {
+    {0, 0, "WQ510 dosen't have under 400 value"},
+    {0, 3, "WQ510 dosen't have under 400 value"},
+    {0, 4, ""},
+    {2, 1, "WQ610 dosen't have under 400 value"},
+    {4, 2, "WQ610 dosen't have under 400 value"},
+    {4, 5, ""},
+    {1, 0, ""},
+    {3, 2, ""},
+    {5, 3, ""},
+};
+class Page3TxDelay2Test : public Page3Test, public ::testing::WithParamInterface<TxDelay2Case> {};
+
+TEST_P(Page3TxDelay2Test, VhfModelsStartAt400) {
+    const TxDelay2Case& c = GetParam();
+    ChooseModel(c.model);
+    Page();
+    Choose(1037, c.chosen);
+    const bool refused = *c.message != '\0';
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), refused ? Texts{c.message} : Texts{});
+    EXPECT_EQ(Doc().m_nTxDelay2, refused ? 4 : c.chosen);
+    EXPECT_EQ(Shown(1037), refused ? "400" : Entries(1037).at(c.chosen));
+}
+INSTANTIATE_TEST_SUITE_P(Models, Page3TxDelay2Test, ::testing::ValuesIn(kTxDelay2Cases),
+                         [](const ::testing::TestParamInfo<TxDelay2Case>& info) {
+                             return "Model" + std::to_string(info.param.model) + "_" +
+                                    std::to_string(info.param.chosen);
+                         });
+
+struct DefaultCase {
+    int model;
+    int32_t txDelay2;
+    const char* shown;
+};
+class Page3DefaultTest : public Page3Test, public ::testing::WithParamInterface<DefaultCase> {};
+
+TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
+    const DefaultCase& c = GetParam();
+    ChooseModel(c.model);
+    Page();
+    Click(1050);
+    Choose(1051, 3);
+    Choose(1052, 9);
+    Choose(1053, 2);
+    Choose(1054, 2);
+    Choose(1055, 12);
+    Choose(1037, 5);
+    Choose(1057, 3);
+    Doc().m_nSizeOpt = 7;
+    Click(1058);
+
+    CWQ500Doc& doc = Doc();
+    EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2);
+    EXPECT_EQ(Shown(1037), c.shown);
+    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+        {&CWQ500Doc::m_nBaseBlock, 0},
+        {&CWQ500Doc::m_nPreamble, 2},
+        {&CWQ500Doc::m_nWaitBusy, 9},
+        {&CWQ500Doc::m_nSizeOpt, 2},
+        {&CWQ500Doc::m_nFlowControl, 1},
+        {&CWQ500Doc::m_nTxDelay1, 3},
+        {&CWQ500Doc::m_nStartBitErrors, 0},
+        {&CWQ500Doc::m_bBaseBlockOn, 1}, // the box only shows unticked
+    };
+    for (const auto& [field, value] : fields)
+        EXPECT_EQ(doc.*field, value);
+    const std::pair<int, const char*> shown[] = {
+        {1051, "NONE"}, {1052, "32"}, {1053, "1000"}, {1054, "Xon/Xoff"}, {1055, "20"}, {1057, "3"},
+    };
+    for (const auto& [id, text] : shown)
+        EXPECT_EQ(Shown(id), text) << id;
+    EXPECT_FALSE(Ticked(1050));
+    EXPECT_FALSE(Enabled(1051));
+}
+INSTANTIATE_TEST_SUITE_P(Models, Page3DefaultTest,
+                         ::testing::Values(DefaultCase{0, 4, "400"}, DefaultCase{1, 1, "250"},
+                                           DefaultCase{2, 4, "400"}, DefaultCase{3, 1, "250"},
+                                           DefaultCase{4, 4, "400"}, DefaultCase{5, 1, "250"}),
+                         [](const ::testing::TestParamInfo<DefaultCase>& info) {
+                             return "Model" + std::to_string(info.param.model);
+                         });
+
+TEST_F(Page3Test, DumbModeRules) {
+    Page();
+    ASSERT_TRUE(Ticked(1010));
+    Click(1009);
+    EXPECT_EQ(Doc().m_nMode, 1);
+    EXPECT_EQ(Entries(1054), QStringList{"NONE"});
+    EXPECT_EQ(Shown(1054), "NONE");
+    EXPECT_EQ(Doc().m_nFlowControl, 0);
+    for (int id : {1055, 1051, 1053})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    Click(1050);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"It is not used in Dumb Mode!"});
+    EXPECT_FALSE(Ticked(1050));
+    EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
+    EXPECT_FALSE(Enabled(1051));
+
+    // Any choice in Dumb Mode stores RTS/CTS; a refresh shows it.
+    Choose(1054, 0);
+    EXPECT_EQ(Doc().m_nFlowControl, 2);
+    Page().Refresh();
+    EXPECT_EQ(Entries(1054), QStringList{"RTS/CTS"});
+    EXPECT_TRUE(Ticked(1009));
+    for (int id : {1055, 1051, 1053})
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    Click(1010);
+    EXPECT_EQ(Doc().m_nMode, 2);
+    EXPECT_EQ(Entries(1054), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
+    EXPECT_EQ(Shown(1054), "Xon/Xoff");
+    EXPECT_EQ(Doc().m_nFlowControl, 1);
+    EXPECT_TRUE(Enabled(1055));
+    EXPECT_TRUE(Enabled(1053));
+    EXPECT_FALSE(Enabled(1051));
+}
+
+TEST_F(Page3Test, AutoModeFlowNoneTakesTheBaseBlockAway) {
+    Page();
+    Click(1050);
+    EXPECT_TRUE(Enabled(1051));
+    Choose(1051, 4);
+    EXPECT_EQ(Doc().m_nBaseBlock, 4);
+    Choose(1054, 0);
+    EXPECT_EQ(Doc().m_nFlowControl, 0);
+    EXPECT_EQ(Doc().m_nBaseBlock, 0);
+    EXPECT_EQ(Shown(1051), "NONE");
+    EXPECT_FALSE(Enabled(1051));
+    Choose(1054, 2);
+    EXPECT_EQ(Doc().m_nFlowControl, 2);
+    EXPECT_TRUE(Enabled(1051));
+
+    // Unticking the box shows NONE; the stored size stays.
+    Choose(1051, 5);
+    Click(1050);
+    EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
+    EXPECT_EQ(Shown(1051), "NONE");
+    EXPECT_EQ(Doc().m_nBaseBlock, 5);
+    EXPECT_FALSE(Enabled(1051));
+}
+
+TEST_F(Page3Test, OptionBoxCaptions) {
+    Page();
+    const std::tuple<int, int32_t CWQ500Doc::*, const char*, const char*> boxes[] = {
+        {1059, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode", "Disable Tx Forcing Mode"},
+        {1060, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
+         "Disable Initializing Data For HT"},
+    };
+    for (const auto& [id, field, on, off] : boxes) {
+        Click(id);
+        EXPECT_EQ(Doc().*field, 1);
+        EXPECT_EQ(Caption(id), on);
+        Click(id);
+        EXPECT_EQ(Doc().*field, 0);
+        EXPECT_EQ(Caption(id), off);
+    }
+}
+
+TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
+    Doc().m_bAFSK = 1;
+    Doc().m_bModem = 1;
+    Page();
+    ModalSeam::SetNextHandler("147", [](QDialog& d) {
+        FindControl<QRadioButton>(d, 1009)->click();
+        FindControl<QPushButton>(d, 1)->click();
+    });
+    CModemCondDlg noModem(View());
+    noModem.DoModal();
+    for (int id : kInputControls)
+        EXPECT_FALSE(Enabled(id)) << id;
+
+    ModalSeam::SetNextHandler("147", [](QDialog& d) {
+        FindControl<QRadioButton>(d, 1010)->click();
+        FindControl<QPushButton>(d, 1)->click();
+    });
+    CModemCondDlg modem(View());
+    modem.DoModal();
+    // An AFSK modem switched on, Auto Mode, base block off.
+    for (int id : kInputControls)
+        EXPECT_EQ(Enabled(id), id != 1045 && id != 1046 && id != 1051) << id;
+    EXPECT_TRUE(Ticked(1102));
+    EXPECT_EQ(Caption(1064), "Modem Enable");
+    EXPECT_EQ(Shown(1049), "1200");
+}
+
+struct OutsideCase {
+    const char* name;
+    int32_t CWQ500Doc::*field;
+    int32_t value;
+    int list;
+};
+const OutsideCase kOutsideCases[] = {
+    {"TxDelay2_6", &CWQ500Doc::m_nTxDelay2, 6, 1037},
+    {"TxDelay2_7", &CWQ500Doc::m_nTxDelay2, 7, 1037},
+    {"FlowControl3", &CWQ500Doc::m_nFlowControl, 3, 1054},
+    {"Preamble16", &CWQ500Doc::m_nPreamble, 16, 1052},
+    {"WaitBusy15Plus", &CWQ500Doc::m_nWaitBusy, 40, 1053},
+    {"TxDelay1Negative", &CWQ500Doc::m_nTxDelay1, -1, 1055},
+    {"BaseBlock6", &CWQ500Doc::m_nBaseBlock, 6, 1051},
+    {"BaseBlock9", &CWQ500Doc::m_nBaseBlock, 9, 1051},
+    {"BaudS3", &CWQ500Doc::m_nBaudS, 3, 1049},
+    {"BaudN2", &CWQ500Doc::m_nBaudN, 2, 1048},
+};
+class Page3OutsideTest : public Page3Test, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(Page3OutsideTest, ValueOutsideTheListShowsNoEntry) {
+    const OutsideCase& c = GetParam();
+    CWQ500Doc& doc = Doc();
+    doc.m_bFFSK = 1;
+    doc.m_bModem = 1;
+    doc.m_bBaseBlockOn = 1;
+    doc.m_nModel = 1;
+    doc.*c.field = c.value;
+    Page().Refresh();
+    QComboBox* list = Ctl<QComboBox>(c.list);
+    EXPECT_EQ(list->currentIndex(), -1);
+    EXPECT_EQ(doc.*c.field, c.value);
+
+    Choose(c.list, list->count() - 1);
+    EXPECT_EQ(doc.*c.field, list->count() - 1);
+}
+INSTANTIATE_TEST_SUITE_P(Fields, Page3OutsideTest, ::testing::ValuesIn(kOutsideCases),
+                         [](const ::testing::TestParamInfo<OutsideCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(Page3Test, ModeNeitherDumbNorAutoShowsAuto) {
+    Doc().m_nMode = 0;
+    Page().Refresh();
+    EXPECT_TRUE(Ticked(1010));
+    EXPECT_EQ(Entries(1054), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
+    EXPECT_EQ(Doc().m_nMode, 0);
+}
+
+TEST_F(Page3Test, RefreshShowsOneTypeFromTheDocument) {
+    CWQ500Doc& doc = Doc();
+    doc.m_bFFSK = 1;
+    doc.m_bModem = 1;
+    doc.m_nBaudS = 1;
+    doc.m_nBaudN = 0;
+    Page().Refresh();
+    EXPECT_TRUE(Ticked(1046));
+    EXPECT_FALSE(Enabled(1045));
+    EXPECT_FALSE(Enabled(1102));
+    EXPECT_EQ(Shown(1049), "2400");
+    EXPECT_EQ(Shown(1048), "1200");
+    EXPECT_EQ(Caption(1064), "Modem Enable");
+
+    // A modem switched off shows the type's rates without a choice.
+    doc.m_bModem = 0;
+    Page().Refresh();
+    EXPECT_EQ(Entries(1049), QStringList({"1200", "2400", "4800"}));
+    EXPECT_EQ(Ctl<QComboBox>(1049)->currentIndex(), -1);
+    EXPECT_FALSE(Enabled(1049));
+    EXPECT_EQ(Caption(1064), "Modem Disable");
+
+    // No type: the modem box shows off even when the flag is set.
+    doc.m_bFFSK = 0;
+    doc.m_bModem = 1;
+    Page().Refresh();
+    for (int id : {1045, 1046, 1102})
+        EXPECT_TRUE(Enabled(id) && !Ticked(id)) << id;
+    EXPECT_FALSE(Ticked(1064));
+    EXPECT_FALSE(Enabled(1104));
+}
+
+// One bit field of the image: width bits from lowBit.
+struct ImageExpectation {
+    int address;
+    int lowBit;
+    int width;
+    unsigned value;
+    const char* what;
+};
+
+class Page3RoundTripTest : public Page3Test {
+protected:
+    // Saves through File>Save and reads the file back into a fresh document.
+    void SaveAndReload(CWQ500Doc& saved) {
+        ASSERT_TRUE(MessageBoxSeam::ShownTexts().empty());
+        FileDialogSeam::SetNextAnswer(QString::fromStdString(m_scratch.File("modem.dat")));
+        Frame().Action(Cmd::FileSave)->trigger();
+        ASSERT_TRUE(saved.OnOpenDocument(m_scratch.File("modem.dat")));
+    }
+    static void ExpectImage(const std::vector<ImageExpectation>& expectations) {
+        for (const ImageExpectation& e : expectations)
+            EXPECT_EQ((g_abImage[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value)
+                << e.what;
+    }
+    ScratchDir m_scratch;
+};
+
+TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
+    ChooseModel(3); // WQ640: UHF, not of the E family
+    Page();
+    Click(1046);
+    Click(1064);
+    Choose(1049, 1); // 2400
+    Choose(1048, 1); // 2400
+    Click(1050);
+    Choose(1051, 3); // 128 bytes
+    Choose(1052, 5); // 56 bit
+    Choose(1053, 12);
+    Choose(1054, 2); // RTS/CTS
+    Choose(1055, 7);
+    Choose(1037, 2); // 300 ms
+    Choose(1057, 1);
+    Click(1059);
+    Click(1060);
+    Enter(1061, "14");
+    Enter(1062, "101");
+    Enter(1063, "64");
+
+    CWQ500Doc saved;
+    SaveAndReload(saved);
+    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+        {&CWQ500Doc::m_bFFSK, 1},          {&CWQ500Doc::m_bGMSK, 0},
+        {&CWQ500Doc::m_bAFSK, 0},          {&CWQ500Doc::m_bModem, 1},
+        {&CWQ500Doc::m_nBaudS, 1},         {&CWQ500Doc::m_nBaudN, 1},
+        {&CWQ500Doc::m_bBaseBlockOn, 1},   {&CWQ500Doc::m_nBaseBlock, 3},
+        {&CWQ500Doc::m_nPreamble, 5},      {&CWQ500Doc::m_nWaitBusy, 12},
+        {&CWQ500Doc::m_nFlowControl, 2},   {&CWQ500Doc::m_nTxDelay1, 7},
+        {&CWQ500Doc::m_nTxDelay2, 2},      {&CWQ500Doc::m_nStartBitErrors, 1},
+        {&CWQ500Doc::m_nMode, 2},          {&CWQ500Doc::m_bTxForcing, 1},
+        {&CWQ500Doc::m_bInitDataForHT, 1}, {&CWQ500Doc::m_nTxOffDelay, 14},
+        {&CWQ500Doc::m_nTxOnDelay, 100},   {&CWQ500Doc::m_nRxOnDelay, 64},
+    };
+    for (const auto& [field, value] : fields)
+        EXPECT_EQ(saved.*field, value);
+
+    EncodeImage(saved);
+    ExpectImage({
+        {19, 7, 1, 0, "GMSK"},
+        {19, 6, 1, 1, "TX forcing"},
+        {19, 5, 1, 0, "Dumb Mode"},
+        {19, 4, 1, 1, "modem on"},
+        {19, 0, 4, 5, "FFSK baud code 1 * 4 + 1"},
+        {20, 0, 8, 50, "TX ON delay / 2"},
+        {21, 0, 8, 7, "TX OFF delay / 2"},
+        {22, 0, 8, 32, "RX ON delay / 2"},
+        {176, 0, 4, 4, "base block 128 bytes"},
+        {176, 4, 4, 5, "preamble position"},
+        {177, 0, 4, 12, "wait for busy position"},
+        {177, 4, 2, 1, "start-bit errors position"},
+        {177, 6, 1, 0, "AFSK"},
+        {178, 0, 2, 2, "flow control"},
+        {178, 2, 1, 1, "initialising data for HT"},
+        {178, 4, 4, 7, "TX delay 1 position"},
+        {179, 5, 3, 2, "TX delay 2 position"},
+        {181, 7, 1, 1, "base block on"},
+    });
+}
+
+struct TypeTripCase {
+    const char* name;
+    int typeBox;
+    int standard; // AFSK radio clicked, 0 for none
+    int modeRadio;
+    int baudS; // position chosen in 1049, -1 for none
+    std::vector<ImageExpectation> image;
+};
+const TypeTripCase kTypeTripCases[] = {
+    {"Gmsk9600Dumb",
+     1045,
+     0,
+     1009,
+     -1,
+     {{19, 7, 1, 1, "GMSK"},
+      {19, 5, 1, 1, "Dumb Mode"},
+      {19, 0, 4, 4, "GMSK 9600"},
+      {178, 0, 2, 0, "flow control NONE"},
+      {177, 6, 1, 0, "AFSK"}}},
+    {"Gmsk4800Auto",
+     1045,
+     0,
+     1010,
+     0,
+     {{19, 7, 1, 1, "GMSK"}, {19, 5, 1, 0, "Dumb Mode"}, {19, 0, 4, 0, "GMSK 4800"}}},
+    {"AfskBell202",
+     1102,
+     1105,
+     1010,
+     -1,
+     {{19, 7, 1, 0, "GMSK"},
+      {19, 0, 4, 0, "no baud code"},
+      {177, 6, 1, 1, "AFSK"},
+      {177, 7, 1, 1, "BELL 202"}}},
+    {"AfskV23",
+     1102,
+     1104,
+     1010,
+     -1,
+     {{177, 6, 1, 1, "AFSK"}, {177, 7, 1, 0, "V23"}, {19, 4, 1, 1, "modem on"}}},
+};
+class Page3TypeTripTest : public Page3RoundTripTest,
+                          public ::testing::WithParamInterface<TypeTripCase> {};
+
+TEST_P(Page3TypeTripTest, TypeAndModeReachTheImage) {
+    const TypeTripCase& c = GetParam();
+    Page();
+    Click(c.typeBox);
+    if (c.standard)
+        Click(c.standard);
+    Click(1064);
+    if (c.baudS >= 0)
+        Choose(1049, c.baudS);
+    Click(c.modeRadio);
+
+    CWQ500Doc saved;
+    SaveAndReload(saved);
+    EXPECT_EQ(saved.m_bModem, 1);
+    EncodeImage(saved);
+    ExpectImage(c.image);
+}
+INSTANTIATE_TEST_SUITE_P(Types, Page3TypeTripTest, ::testing::ValuesIn(kTypeTripCases),
+                         [](const ::testing::TestParamInfo<TypeTripCase>& info) {
+                             return std::string(info.param.name);
+                         });
+} // namespace
