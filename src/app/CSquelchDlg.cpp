@@ -230,8 +230,7 @@ void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
 void CSquelchDlg::ShowModem(int modem) {
     m_nModem = modem;
     m_nRadioModem = modem;
-    Show({1089}, modem == 0);
-    Show({1087, 1088}, modem == 1);
+    ShowAlignmentTests(modem);
     Enable({1045}, modem == 0);
     Enable({1046}, modem == 1);
 }
@@ -466,29 +465,27 @@ void CSquelchDlg::OnTestData() {
 }
 
 void CSquelchDlg::OnGmsk() {
-    if (RefusedInTxMode()) {
-        m_nModem = -1;
-    } else if (m_bSpace || m_bMark) {
-        ShowMessage(kMsgFfskModem);
-        m_nModem = 1;
-    } else {
-        m_nModem = 0;
-        Show({1089}, true);
-        Show({1087, 1088}, false);
-    }
+    ChooseModem(0);
 }
 
 void CSquelchDlg::OnFfsk() {
+    ChooseModem(1);
+}
+
+void CSquelchDlg::ChooseModem(int modem) {
     if (RefusedInTxMode()) {
         m_nModem = -1;
-    } else if (m_bTxDisable) {
-        ShowMessage(kMsgGmskModem);
-        m_nModem = 0;
-    } else {
-        m_nModem = 1;
-        Show({1089}, false);
-        Show({1087, 1088}, true);
+        return;
     }
+    // A ticked alignment test of the other modem keeps that modem.
+    const bool otherTestTicked = modem == 0 ? m_bSpace || m_bMark : m_bTxDisable != 0;
+    if (otherTestTicked) {
+        ShowMessage(modem == 0 ? kMsgFfskModem : kMsgGmskModem);
+        m_nModem = 1 - modem;
+        return;
+    }
+    m_nModem = modem;
+    ShowAlignmentTests(modem);
 }
 
 void CSquelchDlg::OnTxDisable() {
@@ -614,6 +611,11 @@ void CSquelchDlg::Enable(std::initializer_list<int> ids, bool enabled) {
 void CSquelchDlg::Show(std::initializer_list<int> ids, bool visible) {
     for (int id : ids)
         Control<QWidget>(id)->setVisible(visible);
+}
+
+void CSquelchDlg::ShowAlignmentTests(int modem) {
+    Show({1089}, modem == 0);
+    Show({1087, 1088}, modem == 1);
 }
 
 void CSquelchDlg::SetCaption(int id, const char* caption) {

@@ -103,6 +103,8 @@ private:
     // The guard of the controls that send nothing themselves.
     bool RefusedInTxMode();
     bool IsTicked(int id) const;
+    // GMSK (0) or FFSK (1) clicked.
+    void ChooseModem(int modem);
 
     void LockSetA();
     void ReleaseA();
@@ -111,6 +113,8 @@ private:
     void Enable(std::initializer_list<int> ids, bool enabled);
     void Show(std::initializer_list<int> ids, bool visible);
     void SetCaption(int id, const char* caption);
+    // Tx Disable for GMSK (0), Space and Mark for FFSK (1), none otherwise.
+    void ShowAlignmentTests(int modem);
     // Check boxes and radio buttons from the members.
     void ShowChoices();
 
