@@ -1,0 +1,95 @@
+# Installing like a Linux program, and the Debian package.
+#   cmake --install BUILD [--prefix DIR]   programs (their rules are in tools/),
+#                                          desktop entry, icons, man pages, user docs
+#   cpack --config BUILD/CPackConfig.cmake  tpq482e_<version>_<arch>.deb
+include(GNUInstallDirs)
+
+# The program's --version carries the project's version.
+if(TARGET tpqgui)
+  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/InfoOptions.cpp
+    DIRECTORY ${CMAKE_SOURCE_DIR}/src
+    PROPERTIES COMPILE_DEFINITIONS TPQ482E_VERSION="${PROJECT_VERSION}")
+endif()
+
+set(TPQ_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
+
+# Desktop entry and icons: hicolor PNGs rendered at build time from the
+# program's own SVG icon, and the SVG itself as the scalable one.
+if(TARGET tpq482e)
+  install(FILES ${TPQ_PACKAGING_DIR}/tpq482e.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${CMAKE_SOURCE_DIR}/res/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+          RENAME tpq482e.svg)
+  find_program(TPQ_RSVG_CONVERT rsvg-convert)
+  if(TPQ_RSVG_CONVERT)
+    set(TPQ_ICONS)
+    foreach(size 16 22 24 32 48 64 128 256)
+      set(icon ${CMAKE_BINARY_DIR}/icons/${size}/tpq482e.png)
+      add_custom_command(OUTPUT ${icon}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}
+        COMMAND ${TPQ_RSVG_CONVERT} -w ${size} -h ${size} -o ${icon} ${CMAKE_SOURCE_DIR}/res/app.svg
+        DEPENDS ${CMAKE_SOURCE_DIR}/res/app.svg
+        COMMENT "Icon ${size}x${size}")
+      list(APPEND TPQ_ICONS ${icon})
+      install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+    endforeach()
+    add_custom_target(tpq482e-icons ALL DEPENDS ${TPQ_ICONS})
+  else()
+    message(WARNING "rsvg-convert (librsvg2-bin) not found: only the scalable icon is installed")
+  endif()
+endif()
+
+# Man pages, one per program, compressed as Debian keeps them.
+set(TPQ_MAN_PAGES)
+foreach(program tpq482e tpq482e-cli tpq482e-radiosim)
+  if(TARGET ${program})
+    set(page ${CMAKE_BINARY_DIR}/man/${program}.1.gz)
+    add_custom_command(OUTPUT ${page}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
+      COMMAND gzip -9nc ${TPQ_PACKAGING_DIR}/man/${program}.1 > ${page}
+      DEPENDS ${TPQ_PACKAGING_DIR}/man/${program}.1
+      COMMENT "Man page ${program}(1)")
+    list(APPEND TPQ_MAN_PAGES ${page})
+    install(FILES ${page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  endif()
+endforeach()
+add_custom_target(tpq482e-man-pages ALL DEPENDS ${TPQ_MAN_PAGES})
+
+# The user's documents, with the pictures they show.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+foreach(doc USER-GUIDE CLI SIMULATOR FILE-FORMATS INTERCHANGE SERIAL-PORTS)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/docs/${doc}.md)
+    install(FILES ${CMAKE_SOURCE_DIR}/docs/${doc}.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  endif()
+endforeach()
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        FILES_MATCHING PATTERN "*.png")
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps;
+# the serial devices belong to the dialout group, which the base system has.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tpq482e)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "TPQ-482E maintainers <maintainers@tpq482e.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PC programmer for the WQ500/600/600E data radios")
+set(CPACK_PACKAGE_DESCRIPTION
+    "TPQ-482E configures the WQ510, WQ540, WQ610, WQ640, WQ610E and WQ640E data radios over a serial cable: it edits a radio configuration, keeps it in .dat files, writes and reads the radio's EEPROM image, patches single bytes of the image, drives a live squelch and calibration console and prints a two-page data sheet. The package holds the window program (tpq482e), the command-line tool (tpq482e-cli) and a simulated radio on a pseudo-terminal (tpq482e-radiosim).")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY tpq482e)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plug-ins at run time, which dpkg-shlibdeps cannot see;
+# the dialogs are drawn in the Liberation fonts.
+if(TARGET tpq482e)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+endif()
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.invalid/")
+include(CPack)
+
+# The package test builds the package, so it needs every program built first;
+# ./test runs it with the others.
+if(TPQ_TESTS)
+  add_test(NAME package.deb COMMAND ${CMAKE_SOURCE_DIR}/tests/install/package-test ${CMAKE_BINARY_DIR})
+  set_tests_properties(package.deb PROPERTIES LABELS install TIMEOUT 120)
+endif()
