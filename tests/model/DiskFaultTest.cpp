@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -257,6 +258,10 @@ TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
     };
     for (const Command& command : commands) {
         SCOPED_TRACE(command.args[0]);
+        // A build without Qt has no PDF output.
+        const std::string probe = CliPath() + " " + command.args[0] + " --help >/dev/null 2>&1";
+        if (std::system(probe.c_str()) != 0)
+            continue;
         ExpectEverySaveFaultRefused(
             [&](ProcessFault fault, const std::string& path) {
                 std::vector<std::string> args = command.args;
