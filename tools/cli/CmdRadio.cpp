@@ -119,6 +119,10 @@ bool WaitForPowerCycle(bool yes) {
 
 enum class Press { Write, Read };
 
+// --repeat N, left out of the help: the same press N times in one process,
+// so that a soak run can watch one long-lived program.
+constexpr int kMostRepeats = 100000;
+
 // Opens the port as the dialog does and runs one press of WRITE (after the
 // power-cycle request) or READ on it; false when the port did not open or
 // the user did not confirm. Whether the transfer succeeded is in the
@@ -169,12 +173,15 @@ int CmdWrite(const CliArgs& args) {
                     {{"--port", true, true},
                      {"--yes", false, false},
                      {"--pll-ic", true, false},
-                     {"--trace", true, false}}},
+                     {"--trace", true, false},
+                     {"--repeat", true, false}}},
                    parsed)) {
         return kExitUsage;
     }
     int pllIc = 0;
-    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc)) {
+    int repeat = 1;
+    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc) ||
+        !IntOption(parsed, "--repeat", 1, kMostRepeats, repeat)) {
         return kExitUsage;
     }
     if (parsed.Has("--trace"))
@@ -185,12 +192,15 @@ int CmdWrite(const CliArgs& args) {
     }
     EncodeImage(doc);
 
-    if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"))) {
-        return kExitFailure;
-    }
-    if (!doc.m_bWritten) {
-        std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
-        return kExitFailure;
+    for (int press = 0; press < repeat; ++press) {
+        doc.m_bWritten = 0;
+        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"))) {
+            return kExitFailure;
+        }
+        if (!doc.m_bWritten) {
+            std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
+            return kExitFailure;
+        }
     }
     return kExitOk;
 }
@@ -202,24 +212,36 @@ int CmdRead(const CliArgs& args) {
                     {{"--port", true, true},
                      {"-o", true, true},
                      {"--image", true, false},
-                     {"--trace", true, false}}},
+                     {"--trace", true, false},
+                     {"--repeat", true, false}}},
                    parsed)) {
+        return kExitUsage;
+    }
+    int repeat = 1;
+    if (!IntOption(parsed, "--repeat", 1, kMostRepeats, repeat)) {
         return kExitUsage;
     }
     if (parsed.Has("--trace"))
         EnableProgramTrace(parsed.Value("--trace"));
     CWQ500Doc doc;
     MakeStartupDocument(doc);
-    if (!PressOnRadio(doc, parsed.Value("--port"), Press::Read, true)) {
-        return kExitFailure;
+    for (int press = 0; press < repeat; ++press) {
+        doc.m_bRead = 0;
+        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Read, true)) {
+            return kExitFailure;
+        }
+        if (!doc.m_bRead) {
+            std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
+            return kExitFailure;
+        }
+        KeepReadBackup(g_abReadImage, kImageSize, doc.m_nModel);
+        if (parsed.Has("--image") &&
+            !WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
+            return kExitFailure;
+        }
+        if (!doc.OnSaveDocument(parsed.Value("-o"))) {
+            return kExitFailure;
+        }
     }
-    if (!doc.m_bRead) {
-        std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
-        return kExitFailure;
-    }
-    KeepReadBackup(g_abReadImage, kImageSize, doc.m_nModel);
-    if (parsed.Has("--image") && !WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
-        return kExitFailure;
-    }
-    return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
+    return kExitOk;
 }
