@@ -87,9 +87,9 @@ endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.invalid/")
 include(CPack)
 
-# The package test builds the package, so it needs every program built first;
-# ./test runs it with the others.
-if(TPQ_TESTS)
+# The package test builds the package (with the window program), so it needs
+# every program built first; ./test runs it with the others.
+if(TPQ_TESTS AND TARGET tpq482e)
   add_test(NAME package.deb COMMAND ${CMAKE_SOURCE_DIR}/tests/install/package-test ${CMAKE_BINARY_DIR})
   set_tests_properties(package.deb PROPERTIES LABELS install TIMEOUT 120)
 endif()
