@@ -5,9 +5,9 @@
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "ui/PageControls.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -159,28 +159,7 @@ void CMyPage2::ShowFields() {
         Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
     for (const EditCheck& check : kEditChecks)
         Control<QLineEdit>(check.id)->setText(this->*check.text);
-    QRadioButton* rssi = Control<QRadioButton>(1028);
-    QRadioButton* busyPort = Control<QRadioButton>(1029);
-    // An exclusive group cannot untick its last radio; -1 shows neither.
-    QButtonGroup* group = rssi->group();
-    group->setExclusive(false);
-    rssi->setChecked(m_nSquelchRadio == 0);
-    busyPort->setChecked(m_nSquelchRadio == 1);
-    group->setExclusive(true);
-}
-
-void CMyPage2::EnableControls(std::initializer_list<int> ids, bool enabled) {
-    for (int id : ids)
-        Control<QWidget>(id)->setEnabled(enabled);
-}
-
-void CMyPage2::SetCaption(int id, const char* caption) {
-    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
-}
-
-// A position the list does not have (a damaged file or image) shows no entry.
-void CMyPage2::SelectListEntry(QComboBox* list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+    ShowRadioPair(Control<QRadioButton>(1028), Control<QRadioButton>(1029), m_nSquelchRadio);
 }
 
 void CMyPage2::Refresh() {
@@ -192,36 +171,38 @@ void CMyPage2::Refresh() {
     m_bHangOn = doc.m_bHangOn;
     m_bHangBeep = doc.m_bHangBeep;
     m_strHangOnTime = Decimal(doc.m_nHangOnTime);
-    EnableControls({1032, 1033}, m_bHangOn != 0);
-    SetCaption(1033, m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
+    EnableControls(*this, {1032, 1033}, m_bHangOn != 0);
+    SetCaption(*this, 1033,
+               m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
 
     if (doc.m_bNewFlag) {
-        EnableControls({1037}, true);
+        EnableControls(*this, {1037}, true);
         doc.m_bNewFlag = 0;
     }
     m_bTxDelay = doc.m_bTxDelay;
-    SetCaption(1037, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
+    SetCaption(*this, 1037, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
 
     m_bTxToneGen = doc.m_bTxToneGen != 0;
 
     m_bBusyLockout = doc.m_bBusyLockout ? 1 : 0;
-    EnableControls({1036}, m_bBusyLockout != 0);
-    SetCaption(1035, m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
+    EnableControls(*this, {1036}, m_bBusyLockout != 0);
+    SetCaption(*this, 1035,
+               m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
     m_bMarkedIdle = m_bBusyLockout ? doc.m_bMarkedIdle : 0;
-    SetCaption(1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
+    SetCaption(*this, 1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
 
     SelectListEntry(m_cbScanDelay, doc.m_nScanDelay);
     m_strScanSpeed = Decimal(doc.m_nScanSpeed);
 
     m_bPowerSave = doc.m_bPowerSave;
-    EnableControls({1041, 1026, 1027}, m_bPowerSave != 0);
+    EnableControls(*this, {1041, 1026, 1027}, m_bPowerSave != 0);
     SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
     m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
     m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
 
     m_bGps = doc.m_bGps ? 1 : 0;
-    EnableControls({1042, 1043, 1044}, m_bGps != 0);
-    SetCaption(1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    EnableControls(*this, {1042, 1043, 1044}, m_bGps != 0);
+    SetCaption(*this, 1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
     SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
     m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
     m_strGpsDelay = Decimal(doc.m_nGpsDelay);
@@ -235,23 +216,23 @@ void CMyPage2::Refresh() {
 // Squelch box caption and the detection radios it allows. The E models
 // cannot check the busy port: their radio is shown on RSSI level check.
 void CMyPage2::ShowSquelchState() {
-    SetCaption(1024, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
+    SetCaption(*this, 1024, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
     if (!m_bSquelch) {
-        EnableControls({1028, 1029}, false);
+        EnableControls(*this, {1028, 1029}, false);
         return;
     }
     const int model = Doc().m_nModel;
     const bool busyPortAllowed = model >= 0 && model <= 3;
-    EnableControls({1028}, true);
-    EnableControls({1029}, busyPortAllowed);
+    EnableControls(*this, {1028}, true);
+    EnableControls(*this, {1029}, busyPortAllowed);
     if (!busyPortAllowed)
         m_nSquelchRadio = 0;
 }
 
 void CMyPage2::LockTxDelay() {
     ReadControls();
-    EnableControls({1037}, false);
-    SetCaption(1037, "Tx Delay OFF");
+    EnableControls(*this, {1037}, false);
+    SetCaption(*this, 1037, "Tx Delay OFF");
     m_bTxDelay = 0;
     Doc().m_bTxDelay = 0;
     ShowFields();
@@ -259,7 +240,7 @@ void CMyPage2::LockTxDelay() {
 
 void CMyPage2::UnlockTxDelay() {
     ReadControls();
-    EnableControls({1037}, true);
+    EnableControls(*this, {1037}, true);
     ShowFields();
 }
 
@@ -279,7 +260,7 @@ void CMyPage2::OnPowerSave() {
     ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_bPowerSave = m_bPowerSave;
-    EnableControls({1041, 1026, 1027}, m_bPowerSave != 0);
+    EnableControls(*this, {1041, 1026, 1027}, m_bPowerSave != 0);
     SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
     m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
     m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
@@ -291,14 +272,14 @@ void CMyPage2::OnHangOn() {
     CWQ500Doc& doc = Doc();
     doc.m_bHangOn = m_bHangOn;
     if (m_bHangOn) {
-        EnableControls({1032, 1033}, true);
+        EnableControls(*this, {1032, 1033}, true);
         doc.m_nHangOnTime = 180;
         m_strHangOnTime = "180";
         Control<QLineEdit>(1032)->setFocus();
     } else {
-        EnableControls({1032, 1033}, false);
+        EnableControls(*this, {1032, 1033}, false);
         m_bHangBeep = 0;
-        SetCaption(1033, "Beep OFF When Hang ON Time");
+        SetCaption(*this, 1033, "Beep OFF When Hang ON Time");
     }
     ShowFields();
 }
@@ -306,11 +287,12 @@ void CMyPage2::OnHangOn() {
 void CMyPage2::OnBusyLockout() {
     ReadControls();
     Doc().m_bBusyLockout = m_bBusyLockout;
-    SetCaption(1035, m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
-    EnableControls({1036}, m_bBusyLockout != 0);
+    SetCaption(*this, 1035,
+               m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
+    EnableControls(*this, {1036}, m_bBusyLockout != 0);
     if (!m_bBusyLockout) {
         m_bMarkedIdle = 0;
-        SetCaption(1036, "Marked Idle OFF");
+        SetCaption(*this, 1036, "Marked Idle OFF");
         ShowFields();
     }
 }
@@ -319,15 +301,15 @@ void CMyPage2::OnPlainBox(const PlainBox& box) {
     ReadControls();
     Doc().*box.field = this->*box.value;
     if (box.onCaption)
-        SetCaption(box.id, this->*box.value ? box.onCaption : box.offCaption);
+        SetCaption(*this, box.id, this->*box.value ? box.onCaption : box.offCaption);
 }
 
 void CMyPage2::OnGps() {
     ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_bGps = m_bGps;
-    SetCaption(1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
-    EnableControls({1042, 1043, 1044}, m_bGps != 0);
+    SetCaption(*this, 1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    EnableControls(*this, {1042, 1043, 1044}, m_bGps != 0);
     m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
     m_strGpsDelay = Decimal(doc.m_nGpsDelay);
     SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);

@@ -83,9 +83,6 @@ private:
     void OnGps();
 
     void ShowSquelchState();
-    void EnableControls(std::initializer_list<int> ids, bool enabled);
-    void SetCaption(int id, const char* caption);
-    void SelectListEntry(QComboBox* list, int position);
 
     CWQ500Doc& Doc();
 

@@ -8,9 +8,9 @@
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "ui/PageControls.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -196,29 +196,9 @@ void CMyPage3::ShowFields() {
         Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
     for (const DelayCheck& check : kDelayChecks)
         Control<QLineEdit>(check.id)->setText(this->*check.text);
-    for (const RadioPair& pair : kRadios) {
-        QRadioButton* first = Control<QRadioButton>(pair.first);
-        // An exclusive group cannot untick its last radio; -1 shows neither.
-        QButtonGroup* group = first->group();
-        group->setExclusive(false);
-        first->setChecked(this->*pair.value == 0);
-        Control<QRadioButton>(pair.second)->setChecked(this->*pair.value == 1);
-        group->setExclusive(true);
-    }
-}
-
-void CMyPage3::EnableControls(std::initializer_list<int> ids, bool enabled) {
-    for (int id : ids)
-        Control<QWidget>(id)->setEnabled(enabled);
-}
-
-void CMyPage3::SetCaption(int id, const char* caption) {
-    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
-}
-
-// A position the list does not have (a damaged file or image) shows no entry.
-void CMyPage3::SelectListEntry(QComboBox* list, int position) {
-    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+    for (const RadioPair& pair : kRadios)
+        ShowRadioPair(Control<QRadioButton>(pair.first), Control<QRadioButton>(pair.second),
+                      this->*pair.value);
 }
 
 void CMyPage3::FillBaudLists(ModemType type) {
@@ -239,24 +219,26 @@ void CMyPage3::FillFlowControl(bool dumbMode) {
 }
 
 void CMyPage3::ShowCaptions() {
-    SetCaption(1064, m_bModem ? "Modem Enable" : "Modem Disable");
-    SetCaption(1059, m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
-    SetCaption(1060, m_bInitData ? "Enable Initializing Data For HT"
-                                 : "Disable Initializing Data For HT");
+    SetCaption(*this, 1064, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, 1059, m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
+    SetCaption(*this, 1060,
+               m_bInitData ? "Enable Initializing Data For HT"
+                           : "Disable Initializing Data For HT");
 }
 
 void CMyPage3::ApplyNoModem() {
-    EnableControls({1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063, 1051, 1052, 1053, 1054,
-                    1055, 1058, 1049, 1048, 1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105},
+    EnableControls(*this, {1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063, 1051, 1052, 1053, 1054,
+                           1055, 1058, 1049, 1048, 1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105},
                    false);
 }
 
 void CMyPage3::ApplyModem() {
     EnableControls(
+        *this,
         {1064, 1009, 1010, 1061, 1062, 1063, 1051, 1053, 1054, 1058, 1037, 1059, 1060, 1057, 1050},
         true);
     if (Doc().m_nFlowControl == 0)
-        EnableControls({1051}, false);
+        EnableControls(*this, {1051}, false);
 }
 
 void CMyPage3::Refresh() {
@@ -270,16 +252,16 @@ void CMyPage3::Refresh() {
     m_bGMSK = type == ModemType::GMSK;
     m_bFFSK = type == ModemType::FFSK;
     m_bAFSK = type == ModemType::AFSK;
-    EnableControls({1045}, type == ModemType::None || type == ModemType::GMSK);
-    EnableControls({1046}, type == ModemType::None || type == ModemType::FFSK);
-    EnableControls({1102}, type == ModemType::None || type == ModemType::AFSK);
-    EnableControls({1052}, true);
-    EnableControls({1104, 1105}, type == ModemType::AFSK);
+    EnableControls(*this, {1045}, type == ModemType::None || type == ModemType::GMSK);
+    EnableControls(*this, {1046}, type == ModemType::None || type == ModemType::FFSK);
+    EnableControls(*this, {1102}, type == ModemType::None || type == ModemType::AFSK);
+    EnableControls(*this, {1052}, true);
+    EnableControls(*this, {1104, 1105}, type == ModemType::AFSK);
     m_nAfskStandard = doc.m_bBell202 ? 1 : 0;
     m_bModem = type != ModemType::None && doc.m_bModem;
     if (type != ModemType::None)
         FillBaudLists(type);
-    EnableControls({1049, 1048}, m_bModem != 0);
+    EnableControls(*this, {1049, 1048}, m_bModem != 0);
     if (!m_bModem) {
         m_cbBaudS->setCurrentIndex(-1);
         m_cbBaudN->setCurrentIndex(-1);
@@ -287,12 +269,12 @@ void CMyPage3::Refresh() {
         SelectListEntry(m_cbBaudS, doc.m_nBaudS);
         SelectListEntry(m_cbBaudN, doc.m_nBaudN);
     }
-    SetCaption(1064, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, 1064, m_bModem ? "Modem Enable" : "Modem Disable");
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
     const bool dumb = doc.m_nMode == kDumbMode;
-    EnableControls({1055, 1053}, !dumb);
+    EnableControls(*this, {1055, 1053}, !dumb);
     FillFlowControl(dumb);
     if (!dumb)
         SelectListEntry(m_cbFlow, doc.m_nFlowControl);
@@ -321,13 +303,13 @@ void CMyPage3::Refresh() {
     SelectListEntry(Control<QComboBox>(1057), doc.m_nStartBitErrors);
 
     m_bBaseBlock = doc.m_bBaseBlockOn != 0;
-    EnableControls({1051}, m_bBaseBlock != 0);
+    EnableControls(*this, {1051}, m_bBaseBlock != 0);
     SelectListEntry(m_cbBaseBlock, doc.m_nBaseBlock);
 
     if (dumb)
-        EnableControls({1051, 1053}, false);
+        EnableControls(*this, {1051, 1053}, false);
     // The tone-only TX delay means nothing to a GMSK modem.
-    EnableControls({1037}, type != ModemType::GMSK);
+    EnableControls(*this, {1037}, type != ModemType::GMSK);
 
     // NO MODEM: every input control ends disabled; a condition never chosen
     // applies neither layout.
@@ -345,8 +327,8 @@ void CMyPage3::ShowModemDisabled() {
 
 void CMyPage3::ShowModemOff() {
     CWQ500Doc& doc = Doc();
-    SetCaption(1064, "Modem Disable");
-    EnableControls({1049, 1048}, false);
+    SetCaption(*this, 1064, "Modem Disable");
+    EnableControls(*this, {1049, 1048}, false);
     doc.m_bGmskNoticeShown = 0;
     doc.m_bFfskNoticeShown = 0;
     if (CMyPage2* system = CreatedPage2())
@@ -356,8 +338,8 @@ void CMyPage3::ShowModemOff() {
 void CMyPage3::SwitchModemOffForType() {
     m_bModem = 0;
     Doc().m_bModem = 0;
-    SetCaption(1064, "Modem Disable");
-    EnableControls({1049, 1048}, false);
+    SetCaption(*this, 1064, "Modem Disable");
+    EnableControls(*this, {1049, 1048}, false);
 }
 
 void CMyPage3::OnGmsk() {
@@ -365,13 +347,13 @@ void CMyPage3::OnGmsk() {
     CWQ500Doc& doc = Doc();
     doc.m_bGMSK = m_bGMSK;
     if (m_bGMSK) {
-        EnableControls({1037, 1046, 1102}, false);
-        EnableControls({1052}, true);
+        EnableControls(*this, {1037, 1046, 1102}, false);
+        EnableControls(*this, {1052}, true);
         FillBaudLists(ModemType::GMSK);
         doc.m_nBaudS = kGmskBauds.chosenS;
         doc.m_nBaudN = kGmskBauds.chosenN;
     } else {
-        EnableControls({1037, 1046, 1102}, true);
+        EnableControls(*this, {1037, 1046, 1102}, true);
         SwitchModemOffForType();
     }
     ShowFields();
@@ -382,12 +364,12 @@ void CMyPage3::OnFfsk() {
     CWQ500Doc& doc = Doc();
     doc.m_bFFSK = m_bFFSK;
     if (m_bFFSK) {
-        EnableControls({1045, 1102}, false);
+        EnableControls(*this, {1045, 1102}, false);
         FillBaudLists(ModemType::FFSK);
         doc.m_nBaudS = kFfskBauds.chosenS;
         doc.m_nBaudN = kFfskBauds.chosenN;
     } else {
-        EnableControls({1045, 1102}, true);
+        EnableControls(*this, {1045, 1102}, true);
         SwitchModemOffForType();
         if (CMyPage2* system = CreatedPage2())
             system->UnlockTxDelay();
@@ -401,13 +383,13 @@ void CMyPage3::OnAfsk() {
     ReadControls();
     Doc().m_bAFSK = m_bAFSK;
     if (m_bAFSK) {
-        EnableControls({1045, 1046}, false);
-        EnableControls({1104, 1105}, true);
+        EnableControls(*this, {1045, 1046}, false);
+        EnableControls(*this, {1104, 1105}, true);
         m_nAfskStandard = 0;
         FillBaudLists(ModemType::AFSK);
     } else {
-        EnableControls({1045, 1046}, true);
-        EnableControls({1104, 1105}, false);
+        EnableControls(*this, {1045, 1046}, true);
+        EnableControls(*this, {1104, 1105}, false);
         SwitchModemOffForType();
     }
     ShowFields();
@@ -442,8 +424,8 @@ void CMyPage3::OnModem() {
     }
     if (m_bModem) {
         ShowToneNotice();
-        SetCaption(1064, "Modem Enable");
-        EnableControls({1049, 1048}, true);
+        SetCaption(*this, 1064, "Modem Enable");
+        EnableControls(*this, {1049, 1048}, true);
         if (doc.m_bFFSK && doc.m_bModem)
             if (CMyPage2* system = CreatedPage2())
                 system->LockTxDelay();
@@ -473,18 +455,18 @@ void CMyPage3::OnBaseBlock() {
     CWQ500Doc& doc = Doc();
     if (m_bBaseBlock) {
         doc.m_bBaseBlockOn = 1;
-        EnableControls({1051}, true);
+        EnableControls(*this, {1051}, true);
         if (doc.m_nMode == kDumbMode) {
             ShowMessage("It is not used in Dumb Mode!");
             m_bBaseBlock = 0;
             doc.m_bBaseBlockOn = 0;
-            EnableControls({1051}, false);
+            EnableControls(*this, {1051}, false);
         }
     } else {
         // The stored size stays; the list only shows NONE.
         m_cbBaseBlock->setCurrentIndex(0);
         doc.m_bBaseBlockOn = 0;
-        EnableControls({1051}, false);
+        EnableControls(*this, {1051}, false);
     }
     ShowFields();
 }
@@ -495,7 +477,7 @@ void CMyPage3::OnDumbMode() {
     doc.m_nMode = kDumbMode;
     FillList(m_cbFlow, {"NONE"}, 0);
     doc.m_nFlowControl = 0;
-    EnableControls({1055, 1051, 1053}, false);
+    EnableControls(*this, {1055, 1051, 1053}, false);
 }
 
 void CMyPage3::OnAutoMode() {
@@ -504,8 +486,8 @@ void CMyPage3::OnAutoMode() {
     doc.m_nMode = kAutoMode;
     FillList(m_cbFlow, kAutoFlowControls, 1);
     doc.m_nFlowControl = 1;
-    EnableControls({1051}, doc.m_bBaseBlockOn != 0);
-    EnableControls({1055, 1053}, true);
+    EnableControls(*this, {1051}, doc.m_bBaseBlockOn != 0);
+    EnableControls(*this, {1055, 1053}, true);
 }
 
 void CMyPage3::OnTxForcing() {
@@ -533,7 +515,7 @@ void CMyPage3::OnDefault() {
     doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
     doc.m_nStartBitErrors = 0;
     m_bBaseBlock = 0;
-    EnableControls({1051}, false);
+    EnableControls(*this, {1051}, false);
     for (const ListField& list : kLists)
         if (list.id != 1049 && list.id != 1048)
             SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
@@ -553,7 +535,7 @@ void CMyPage3::OnListSelChange(int id) {
             return;
         }
         doc.m_nFlowControl = position;
-        EnableControls({1051}, position != 0);
+        EnableControls(*this, {1051}, position != 0);
         if (position == 0) {
             m_cbBaseBlock->setCurrentIndex(0);
             doc.m_nBaseBlock = 0;

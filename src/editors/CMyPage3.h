@@ -18,7 +18,6 @@
 #include "ui/CSheetPage.h"
 
 #include <QString>
-#include <initializer_list>
 
 class CWQ500View;
 class CWQ500Doc;
@@ -85,9 +84,6 @@ private:
     void FillFlowControl(bool dumbMode);
     void ShowCaptions();
 
-    void EnableControls(std::initializer_list<int> ids, bool enabled);
-    void SetCaption(int id, const char* caption);
-    static void SelectListEntry(QComboBox* list, int position);
     CMyPage2* CreatedPage2();
     CWQ500Doc& Doc();
 

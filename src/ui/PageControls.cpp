@@ -1,0 +1,30 @@
+#include "ui/PageControls.h"
+
+#include "ui/TemplateBuilder.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QRadioButton>
+
+void EnableControls(const QWidget& page, std::initializer_list<int> ids, bool enabled) {
+    for (int id : ids)
+        FindControl<QWidget>(page, id)->setEnabled(enabled);
+}
+
+void SetCaption(const QWidget& page, int id, const char* caption) {
+    FindControl<QAbstractButton>(page, id)->setText(QString::fromUtf8(caption));
+}
+
+void SelectListEntry(QComboBox* list, int position) {
+    list->setCurrentIndex(position >= 0 && position < list->count() ? position : -1);
+}
+
+void ShowRadioPair(QRadioButton* first, QRadioButton* second, int choice) {
+    // An exclusive group cannot untick its last radio.
+    QButtonGroup* group = first->group();
+    group->setExclusive(false);
+    first->setChecked(choice == 0);
+    second->setChecked(choice == 1);
+    group->setExclusive(true);
+}
