@@ -1,10 +1,13 @@
 // The programmer's window.
 #include "app/CWQ500App.h"
 #include "app/InfoOptions.h"
+#include "link/TraceLog.h"
 
 int main(int argc, char** argv) {
     if (int status = 0; AnswerInfoOptions(argc, argv, status))
         return status;
+    if (!TakeTraceOption(argc, argv))
+        return 2;
     CWQ500App app(argc, argv);
     return app.Run();
 }
