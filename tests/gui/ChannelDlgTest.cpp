@@ -47,9 +47,7 @@ protected:
         CChannelDlg dlg(View());
         ModalSeam::SetNextHandler("132", [this, &body](QDialog& d) {
             m_pDlg = static_cast<CChannelDlg*>(&d);
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            QTest::qWait(20); // the activation and its own focus-in
+            ASSERT_TRUE(ActivateDialogAndWait(d));
             body();
         });
         dlg.DoModal();
@@ -419,8 +417,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
     for (const Entry& e : entries) {
         ModalSeam::SetNextHandler("132", [e](QDialog& d) {
             auto& dlg = static_cast<CChannelDlg&>(d);
-            dlg.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+            ASSERT_TRUE(ActivateAndWait(dlg));
             QApplication::processEvents();
             auto leave = [&dlg](int id, const char* text) {
                 auto* box = dlg.Control<QLineEdit>(id);

@@ -317,9 +317,7 @@ TEST(GuiRadioLinkTest, SleepKeepsTheWindowPaintingForTheWholePause) {
 // then a value typed and the box left, then OK.
 void EditCell(const char* value) {
     ModalSeam::SetNextHandler("152", [value](QDialog& editor) {
-        editor.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-        QTest::qWait(20); // the activation and its own focus-in
+        ASSERT_TRUE(ActivateDialogAndWait(editor));
         QLineEdit* password = FindControl<QLineEdit>(editor, 1099);
         password->setFocus();
         QTest::keyClicks(password, "5283");

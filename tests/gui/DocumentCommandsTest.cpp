@@ -17,10 +17,6 @@ protected:
         GuiFixture::SetUp();
         Start();
     }
-    void ChooseModel(int model) {
-        View().m_cbModel->setCurrentIndex(model);
-        emit View().m_cbModel->activated(model);
-    }
     CMyPage1& Channels() { return View().Sheet()->Page1(); }
     bool Shown(CMSFlexGrid& grid) { return grid.isVisibleTo(&View()); }
     QString Cell(CMSFlexGrid& grid, int row, int col) { return grid.item(row, col)->text(); }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 
 void GuiFixture::SetUp() {
@@ -35,6 +36,11 @@ void GuiFixture::Start(const QStringList& arguments) {
         Settle();
 }
 
+void GuiFixture::ChooseModel(int model) {
+    View().m_cbModel->setCurrentIndex(model);
+    emit View().m_cbModel->activated(model);
+}
+
 void GuiFixture::Settle() {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
@@ -45,4 +51,23 @@ void GuiFixture::DoubleClickCell(CMSFlexGrid& grid, int row, int col) {
     const QPoint at = grid.CellCentre(row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
+bool ActivateAndWait(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
+
+bool ActivateDialogAndWait(QWidget& dialog) {
+    if (!ActivateAndWait(dialog))
+        return false;
+    QTest::qWait(20); // the activation and its own focus-in
+    return true;
+}
+
+void CloseModalBoxSoon() {
+    QTimer::singleShot(50, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
 }

@@ -1,11 +1,13 @@
 // Shared by the GUI tests: a started application (document, frame, view) as
 // the program makes it, with a fake list of serial ports, seams reset for
-// each test; and user-like grid double-clicks.
+// each test; user-like grid double-clicks; a property sheet page driven by
+// control id.
 #pragma once
 
 #include "app/CMainFrame.h"
 #include "app/CWQ500App.h"
 #include "app/CWQ500View.h"
+#include "editors/CMySheet.h"
 #include "ui/CMSFlexGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/GuiMessageSink.h"
@@ -13,6 +15,10 @@
 #include "ui/PrintDialogSeam.h"
 #include "ui/TemplateBuilder.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -33,6 +39,9 @@ protected:
     CWQ500View& View() { return Frame().GetActiveView(); }
     CWQ500Doc& Doc() { return App().GetDocument(); }
 
+    // The user picks a model in the form's model list.
+    void ChooseModel(int model);
+
     // The serial ports the fake system lists, in its order; a test may change
     // them and then call Frame().OnDeviceChange().
     std::vector<std::string> m_ports = {"COM1", "COM3"};
@@ -43,4 +52,72 @@ protected:
 
 private:
     std::unique_ptr<CWQ500App> m_pApp;
+};
+
+// Brings a window to the front and waits until it is active.
+bool ActivateAndWait(QWidget& window);
+// The same for a dialog a test types into, whose own focus-in follows the
+// activation.
+bool ActivateDialogAndWait(QWidget& dialog);
+// Closes the modal box that is up 50 ms from now, if any.
+void CloseModalBoxSoon();
+
+// A page of the property sheet as the user drives it, in a started
+// application whose window is active. PageOf is the sheet's accessor of the
+// page; Enter leaves a box for the control leaveToBox.
+template <class PageT, auto PageOf> class SheetPageFixture : public GuiFixture {
+protected:
+    explicit SheetPageFixture(int leaveToBox) : m_nLeaveToBox(leaveToBox) {}
+
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+        ASSERT_TRUE(ActivateAndWait(Frame()));
+    }
+
+    // The page's window is created when its tab is first shown.
+    PageT& Page() {
+        auto* page = static_cast<PageT*>((View().Sheet()->*PageOf)());
+        View().Sheet()->setCurrentWidget(page);
+        return *page;
+    }
+    template <class T> T* Ctl(int id) { return Page().template Control<T>(id); }
+    QString Text(int id) { return Ctl<QLineEdit>(id)->text(); }
+    QString Caption(int id) { return Ctl<QAbstractButton>(id)->text(); }
+    bool Enabled(int id) { return Ctl<QWidget>(id)->isEnabled(); }
+    bool Ticked(int id) { return Ctl<QAbstractButton>(id)->isChecked(); }
+    void Click(int id) { QTest::mouseClick(Ctl<QAbstractButton>(id), Qt::LeftButton); }
+    void Choose(int id, int position) {
+        QComboBox* list = Ctl<QComboBox>(id);
+        list->setCurrentIndex(position);
+        emit list->activated(position);
+    }
+
+    // Types into the box and leaves it, as a user does.
+    void Enter(int id, const QString& text) {
+        QLineEdit* edit = Ctl<QLineEdit>(id);
+        ASSERT_TRUE(edit->isEnabled());
+        edit->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+        Ctl<QWidget>(m_nLeaveToBox)->setFocus(Qt::MouseFocusReason);
+    }
+
+    // The user tabs into box toBox while a real message box (closed soon
+    // after it shows) may take the focus; the window manager then gives the
+    // window back its focus.
+    void TabIntoWithRealMessageBox(int toBox) {
+        MessageBoxSeam::SetUnattended(false);
+        CloseModalBoxSoon();
+        Ctl<QLineEdit>(toBox)->setFocus(Qt::TabFocusReason);
+        MessageBoxSeam::SetUnattended(true);
+        ASSERT_TRUE(ActivateAndWait(Frame()));
+    }
+
+private:
+    const int m_nLeaveToBox;
 };

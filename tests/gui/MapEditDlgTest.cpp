@@ -1,6 +1,7 @@
 // The EEPROM map cell editor on its own: the address text, the access
 // password, the hex rules of the value box (taken when the box is really
 // left), the byte 184 rule, and a message box shown while a box is left.
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/CMapEditDlg.h"
 #include "model/AccessPassword.h"
@@ -38,9 +39,7 @@ protected:
         CMapEditDlg dialog(m_doc, nullptr);
         ModalSeam::SetNextHandler("152", [this, &body](QDialog& d) {
             m_pDlg = static_cast<CMapEditDlg*>(&d);
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            QTest::qWait(20); // the activation and its own focus-in
+            ASSERT_TRUE(ActivateDialogAndWait(d));
             body();
         });
         dialog.DoModal();

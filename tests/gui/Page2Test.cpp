@@ -16,54 +16,18 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <cctype>
 #include <cstdlib>
 
 namespace {
-class Page2Test : public GuiFixture {
+class Page2Test : public SheetPageFixture<CMyPage2, &CMySheet::Page2> {
 protected:
-    void SetUp() override {
-        GuiFixture::SetUp();
-        Start();
-        Frame().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
-    }
+    // Enter leaves a box for the tick box 1034.
+    Page2Test() : SheetPageFixture(1034) {}
 
-    // The page's window is created when its tab is first shown.
-    CMyPage2& Page() {
-        auto* page = static_cast<CMyPage2*>(View().Sheet()->Page2());
-        View().Sheet()->setCurrentWidget(page);
-        return *page;
-    }
-    template <class T> T* Ctl(int id) { return Page().Control<T>(id); }
-    QString Text(int id) { return Ctl<QLineEdit>(id)->text(); }
-    QString Caption(int id) { return Ctl<QAbstractButton>(id)->text(); }
-    bool Enabled(int id) { return Ctl<QWidget>(id)->isEnabled(); }
-    bool Ticked(int id) { return Ctl<QAbstractButton>(id)->isChecked(); }
-    void Click(int id) { QTest::mouseClick(Ctl<QAbstractButton>(id), Qt::LeftButton); }
     void Tick(int id) {
         if (!Ticked(id))
             Click(id);
-    }
-    void Choose(int id, int position) {
-        QComboBox* list = Ctl<QComboBox>(id);
-        list->setCurrentIndex(position);
-        emit list->activated(position);
-    }
-
-    // Types into the box and leaves it for the tick box 1034, as a user does.
-    void Enter(int id, const QString& text) {
-        QLineEdit* edit = Ctl<QLineEdit>(id);
-        ASSERT_TRUE(edit->isEnabled());
-        edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(edit->hasFocus());
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        Ctl<QWidget>(1034)->setFocus(Qt::MouseFocusReason);
     }
 
     // Every edit box enabled, with known stored values.
@@ -146,16 +110,7 @@ TEST_F(Page2Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     off->setFocus(Qt::MouseFocusReason);
     off->setText("29");
     // A real box this time: it takes the focus from 1026, which the user went to.
-    MessageBoxSeam::SetUnattended(false);
-    QTimer::singleShot(50, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    Ctl<QLineEdit>(1026)->setFocus(Qt::TabFocusReason);
-    MessageBoxSeam::SetUnattended(true);
-    // The window manager gives the window back its focus once the box is gone.
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    TabIntoWithRealMessageBox(1026);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Valid Settings 30 to 270"});
     EXPECT_EQ(Doc().m_nPowerSaveOff, 50);

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <cctype>
 
 namespace {
@@ -33,34 +32,17 @@ const int kInputControls[] = {1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063,
                               1051, 1052, 1053, 1054, 1055, 1058, 1049, 1048,
                               1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105};
 
-class Page3Test : public GuiFixture {
+class Page3Test : public SheetPageFixture<CMyPage3, &CMySheet::Page3> {
 protected:
+    // Enter leaves a box for the tick box 1059.
+    Page3Test() : SheetPageFixture(1059) {}
+
     void SetUp() override {
-        GuiFixture::SetUp();
-        Start();
-        Frame().activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+        SheetPageFixture::SetUp();
         Doc().m_nModemCondition = CModemCondDlg::kModem;
         ModalSeam::Reset(); // the start-up's modem condition dialog
     }
 
-    // The page's window is created when its tab is first shown.
-    CMyPage3& Page() {
-        auto* page = static_cast<CMyPage3*>(View().Sheet()->Page3());
-        View().Sheet()->setCurrentWidget(page);
-        return *page;
-    }
-    template <class T> T* Ctl(int id) { return Page().Control<T>(id); }
-    QString Text(int id) { return Ctl<QLineEdit>(id)->text(); }
-    QString Caption(int id) { return Ctl<QAbstractButton>(id)->text(); }
-    bool Enabled(int id) { return Ctl<QWidget>(id)->isEnabled(); }
-    bool Ticked(int id) { return Ctl<QAbstractButton>(id)->isChecked(); }
-    void Click(int id) { QTest::mouseClick(Ctl<QAbstractButton>(id), Qt::LeftButton); }
-    void Choose(int id, int position) {
-        QComboBox* list = Ctl<QComboBox>(id);
-        list->setCurrentIndex(position);
-        emit list->activated(position);
-    }
     QStringList Entries(int id) {
         QStringList entries;
         QComboBox* list = Ctl<QComboBox>(id);
@@ -69,24 +51,6 @@ protected:
         return entries;
     }
     QString Shown(int id) { return Ctl<QComboBox>(id)->currentText(); }
-    void ChooseModel(int model) {
-        View().m_cbModel->setCurrentIndex(model);
-        emit View().m_cbModel->activated(model);
-    }
-
-    // Types into the box and leaves it for the tick box 1059, as a user does.
-    void Enter(int id, const QString& text) {
-        QLineEdit* edit = Ctl<QLineEdit>(id);
-        ASSERT_TRUE(edit->isEnabled());
-        edit->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(edit->hasFocus());
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
-        Ctl<QWidget>(1059)->setFocus(Qt::MouseFocusReason);
-    }
 
     // A modem type ticked and the modem switched on.
     void ModemOn(int typeBox) {
@@ -384,16 +348,7 @@ TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     off->setFocus(Qt::MouseFocusReason);
     off->setText("18");
     // A real box this time: it takes the focus from 1063, which the user went to.
-    MessageBoxSeam::SetUnattended(false);
-    QTimer::singleShot(50, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    Ctl<QLineEdit>(1063)->setFocus(Qt::TabFocusReason);
-    MessageBoxSeam::SetUnattended(true);
-    // The window comes back to the front as the window manager brings it.
-    Frame().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    TabIntoWithRealMessageBox(1063);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Valid Settings 0 - 16 ms"});
     EXPECT_EQ(Doc().m_nTxOffDelay, 0);

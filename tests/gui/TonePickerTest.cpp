@@ -168,9 +168,7 @@ TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
         MessageBoxSeam::Reset();
         QString shown;
         Use(1021, "138", [&c, &shown](QDialog& d) {
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            QTest::qWait(20); // the activation and its own focus-in
+            ASSERT_TRUE(ActivateDialogAndWait(d));
             auto* box = FindControl<QLineEdit>(d, c.box);
             box->setFocus();
             box->selectAll();
