@@ -15,8 +15,11 @@ std::string ReadText(const std::string& path) {
 }
 } // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
     ScratchDir capture;
+    const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
+    if (!input.empty())
+        WriteBytes(stdinPath, std::vector<uint8_t>(input.begin(), input.end()));
     const std::string program = TPQ_BIN_DIR "/tools/tpq482e-cli";
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
@@ -27,7 +30,7 @@ CliResult RunCli(const std::vector<std::string>& args) {
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, capture.File("out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, capture.File("err").c_str(),

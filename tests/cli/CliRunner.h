@@ -10,5 +10,5 @@ struct CliResult {
     std::string err;
 };
 
-// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args, stdin from /dev/null.
-CliResult RunCli(const std::vector<std::string>& args);
+// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args; stdin reads input (empty: /dev/null).
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string());
