@@ -7,6 +7,7 @@
 #include "model/AppPaths.h"
 
 #include "TestSupport.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -70,17 +71,6 @@ private:
     int m_master = -1;
     std::string m_slavePath;
 };
-
-// Waits for a condition that another thread makes true; false after the limit.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 2000ms) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
 
 // A message sink the receive thread may report to while the test looks.
 class SharedSink : public IMessageSink {
