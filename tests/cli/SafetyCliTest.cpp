@@ -1,8 +1,8 @@
 // tpq482e-cli export/import, diff, restore and verify: channel lists through
 // the tool, differing bytes named by their field, and the radio commands
 // through the real serial port against the radio simulator on a pty.
-#include "../link/SimulatorHarness.h"
 #include "CliRunner.h"
+#include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "link/TraceLog.h"
@@ -14,9 +14,6 @@
 #include <dirent.h>
 #include <regex>
 #include <sstream>
-
-// test_cli is built from tests/cli alone; the simulator harness comes with it.
-#include "../link/SimulatorHarness.cpp"
 
 namespace {
 

@@ -2,6 +2,7 @@
 // listed as a COM port through the "extra_ports" setting and chosen in the
 // Port menu like any port: the real serial port, the real protocol engine.
 #include "GuiTestSupport.h"
+#include "SimulatorHarness.h"
 
 #include "Commands.h"
 #include "TestSupport.h"
@@ -13,9 +14,6 @@
 #include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
 #include "model/AppSettings.h"
-
-// The simulator harness of the link tests, built into this program as well.
-#include "../link/SimulatorHarness.cpp"
 
 #include <QComboBox>
 #include <QElapsedTimer>

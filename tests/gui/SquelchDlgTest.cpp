@@ -3,6 +3,7 @@
 // serial port, the real console engine. The simulator's trace shows every
 // frame the console sent.
 #include "GuiTestSupport.h"
+#include "SimulatorHarness.h"
 
 #include "Commands.h"
 #include "TestSupport.h"
@@ -11,9 +12,6 @@
 #include "link/PortMenuRules.h"
 #include "model/AppSettings.h"
 #include "ui/CSpinButton.h"
-
-// Built into this program by the communication dialog's tests.
-#include "../link/SimulatorHarness.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
