@@ -11,9 +11,6 @@
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/Image.h"
-#include "link/PortCatalog.h"
-#include "link/PortMenuRules.h"
-#include "model/AppSettings.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -75,18 +72,7 @@ protected:
                         const Bytes& eeprom = Bytes(kImageSize, 0)) {
         WriteBytes(m_eepromPath, eeprom);
         ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
-        CAppSettings settings;
-        settings.Load();
-        settings.Set("extra_ports", m_sim.PtyPath());
-        ASSERT_TRUE(settings.Save());
-        m_ports.clear();
-        for (const PortEntry& entry : CPortCatalog().Scan()) {
-            if (entry.device == m_sim.PtyPath())
-                m_ports.push_back(ComName(entry.comNumber));
-        }
-        ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
-        Start();
-        ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
+        StartWithPort(m_sim.PtyPath());
     }
 
     // W/R as the user gives it; handler plays the user in the dialog.

@@ -1,6 +1,9 @@
 #include "GuiTestSupport.h"
 
+#include "link/PortCatalog.h"
+#include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
+#include "model/AppSettings.h"
 
 #include <QApplication>
 #include <QTest>
@@ -34,6 +37,20 @@ void GuiFixture::Start(const QStringList& arguments) {
     all += arguments;
     if (m_pApp->InitInstance(all, services))
         Settle();
+}
+
+void GuiFixture::StartWithPort(const std::string& ptyPath) {
+    CAppSettings settings;
+    settings.Load();
+    settings.Set("extra_ports", ptyPath);
+    ASSERT_TRUE(settings.Save());
+    m_ports.clear();
+    for (const PortEntry& entry : CPortCatalog().Scan())
+        if (entry.device == ptyPath)
+            m_ports.push_back(ComName(entry.comNumber));
+    ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
+    Start();
+    ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
 }
 
 void GuiFixture::ChooseModel(int model) {

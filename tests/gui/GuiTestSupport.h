@@ -31,6 +31,10 @@ protected:
 
     // Starts the application with these command-line arguments (after the program name).
     void Start(const QStringList& arguments = {});
+    // Starts the application with the line ptyPath (the radio simulator's)
+    // listed through the "extra_ports" setting as the only port of the Port
+    // menu, selected.
+    void StartWithPort(const std::string& ptyPath);
     // Lets queued events (first-draw dialog, device changes) run.
     static void Settle();
 

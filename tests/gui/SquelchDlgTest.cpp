@@ -8,9 +8,6 @@
 #include "Commands.h"
 #include "TestSupport.h"
 #include "app/CSquelchDlg.h"
-#include "link/PortCatalog.h"
-#include "link/PortMenuRules.h"
-#include "model/AppSettings.h"
 #include "ui/CSpinButton.h"
 
 #include <QAbstractButton>
@@ -86,17 +83,7 @@ protected:
     void StartWithRadio(std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--trace", m_tracePath});
         ASSERT_TRUE(m_sim.Start(m_dir.File("eeprom.bin"), options)) << m_sim.Error();
-        CAppSettings settings;
-        settings.Load();
-        settings.Set("extra_ports", m_sim.PtyPath());
-        ASSERT_TRUE(settings.Save());
-        m_ports.clear();
-        for (const PortEntry& entry : CPortCatalog().Scan())
-            if (entry.device == m_sim.PtyPath())
-                m_ports.push_back(ComName(entry.comNumber));
-        ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
-        Start();
-        ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
+        StartWithPort(m_sim.PtyPath());
     }
 
     // Toolbar 32771 as the user gives it. The power-cycle request is
