@@ -1,29 +1,71 @@
 #include "editors/CMySheet.h"
 
+#include "Templates.h"
 #include "app/CWQ500View.h"
 #include "app/DialogHooks.h"
 #include "editors/CMyPage1.h"
 #include "ui/CSheetPage.h"
 #include "ui/TemplateBuilder.h"
 
+#include <QSignalBlocker>
+
 CMySheet::CMySheet(CWQ500View& view, QWidget* parent)
-    : QTabWidget(parent), m_view(view), m_pPage1(nullptr), m_pPage2(nullptr), m_pPage3(nullptr) {
+    : QTabWidget(parent), m_view(view), m_font(SheetFont()) {
     setObjectName("102"); // caption string 102, "Property Sheet"
     setWindowTitle("Property Sheet");
-    const QFont font = SheetFont();
-    setFont(font);
-    m_pPage1 = new CMyPage1(view, font, this);
+    setFont(m_font);
+    m_pPage1 = new CMyPage1(view, m_font, this);
     addTab(m_pPage1, m_pPage1->Caption());
-    m_pPage2 = CreateMyPage2(view, font, this);
-    if (m_pPage2)
-        addTab(m_pPage2, m_pPage2->Caption());
-    m_pPage3 = CreateMyPage3(view, font, this);
-    if (m_pPage3)
-        addTab(m_pPage3, m_pPage3->Caption());
+    m_pStandIn2 = AddStandIn(g_Template104);
+    m_pStandIn3 = AddStandIn(g_Template105);
+    connect(this, &QTabWidget::currentChanged, this, [this](int index) { OnTabShown(index); });
 }
 
 QFont CMySheet::SheetFont() {
     return DialogFont("MS Shell Dlg", 8);
+}
+
+QWidget* CMySheet::AddStandIn(const DialogTemplate& tpl) {
+    auto* standIn = new QWidget(this);
+    addTab(standIn, QString::fromUtf8(tpl.caption));
+    return standIn;
+}
+
+void CMySheet::ReplaceStandIn(QWidget*& standIn, CSheetPage* page) {
+    QWidget* shown = currentWidget() == standIn ? page : currentWidget();
+    // The tab changes below are one change for whoever watches the sheet.
+    const QSignalBlocker blocker(this);
+    if (page)
+        insertTab(indexOf(standIn), page, page->Caption());
+    removeTab(indexOf(standIn));
+    delete standIn;
+    standIn = nullptr;
+    if (shown)
+        setCurrentWidget(shown);
+}
+
+CSheetPage* CMySheet::Page2() {
+    if (m_pStandIn2) {
+        m_pPage2 = CreateMyPage2(m_view, m_font, this);
+        ReplaceStandIn(m_pStandIn2, m_pPage2);
+    }
+    return m_pPage2;
+}
+
+CModemPageBase* CMySheet::Page3() {
+    if (m_pStandIn3) {
+        m_pPage3 = CreateMyPage3(m_view, m_font, this);
+        ReplaceStandIn(m_pStandIn3, m_pPage3);
+    }
+    return m_pPage3;
+}
+
+void CMySheet::OnTabShown(int index) {
+    QWidget* shown = widget(index);
+    if (shown && shown == m_pStandIn2)
+        Page2();
+    else if (shown && shown == m_pStandIn3)
+        Page3();
 }
 
 CModemPageBase* CMySheet::CreatedPage3() {

@@ -2,14 +2,23 @@
 // page, then the system and GPS page and the modem page when their files
 // provide them (app/DialogHooks.h). Pages are laid out in the sheet's own
 // font, as property sheets do, whatever font their templates name.
+//
+// The two option pages are built when they are first needed: when their tab
+// is first shown, or when Page2() or Page3() is first asked for. Until then
+// their tab holds an empty stand-in with the page's caption, which keeps their
+// controls out of the program's start-up. The page's own initialisation
+// (OnInitDialog, the document's page-created flag) still waits for its first
+// show.
 #pragma once
 
+#include <QFont>
 #include <QTabWidget>
 
 class CWQ500View;
 class CMyPage1;
 class CSheetPage;
 class CModemPageBase;
+struct DialogTemplate;
 
 class CMySheet : public QTabWidget {
     Q_OBJECT
@@ -19,9 +28,9 @@ public:
     static QFont SheetFont();
 
     CMyPage1& Page1() { return *m_pPage1; }
-    // nullptr while the page does not exist.
-    CSheetPage* Page2() { return m_pPage2; }
-    CModemPageBase* Page3() { return m_pPage3; }
+    // The page, built now if it was not yet; nullptr when there is no such page.
+    CSheetPage* Page2();
+    CModemPageBase* Page3();
     // The modem page when its window has been created (m_bPage3Created), else nullptr.
     CModemPageBase* CreatedPage3();
 
@@ -29,8 +38,18 @@ public:
     void RefreshPages();
 
 private:
+    // An empty tab that stands for a page not built yet.
+    QWidget* AddStandIn(const DialogTemplate& tpl);
+    // Puts the page in the stand-in's tab (or drops the tab when there is no
+    // page), keeping the tab the user sees.
+    void ReplaceStandIn(QWidget*& standIn, CSheetPage* page);
+    void OnTabShown(int index);
+
     CWQ500View& m_view;
-    CMyPage1* m_pPage1;
-    CSheetPage* m_pPage2;
-    CModemPageBase* m_pPage3;
+    QFont m_font;
+    CMyPage1* m_pPage1 = nullptr;
+    CSheetPage* m_pPage2 = nullptr;
+    CModemPageBase* m_pPage3 = nullptr;
+    QWidget* m_pStandIn2 = nullptr; // until page 2 is built
+    QWidget* m_pStandIn3 = nullptr; // until page 3 is built
 };
