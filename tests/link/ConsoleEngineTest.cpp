@@ -1,69 +1,15 @@
 #include "link/ConsoleEngine.h"
 
-#include "link/RadioLink.h"
-
+#include "ScriptedLink.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
-
-// An in-process radio: each Write queues the next scripted reply (silence
-// once the script is used up); sleeps and line changes are recorded, not done.
-class ScriptedLink : public IRadioLink {
-public:
-    int Write(const uint8_t* data, int count) override {
-        writes.emplace_back(data, data + count);
-        events.push_back("W" + Hex(writes.back()));
-        if (!replies.empty()) {
-            queue.insert(queue.end(), replies.front().begin(), replies.front().end());
-            replies.pop_front();
-        }
-        return count;
-    }
-    int GetCount() override { return static_cast<int>(queue.size()); }
-    bool Get(uint8_t& out) override {
-        if (queue.empty()) {
-            return false;
-        }
-        out = queue.front();
-        queue.pop_front();
-        return true;
-    }
-    void Sleep(int milliseconds) override {
-        sleeps.push_back(milliseconds);
-        events.push_back("S" + std::to_string(milliseconds));
-        if (onSleep) {
-            onSleep();
-        }
-    }
-    void SetRts(bool on) override { events.push_back(on ? "RTS+" : "RTS-"); }
-    void SetDtr(bool on) override { events.push_back(on ? "DTR+" : "DTR-"); }
-
-    static std::string Hex(const std::vector<uint8_t>& bytes) {
-        std::string text;
-        for (uint8_t byte : bytes) {
-            char part[4];
-            std::snprintf(part, sizeof part, " %02X", byte);
-            text += part;
-        }
-        return text;
-    }
-
-    std::deque<std::vector<uint8_t>> replies;
-    std::deque<uint8_t> queue;
-    std::vector<std::vector<uint8_t>> writes;
-    std::vector<std::string> events;
-    std::vector<int> sleeps;
-    std::function<void()> onSleep;
-};
 
 class ConsoleEngineTest : public testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // with the sleeps turned off: take rules, handshakes, retries, progress and
 // the edge cases of a silent or odd radio.
 #include "ProtocolTestRecorder.h"
+#include "ScriptedLink.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "link/ProgrammingProtocol.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <deque>
 #include <numeric>
 
 namespace {
@@ -20,47 +20,6 @@ using Bytes = std::vector<uint8_t>;
 
 const std::string kNoRadio =
     "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
-
-// A radio line whose replies are scripted: the engine sleeps before every
-// take (the 50 ms gap inside a written block is no take), and each such
-// sleep delivers the next scripted reply into the receive queue. Sleeps
-// only record their length.
-class CScriptedLink : public IRadioLink {
-public:
-    explicit CScriptedLink(const int& progress) : m_progress(progress) {}
-    int Write(const uint8_t* data, int count) override {
-        written.insert(written.end(), data, data + count);
-        progressAtWrite.push_back(m_progress);
-        return count;
-    }
-    int GetCount() override { return static_cast<int>(queue.size()); }
-    bool Get(uint8_t& out) override {
-        if (queue.empty()) {
-            return false;
-        }
-        out = queue.front();
-        queue.pop_front();
-        return true;
-    }
-    void Sleep(int milliseconds) override {
-        sleeps.push_back(milliseconds);
-        if (milliseconds != kChecksumGapMs && !replies.empty()) {
-            queue.insert(queue.end(), replies.front().begin(), replies.front().end());
-            replies.pop_front();
-        }
-    }
-    void SetRts(bool) override {}
-    void SetDtr(bool) override {}
-
-    std::deque<Bytes> replies;
-    std::deque<uint8_t> queue;
-    Bytes written;
-    std::vector<int> progressAtWrite;
-    std::vector<int> sleeps;
-
-private:
-    const int& m_progress;
-};
 
 // The 22-byte frame the radio sends for block k of an image.
 Bytes Frame(const uint8_t* image, int block) {
@@ -88,6 +47,7 @@ protected:
             g_abReadImage[i] = 0;
         }
         std::copy(g_abImage, g_abImage + kImageSize, m_abImageBefore);
+        link.onWrite = [this] { progressAtWrite.push_back(observer.progress); };
     }
 
     // Scripts a write: the handshake reply, the given block replies, then A1
@@ -109,8 +69,9 @@ protected:
     // The answers (A1 C / 58 C) the engine sent during a read.
     std::vector<Bytes> ReadAnswers() const {
         std::vector<Bytes> answers;
-        for (size_t at = kHandshakeSize; at + 2 <= link.written.size(); at += 2) {
-            answers.push_back({link.written[at], link.written[at + 1]});
+        const Bytes written = link.Written();
+        for (size_t at = kHandshakeSize; at + 2 <= written.size(); at += 2) {
+            answers.push_back({written[at], written[at + 1]});
         }
         return answers;
     }
@@ -118,7 +79,9 @@ protected:
     CWQ500Doc doc;
     int32_t portOpen = 1;
     CProtocolRecorder observer;
-    CScriptedLink link{observer.progress};
+    // The engine sleeps before every take; the gap inside a written block is no take.
+    ScriptedLink link{ScriptedLink::Answer::DuringSleep, kChecksumGapMs};
+    std::vector<int> progressAtWrite; // the progress bar at each write
     MessageRecorder messages;
     CProgrammingProtocol engine{doc, portOpen, link, observer};
     uint8_t m_abImageBefore[kImageSize];
@@ -144,7 +107,7 @@ TEST_P(WriteHandshakeTest, ReplyDecidesVersionAndByte16) {
 
     EXPECT_EQ(messages.texts, c.messages);
     EXPECT_EQ(observer.versionText, c.version);
-    const std::vector<Bytes> sendings = Sendings(link.written);
+    const std::vector<Bytes> sendings = Sendings(link.Written());
     if (c.byte16 < 0) {
         EXPECT_TRUE(sendings.empty());
         EXPECT_EQ(doc.m_bWritten, 0);
@@ -189,7 +152,7 @@ TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
     engine.OnWrite();
     ASSERT_FALSE(observer.statuses.empty());
     EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
-    EXPECT_EQ(link.written, Bytes(kWriteHandshake, kWriteHandshake + kHandshakeSize));
+    EXPECT_EQ(link.Written(), Bytes(kWriteHandshake, kWriteHandshake + kHandshakeSize));
 }
 
 TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
@@ -197,7 +160,7 @@ TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
     engine.OnWrite();
     engine.OnRead();
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Port Error!", "Port Error!"}));
-    EXPECT_TRUE(link.written.empty());
+    EXPECT_TRUE(link.Written().empty());
     EXPECT_TRUE(observer.progressVisible); // shown and empty, as the failure leaves it
     EXPECT_EQ(observer.events,
               (std::vector<std::string>{"wait on", "wait off", "wait on", "wait off"}));
@@ -212,7 +175,7 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
     EXPECT_EQ(doc.m_bWritten, 1);
     EXPECT_EQ(doc.m_bQuiet, 0);
-    const std::vector<Bytes> sendings = Sendings(link.written);
+    const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
     Bytes expectedImage(m_abImageBefore, m_abImageBefore + kImageSize);
     expectedImage[kVersionByteIndex] = 2;
@@ -221,7 +184,7 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
         expected.insert(expected.end(), {0xFF, 0x66});
         EXPECT_EQ(sendings[block], expected) << "block " << block;
     }
-    EXPECT_EQ(link.written.size(), kHandshakeSize + kWriteBlocks * kWrittenBlockSize);
+    EXPECT_EQ(link.Written().size(), kHandshakeSize + kWriteBlocks * kWrittenBlockSize);
     // The map is unchanged but for byte 16.
     EXPECT_TRUE(std::equal(g_abImage, g_abImage + kImageSize, expectedImage.begin()));
     EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
@@ -243,8 +206,8 @@ TEST_F(ProtocolEngineTest, ProgressStandsAt399AfterBlock24AndIsFullBeforeBlock25
     // Writes: the handshake, then header, data, checksum and trailer per block.
     const size_t block25Header = 1 + 25 * 4;
     const size_t block24Header = 1 + 24 * 4;
-    EXPECT_EQ(link.progressAtWrite[block24Header + 3], 383);
-    EXPECT_EQ(link.progressAtWrite[block25Header], 447);
+    EXPECT_EQ(progressAtWrite[block24Header + 3], 383);
+    EXPECT_EQ(progressAtWrite[block25Header], 447);
     const auto at399 = std::find(observer.positions.begin(), observer.positions.end(), 399);
     ASSERT_NE(at399, observer.positions.end());
     EXPECT_EQ(*(at399 + 1), 400); // nothing between block 24's end and block 25's run-up
@@ -255,7 +218,7 @@ TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
     ScriptWrite({0xAA, 0x11}, std::vector<Bytes>(kWriteBlocks, Bytes{kBlockRepeat}));
     engine.OnWrite();
 
-    const std::vector<Bytes> sendings = Sendings(link.written);
+    const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), 4u);
     for (const Bytes& sending : sendings) {
         EXPECT_EQ(sending[4], 0x00); // block 0 every time
@@ -283,7 +246,7 @@ TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
     ScriptWrite({0xAA, 0x11}, replies);
     engine.OnWrite();
 
-    const std::vector<Bytes> sendings = Sendings(link.written);
+    const std::vector<Bytes> sendings = Sendings(link.Written());
     const size_t ofBlock3 =
         static_cast<size_t>(std::count_if(sendings.begin(), sendings.end(), [](const Bytes& s) {
             return s[3] == 0x00 && s[4] == 0x30;
@@ -313,7 +276,7 @@ TEST_F(ProtocolEngineTest, RadioFallingSilentIsNeverAcknowledgedOnOldBytes) {
     ScriptWrite({0xAA, 0x11});
     link.replies.resize(3); // the radio answers the handshake and two blocks, then nothing
     engine.OnWrite();
-    EXPECT_EQ(Sendings(link.written).size(), 3u);
+    EXPECT_EQ(Sendings(link.Written()).size(), 3u);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
 }
 
