@@ -100,6 +100,15 @@ bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
     return doc.OnOpenDocument(path);
 }
 
+int ParseAndLoadConfig(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& parsed,
+                       CWQ500Doc& doc, int* pllIc) {
+    if (!ParseArgs(args, syntax, parsed))
+        return kExitUsage;
+    if (pllIc && !IntOption(parsed, kPllIcOption.name, 0, 1, *pllIc))
+        return kExitUsage;
+    return LoadForImage(doc, parsed.positional[0], pllIc ? *pllIc : 0) ? kExitOk : kExitFailure;
+}
+
 namespace {
 bool RefuseImageSize(const std::string& path, unsigned long long size) {
     ShowMessage(path + " is not an EEPROM image", MsgButtons::Ok,

@@ -68,6 +68,16 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
+// The option that chooses the PLL IC (0 or 1) a configuration is encoded for.
+const CliOption kPllIcOption = {"--pll-ic", true, false};
+
+// The start of every command whose first argument is a configuration file:
+// parses args by the syntax, takes --pll-ic into pllIc when given a place for
+// it, and loads the file as LoadForImage does. Returns kExitOk, or the exit
+// code the command ends with (usage error, file not loaded).
+int ParseAndLoadConfig(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& parsed,
+                       CWQ500Doc& doc, int* pllIc = nullptr);
+
 // Reads an EEPROM image file, which must hold exactly kImageSize bytes.
 bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]);
 

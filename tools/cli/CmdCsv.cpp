@@ -33,11 +33,10 @@ bool ReadChannelList(const std::string& path, std::string& text) {
 
 int CmdExport(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {{"-o", true, true}}}, parsed))
-        return kExitUsage;
     CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0]))
-        return kExitFailure;
+    if (const int status = ParseAndLoadConfig(args, {1, {{"-o", true, true}}}, parsed, doc);
+        status != kExitOk)
+        return status;
     const std::string csv = ExportChannelCsv(doc);
     return WriteOutputFile(parsed.Value("-o"), csv.data(), csv.size()) ? kExitOk : kExitFailure;
 }

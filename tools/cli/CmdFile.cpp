@@ -26,14 +26,12 @@ int CmdNew(const CliArgs& args) {
 
 int CmdImage(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {{"-o", true, true}, {"--pll-ic", true, false}}}, parsed))
-        return kExitUsage;
-    int pllIc = 0;
-    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc))
-        return kExitUsage;
     CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0], pllIc))
-        return kExitFailure;
+    int pllIc = 0;
+    if (const int status =
+            ParseAndLoadConfig(args, {1, {{"-o", true, true}, kPllIcOption}}, parsed, doc, &pllIc);
+        status != kExitOk)
+        return status;
     EncodeImage(doc);
     return WriteOutputFile(parsed.Value("-o"), g_abImage, kImageSize) ? kExitOk : kExitFailure;
 }

@@ -17,11 +17,9 @@
 
 int CmdShow(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {}}, parsed))
-        return kExitUsage;
     CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0]))
-        return kExitFailure;
+    if (const int status = ParseAndLoadConfig(args, {1, {}}, parsed, doc); status != kExitOk)
+        return status;
     for (const std::string& line : DataSheetLines(LayoutDataSheet(doc)))
         std::printf("%s\n", line.c_str());
     return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
@@ -30,11 +28,10 @@ int CmdShow(const CliArgs& args) {
 #ifdef TPQ_HAVE_PDF
 int CmdPrint(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {{"-o", true, true}}}, parsed))
-        return kExitUsage;
     CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0]))
-        return kExitFailure;
+    if (const int status = ParseAndLoadConfig(args, {1, {{"-o", true, true}}}, parsed, doc);
+        status != kExitOk)
+        return status;
     // Fonts need a GUI application; without a display it runs off-screen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -183,15 +183,12 @@ int CmdRestore(const CliArgs& args) {
 
 int CmdVerify(const CliArgs& args) {
     ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {kPortOption, kYesOption, kTraceOption, {"--pll-ic", true, false}}},
-                   parsed))
-        return kExitUsage;
-    int pllIc = 0;
-    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc))
-        return kExitUsage;
     CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0], pllIc))
-        return kExitFailure;
+    int pllIc = 0;
+    if (const int status = ParseAndLoadConfig(
+            args, {1, {kPortOption, kYesOption, kTraceOption, kPllIcOption}}, parsed, doc, &pllIc);
+        status != kExitOk)
+        return status;
     EncodeImage(doc);
     Image expected;
     std::memcpy(expected, g_abImage, kImageSize);
