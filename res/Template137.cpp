@@ -11,5 +11,5 @@ const DialogTemplate g_Template137 = {
     {
         {1, CtlKind::Button, "OK", 7, 92, 50, 14, Style::Default},
         {2, CtlKind::Button, "Cancel", 240, 92, 50, 14},
-        {1001, CtlKind::Grid, "", 7, 7, 283, 80, 0, {}, GridSpec{8, 13, 0, 0}},
+        {1001, CtlKind::Grid, "", 7, 7, 283, 80, 0, {}, {8, 13, 0, 0, "System", 9.75, true}},
     }};

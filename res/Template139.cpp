@@ -11,5 +11,5 @@ const DialogTemplate g_Template139 = {
     {
         {1, CtlKind::Button, "OK", 7, 83, 50, 14, Style::Default},
         {2, CtlKind::Button, "Cancel", 195, 83, 50, 14},
-        {1001, CtlKind::Grid, "", 7, 7, 238, 70, 0, {}, GridSpec{7, 7, 0, 0}},
+        {1001, CtlKind::Grid, "", 7, 7, 238, 70, 0, {}, {7, 7, 0, 0, "System", 9.75, true}},
     }};

@@ -68,6 +68,7 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
     Use(1019, "139", [](QDialog& d) {
         auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
         ASSERT_EQ(grid.GetRows() * grid.GetCols(), kCtcssCount);
+        EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
         EXPECT_EQ(grid.item(0, 0)->text(), "67.0");
         EXPECT_EQ(grid.item(1, 5)->text(), "100.0");
         EXPECT_EQ(grid.item(6, 6)->text(), "254.1");
@@ -89,6 +90,7 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
         auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
         ASSERT_EQ(grid.GetRows(), 8);
         ASSERT_EQ(grid.GetCols(), 13);
+        EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
         EXPECT_EQ(grid.item(7, 12)->text(), "754");
         EXPECT_EQ(grid.item(0, 0)->text(), "023");
         Ok(d);
