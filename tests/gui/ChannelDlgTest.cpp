@@ -349,6 +349,40 @@ TEST_F(ChannelDlgTest, PowerBoxOnlyForModelsWithAPowerSetting) {
     }
 }
 
+struct FlagBoxCase {
+    int box;
+    int column;
+    const char* captionOn;
+    const char* cellOn;
+    const char* captionOff;
+    const char* cellOff;
+};
+const FlagBoxCase kFlagBoxCases[] = {
+    {1016, CMyPage1::ColScan, "Scan CH ON", "S", "Scan CH OFF", "OFF"},
+    {1017, CMyPage1::ColWidth, "Width 'S'", "S", "Width 'N'", "N"},
+    {1018, CMyPage1::ColPower, "Power High", "High", "Power Low", "Low"},
+};
+
+TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
+    UseModel(kWQ610);
+    Edit(3, [&] {
+        Enter(1007, "150.0125");
+        for (const FlagBoxCase& c : kFlagBoxCases) {
+            auto* box = Ctl<QCheckBox>(c.box);
+            for (bool on : {true, false}) {
+                box->click();
+                const CChannel& ch = Channel(3);
+                const int flag = c.box == 1016   ? ch.m_bScan
+                                 : c.box == 1017 ? ch.m_bWide
+                                                 : ch.m_bPowerHigh;
+                EXPECT_EQ(flag, on ? 1 : 0) << c.box;
+                EXPECT_EQ(box->text(), on ? c.captionOn : c.captionOff) << c.box;
+                EXPECT_EQ(Cell(3, c.column), on ? c.cellOn : c.cellOff) << c.box;
+            }
+        }
+    });
+}
+
 TEST_F(ChannelDlgTest, ScanWithTheModemOnAsksTheWarning) {
     UseModel(kWQ610);
     for (bool yes : {false, true}) {
