@@ -25,15 +25,27 @@ struct MemoryFile {
     }
 };
 
-// Where saved files go: a private folder on a memory file system when there is one.
-std::string SaveFolder() {
+// Where saves go: a private folder on a memory file system when there is
+// one, removed when the fuzzer ends.
+std::string g_saveFolder;
+std::string g_savePath;
+
+void RemoveSaveFolder() {
+    unlink(g_savePath.c_str());
+    rmdir(g_saveFolder.c_str());
+}
+
+std::string SavePath() {
     std::string templ = (access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
     templ += "/tpq-fuzz-XXXXXX";
     std::vector<char> name(templ.begin(), templ.end());
     name.push_back('\0');
     if (mkdtemp(name.data()) == nullptr)
         FuzzFail("cannot make a folder for saved files");
-    return name.data();
+    g_saveFolder = name.data();
+    g_savePath = g_saveFolder + "/saved.dat";
+    std::atexit(RemoveSaveFolder);
+    return g_savePath;
 }
 
 std::vector<uint8_t> ReadAll(const std::string& path) {
@@ -52,7 +64,7 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MemoryFile input;
-    static const std::string saved = SaveFolder() + "/saved.dat";
+    static const std::string saved = SavePath();
     CFuzzMessages messages;
 
     input.Fill(data, size);
