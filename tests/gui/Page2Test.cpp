@@ -194,6 +194,16 @@ TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     Page().Refresh();
     EXPECT_EQ(Ticked(1028), !c.choosable);
     EXPECT_EQ(Ticked(1029), c.choosable);
+
+    // With the squelch off the stored check shows, disabled; ticking the box
+    // again puts an E model on RSSI level check without writing the document.
+    Click(1024);
+    Page().Refresh();
+    EXPECT_TRUE(Ticked(1029));
+    Click(1024);
+    EXPECT_EQ(Ticked(1028), !c.choosable);
+    EXPECT_EQ(Ticked(1029), c.choosable);
+    EXPECT_EQ(Doc().m_bBusyPortCheck, 1);
 }
 INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
                          ::testing::Values(BusyPortCase{0, true}, BusyPortCase{1, true},
