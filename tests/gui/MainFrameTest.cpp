@@ -1,0 +1,153 @@
+// The main frame's command surfaces: menu 128, toolbar 128, status-bar
+// prompts and tool tips, accelerators, the status bar's panes, the About box.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <iterator>
+
+namespace {
+class MainFrameTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        Start();
+    }
+    // "id=text" for each item, "-" for a separator.
+    static QStringList Items(const QList<QAction*>& actions) {
+        QStringList items;
+        for (QAction* action : actions)
+            items << (action->isSeparator() ? QString("-")
+                                            : action->objectName() + "=" + action->text());
+        return items;
+    }
+};
+
+struct PopupCase {
+    const char* title;
+    QStringList items;
+};
+
+struct CommandTextCase {
+    int id;
+    const char* prompt;
+    const char* toolTip; // nullptr: not looked at (no button)
+};
+const CommandTextCase kCommandTexts[] = {
+    {57600, "Create a new document", "New"},
+    {57601, "Open an existing document", "Open"},
+    {57603, "Save the active document", "Save"},
+    {57607, "Print the active document", "Print"},
+    {57664, "Display program information, version number and copyright", "About"},
+    {57665, "Quit the application; prompts to save documents", nullptr},
+    {59392, "Show or hide the toolbar", "Toggle ToolBar"},
+    {59393, "Show or hide the status bar", "Toggle StatusBar"},
+    {32771, "Setting Squelch & Calibration", "Squelch/Calibration"},
+    {32772, "Read/Write", "Read/Write"},
+    {32778, "Select Write / Read", "COMUNICATION"},
+    {147, "", nullptr},
+    {32779, "", nullptr},
+};
+
+struct ShortcutCase {
+    int id;
+    const char* keys; // "" for none
+};
+// Ctrl+M and Ctrl+W only stand in the menu texts.
+const ShortcutCase kShortcuts[] = {
+    {57600, "Ctrl+N"}, {57601, "Ctrl+O"}, {57603, "Ctrl+S"}, {57607, "Ctrl+P"},
+    {147, ""},         {32778, ""},       {57665, ""},       {57664, ""},
+};
+} // namespace
+
+TEST_F(MainFrameTest, MenuPopupsAndItemsInOrder) {
+    const PopupCase popups[] = {
+        {"&File",
+         {"57600=&New\tCtrl+N", "57601=&Open...\tCtrl+O", "57603=&Save\tCtrl+S", "-",
+          "57607=&Print...\tCtrl+P", "-", "57665=E&xit"}},
+        {"&Program", {"147=&Modem Select\tCtrl + M", "32778=&W/R\tCtrl + W"}},
+        {"&Port", {"109=COM1", "110=COM3"}},
+        {"&View", {"59392=&Toolbar", "59393=&Status Bar"}},
+        {"&Help", {"32779=&Help For TPQ-482E", "57664=&About TPQ-482E..."}},
+    };
+    const QList<QAction*> bar = Frame().menuBar()->actions();
+    ASSERT_EQ(bar.size(), static_cast<int>(std::size(popups)));
+    for (int i = 0; i < bar.size(); ++i) {
+        EXPECT_EQ(bar[i]->text(), popups[i].title);
+        EXPECT_EQ(Items(bar[i]->menu()->actions()), popups[i].items) << popups[i].title;
+    }
+}
+
+TEST_F(MainFrameTest, ToolbarButtonsLeftToRight) {
+    auto* toolbar = Frame().findChild<QToolBar*>("toolbar_128");
+    ASSERT_NE(toolbar, nullptr);
+    QStringList ids;
+    for (QAction* action : toolbar->actions())
+        ids << (action->isSeparator() ? QString("-") : action->objectName());
+    EXPECT_EQ(ids, (QStringList{"57600", "57601", "57603", "-", "57607", "32771", "32772", "-",
+                                "57664"}));
+    EXPECT_EQ(toolbar->iconSize(), QSize(23, 22));
+}
+
+TEST_F(MainFrameTest, PromptsAndToolTips) {
+    for (const CommandTextCase& c : kCommandTexts) {
+        QAction* action = Frame().Action(c.id);
+        ASSERT_NE(action, nullptr) << c.id;
+        EXPECT_EQ(action->statusTip(), c.prompt) << c.id;
+        if (c.toolTip) {
+            EXPECT_EQ(action->toolTip(), c.toolTip) << c.id;
+        }
+    }
+}
+
+TEST_F(MainFrameTest, AcceleratorsOnlyForTheFileCommands) {
+    for (const ShortcutCase& c : kShortcuts)
+        EXPECT_EQ(Frame().Action(c.id)->shortcut(), QKeySequence(c.keys)) << c.id;
+}
+
+TEST_F(MainFrameTest, StatusBarPanesAndTheViewToggles) {
+    QStatusBar* bar = Frame().statusBar();
+    EXPECT_EQ(bar->findChild<QLabel*>("message_pane")->text(), "Ready");
+    QStringList indicators;
+    for (QLabel* pane : bar->findChildren<QLabel*>())
+        if (pane->objectName() != "message_pane")
+            indicators << pane->text();
+    EXPECT_EQ(indicators, (QStringList{"CAP", "NUM", "SCRL"}));
+
+    for (int id : {Cmd::ViewToolbar, Cmd::ViewStatusBar}) {
+        QAction* toggle = Frame().Action(id);
+        QWidget* target = id == Cmd::ViewToolbar
+                              ? static_cast<QWidget*>(Frame().findChild<QToolBar*>("toolbar_128"))
+                              : bar;
+        EXPECT_TRUE(toggle->isChecked()) << id;
+        toggle->trigger();
+        EXPECT_FALSE(toggle->isChecked()) << id;
+        EXPECT_TRUE(target->isHidden()) << id;
+        toggle->trigger();
+        EXPECT_TRUE(toggle->isChecked()) << id;
+        EXPECT_FALSE(target->isHidden()) << id;
+    }
+}
+
+TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
+    QString caption;
+    QStringList texts;
+    ModalSeam::SetNextHandler("100", [&](QDialog& d) {
+        caption = d.windowTitle();
+        for (QLabel* label : d.findChildren<QLabel*>())
+            if (!label->text().isEmpty())
+                texts << label->text();
+        FindControl<QPushButton>(d, 1)->click();
+    });
+    Frame().Action(Cmd::AppAbout)->trigger();
+    EXPECT_EQ(ModalSeam::Opened().last(), "100");
+    EXPECT_EQ(caption, "About TPQ-482E");
+    EXPECT_EQ(texts, QStringList{"TPQ-482E Ver 2.5"});
+}
