@@ -96,25 +96,38 @@ bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     return true;
 }
 
+CProgrammingProtocol::HandshakeAnswer
+CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
+    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
+        if (m_abReply.Is(i, kHandshakeRefused)) {
+            return {true, std::nullopt};
+        }
+        if (!m_abReply.Is(i, kHandshakeAccepted)) {
+            continue;
+        }
+        const std::optional<uint8_t> version =
+            doubledAcceptance ? WriteVersionAt(i) : m_abReply.At(i + 1);
+        if (version) {
+            return {false, version};
+        }
+    }
+    return {};
+}
+
 void CProgrammingProtocol::OnWrite() {
     CWaitCursor wait(m_observer);
     if (!Handshake(kWriteHandshake, TakeRule::NonZeroBytes)) {
         return;
     }
-    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
-        if (m_abReply.Is(i, kHandshakeRefused)) {
-            ShowMessage(kMsgWriteFail);
-            return;
-        }
-        if (!m_abReply.Is(i, kHandshakeAccepted)) {
-            continue;
-        }
-        const std::optional<uint8_t> version = WriteVersionAt(i);
-        if (!version) {
-            continue;
-        }
-        m_observer.SetVersionText(FormatVersion("%d . %d", *version));
-        g_abImage[kVersionByteIndex] = *version == kVersionWithByte16Three ? 3 : 2;
+    const HandshakeAnswer answer = ScanHandshakeReply(true);
+    if (answer.bRefused) {
+        ShowMessage(kMsgWriteFail);
+        return;
+    }
+    if (answer.version) {
+        const uint8_t version = *answer.version;
+        m_observer.SetVersionText(FormatVersion("%d . %d", version));
+        g_abImage[kVersionByteIndex] = version == kVersionWithByte16Three ? 3 : 2;
         WriteImage();
         HideProgress();
         if (m_doc.m_bQuiet) {
@@ -123,7 +136,6 @@ void CProgrammingProtocol::OnWrite() {
         }
         ShowMessage(kMsgWriteComplete);
         m_doc.m_bWritten = 1;
-        break;
     }
     SetStatus(kStatusSelect);
 }
@@ -188,31 +200,25 @@ void CProgrammingProtocol::OnRead() {
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
         return;
     }
-    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
-        if (m_abReply.Is(i, kHandshakeRefused)) {
-            ShowMessage(kMsgReadFail);
-            return;
-        }
-        if (!m_abReply.Is(i, kHandshakeAccepted)) {
-            continue;
-        }
-        // No doubled form here: AA AA 23 is version 10.10.
-        const std::optional<uint8_t> version = m_abReply.At(i + 1);
-        if (!version) {
-            continue;
-        }
-        SetStatus(kStatusReadData);
-        m_observer.SetRadioVersion(*version);
-        m_observer.SetVersionText(FormatVersion("%d.%d", *version));
-        ReadImage();
-        HideProgress();
-        if (m_doc.m_bQuiet) {
-            m_doc.m_bQuiet = 0;
-            return;
-        }
-        FinishRead();
+    // No doubled form here: AA AA 23 is version 10.10.
+    const HandshakeAnswer answer = ScanHandshakeReply(false);
+    if (answer.bRefused) {
+        ShowMessage(kMsgReadFail);
         return;
     }
+    if (!answer.version) {
+        return;
+    }
+    SetStatus(kStatusReadData);
+    m_observer.SetRadioVersion(*answer.version);
+    m_observer.SetVersionText(FormatVersion("%d.%d", *answer.version));
+    ReadImage();
+    HideProgress();
+    if (m_doc.m_bQuiet) {
+        m_doc.m_bQuiet = 0;
+        return;
+    }
+    FinishRead();
 }
 
 void CProgrammingProtocol::FinishRead() {

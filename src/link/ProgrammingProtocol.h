@@ -122,6 +122,15 @@ private:
     // The version byte that an 0xAA at position i of the handshake reply
     // announces; none when the byte it needs is missing.
     std::optional<uint8_t> WriteVersionAt(int position) const;
+    // What the handshake reply says, from its first byte on: the first
+    // refusal, or the first acceptance followed by a version byte (after a
+    // doubled acceptance AA AA V too when doubledAcceptance); neither when
+    // the reply has no such byte.
+    struct HandshakeAnswer {
+        bool bRefused = false;
+        std::optional<uint8_t> version;
+    };
+    HandshakeAnswer ScanHandshakeReply(bool doubledAcceptance) const;
     // Stores the frame's data when it is block k's and whole; true when stored.
     bool StoreFrame(int block);
     // The checksum of the frame's data, as the PC answers it.
