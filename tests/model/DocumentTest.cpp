@@ -25,7 +25,7 @@ TEST(Document, DefaultsFollowTheModel) {
     struct Case {
         int model;
         int factory12, txDelay2, pllIc, factory2;
-    } cases[] = {{0, 32, 4, 1, 12}, {1, 32, 1, 1, 7}, {2, 33, 4, 1, 12},
+    } cases[] = {{0, 32, 4, 1, 12}, {1, 32, 1, 1, 7},  {2, 33, 4, 1, 12},
                  {3, 32, 1, 1, 7},  {4, 32, 4, 0, 12}, {5, 32, 1, 0, 7}};
     for (const Case& c : cases) {
         CWQ500Doc doc;
@@ -53,6 +53,98 @@ TEST(Document, DefaultsKeepStepBaudAndPort) {
     EXPECT_EQ(doc.m_nBaudN, 1);
     EXPECT_EQ(doc.m_nPort, 5);
     EXPECT_EQ(doc.m_abFactory[3], 9);
+}
+
+// Every field SetDefaults resets, with its value after the reset (the
+// model-dependent ones are in DefaultsFollowTheModel), and every stored or
+// shared value it must leave alone.
+TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
+    using D = CWQ500Doc;
+    struct Reset {
+        int32_t D::*field;
+        int32_t value;
+    };
+    // clang-format off
+    const Reset kReset[] = {
+        {&D::m_bNewFlag, 0},         {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
+        {&D::m_bFFSK, 0},            {&D::m_bBusyPortCheck, 0},   {&D::m_bBusyLockout, 0},
+        {&D::m_bOutOfBand, 0},       {&D::m_bRequestRefused, 0},  {&D::m_nConsoleChannel, 0},
+        {&D::m_bQuiet, 0},           {&D::m_bGmskNoticeShown, 0}, {&D::m_bFfskNoticeShown, 0},
+        {&D::m_bAFSK, 0},            {&D::m_bBell202, 0},         {&D::m_nHangOnTime, 180},
+        {&D::m_nPowerSaveDelay, 4},  {&D::m_nPowerSaveOn, 200},   {&D::m_nPowerSaveOff, 50},
+        {&D::m_nScanSpeed, 100},     {&D::m_nScanDelay, 3},       {&D::m_nTxTimeOut, 0},
+        {&D::m_bTxTimeOutOn, 0},     {&D::m_bHangOn, 0},          {&D::m_bTxDelay, 0},
+        {&D::m_bMarkedIdle, 0},      {&D::m_bPowerSave, 0},       {&D::m_bGps, 0},
+        {&D::m_nGpsTxTime, 5},       {&D::m_nGpsDelay, 50},       {&D::m_nGpsCycle, 0},
+        {&D::m_bModem, 0},           {&D::m_nMode, 2},            {&D::m_bTestMode, 0},
+        {&D::m_nTxOffDelay, 0},      {&D::m_nTxOnDelay, 20},      {&D::m_nRxOnDelay, 14},
+        {&D::m_nSpare4, 0},          {&D::m_bScanRequest, 0},     {&D::m_bModemRequest, 0},
+        {&D::m_bMapChanged, 0},      {&D::m_bTxForcing, 0},       {&D::m_bHangBeep, 0},
+        {&D::m_bTxToneGen, 0},       {&D::m_nBaseBlock, 0},       {&D::m_nPreamble, 2},
+        {&D::m_nWaitBusy, 9},        {&D::m_nSizeOpt, 2},         {&D::m_nFlowControl, 1},
+        {&D::m_nTxDelay1, 3},        {&D::m_bInitDataForHT, 0},   {&D::m_bSquelch, 1},
+        {&D::m_bBaseBlockOn, 0},     {&D::m_bWritten, 0},         {&D::m_bRead, 0},
+    };
+    int32_t D::*const kKept[] = {
+        &D::m_nBaudS,         &D::m_nBaudN,        &D::m_nSpare3,       &D::m_nConsoleScanCmd,
+        &D::m_nLastDcs,       &D::m_nCurChannel,   &D::m_nModemCondition, &D::m_bPage2Created,
+        &D::m_bPage3Created,  &D::m_nDrawCount,    &D::m_nMapRow,       &D::m_nMapCol,
+        &D::m_nMapValue,      &D::m_nPassword,     &D::m_nPort,
+    };
+    double D::*const kKeptDoubles[] = {&D::m_dSpare1, &D::m_dSpare2, &D::m_dLastTone,
+                                       &D::m_dPendingRxFreq, &D::m_dPendingTxFreq};
+    const struct {
+        int index;
+        uint8_t value;
+    } kFactory[] = {{0, 2}, {1, 5}, {4, 35}, {5, 29}, {8, 6}, {9, 6}, {10, 10}, {11, 166}, {13, 0}};
+    // clang-format on
+    constexpr int32_t kDirty = 77;
+
+    CWQ500Doc doc;
+    for (const Reset& r : kReset)
+        doc.*r.field = kDirty;
+    for (int32_t D::*field : kKept)
+        doc.*field = kDirty;
+    for (double D::*field : kKeptDoubles)
+        doc.*field = kDirty;
+    for (uint8_t& byte : doc.m_abFactory)
+        byte = kDirty;
+    doc.m_anPassThru[3][7] = kDirty;
+    for (CChannel& ch : doc.m_Channel)
+        ch = CChannel{460.5, 461.5, 1, 2, 1, 3, 2, 88.5, 88.5, 754, 754, 1, 1000, 50, 2000, 60, 1};
+
+    doc.SetDefaults();
+
+    for (const Reset& r : kReset)
+        EXPECT_EQ(doc.*r.field, r.value) << "reset field " << (&r - kReset);
+    for (int32_t D::*const& field : kKept)
+        EXPECT_EQ(doc.*field, kDirty) << "kept field " << (&field - kKept);
+    for (double D::*const& field : kKeptDoubles)
+        EXPECT_EQ(doc.*field, kDirty) << "kept double " << (&field - kKeptDoubles);
+    for (const auto& f : kFactory)
+        EXPECT_EQ(doc.m_abFactory[f.index], f.value) << "m_abFactory[" << f.index << "]";
+    for (int kept : {3, 6, 7})
+        EXPECT_EQ(doc.m_abFactory[kept], kDirty) << "m_abFactory[" << kept << "]";
+    EXPECT_EQ(doc.m_anPassThru[3][7], kDirty);
+    for (const CChannel& ch : doc.m_Channel) {
+        EXPECT_EQ(ch.m_dRxFreq, 0.0);
+        EXPECT_EQ(ch.m_dTxFreq, 0.0);
+        EXPECT_EQ(ch.m_bScan, 0);
+        EXPECT_EQ(ch.m_nStep, 2);
+        EXPECT_EQ(ch.m_bWide, 0);
+        EXPECT_EQ(ch.m_nRxOpt, 0);
+        EXPECT_EQ(ch.m_nTxOpt, 0);
+        EXPECT_EQ(ch.m_dRxCtcss, 67.0);
+        EXPECT_EQ(ch.m_dTxCtcss, 67.0);
+        EXPECT_EQ(ch.m_nRxDcs, 23);
+        EXPECT_EQ(ch.m_nTxDcs, 23);
+        EXPECT_EQ(ch.m_nToneGroup, 2);
+        EXPECT_EQ(ch.m_dToneAFreq, 300.0);
+        EXPECT_EQ(ch.m_dToneADur, 300.0);
+        EXPECT_EQ(ch.m_dToneBFreq, 300.0);
+        EXPECT_EQ(ch.m_dToneBDur, 300.0);
+        EXPECT_EQ(ch.m_bPowerHigh, 0);
+    }
 }
 
 TEST(Document, TitleIsAlwaysTheProgramTitle) {
