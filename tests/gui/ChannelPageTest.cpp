@@ -154,10 +154,14 @@ TEST_F(ChannelPageTest, DoubleClickOnFlagsOfAnEmptyChannelDoesNothing) {
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
-    DoubleClickCell(Page().Grid1001(), 9, CMyPage1::ColRxFreq);
-    EXPECT_EQ(Doc().m_nCurChannel, 9);
-    DoubleClickCell(Page().Grid1001(), 3, CMyPage1::ColTxOpt);
-    EXPECT_EQ(Doc().m_nCurChannel, 3);
+    for (int col :
+         {CMyPage1::ColRxFreq, CMyPage1::ColRxOpt, CMyPage1::ColTxFreq, CMyPage1::ColTxOpt}) {
+        const int channel = 9 + col;
+        ModalSeam::Reset();
+        DoubleClickCell(Page().Grid1001(), channel, col);
+        EXPECT_EQ(Doc().m_nCurChannel, channel) << col;
+        EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col; // empty channels too
+    }
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnTheFixedColumnActsOnNoCell) {
