@@ -165,6 +165,20 @@ TEST_F(ChannelDlgTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
     });
 }
 
+// Options a file or a radio left on a channel without frequency do not
+// open its tone buttons: a tone picked there would fill an empty row.
+TEST_F(ChannelDlgTest, EmptyChannelOpensWithItsControlsDisabled) {
+    UseModel(kWQ610);
+    Channel(6).m_nRxOpt = 1;
+    Channel(6).m_nTxOpt = 2;
+    Edit(6, [&] {
+        for (int id = 1009; id <= 1023; ++id)
+            EXPECT_FALSE(Ctl<QWidget>(id)->isEnabled()) << id;
+        EXPECT_TRUE(Ctl<QRadioButton>(1010)->isChecked());
+        EXPECT_TRUE(Box(1007)->isEnabled());
+    });
+}
+
 TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) {
     UseModel(kWQ610);
     for (int box : {1007, 1008}) {
