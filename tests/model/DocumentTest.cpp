@@ -3,6 +3,29 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+// An empty channel with the defaults of SetDefaults; its step is kept, not reset.
+void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
+    EXPECT_EQ(ch.m_dRxFreq, 0.0);
+    EXPECT_EQ(ch.m_dTxFreq, 0.0);
+    EXPECT_EQ(ch.m_bScan, 0);
+    EXPECT_EQ(ch.m_nStep, step);
+    EXPECT_EQ(ch.m_bWide, 0);
+    EXPECT_EQ(ch.m_nRxOpt, 0);
+    EXPECT_EQ(ch.m_nTxOpt, 0);
+    EXPECT_EQ(ch.m_dRxCtcss, 67.0);
+    EXPECT_EQ(ch.m_dTxCtcss, 67.0);
+    EXPECT_EQ(ch.m_nRxDcs, 23);
+    EXPECT_EQ(ch.m_nTxDcs, 23);
+    EXPECT_EQ(ch.m_nToneGroup, 2);
+    EXPECT_EQ(ch.m_dToneAFreq, 300.0);
+    EXPECT_EQ(ch.m_dToneADur, 300.0);
+    EXPECT_EQ(ch.m_dToneBFreq, 300.0);
+    EXPECT_EQ(ch.m_dToneBDur, 300.0);
+    EXPECT_EQ(ch.m_bPowerHigh, 0);
+}
+} // namespace
+
 TEST(Document, ConstructedHoldsWq540Defaults) {
     CWQ500Doc doc;
     EXPECT_EQ(doc.m_nModel, 1);
@@ -11,14 +34,8 @@ TEST(Document, ConstructedHoldsWq540Defaults) {
     EXPECT_EQ(doc.m_abFactory[12], 32);
     EXPECT_EQ(doc.m_nPllIc, 1);
     EXPECT_EQ(doc.m_bSquelch, 1);
-    for (const CChannel& ch : doc.m_Channel) {
-        EXPECT_EQ(ch.m_dRxFreq, 0.0);
-        EXPECT_EQ(ch.m_nStep, 0);
-        EXPECT_EQ(ch.m_dRxCtcss, 67.0);
-        EXPECT_EQ(ch.m_nRxDcs, 23);
-        EXPECT_EQ(ch.m_nToneGroup, 2);
-        EXPECT_EQ(ch.m_dToneBDur, 300.0);
-    }
+    for (const CChannel& ch : doc.m_Channel)
+        ExpectDefaultChannel(ch, 0);
 }
 
 TEST(Document, DefaultsFollowTheModel) {
@@ -126,25 +143,8 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     for (int kept : {3, 6, 7})
         EXPECT_EQ(doc.m_abFactory[kept], kDirty) << "m_abFactory[" << kept << "]";
     EXPECT_EQ(doc.m_anPassThru[3][7], kDirty);
-    for (const CChannel& ch : doc.m_Channel) {
-        EXPECT_EQ(ch.m_dRxFreq, 0.0);
-        EXPECT_EQ(ch.m_dTxFreq, 0.0);
-        EXPECT_EQ(ch.m_bScan, 0);
-        EXPECT_EQ(ch.m_nStep, 2);
-        EXPECT_EQ(ch.m_bWide, 0);
-        EXPECT_EQ(ch.m_nRxOpt, 0);
-        EXPECT_EQ(ch.m_nTxOpt, 0);
-        EXPECT_EQ(ch.m_dRxCtcss, 67.0);
-        EXPECT_EQ(ch.m_dTxCtcss, 67.0);
-        EXPECT_EQ(ch.m_nRxDcs, 23);
-        EXPECT_EQ(ch.m_nTxDcs, 23);
-        EXPECT_EQ(ch.m_nToneGroup, 2);
-        EXPECT_EQ(ch.m_dToneAFreq, 300.0);
-        EXPECT_EQ(ch.m_dToneADur, 300.0);
-        EXPECT_EQ(ch.m_dToneBFreq, 300.0);
-        EXPECT_EQ(ch.m_dToneBDur, 300.0);
-        EXPECT_EQ(ch.m_bPowerHigh, 0);
-    }
+    for (const CChannel& ch : doc.m_Channel)
+        ExpectDefaultChannel(ch, 2);
 }
 
 TEST(Document, TitleIsAlwaysTheProgramTitle) {
