@@ -64,7 +64,8 @@ QString MenuText(int id) {
 } // namespace
 
 CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
-    : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts) {
+    : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts),
+      m_bWatchDevices(services.watchDevices) {
     setObjectName("128");
     setWindowTitle(QString::fromUtf8(CWQ500Doc::kTitle) + " - TPQ-482E");
     setWindowIcon(PictureIcon(":/res/app.svg"));
@@ -72,7 +73,6 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    BuildPortMenu();
 
     m_pView = new CWQ500View(m_doc, *this);
     auto* area = new QScrollArea(this);
@@ -81,12 +81,6 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     area->setWidget(m_pView);
     setCentralWidget(area);
     RouteCommands();
-
-    if (services.watchDevices)
-        m_pWatch = std::make_unique<CPortWatch>([this] {
-            QMetaObject::invokeMethod(
-                this, [this] { OnDeviceChange(); }, Qt::QueuedConnection);
-        });
 }
 
 CMainFrame::~CMainFrame() {
@@ -190,6 +184,19 @@ void CMainFrame::RouteCommands() {
 void CMainFrame::OnAbout() {
     CTemplateDialog about(g_Template100, this);
     about.DoModal();
+}
+
+void CMainFrame::SetUpPorts() {
+    if (m_bPortsSetUp)
+        return;
+    m_bPortsSetUp = true;
+    BuildPortMenu();
+    m_pView->SelectRememberedPort();
+    if (m_bWatchDevices)
+        m_pWatch = std::make_unique<CPortWatch>([this] {
+            QMetaObject::invokeMethod(
+                this, [this] { OnDeviceChange(); }, Qt::QueuedConnection);
+        });
 }
 
 void CMainFrame::BuildPortMenu() {

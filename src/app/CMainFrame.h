@@ -39,6 +39,10 @@ public:
     // The menu or toolbar action of a command id, or nullptr.
     QAction* Action(int commandId) const;
 
+    // The Port menu from the port list, the remembered port selected and the
+    // device watch started; once, right after the view's first paint, so that
+    // scanning the ports does not hold up the window's first appearance.
+    void SetUpPorts();
     // Fills the Port menu from the port list: at most six ports, commands 109..114.
     void BuildPortMenu();
     // A device came or went: rebuild, then look for the remembered port again.
@@ -63,6 +67,8 @@ private:
 
     CWQ500Doc& m_doc;
     PortLister m_listPorts;
+    bool m_bWatchDevices;
+    bool m_bPortsSetUp = false;
     CWQ500View* m_pView = nullptr;
     QMenu* m_pPortMenu = nullptr;
     QToolBar* m_pToolBar = nullptr;

@@ -30,6 +30,9 @@ namespace {
 int PllIcEntry(uint8_t pllIc) {
     return pllIc == 1 ? 0 : 1;
 }
+
+// m_nPort while the port-memory file has not given one.
+constexpr int kNoRememberedPort = -1;
 } // namespace
 
 CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
@@ -43,7 +46,10 @@ CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
 
 CWQ500View::~CWQ500View() {
     m_Port.Close();
-    m_doc.WritePortMemory(PortMemoryPath());
+    // Ended before the ports were listed without a port-memory file: there is
+    // still no port to remember.
+    if (m_doc.m_nPort != kNoRememberedPort)
+        m_doc.WritePortMemory(PortMemoryPath());
 }
 
 void CWQ500View::OnInitialUpdate() {
@@ -54,17 +60,10 @@ void CWQ500View::OnInitialUpdate() {
 
     // A missing file is the first run: no remembered port, so the first listed
     // port is taken, and nothing to report.
-    constexpr int kNoRememberedPort = -1;
     if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
         m_doc.ReadPortMemory(PortMemoryPath());
     else
         m_doc.m_nPort = kNoRememberedPort;
-    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_doc.m_nPort};
-    RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
-    m_frame.m_nSelectedPort = choice.selectedPort;
-    m_nPortSlot = choice.portSlot;
-    m_doc.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
-    m_frame.UpdatePortChecks();
 
     ShowMembers();
     m_cbModel->setCurrentIndex(1);
@@ -75,11 +74,24 @@ void CWQ500View::OnInitialUpdate() {
     m_pSheet->Page1().Grid1001().show();
 }
 
+void CWQ500View::SelectRememberedPort() {
+    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_doc.m_nPort};
+    RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
+    m_frame.m_nSelectedPort = choice.selectedPort;
+    m_nPortSlot = choice.portSlot;
+    m_doc.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
+    m_frame.UpdatePortChecks();
+}
+
 void CWQ500View::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     if (++m_doc.m_nDrawCount == 1)
-        // Not from inside the paint: the dialog runs its own event loop.
-        QTimer::singleShot(0, this, [this] { OnFirstDraw(); });
+        // Not from inside the paint: the dialog runs its own event loop. The
+        // ports come first, so they are in place before the user can reach them.
+        QTimer::singleShot(0, this, [this] {
+            m_frame.SetUpPorts();
+            OnFirstDraw();
+        });
 }
 
 void CWQ500View::OnFirstDraw() {

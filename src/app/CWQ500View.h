@@ -30,6 +30,9 @@ public:
 
     // Once, when the view is first shown.
     void OnInitialUpdate();
+    // Looks for the remembered port among the listed ports, once they are
+    // listed (CMainFrame::SetUpPorts): a miss takes the first listed port.
+    void SelectRememberedPort();
 
     void OnModelChange();
     void OnFileNew();
