@@ -157,14 +157,20 @@ void CCommDlg::DocumentDecoded() {
 }
 
 void CCommDlg::OnWrite() {
+    m_bTransferring = true; // CLOSE and the close box wait until it ends
     m_protocol.OnWrite();
+    m_bTransferring = false;
 }
 
 void CCommDlg::OnRead() {
+    m_bTransferring = true; // CLOSE and the close box wait until it ends
     m_protocol.OnRead();
+    m_bTransferring = false;
 }
 
 void CCommDlg::OnOK() {
+    if (m_bTransferring)
+        return;
     m_view.m_Port.Close();
     EndDialog(Accepted);
 }

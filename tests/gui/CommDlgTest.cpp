@@ -252,6 +252,34 @@ TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
     EXPECT_FALSE(View().m_Port.IsConnected());
 }
 
+// The window manager's close request is no user input: it reaches the dialog
+// while a transfer keeps it painting, and must not close the port under it.
+class CommDlgTransferTest : public CommDlgTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
+    const int button = GetParam();
+    StartWithRadio({}, RadioImage());
+    bool openAfterClose = false;
+    bool shownAfterTransfer = false;
+    RunCommunication([&](QDialog& dialog) {
+        QTimer::singleShot(500, &dialog, [&] {
+            dialog.close();
+            openAfterClose = View().m_Port.IsConnected();
+        });
+        Click(dialog, button);
+        shownAfterTransfer = dialog.isVisible();
+        Click(dialog, 1);
+    });
+    EXPECT_TRUE(openAfterClose);
+    EXPECT_TRUE(shownAfterTransfer);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{kTurnRadioOffAndOn,
+                                        button == 1095 ? "Write Complete!" : "Read Complete!"}));
+    EXPECT_FALSE(View().m_Port.IsConnected());
+}
+
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest, ::testing::Values(1095, 1096));
+
 TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     m_ports = {"COM7"}; // listed, but no such device
     Start();
