@@ -6,6 +6,8 @@
 // A frame is three bytes C, P, S with S = (C + P) mod 256.
 #pragma once
 
+#include "link/RadioLink.h" // kMsgPortError, shown by the console too
+
 #include <array>
 #include <cstdint>
 
@@ -91,7 +93,6 @@ constexpr const char kMsgInvalidTransfer[] = "Invalid serial command transfer!";
 constexpr const char kMsgNotAllowed[] = "This command is not allowed!";
 constexpr const char kMsgWrongData[] = "Wrong data transfer!";
 constexpr const char kMsgTxMode[] = "This is Tx Mode";
-constexpr const char kMsgPortError[] = "Port Error!";
 constexpr const char kMsgConsoleError[] = "Error!";
 constexpr const char kMsgFfskModem[] = "This is FFSK Modem!";
 constexpr const char kMsgGmskModem[] = "This is GMSK Modem!";

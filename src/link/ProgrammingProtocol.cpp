@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char kMsgPortError[] = "Port Error!";
 constexpr const char kMsgNoRadio[] =
     "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
 constexpr const char kMsgWriteFail[] = "Write Fail!";

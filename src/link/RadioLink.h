@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// What the protocol and the console show when the port was never opened.
+constexpr const char kMsgPortError[] = "Port Error!";
+
 class IRadioLink {
 public:
     virtual ~IRadioLink() = default;
