@@ -55,6 +55,14 @@ std::string CellText(CMSFlexGrid& grid, int row, int col) {
     return grid.GetText().toStdString();
 }
 
+// Every cell of the EEPROM MAP, in address order.
+std::vector<std::string> MapCells(CMSFlexGrid& grid) {
+    std::vector<std::string> cells;
+    for (int address = 0; address < kImageSize; ++address)
+        cells.push_back(CellText(grid, address / 16 + 1, address % 16 + 1));
+    return cells;
+}
+
 void Click(QDialog& dialog, int id) {
     FindControl<QPushButton>(dialog, id)->click();
 }
@@ -130,8 +138,11 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     Doc().m_Channel[2].m_dTxFreq = 455.5;
     Doc().m_Channel[2].m_nStep = 2;
     Bytes image;
+    std::vector<std::string> mapBefore, mapAfter;
     RunCommunication([&](QDialog& dialog) {
+        mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, 1001));
         Click(dialog, 1095);
+        mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, 1001));
         image.assign(g_abImage, g_abImage + kImageSize);
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
@@ -144,6 +155,10 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(Doc().m_bWritten, 1);
     EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1 . 2");
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    // The map and the document stay as they were; only the radio changed.
+    EXPECT_EQ(mapAfter, mapBefore);
+    EXPECT_EQ(Doc().m_Channel[2].m_dRxFreq, 455.5);
+    EXPECT_EQ(Doc().m_bRead, 0);
 
     const Bytes radio = RadioEeprom();
     ASSERT_EQ(radio.size(), size_t(kImageSize));
