@@ -138,6 +138,16 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radi
 int ClosedComboHeight(const QWidget& control, int templateHeight) {
     return std::min(templateHeight, control.sizeHint().height());
 }
+
+QPixmap RenderWith(QSvgRenderer& renderer, QSize size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    return pixmap;
+}
 } // namespace
 
 int DialogUnits::X(int dlu) const {
@@ -183,21 +193,16 @@ QString ControlName(int id) {
 }
 
 QPixmap RenderPicture(const QString& path, QSize size) {
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
     QSvgRenderer renderer(path);
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    return pixmap;
+    return RenderWith(renderer, size);
 }
 
 QIcon PictureIcon(const QString& path) {
+    // One parse of the file for both its size and its picture.
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return QIcon();
-    return QIcon(RenderPicture(path, renderer.defaultSize()));
+    return QIcon(RenderWith(renderer, renderer.defaultSize()));
 }
 
 void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOverride) {
