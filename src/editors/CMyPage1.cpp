@@ -5,6 +5,7 @@
 #include "app/DialogHooks.h"
 #include "editors/CWarningDlg.h"
 #include "model/CWQ500Doc.h"
+#include "model/ChannelRules.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 #include "ui/CMSFlexGrid.h"
@@ -41,10 +42,6 @@ std::string FormatInt(const char* format, int value) {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-std::string FrequencyText(double mhz) {
-    return mhz == 0.0 ? std::string() : Format("%8.4f", mhz);
 }
 
 // Receive (column 2) or transmit (column 4) option of a channel.
