@@ -293,7 +293,8 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
     EXPECT_FALSE(View().m_Port.IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest, ::testing::Values(1095, 1096));
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest, ::testing::Values(1095, 1096),
+                         ::testing::PrintToStringParamName());
 
 TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     m_ports = {"COM7"}; // listed, but no such device

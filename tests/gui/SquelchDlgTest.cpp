@@ -180,7 +180,8 @@ TEST_P(SquelchModemTest, ModemTestDataLocksAllButItsBoxAndReleasesTheReportedMod
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "75 78 ED", "75 79 EE"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Modems, SquelchModemTest, ::testing::ValuesIn(kModemCases));
+INSTANTIATE_TEST_SUITE_P(Modems, SquelchModemTest, ::testing::ValuesIn(kModemCases),
+                         PrintedParamName());
 
 // An answer to the start query that ends the console with "Error!".
 struct FailedStartCase {
@@ -332,7 +333,8 @@ INSTANTIATE_TEST_SUITE_P(AlignmentTests, SquelchWrongModemTest,
                          ::testing::Values(WrongModemCase{"A2", 1087, &CSquelchDlg::OnGmsk,
                                                           "This is FFSK Modem!", 1, "7E 01 7F"},
                                            WrongModemCase{"A1", 1089, &CSquelchDlg::OnFfsk,
-                                                          "This is GMSK Modem!", 0, "7A 01 7B"}));
+                                                          "This is GMSK Modem!", 0, "7A 01 7B"}),
+                         PrintedParamName());
 
 TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
     StartWithRadio({"--modem", "A2"});
@@ -455,6 +457,11 @@ TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SquelchCloseKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == Qt::Key_Escape  ? "Escape"
+                                                : info.param == Qt::Key_Enter ? "Enter"
+                                                                              : "Return");
+                         });
 
 } // namespace

@@ -99,7 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Queue, ReceivedBurst,
                          ::testing::Values(BurstCase{8000, 191, true}, BurstCase{8001, 191, false},
                                            BurstCase{0, 2048, true}, BurstCase{6143, 2048, true},
                                            BurstCase{6144, 2048, false}, BurstCase{8191, 1, false},
-                                           BurstCase{0, 8191, true}, BurstCase{0, 8192, false}));
+                                           BurstCase{0, 8191, true}, BurstCase{0, 8192, false}),
+                         [](const ::testing::TestParamInfo<BurstCase>& info) {
+                             return "Held" + std::to_string(info.param.held) + "Burst" +
+                                    std::to_string(info.param.burst);
+                         });
 
 TEST(ByteQueue, LaterBurstsQueueAgainOnceTheyFit) {
     MessageRecorder messages;

@@ -295,4 +295,5 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     EXPECT_EQ(peer.Receive(3), std::vector<uint8_t>(frame, frame + 3));
 }
 
-INSTANTIATE_TEST_SUITE_P(Port, CommPortByComName, ::testing::Values(0, 8, 9, 11));
+INSTANTIATE_TEST_SUITE_P(Port, CommPortByComName, ::testing::Values(0, 8, 9, 11),
+                         ::testing::PrintToStringParamName());

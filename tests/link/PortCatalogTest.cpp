@@ -222,13 +222,13 @@ TEST_P(DeviceForName, ResolvesComNamesAndPaths) {
     EXPECT_EQ(CPortCatalog(Roots()).DeviceFor(c.name), c.tty.empty() ? "" : Dev(c.tty));
 }
 
-INSTANTIATE_TEST_SUITE_P(Port, DeviceForName,
-                         ::testing::Values(DeviceForCase{"COM1", "ttyS0"},
-                                           DeviceForCase{"COM4", "ttyUSB0"},
-                                           DeviceForCase{"\\\\.\\COM10", "ttyUSB1"},
-                                           DeviceForCase{"COM10", "ttyUSB1"},
-                                           DeviceForCase{"COM5", ""}, DeviceForCase{"COM99", ""},
-                                           DeviceForCase{"LPT1", ""}, DeviceForCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Port, DeviceForName,
+    ::testing::Values(DeviceForCase{"COM1", "ttyS0"}, DeviceForCase{"COM4", "ttyUSB0"},
+                      DeviceForCase{"\\\\.\\COM10", "ttyUSB1"}, DeviceForCase{"COM10", "ttyUSB1"},
+                      DeviceForCase{"COM5", ""}, DeviceForCase{"COM99", ""},
+                      DeviceForCase{"LPT1", ""}, DeviceForCase{"", ""}),
+    [](const ::testing::TestParamInfo<DeviceForCase>& info) { return ParamName(info.param.name); });
 
 TEST(PortCatalog, ADevicePathIsTakenAsItIs) {
     ScratchDir scratch;

@@ -1,5 +1,7 @@
 #include "link/PortMenuRules.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 struct NameCase {
@@ -26,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"COM0", -1}, NameCase{"COM05", -1}, NameCase{"COM", -1},
                       NameCase{"COM1000", -1}, NameCase{"COM3x", -1}, NameCase{"COM-1", -1},
                       NameCase{"com3", -1}, NameCase{"LPT1", -1}, NameCase{"", -1},
-                      NameCase{"/dev/ttyUSB0", -1}, NameCase{"\\\\.\\", -1}));
+                      NameCase{"/dev/ttyUSB0", -1}, NameCase{"\\\\.\\", -1}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return ParamName(info.param.name); });
 
 TEST(PortMenu, NameForIndexCarriesThePrefixFromCom10On) {
     EXPECT_EQ(PortNameForIndex(0), "COM1");

@@ -5,6 +5,8 @@
 #include "model/CWQ500Doc.h"
 #include "model/FrequencyRules.h"
 
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -249,7 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadRow{2, false, "2,150.0,,,,,,,,,,AM\r\n", "Mode \"AM\" is not possible"},
         BadRow{2, false, "2,150.0,,,,,,,,,,FM,P\r\n", "Skip \"P\" is not possible"},
         BadRow{2, true, "2,150.0,,,,,,,,,,FM,\r\n", "the modem of the file is switched on"},
-        BadRow{2, false, "2,\"150.0\r\n\r\n", "a quoted cell is never closed"}));
+        BadRow{2, false, "2,\"150.0\r\n\r\n", "a quoted cell is never closed"}),
+    [](const ::testing::TestParamInfo<BadRow>& info) {
+        const std::string& rows = info.param.rows;
+        return "Row" + std::to_string(info.index) + "_" +
+               ParamName(rows.substr(0, rows.find('\r')));
+    });
 
 TEST(ChannelCsvTest, AMultiLineQuotedCellCountsItsLines) {
     CWQ500Doc doc = VariedDocument();

@@ -23,6 +23,11 @@ CWQ500Doc DocForModel(int32_t model) {
     return doc;
 }
 
+// A number as part of a case name: -7 is "Minus7".
+std::string SignedName(int value) {
+    return value < 0 ? "Minus" + std::to_string(-value) : std::to_string(value);
+}
+
 struct LayoutCase {
     int32_t model;
     const char* modelText; // nullptr: no model text
@@ -55,7 +60,10 @@ INSTANTIATE_TEST_SUITE_P(Models, ChannelLayout,
                                          LayoutCase{5, ": WQ640E(UHF)", true, 3300, 5400},
                                          // A damaged file's model: no model text, layout B.
                                          LayoutCase{6, nullptr, true, 3300, 5400},
-                                         LayoutCase{-1, nullptr, true, 3300, 5400}));
+                                         LayoutCase{-1, nullptr, true, 3300, 5400}),
+                         [](const testing::TestParamInfo<LayoutCase>& info) {
+                             return "Model" + SignedName(info.param.model);
+                         });
 
 struct EmptyRowCase {
     int32_t model;
@@ -86,7 +94,10 @@ TEST_P(EmptyChannels, EverySixteenRowsPrintsWithZeroFrequencies) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, EmptyChannels,
                          testing::Values(EmptyRowCase{1, 6100, 3700, 7900, 9600, 10500},
-                                         EmptyRowCase{3, 5500, 3500, 7100, 8900, 9800}));
+                                         EmptyRowCase{3, 5500, 3500, 7100, 8900, 9800}),
+                         [](const testing::TestParamInfo<EmptyRowCase>& info) {
+                             return "Model" + SignedName(info.param.model);
+                         });
 
 TEST(ChannelPage, RulesAre90DashesAndTheLowestIsUnderChannel16) {
     const PrintPage page = LayoutChannelPage(DocForModel(1));
@@ -184,7 +195,10 @@ TEST_P(TxOption, PrintsInTheTxColumn) {
 INSTANTIATE_TEST_SUITE_P(Options, TxOption,
                          testing::Values(TxOptionCase{0, "NO"}, TxOptionCase{1, " 67.0 (CTCSS)"},
                                          TxOptionCase{2, "754 (DCS)"}, TxOptionCase{3, nullptr},
-                                         TxOptionCase{-7, nullptr}));
+                                         TxOptionCase{-7, nullptr}),
+                         [](const testing::TestParamInfo<TxOptionCase>& info) {
+                             return "TxOpt" + SignedName(info.param.txOpt);
+                         });
 
 TEST(ChannelPage, FlagsAndFrequenciesOfAChannel) {
     CWQ500Doc doc = DocForModel(4);

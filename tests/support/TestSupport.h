@@ -1,7 +1,10 @@
-// Helpers shared by the tests: a scratch folder and a message recorder.
+// Helpers shared by the tests: a scratch folder, a message recorder, file
+// bytes and names for the cases of parameterized tests.
 #pragma once
 
 #include "model/Messages.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
@@ -41,3 +44,15 @@ private:
 
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+
+// A valid name for a case of a parameterized test: letters and digits kept,
+// every other character '_'; "" gives "empty".
+std::string ParamName(const std::string& text);
+
+// Names each case by how GoogleTest prints its value (its PrintTo or
+// operator<<), made valid by ParamName.
+struct PrintedParamName {
+    template <class T> std::string operator()(const ::testing::TestParamInfo<T>& info) const {
+        return ParamName(::testing::PrintToString(info.param));
+    }
+};
