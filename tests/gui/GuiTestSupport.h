@@ -16,7 +16,9 @@
 #include "ui/TemplateBuilder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -109,6 +111,13 @@ protected:
         else
             QTest::keyClicks(edit, text);
         Ctl<QWidget>(m_nLeaveToBox)->setFocus(Qt::MouseFocusReason);
+    }
+
+    // Text an input method commits into the control (no key events).
+    static void CommitText(QWidget* control, const QString& text) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(control, &commit);
     }
 
     // The user tabs into box toBox while a real message box (closed soon

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -124,17 +123,13 @@ TEST_F(Page2Test, InputMethodCommitChecksAtOnce) {
     QLineEdit* edit = Ctl<QLineEdit>(1032);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
-    QInputMethodEvent commit;
-    commit.setCommitString("185");
-    QApplication::sendEvent(edit, &commit);
+    CommitText(edit, "185");
     EXPECT_EQ(Doc().m_nHangOnTime, 180);
     EXPECT_EQ(Text(1032), "180");
     EXPECT_TRUE(edit->hasFocus());
 
     QComboBox* list = Ctl<QComboBox>(1038);
-    QInputMethodEvent pick;
-    pick.setCommitString("7");
-    QApplication::sendEvent(list, &pick);
+    CommitText(list, "7");
     EXPECT_EQ(list->currentIndex(), 6);
     EXPECT_EQ(Doc().m_nScanDelay, 6);
 }

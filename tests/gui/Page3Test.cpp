@@ -17,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -362,9 +361,7 @@ TEST_F(Page3Test, InputMethodCommitChecksAtOnce) {
     QLineEdit* edit = Ctl<QLineEdit>(1062);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
-    QInputMethodEvent commit;
-    commit.setCommitString("33");
-    QApplication::sendEvent(edit, &commit);
+    CommitText(edit, "33");
     EXPECT_EQ(Doc().m_nTxOnDelay, 32);
     EXPECT_EQ(Text(1062), "32");
     EXPECT_TRUE(edit->hasFocus());
