@@ -45,13 +45,7 @@ protected:
     void Edit(int n, const std::function<void()>& body) {
         Doc().m_nCurChannel = n;
         CChannelDlg dlg(View());
-        ModalSeam::SetNextHandler("132", [this, &body](QDialog& d) {
-            m_pDlg = static_cast<CChannelDlg*>(&d);
-            ASSERT_TRUE(ActivateDialogAndWait(d));
-            body();
-        });
-        dlg.DoModal();
-        m_pDlg = nullptr;
+        RunActiveModal(dlg, "132", m_pDlg, body);
     }
     QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
     template <class T> T* Ctl(int id) { return m_pDlg->Control<T>(id); }
@@ -61,11 +55,7 @@ protected:
     void Enter(int id, const QString& text, int leaveTo = 1006) {
         QLineEdit* box = Box(id);
         box->setFocus();
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
+        TypeOver(box, text);
         m_pDlg->Control<QWidget>(leaveTo)->setFocus();
         QApplication::processEvents();
     }
@@ -470,8 +460,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
             auto leave = [&dlg](int id, const char* text) {
                 auto* box = dlg.Control<QLineEdit>(id);
                 box->setFocus();
-                box->selectAll();
-                QTest::keyClicks(box, text);
+                TypeOver(box, text);
                 dlg.Control<QWidget>(1006)->setFocus();
                 QApplication::processEvents();
             };

@@ -88,3 +88,11 @@ void CloseModalBoxSoon() {
             box->close();
     });
 }
+
+void TypeOver(QLineEdit* box, const QString& text) {
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}

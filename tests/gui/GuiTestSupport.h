@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -68,6 +69,23 @@ bool ActivateDialogAndWait(QWidget& dialog);
 // Closes the modal box that is up 50 ms from now, if any.
 void CloseModalBoxSoon();
 
+// Types text over all the box holds, as a user does; an empty text deletes it.
+void TypeOver(QLineEdit* box, const QString& text);
+
+// Shows dialog modally as the program does (template templateName); body
+// acts as the user once the dialog is active, with current pointing at it.
+template <class Dialog>
+void RunActiveModal(Dialog& dialog, const char* templateName, Dialog*& current,
+                    const std::function<void()>& body) {
+    ModalSeam::SetNextHandler(templateName, [&current, &body](QDialog& shown) {
+        current = static_cast<Dialog*>(&shown);
+        ASSERT_TRUE(ActivateDialogAndWait(shown));
+        body();
+    });
+    dialog.DoModal();
+    current = nullptr;
+}
+
 // A page of the property sheet as the user drives it, in a started
 // application whose window is active. PageOf is the sheet's accessor of the
 // page; Enter leaves a box for the control leaveToBox.
@@ -105,11 +123,7 @@ protected:
         ASSERT_TRUE(edit->isEnabled());
         edit->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(edit->hasFocus());
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
-        else
-            QTest::keyClicks(edit, text);
+        TypeOver(edit, text);
         Ctl<QWidget>(m_nLeaveToBox)->setFocus(Qt::MouseFocusReason);
     }
 

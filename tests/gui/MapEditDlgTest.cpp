@@ -37,13 +37,7 @@ protected:
         m_doc.m_nMapRow = row;
         m_doc.m_nMapCol = col;
         CMapEditDlg dialog(m_doc, nullptr);
-        ModalSeam::SetNextHandler("152", [this, &body](QDialog& d) {
-            m_pDlg = static_cast<CMapEditDlg*>(&d);
-            ASSERT_TRUE(ActivateDialogAndWait(d));
-            body();
-        });
-        dialog.DoModal();
-        m_pDlg = nullptr;
+        RunActiveModal(dialog, "152", m_pDlg, body);
     }
 
     QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
@@ -53,11 +47,7 @@ protected:
     void Type(int id, const QString& text) {
         QLineEdit* box = Box(id);
         box->setFocus();
-        box->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, text);
+        TypeOver(box, text);
     }
     // The password typed, then INPUT pressed.
     void GivePassword(const QString& text) {

@@ -173,8 +173,7 @@ TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
             ASSERT_TRUE(ActivateDialogAndWait(d));
             auto* box = FindControl<QLineEdit>(d, c.box);
             box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, c.entry);
+            TypeOver(box, c.entry);
             FindControl<QRadioButton>(d, 1011)->setFocus();
             shown = box->text();
             Ok(d);
