@@ -144,8 +144,17 @@ void CWQ500View::OnModelChange() {
 }
 
 void CWQ500View::OnFileNew() {
+    // The list has no selection only after a damaged file: New then starts
+    // from the model a new document has, WQ540, rather than from no model.
+    const bool noModel = m_cbModel->currentIndex() < 0;
+    if (noModel)
+        m_cbModel->setCurrentIndex(CWQ500Doc::kStartModel);
     m_doc.m_nModel = m_cbModel->currentIndex();
     m_doc.SetDefaults();
+    if (noModel) {
+        SetBandText();
+        ShowGridForModel(true);
+    }
     if (m_pSheet) {
         if (m_doc.m_bPage2Created)
             m_doc.m_bNewFlag = 1;
@@ -185,11 +194,7 @@ void CWQ500View::OnFileSave() {
 }
 
 void CWQ500View::OnFilePrint() {
-    QPrinter printer;
-    QPrintDialog dialog(&printer, this);
-    ConfigureDataSheetDialog(dialog);
-    if (ExecPrintDialog(dialog))
-        PrintDataSheetTo(printer, m_doc);
+    PrintDataSheet(this, m_doc, ExecPrintDialog);
 }
 
 void CWQ500View::OnModemSelect() {

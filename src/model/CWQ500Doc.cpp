@@ -5,12 +5,14 @@
 CWQ500Doc::CWQ500Doc() {
     m_bPage2Created = 0;
     m_bPage3Created = 0;
-    m_nModel = 1;
+    m_nModel = kStartModel;
     m_nDrawCount = 0;
     SetDefaults();
 }
 
-void CWQ500Doc::SetTitle(const std::string& /*requested*/) { m_strTitle = kTitle; }
+void CWQ500Doc::SetTitle(const std::string& /*requested*/) {
+    m_strTitle = kTitle;
+}
 
 void CWQ500Doc::SetDefaults() {
     const bool vhf = IsVhfModel(m_nModel);

@@ -32,6 +32,7 @@ class CWQ500Doc {
 public:
     static constexpr int kChannels = 16;
     static constexpr int kFactoryBytes = 14;
+    static constexpr int32_t kStartModel = 1; // WQ540, the model of a new document
     static constexpr const char* kTitle = "WQ500/600/600E Data Radio PC Programmer";
 
     CWQ500Doc();

@@ -79,6 +79,20 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     EXPECT_TRUE(Cell(Channels().Grid1002(), 1, CMyPage1::ColRxFreq).isEmpty());
 }
 
+TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
+    ScratchDir scratch;
+    CWQ500Doc damaged;
+    damaged.m_nModel = 9;
+    ASSERT_TRUE(damaged.OnSaveDocument(scratch.File("damaged.dat")));
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("damaged.dat")));
+    Frame().Action(Cmd::FileOpen)->trigger();
+    ASSERT_EQ(View().m_cbModel->currentIndex(), -1);
+    Frame().Action(Cmd::FileNew)->trigger();
+    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "UHF 450 - 490 Mhz");
+}
+
 TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     ScratchDir scratch;
     ChooseModel(4);

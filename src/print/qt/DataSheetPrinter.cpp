@@ -20,13 +20,14 @@ bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc) {
     return RenderDataSheet(printer, doc);
 }
 
-bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc) {
+bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+                    const std::function<bool(QPrintDialog&)>& runDialog) {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog so that its PDF file name is the job's.
     printer.setDocName(QString::fromLatin1(kDataSheetJobName));
     QPrintDialog dialog(&printer, parent);
     ConfigureDataSheetDialog(dialog);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!runDialog(dialog))
         return false;
     return PrintDataSheetTo(printer, doc);
 }

@@ -5,13 +5,17 @@
 
 #include "model/CWQ500Doc.h"
 
+#include <functional>
+
 class QPrintDialog;
 class QPrinter;
 class QWidget;
 
-// Shows the print dialog and prints both pages on the printer chosen there.
-// Cancelling prints nothing and returns false.
-bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc);
+// Shows the print dialog through runDialog (true when the user chose to print;
+// the window passes its dialog seam) and prints both pages on the printer
+// chosen there. Cancelling prints nothing and returns false.
+bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+                    const std::function<bool(QPrintDialog&)>& runDialog);
 
 // The dialog as File>Print shows it: no selection, no page range, the copy
 // count left to the printer driver.
