@@ -48,6 +48,9 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& spec, QWidget* parent)
     verticalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab and Shift+Tab go on to the next control, as the original control's
+    // default does; the arrow keys move the current cell.
+    setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new FixedCellDelegate(this));
     for (int r = 0; r < spec.rows; ++r) {

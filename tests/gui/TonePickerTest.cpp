@@ -134,6 +134,33 @@ TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
     EXPECT_EQ(m_pEditor->m_strDcsResult, "073"); // row 1, column 1
 }
 
+struct TabCase {
+    int button;
+    const char* dialog;
+    const char* first; // the first cell, which Tab must leave current
+};
+const TabCase kTabCases[] = {{1019, "139", "67.0"}, {1020, "137", "023"}};
+
+TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
+    for (const TabCase& c : kTabCases) {
+        QString picked;
+        bool leftGrid = false;
+        Use(c.button, c.dialog, [&](QDialog& d) {
+            auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+            grid.setFocus();
+            QTest::keyClick(&grid, Qt::Key_Tab);
+            leftGrid = d.focusWidget() && d.focusWidget() != &grid;
+            if (leftGrid)
+                QTest::keyClick(d.focusWidget(), Qt::Key_Backtab);
+            Ok(d);
+        });
+        EXPECT_TRUE(leftGrid) << c.dialog;
+        EXPECT_EQ(c.button == 1019 ? m_pEditor->m_strCtcssResult : m_pEditor->m_strDcsResult,
+                  c.first)
+            << c.dialog;
+    }
+}
+
 TEST_F(TonePickerTest, CancelChangesNothing) {
     Use(1019, "139", [](QDialog& d) {
         ClickCell(d, 2, 2);
