@@ -24,8 +24,14 @@ std::string FolderOf(const std::string& path) {
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          std::string* reason) {
     struct stat target {};
-    if (stat(path.c_str(), &target) == 0 && S_ISDIR(target.st_mode))
-        return Fail(reason, EISDIR);
+    if (stat(path.c_str(), &target) == 0) {
+        if (S_ISDIR(target.st_mode))
+            return Fail(reason, EISDIR);
+        // A file the user may not write is refused rather than replaced by
+        // the rename, as creating over a read-only file is.
+        if (access(path.c_str(), W_OK) != 0)
+            return Fail(reason, errno);
+    }
 
     std::string tmp = path + ".XXXXXX";
     std::vector<char> templ(tmp.begin(), tmp.end());

@@ -1,7 +1,8 @@
 // Whole-file reads and crash-safe whole-file writes. A write goes to a
 // temporary file in the target's folder, every write is checked, the data
 // is flushed to disk and the temporary file is renamed over the target, so
-// a failed save never leaves a truncated file in place of a good one.
+// a failed save never leaves a truncated file in place of a good one. An
+// existing file that may not be written is refused, not replaced.
 #pragma once
 
 #include <cstddef>

@@ -127,12 +127,9 @@ bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
     return true;
 }
 
-// Replaces the file with bytes; "Cannot Save File!" when it cannot. A target
-// that exists but may not be written is refused rather than replaced, as
-// creating over a read-only file is.
+// Replaces the file with bytes; "Cannot Save File!" when it cannot (a
+// read-only target included: WriteFileAtomically refuses it).
 bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    if (access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0)
-        return CannotSave(std::strerror(errno));
     std::string reason;
     if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &reason))
         return CannotSave(reason);

@@ -120,7 +120,6 @@ std::string CliPath() {
 struct SaveFault {
     const char* name;
     ProcessFault fault;
-    bool readOnlyTarget; // the old file itself is read-only, its folder is not
     // Makes the folder and the old file for the case; returns the path saved to.
     std::function<std::string(const std::string& folder, const std::vector<uint8_t>& old)> prepare;
 };
@@ -129,30 +128,30 @@ const std::vector<uint8_t> kOldBytes = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
 
 std::vector<SaveFault> SaveFaults() {
     return {
-        {"full file system", ProcessFault::FileSizeLimit, false,
+        {"full file system", ProcessFault::FileSizeLimit,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              return folder + "/target.dat";
          }},
-        {"read-only folder", ProcessFault::Unprivileged, false,
+        {"read-only folder", ProcessFault::Unprivileged,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              chmod(folder.c_str(), 0555);
              return folder + "/target.dat";
          }},
-        {"read-only file", ProcessFault::Unprivileged, true,
+        {"read-only file", ProcessFault::Unprivileged,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              chmod((folder + "/target.dat").c_str(), 0444);
              return folder + "/target.dat";
          }},
-        {"path is a folder", ProcessFault::None, false,
+        {"path is a folder", ProcessFault::None,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              fs::create_directory(folder + "/target.dat");
              WriteBytes(folder + "/target.dat/inside", old);
              return folder + "/target.dat";
          }},
-        {"folder missing", ProcessFault::None, false,
+        {"folder missing", ProcessFault::None,
          [](const std::string& folder, const std::vector<uint8_t>&) {
              return folder + "/gone/target.dat";
          }},
@@ -182,11 +181,8 @@ protected:
     // Runs the save under every fault of the table and checks the outcome.
     // runInChild applies the fault, saves to the path and exits with a ChildExit.
     void ExpectEverySaveFaultRefused(
-        const std::function<void(ProcessFault, const std::string&)>& runInChild,
-        bool refusesReadOnlyTarget = true) {
+        const std::function<void(ProcessFault, const std::string&)>& runInChild) {
         for (const SaveFault& fault : SaveFaults()) {
-            if (fault.readOnlyTarget && !refusesReadOnlyTarget)
-                continue;
             SCOPED_TRACE(fault.name);
             fs::remove_all(m_folder);
             fs::create_directory(m_folder);
@@ -243,32 +239,25 @@ TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
     fs::create_directory(home);
     chmod(home.c_str(), 0777);
 
-    // The configuration outputs are saved as the document saves, which
-    // refuses a read-only file; the image and the PDF replace one as any
-    // output file is replaced.
-    struct Command {
-        std::vector<std::string> args; // the output path follows
-        bool refusesReadOnlyTarget;
+    // Every output of the tool is refused on the same faults as the
+    // document's save, a read-only output file included.
+    const std::vector<std::vector<std::string>> commands = {
+        {"new", "--model", "1", "-o"},
+        {"decode", image, "-o"},
+        {"image", config, "-o"},
+        {"print", config, "-o"},
     };
-    const std::vector<Command> commands = {
-        {{"new", "--model", "1", "-o"}, true},
-        {{"decode", image, "-o"}, true},
-        {{"image", config, "-o"}, false},
-        {{"print", config, "-o"}, false},
-    };
-    for (const Command& command : commands) {
-        SCOPED_TRACE(command.args[0]);
+    for (const std::vector<std::string>& command : commands) {
+        SCOPED_TRACE(command[0]);
         // A build without Qt has no PDF output.
-        const std::string probe = CliPath() + " " + command.args[0] + " --help >/dev/null 2>&1";
+        const std::string probe = CliPath() + " " + command[0] + " --help >/dev/null 2>&1";
         if (std::system(probe.c_str()) != 0)
             continue;
-        ExpectEverySaveFaultRefused(
-            [&](ProcessFault fault, const std::string& path) {
-                std::vector<std::string> args = command.args;
-                args.push_back(path);
-                RunCliInChild(fault, args, "Cannot Save File!", home);
-            },
-            command.refusesReadOnlyTarget);
+        ExpectEverySaveFaultRefused([&](ProcessFault fault, const std::string& path) {
+            std::vector<std::string> args = command;
+            args.push_back(path);
+            RunCliInChild(fault, args, "Cannot Save File!", home);
+        });
     }
 }
 
