@@ -39,13 +39,17 @@ public:
 } // namespace
 
 CMSFlexGrid::CMSFlexGrid(const GridSpec& spec, QWidget* parent)
-    : QTableWidget(spec.rows, spec.cols, parent), m_nFixedRows(spec.fixedRows),
-      m_nFixedCols(spec.fixedCols), m_nRow(spec.fixedRows), m_nCol(spec.fixedCols) {
-    setFont(DialogFont(spec.fontFamily, spec.fontPoints, spec.bold));
+    : QTableWidget(parent), m_nFixedRows(spec.fixedRows), m_nFixedCols(spec.fixedCols),
+      m_nRow(spec.fixedRows), m_nCol(spec.fixedCols) {
+    // Headers hidden and the font set while the table is still empty, so the
+    // headers never work out section sizes they will not show.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
+    setFont(DialogFont(spec.fontFamily, spec.fontPoints, spec.bold));
+    setRowCount(spec.rows);
+    setColumnCount(spec.cols);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab and Shift+Tab go on to the next control, as the original control's
