@@ -66,10 +66,10 @@ struct ControlState {
 
 std::vector<ControlState> SaveControls(const QWidget& dialog) {
     std::vector<ControlState> states;
-    for (const ControlSpec& spec : g_Template146.controls) {
-        if (spec.id == kNoId)
+    for (const ControlSpec& control : g_Template146.controls) {
+        if (control.id == kNoId)
             continue;
-        QWidget* widget = FindControl<QWidget>(dialog, spec.id);
+        QWidget* widget = FindControl<QWidget>(dialog, control.id);
         auto* button = qobject_cast<QAbstractButton*>(widget);
         states.push_back(
             {widget, button ? button->text() : QString(), widget->isEnabled(), widget->isHidden()});

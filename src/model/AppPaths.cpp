@@ -34,11 +34,17 @@ bool MakeFolders(const std::string& path) {
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string ConfigDir() { return XdgFolder("XDG_CONFIG_HOME", ".config"); }
+std::string ConfigDir() {
+    return XdgFolder("XDG_CONFIG_HOME", ".config");
+}
 
-std::string DataDir() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string DataDir() {
+    return XdgFolder("XDG_DATA_HOME", ".local/share");
+}
 
-std::string SettingsPath() { return ConfigDir() + "/tpq482e.conf"; }
+std::string SettingsPath() {
+    return ConfigDir() + "/tpq482e.conf";
+}
 
 std::string PortMemoryPath() {
     CAppSettings settings;

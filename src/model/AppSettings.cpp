@@ -54,4 +54,6 @@ void CAppSettings::Set(const std::string& key, const std::string& value) {
     m_values[key] = clean;
 }
 
-void CAppSettings::Remove(const std::string& key) { m_values.erase(key); }
+void CAppSettings::Remove(const std::string& key) {
+    m_values.erase(key);
+}

@@ -20,9 +20,13 @@ StderrSink g_stderrSink;
 std::atomic<IMessageSink*> g_sink{&g_stderrSink};
 } // namespace
 
-void SetMessageSink(IMessageSink* sink) { g_sink.store(sink ? sink : &g_stderrSink); }
+void SetMessageSink(IMessageSink* sink) {
+    g_sink.store(sink ? sink : &g_stderrSink);
+}
 
-IMessageSink* GetMessageSink() { return g_sink.load(); }
+IMessageSink* GetMessageSink() {
+    return g_sink.load();
+}
 
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, const std::string& detail) {
     return g_sink.load()->Show(text, buttons, detail);

@@ -7,12 +7,12 @@ enum class Band { Vhf, Uhf };
 
 struct ModelInfo {
     int index;
-    const char* listText;    // model list of the form view
-    const char* family;      // WQ500, WQ600, WQ600E
+    const char* listText; // model list of the form view
+    const char* family;   // WQ500, WQ600, WQ600E
     Band band;
-    const char* bandText;    // band text of the form view
-    const char* sheetLabel;  // model line of the data sheet
-    bool hasPowerColumn;     // channel grid with the Power column
+    const char* bandText;   // band text of the form view
+    const char* sheetLabel; // model line of the data sheet
+    bool hasPowerColumn;    // channel grid with the Power column
 };
 
 constexpr int kModelCount = 6;
@@ -20,7 +20,15 @@ constexpr int kModelCount = 6;
 // The model's row, or nullptr for an index outside 0..5 (a file may hold any value).
 const ModelInfo* FindModel(int32_t model);
 
-inline bool IsVhfModel(int32_t m) { return m == 0 || m == 2 || m == 4; }
-inline bool IsUhfModel(int32_t m) { return m == 1 || m == 3 || m == 5; }
-inline bool IsEFamily(int32_t m) { return m == 4 || m == 5; }
-inline bool HasPowerSetting(int32_t m) { return m >= 2 && m <= 5; }
+inline bool IsVhfModel(int32_t m) {
+    return m == 0 || m == 2 || m == 4;
+}
+inline bool IsUhfModel(int32_t m) {
+    return m == 1 || m == 3 || m == 5;
+}
+inline bool IsEFamily(int32_t m) {
+    return m == 4 || m == 5;
+}
+inline bool HasPowerSetting(int32_t m) {
+    return m >= 2 && m <= 5;
+}

@@ -38,18 +38,18 @@ public:
 };
 } // namespace
 
-CMSFlexGrid::CMSFlexGrid(const GridSpec& spec, QWidget* parent)
-    : QTableWidget(parent), m_nFixedRows(spec.fixedRows), m_nFixedCols(spec.fixedCols),
-      m_nRow(spec.fixedRows), m_nCol(spec.fixedCols) {
+CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
+    : QTableWidget(parent), m_nFixedRows(layout.fixedRows), m_nFixedCols(layout.fixedCols),
+      m_nRow(layout.fixedRows), m_nCol(layout.fixedCols) {
     // Headers hidden and the font set while the table is still empty, so the
     // headers never work out section sizes they will not show.
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
-    setFont(DialogFont(spec.fontFamily, spec.fontPoints, spec.bold));
-    setRowCount(spec.rows);
-    setColumnCount(spec.cols);
+    setFont(DialogFont(layout.fontFamily, layout.fontPoints, layout.bold));
+    setRowCount(layout.rows);
+    setColumnCount(layout.cols);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Tab and Shift+Tab go on to the next control, as the original control's
@@ -57,8 +57,8 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& spec, QWidget* parent)
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new FixedCellDelegate(this));
-    for (int r = 0; r < spec.rows; ++r) {
-        for (int c = 0; c < spec.cols; ++c) {
+    for (int r = 0; r < layout.rows; ++r) {
+        for (int c = 0; c < layout.cols; ++c) {
             auto* item = new QTableWidgetItem();
             if (IsFixed(r, c)) {
                 item->setFlags(Qt::ItemIsEnabled);

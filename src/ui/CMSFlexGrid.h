@@ -17,7 +17,7 @@ public:
     static constexpr short kAlignCenterCenter = 4;
     static constexpr short kAlignCenterTop = 3;
 
-    explicit CMSFlexGrid(const GridSpec& spec, QWidget* parent = nullptr);
+    explicit CMSFlexGrid(const GridSpec& layout, QWidget* parent = nullptr);
 
     long GetRows() const { return rowCount(); }
     long GetCols() const { return columnCount(); }

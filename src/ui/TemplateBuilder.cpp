@@ -49,13 +49,13 @@ Qt::Alignment TextAlignment(uint32_t styles) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radioGroup,
+QWidget* MakeControl(const ControlSpec& ctl, QWidget& host, QButtonGroup*& radioGroup,
                      QWidget* previous) {
-    const QString text = QString::fromUtf8(spec.text ? spec.text : "");
-    switch (spec.kind) {
+    const QString text = QString::fromUtf8(ctl.text ? ctl.text : "");
+    switch (ctl.kind) {
     case CtlKind::Static: {
         auto* label = new QLabel(text, &host);
-        label->setAlignment((TextAlignment(spec.styles) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+        label->setAlignment((TextAlignment(ctl.styles) & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         return label;
     }
@@ -64,30 +64,30 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radi
     case CtlKind::Button: {
         auto* button = new QPushButton(text, &host);
         button->setAutoDefault(false);
-        button->setDefault((spec.styles & Style::Default) != 0);
+        button->setDefault((ctl.styles & Style::Default) != 0);
         return button;
     }
     case CtlKind::Edit: {
         auto* edit = new QLineEdit(&host);
-        edit->setAlignment(TextAlignment(spec.styles));
-        edit->setReadOnly((spec.styles & Style::ReadOnly) != 0);
-        if (spec.styles & Style::Password)
+        edit->setAlignment(TextAlignment(ctl.styles));
+        edit->setReadOnly((ctl.styles & Style::ReadOnly) != 0);
+        if (ctl.styles & Style::Password)
             edit->setEchoMode(QLineEdit::Password);
-        if (spec.styles & Style::Number)
+        if (ctl.styles & Style::Number)
             edit->setValidator(new QRegularExpressionValidator(QRegularExpression("[0-9]*"), edit));
         return edit;
     }
     case CtlKind::Combo: {
         auto* combo = new QComboBox(&host);
-        for (const char* entry : spec.items)
+        for (const char* entry : ctl.items)
             combo->addItem(QString::fromUtf8(entry));
-        if (spec.styles & Style::Sorted)
+        if (ctl.styles & Style::Sorted)
             combo->model()->sort(0);
         combo->setCurrentIndex(-1);
         return combo;
     }
     case CtlKind::CheckBox: {
-        if (spec.styles & Style::PushLike) {
+        if (ctl.styles & Style::PushLike) {
             auto* button = new QPushButton(text, &host);
             button->setCheckable(true);
             button->setAutoDefault(false);
@@ -97,27 +97,27 @@ QWidget* MakeControl(const ControlSpec& spec, QWidget& host, QButtonGroup*& radi
     }
     case CtlKind::Radio: {
         auto* radio = new QRadioButton(text, &host);
-        if ((spec.styles & Style::GroupStart) || !radioGroup) {
+        if ((ctl.styles & Style::GroupStart) || !radioGroup) {
             radioGroup = new QButtonGroup(&host);
             radioGroup->setExclusive(true);
         }
-        radioGroup->addButton(radio, spec.id);
+        radioGroup->addButton(radio, ctl.id);
         return radio;
     }
     case CtlKind::Progress: {
         auto* bar = new QProgressBar(&host);
         bar->setTextVisible(false);
-        bar->setOrientation((spec.styles & Style::Vertical) ? Qt::Vertical : Qt::Horizontal);
+        bar->setOrientation((ctl.styles & Style::Vertical) ? Qt::Vertical : Qt::Horizontal);
         return bar;
     }
     case CtlKind::Spin: {
-        auto* spin = new CSpinButton((spec.styles & Style::Vertical) != 0, &host);
-        if (spec.styles & Style::AutoBuddy)
+        auto* spin = new CSpinButton((ctl.styles & Style::Vertical) != 0, &host);
+        if (ctl.styles & Style::AutoBuddy)
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         return spin;
     }
     case CtlKind::Grid:
-        return new CMSFlexGrid(spec.grid, &host);
+        return new CMSFlexGrid(ctl.grid, &host);
     case CtlKind::Picture:
         return new QLabel(&host);
     case CtlKind::Frame: {
@@ -217,21 +217,21 @@ void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOv
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
     int position = 0;
-    for (const ControlSpec& spec : tpl.controls) {
-        QWidget* control = MakeControl(spec, host, radioGroup, previous);
-        control->setObjectName(spec.id == kNoId ? QString("static_%1").arg(position)
-                                                : ControlName(spec.id));
-        QRect rect = units.Rect(spec.x, spec.y, spec.width, spec.height);
-        if (spec.kind == CtlKind::Combo)
+    for (const ControlSpec& ctl : tpl.controls) {
+        QWidget* control = MakeControl(ctl, host, radioGroup, previous);
+        control->setObjectName(ctl.id == kNoId ? QString("static_%1").arg(position)
+                                               : ControlName(ctl.id));
+        QRect rect = units.Rect(ctl.x, ctl.y, ctl.width, ctl.height);
+        if (ctl.kind == CtlKind::Combo)
             rect.setHeight(ClosedComboHeight(*control, rect.height()));
         control->setGeometry(rect);
-        if (spec.kind == CtlKind::Picture)
+        if (ctl.kind == CtlKind::Picture)
             static_cast<QLabel*>(control)->setPixmap(
-                RenderPicture(QString::fromUtf8(spec.text), rect.size()));
-        if (spec.kind == CtlKind::GroupBox)
+                RenderPicture(QString::fromUtf8(ctl.text), rect.size()));
+        if (ctl.kind == CtlKind::GroupBox)
             control->setAttribute(Qt::WA_TransparentForMouseEvents);
-        control->setEnabled((spec.styles & Style::Disabled) == 0);
-        control->setVisible((spec.styles & Style::Hidden) == 0);
+        control->setEnabled((ctl.styles & Style::Disabled) == 0);
+        control->setVisible((ctl.styles & Style::Hidden) == 0);
         previous = control;
         ++position;
     }
