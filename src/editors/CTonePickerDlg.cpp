@@ -17,6 +17,9 @@ CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, std:
 
 void CTonePickerDlg::OnInitDialog() {
     CMSFlexGrid& grid = *m_pGrid;
+    // The rows share the grid's height, so every cell is in view: the rounding
+    // of twips to pixels must not bring up a scroll bar for a pixel.
+    grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const long rowHeightTwips =
         1440L * grid.contentsRect().height() / grid.logicalDpiY() / grid.GetRows();
     for (long row = 0; row < grid.GetRows(); ++row) {

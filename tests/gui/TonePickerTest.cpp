@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -72,6 +73,7 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
         EXPECT_EQ(grid.item(0, 0)->text(), "67.0");
         EXPECT_EQ(grid.item(1, 5)->text(), "100.0");
         EXPECT_EQ(grid.item(6, 6)->text(), "254.1");
+        EXPECT_FALSE(grid.verticalScrollBar()->isVisible()); // every row is in view
         for (int i = 0; i < kCtcssCount; ++i) {
             grid.SetRow(i / 7);
             grid.SetCol(i % 7);
@@ -93,6 +95,7 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
         EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
         EXPECT_EQ(grid.item(7, 12)->text(), "754");
         EXPECT_EQ(grid.item(0, 0)->text(), "023");
+        EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
         Ok(d);
     });
     EXPECT_EQ(m_pEditor->m_strDcsResult, "023");
