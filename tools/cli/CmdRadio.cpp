@@ -2,6 +2,7 @@
 // communication dialog opens it (4800 baud, RTS raised, DTR dropped) and the
 // transfer is the dialog's WRITE or READ, run by the protocol engine.
 #include "CliCommon.h"
+#include "CliRadio.h"
 
 #include "eeprom/Image.h"
 #include "link/CCommPort.h"
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr uint32_t kBaud = 4800;
 constexpr int kBarWidth = 40;
-constexpr const char kTurnRadioOffAndOn[] =
-    "You should turn off the radio, \n and then turn on the radio again";
 
 // Shows the engine's progress as a bar on a terminal and the radio's
 // version on stdout; the messages themselves go through the message sink.
@@ -68,54 +66,6 @@ private:
     bool m_bDrawn = false;
     int m_nFilled = -1;
 };
-
-// The COM number of a port name ("COM3", "\\.\COM10") or of a device path
-// the catalog knows; 0 when there is none.
-int ComNumberOf(const std::string& name, CPortCatalog& catalog) {
-    const std::string::size_type com = name.rfind("COM");
-    if (com != std::string::npos && (com == 0 || name.rfind("\\\\.\\", 0) == 0)) {
-        return std::atoi(name.c_str() + com + 3);
-    }
-    for (const PortEntry& entry : catalog.Scan()) {
-        if (entry.device == name) {
-            return entry.comNumber;
-        }
-    }
-    return 0;
-}
-
-// Opens the port as the dialog does; on failure shows the dialog's message.
-bool OpenRadioPort(CCommPort& port, const std::string& name) {
-    CPortCatalog catalog;
-    const int number = ComNumberOf(name, catalog);
-    const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
-    if (!port.Open(name, kBaud, index)) {
-        const std::string what =
-            number > 0 ? "Fail to open PORT" + std::to_string(number) : "Fail to open " + name;
-        ShowMessage(what, MsgButtons::Ok, port.LastOpenError());
-        port.Close();
-        return false;
-    }
-    port.SetRts(true);
-    port.SetDtr(false);
-    return true;
-}
-
-// Asks for the power cycle the radio needs, and waits for Enter.
-bool WaitForPowerCycle(bool yes) {
-    ShowMessage(kTurnRadioOffAndOn);
-    if (yes) {
-        return true;
-    }
-    std::fprintf(stderr, "Press Enter when the radio is on again. ");
-    std::fflush(stderr);
-    std::string line;
-    if (!std::getline(std::cin, line)) {
-        std::fprintf(stderr, "\n%s: no answer on stdin; nothing was written\n", kProgramName);
-        return false;
-    }
-    return true;
-}
 
 enum class Press { Write, Read };
 

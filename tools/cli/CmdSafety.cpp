@@ -2,6 +2,7 @@
 // against a configuration, and diff two configurations or images, each
 // differing byte named by the field it holds.
 #include "CliCommon.h"
+#include "CliRadio.h"
 
 #include "eeprom/FieldMap.h"
 #include "eeprom/Image.h"
@@ -17,10 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-constexpr const char kMsgTurnOffOn[] =
-    "You should turn off the radio, \n and then turn on the radio again";
-constexpr uint32_t kProgrammingBaud = 4800;
 
 using Image = uint8_t[kImageSize];
 
@@ -90,29 +87,6 @@ public:
     int m_nVersion = -1;
 };
 
-// The number of a "COM3" name, 0 for a device path such as /dev/ttyUSB0.
-unsigned ComNumber(const std::string& name) {
-    unsigned number = 0;
-    char rest = 0;
-    return std::sscanf(name.c_str(), "COM%u%c", &number, &rest) == 1 ? number : 0;
-}
-
-// Waits for Enter after the restart message; --yes answers for the user.
-bool ConfirmRestart(const ParsedArgs& parsed, const char* action) {
-    std::fprintf(stderr, "%s: %s\n", kProgramName, kMsgTurnOffOn);
-    if (parsed.Has("--yes"))
-        return true;
-    std::fprintf(stderr, "Press Enter when the radio is on again to %s (Ctrl+D cancels): ", action);
-    int c = 0;
-    while ((c = std::getchar()) != EOF && c != '\n') {
-    }
-    if (c == EOF) {
-        std::fprintf(stderr, "\n%s: cancelled, the radio was not touched\n", kProgramName);
-        return false;
-    }
-    return true;
-}
-
 void StartTraceIfAsked(const ParsedArgs& parsed) {
     if (parsed.Has("--trace"))
         EnableProgramTrace(parsed.Value("--trace"));
@@ -129,17 +103,9 @@ public:
           m_protocol(doc, m_bPortOpen, m_link, m_observer) {}
 
     bool Open() {
-        const unsigned number = ComNumber(m_portName);
-        const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
-        if (!m_port.Open(m_portName, kProgrammingBaud, index)) {
-            const std::string port = number > 0 ? "PORT" + std::to_string(number) : m_portName;
-            ShowMessage("Fail to open " + port, MsgButtons::Ok, m_port.LastOpenError());
-            m_port.Close();
+        if (!OpenRadioPort(m_port, m_portName))
             return false;
-        }
         m_bPortOpen = 1;
-        m_link.SetRts(true);
-        m_link.SetDtr(false);
         return true;
     }
 
@@ -173,7 +139,7 @@ int CmdRestore(const CliArgs& args) {
     MakeStartupDocument(doc);
     StartTraceIfAsked(parsed);
     CRadioSession session(doc, parsed, "restore");
-    if (!session.Open() || !ConfirmRestart(parsed, "write the image"))
+    if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
         return kExitFailure;
     // The image goes out as it is kept; the write sets byte 16 for the radio's firmware.
     std::memcpy(g_abImage, image, kImageSize);
@@ -197,7 +163,7 @@ int CmdVerify(const CliArgs& args) {
     MakeStartupDocument(radio, pllIc);
     StartTraceIfAsked(parsed);
     CRadioSession session(radio, parsed, "verify");
-    if (!session.Open() || !ConfirmRestart(parsed, "read the radio"))
+    if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
         return kExitFailure;
     session.Protocol().OnRead();
     if (!radio.m_bRead)
