@@ -8,6 +8,7 @@
 // command on a dead or noisy line too.
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
+#include "WaitFor.h"
 #include "eeprom/Image.h"
 #include "link/CCommPort.h"
 #include "link/ConsoleEngine.h"
@@ -33,16 +34,8 @@ constexpr const char* kNoAnswer =
 
 enum class Press { Write, Read };
 
-// Waits for a condition that another thread or process makes true.
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit = 5000ms) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= until)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+// How long a hang-up, a flood or a simulator's exit may take to be seen.
+constexpr std::chrono::milliseconds kSeenWithin = 5000ms;
 
 // The document the program writes: two channels in use on a UHF model.
 CWQ500Doc ProgramDocument() {
@@ -106,8 +99,8 @@ protected:
     // After the radio went away: the receive thread ends by itself, and a
     // fresh radio on a new line takes a whole write and gives a whole read.
     void ExpectReceiveThreadEndsAndAFreshRadioWorks() {
-        EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
-        EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }));
+        EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
+        EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }, kSeenWithin));
         m_sim.Stop();
         Connect({});
         m_doc = ProgramDocument();
@@ -155,7 +148,7 @@ TEST_F(FaultLineTest, HangUpInTheMiddleOfAWriteFailsAndKeepsTheAcknowledgedBlock
     Connect({"--hang-up-after", "10"});
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Fail!"});
     EXPECT_EQ(m_doc.m_bWritten, 0);
-    EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }));
+    EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }, kSeenWithin));
     ExpectRadioHoldsFirstBlocks(11);
     ExpectReceiveThreadEndsAndAFreshRadioWorks();
 }
@@ -172,7 +165,7 @@ TEST_F(FaultLineTest, HangUpInTheMiddleOfAReadFailsAndChangesNothing) {
 TEST_F(FaultLineTest, PressAfterTheLineHungUpEndsWithTheNoAnswerMessage) {
     Connect({"--hang-up-after", "0"});
     EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Fail!"});
-    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
+    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
     for (Press press : {Press::Write, Press::Read})
         EXPECT_EQ(PressButton(press), std::vector<std::string>{kNoAnswer});
     m_port.Close();
@@ -212,7 +205,7 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
         ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_TRUE(WaitFor([&] { return messages.m_nFull > 0; }));
+    EXPECT_TRUE(WaitFor([&] { return messages.m_nFull > 0; }, kSeenWithin));
     EXPECT_LE(m_port.m_QueueRead.GetCount(), CByteQueue::kCapacity);
     EXPECT_GT(m_port.m_QueueRead.GetCount(), 3000);
 
@@ -222,7 +215,7 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
         EXPECT_TRUE(byte == 0x5A || byte == 0xA5);
     }
     ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
-    EXPECT_TRUE(WaitFor([&] { return m_port.m_QueueRead.GetCount() == 3000; }));
+    EXPECT_TRUE(WaitFor([&] { return m_port.m_QueueRead.GetCount() == 3000; }, kSeenWithin));
     while (m_port.m_QueueRead.Get(byte)) {
     }
     EXPECT_TRUE(m_port.IsReceiving());
@@ -361,7 +354,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
     Connect({});
     m_sim.Stop();
-    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }));
+    EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
     MessageRecorder messages;
     CCommPortLink link(m_port);
     ConsoleEngine console(link);
