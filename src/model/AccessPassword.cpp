@@ -2,11 +2,9 @@
 
 #include "model/AppSettings.h"
 
-#include <cerrno>
 #include <crypt.h>
 #include <cstring>
 #include <memory>
-#include <sys/stat.h>
 
 namespace {
 
@@ -58,8 +56,7 @@ bool SameText(const std::string& a, const std::string& b) {
 // file that exists but cannot be read is refused, as saving over it would
 // lose the other settings.
 bool LoadSettings(CAppSettings& settings, std::string* reason) {
-    struct stat st {};
-    if (settings.Load() || (stat(settings.Path().c_str(), &st) != 0 && errno == ENOENT))
+    if (settings.Load())
         return true;
     if (reason)
         *reason = "cannot read the settings file " + settings.Path();

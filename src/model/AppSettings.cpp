@@ -3,6 +3,8 @@
 #include "model/AppPaths.h"
 #include "model/AtomicFile.h"
 
+#include <cerrno>
+#include <unistd.h>
 #include <vector>
 
 CAppSettings::CAppSettings(std::string path)
@@ -12,7 +14,7 @@ bool CAppSettings::Load() {
     m_values.clear();
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(m_strPath, bytes))
-        return false;
+        return access(m_strPath.c_str(), F_OK) != 0 && errno == ENOENT; // missing: empty
     std::string text(bytes.begin(), bytes.end());
     size_t start = 0;
     while (start < text.size()) {

@@ -11,7 +11,7 @@ public:
     // path empty: SettingsPath().
     explicit CAppSettings(std::string path = std::string());
 
-    bool Load();                                    // a missing file is an empty one
+    bool Load(); // a missing file is an empty one; false when it cannot be read
     bool Save(std::string* reason = nullptr) const; // atomic
 
     std::string Get(const std::string& key, const std::string& fallback = std::string()) const;
