@@ -2,10 +2,12 @@
 
 #include "app/CWQ500View.h"
 #include "app/HiddenOptions.h"
+#include "ui/AppStyle.h"
 #include "ui/ModalSeam.h"
 
 #include <QApplication>
 #include <QSettings>
+#include <cstdlib>
 
 // The images of a static library's resource file are registered by hand
 // (outside any namespace, as the resource macro requires).
@@ -14,7 +16,8 @@ static void InitResources() {
 }
 
 CWQ500App::CWQ500App(int& argc, char** argv)
-    : m_pQtApp(QApplication::instance() ? nullptr : new QApplication(argc, argv)) {
+    : m_bOwnStyle(!UserChoseStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"))),
+      m_pQtApp(QApplication::instance() ? nullptr : new QApplication(argc, argv)) {
     InitResources();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kSettingsOrganisation);
@@ -31,6 +34,10 @@ CWQ500App::~CWQ500App() {
 }
 
 bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices services) {
+    // Here rather than with the Qt application: the bare window the start-up
+    // is measured against keeps Qt's own style.
+    if (m_bOwnStyle)
+        InstallAppStyle();
     m_pMainWnd = std::make_unique<CMainFrame>(m_doc, std::move(services));
     m_pMainWnd->GetActiveView().OnInitialUpdate();
     // The first argument that is not an option names a configuration file.

@@ -33,6 +33,8 @@ public:
 private:
     void RememberRecentFile(const QString& path);
 
+    // Decided before Qt takes its own options off the command line.
+    bool m_bOwnStyle = true;
     std::unique_ptr<QApplication> m_pQtApp;
     CGuiMessageSink m_messageSink;
     CWQ500Doc m_doc;
