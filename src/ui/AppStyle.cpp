@@ -1,5 +1,7 @@
 #include "ui/AppStyle.h"
 
+#include "ui/TemplateBuilder.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -66,4 +68,5 @@ bool UserChoseStyle(int argc, const char* const* argv, const char* styleOverride
 
 void InstallAppStyle() {
     QApplication::setStyle(new CAppStyle);
+    QApplication::setFont(DialogFont("MS Shell Dlg", 8));
 }

@@ -5,11 +5,14 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <qdrawutil.h>
 
 namespace {
 constexpr int kFixedRole = Qt::UserRole + 1;
 
-// Fixed cells look like header sections, as in the original control.
+// Fixed cells are raised grey cells with their text, as in the original
+// control; drawn here rather than as the style's header sections, whose
+// frames would cover the descenders of a cell one text line high.
 class FixedCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -19,20 +22,17 @@ public:
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
-        QStyleOptionHeader header;
-        header.rect = option.rect;
-        header.palette = option.palette;
-        header.state = QStyle::State_Enabled | QStyle::State_Raised;
-        header.text = index.data(Qt::DisplayRole).toString();
-        header.textAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        if (header.textAlignment == Qt::Alignment())
-            header.textAlignment = Qt::AlignCenter;
+        constexpr int kTextMargin = 2;
+        Qt::Alignment alignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+        if (alignment == Qt::Alignment())
+            alignment = Qt::AlignCenter;
         painter->save();
+        qDrawShadePanel(painter, option.rect, option.palette, false, 1,
+                        &option.palette.brush(QPalette::Button));
         painter->setFont(option.font);
-        const QWidget* widget = option.widget;
-        QStyle* style = widget ? widget->style() : nullptr;
-        if (style)
-            style->drawControl(QStyle::CE_Header, &header, painter, widget);
+        painter->setPen(option.palette.color(QPalette::ButtonText));
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), alignment,
+                          index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
 };
