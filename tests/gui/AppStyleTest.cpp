@@ -3,7 +3,6 @@
 #include "ui/AppStyle.h"
 
 #include <QImage>
-#include <QMenuBar>
 #include <QStyleOption>
 
 namespace {
