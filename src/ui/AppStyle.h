@@ -19,5 +19,6 @@ public:
 // True when the command line or the environment names a Qt style.
 bool UserChoseStyle(int argc, const char* const* argv, const char* styleOverride);
 
-// Makes CAppStyle the application's style.
+// Makes CAppStyle the application's style and the dialog font ("MS Shell
+// Dlg" 8 pt) its font, for menus, status bar and message boxes alike.
 void InstallAppStyle();
