@@ -1,6 +1,6 @@
 // The application object: makes the document, the main frame and its view
-// in the original's start-up order, opens a file named on the command line
-// and shows the frame maximized. Tests make the very same object.
+// in that order (the view finds its document and frame ready), opens a file
+// named on the command line and shows the frame maximized. Tests make the very same object.
 #pragma once
 
 #include "app/CMainFrame.h"

@@ -1,9 +1,7 @@
-// Where the view and the channel page open the windows that other files
-// build. Each hook lives in its own file under src/app/hooks/ and starts as a
-// stub that does nothing; the engineer who builds the window replaces the
-// stub's body (and only that file) with the real call, e.g.
-//     bool RunCommDialog(CWQ500View& view) { CCommDlg dlg(view); return dlg.DoModal() ==
-//     QDialog::Accepted; }
+// Where the view and the channel page open the windows they do not include
+// themselves. Each hook lives in its own file under src/app/hooks/, the one
+// place that names the window's class, so the view, the sheet and the pages
+// need not include each other.
 #pragma once
 
 class CWQ500View;

@@ -5,9 +5,8 @@
 // down to the field's step and checking the range; a bad entry gets a
 // "Valid Settings..." message and a fixed or the previous value back).
 //
-// Like the original page, it keeps the values it exchanges with its controls
-// as members: ReadControls takes them from the screen, ShowFields puts them
-// back on it.
+// It keeps the values it exchanges with its controls as members:
+// ReadControls takes them from the screen, ShowFields puts them back on it.
 #pragma once
 
 #include "ui/CSheetPage.h"
@@ -33,7 +32,7 @@ public:
     void LockTxDelay();
     void UnlockTxDelay();
 
-    // The exchanged values, in the original's order.
+    // The exchanged values, in the template's order of their controls.
     int m_bHangBeep = 0;
     int m_bBusyLockout = 0;
     int m_bGps = 0;

@@ -589,8 +589,8 @@ bool CMyPage3::eventFilter(QObject* watched, QEvent* event) {
             OnDelayKillFocus(id);
         return false;
     }
-    // What an input method commits counts at once, as the original checked
-    // on the key an input method reports (229): the box takes the text first.
+    // What an input method commits is checked at once, as a typed key would
+    // be: the box takes the text first, then the field is checked.
     if (event->type() == QEvent::InputMethod && isVisible() &&
         !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
         static_cast<QObject*>(box)->event(event);

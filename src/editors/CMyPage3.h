@@ -37,7 +37,7 @@ public:
     // The modem was switched off from outside (the WARNING dialog).
     void ShowModemDisabled() override;
 
-    // The exchanged values, in the original's order.
+    // The exchanged values, in the template's order of their controls.
     int m_bBaseBlock = 0;
     int m_bFFSK = 0;
     int m_bGMSK = 0;

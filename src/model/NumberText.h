@@ -1,8 +1,8 @@
 // How every edit box of the program turns its text into a number: at most
-// the first 9 characters are read (the original conversion buffer held 9
-// characters and a terminator), a decimal number from the start, leading
-// blanks and a sign allowed, reading stops at the first character that does
-// not fit; text that does not start with a number gives 0.
+// the first 9 characters are read (a longer entry is cut there, the same in
+// every box), a decimal number from the start, leading blanks and a sign
+// allowed, reading stops at the first character that does not fit; text that
+// does not start with a number gives 0.
 #pragma once
 
 #include <cstdint>

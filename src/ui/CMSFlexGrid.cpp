@@ -10,9 +10,10 @@
 namespace {
 constexpr int kFixedRole = Qt::UserRole + 1;
 
-// Fixed cells are raised grey cells with their text, as in the original
-// control; drawn here rather than as the style's header sections, whose
-// frames would cover the descenders of a cell one text line high.
+// Fixed cells are raised grey cells with their text, so row and column
+// titles stand apart from the values; drawn here rather than as the style's
+// header sections, whose frames would cover the descenders of a cell one text
+// line high.
 class FixedCellDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -52,8 +53,8 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
     setColumnCount(layout.cols);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    // Tab and Shift+Tab go on to the next control, as the original control's
-    // default does; the arrow keys move the current cell.
+    // Tab and Shift+Tab leave the grid for the next control, so the keyboard
+    // can reach the buttons; the arrow keys move the current cell.
     setTabKeyNavigation(false);
     setWordWrap(false);
     setItemDelegate(new FixedCellDelegate(this));

@@ -13,7 +13,7 @@
 class CMSFlexGrid : public QTableWidget {
     Q_OBJECT
 public:
-    // Column alignment codes of the original control.
+    // Column alignment codes for SetColAlignment.
     static constexpr short kAlignCenterCenter = 4;
     static constexpr short kAlignCenterTop = 3;
 

@@ -1,6 +1,6 @@
 // A page of the property sheet, built from its template in the sheet's font.
 // The tab shows the template's caption. OnInitDialog runs once, when the page
-// is first shown (its window is created then, as in the original framework).
+// is first shown, so a page fills its controls when it is first seen.
 #pragma once
 
 #include "ui/TemplateBuilder.h"

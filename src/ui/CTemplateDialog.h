@@ -1,5 +1,5 @@
 // A modal dialog built from its template. Button 1 runs OnOK, button 2 and
-// the Escape key and close box run OnCancel, as in the original framework;
+// the Escape key and close box run OnCancel, so every way out cancels;
 // OnInitDialog runs once, just before the dialog is first shown. Derived
 // dialogs override these and find their controls with Control<T>(id).
 #pragma once

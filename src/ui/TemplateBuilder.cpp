@@ -25,7 +25,7 @@ namespace {
 // New have metric-compatible stand-ins. The dialog fonts ("System", a bold
 // sans serif 16 pixels high, and "MS Shell Dlg") stood taller than
 // Liberation Sans at the same size: scale tells by how much, so the base
-// units, and with them every window, keep the original's size against the
+// units, and with them every window, keep their template size against the
 // grids' fixed twip widths.
 struct FontSubstitute {
     const char* windowsName;

@@ -1,7 +1,7 @@
 // Builds a DialogTemplate into Qt widgets. Dialog units are converted with
 // the dialog font's base units as Windows does (x * baseX / 4, y * baseY / 8,
 // baseX from the average width of the letters, baseY the font height), so
-// every window keeps its original proportions and grows with the font.
+// every window keeps its template's proportions and grows with the font.
 //
 // Every control gets its id as objectName ("1095"); controls without an id get
 // "static_N" (N = position in the template). Find them with FindControl.

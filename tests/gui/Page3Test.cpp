@@ -137,7 +137,7 @@ TEST_F(Page3Test, AfskShowsV23AndStoresTheStandardClicked) {
     Click(1102);
     EXPECT_TRUE(Enabled(1104));
     EXPECT_TRUE(Ticked(1104));
-    EXPECT_EQ(Doc().m_bBell202, 1); // shown only, as the original did
+    EXPECT_EQ(Doc().m_bBell202, 1); // shown only: the standard is stored when clicked
     Click(1105);
     EXPECT_EQ(Doc().m_bBell202, 1);
     Click(1104);
