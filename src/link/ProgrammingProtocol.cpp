@@ -1,6 +1,7 @@
 #include "link/ProgrammingProtocol.h"
 
 #include "eeprom/Image.h"
+#include "eeprom/ImageCompare.h"
 #include "link/ProtocolFrames.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
@@ -17,9 +18,13 @@ constexpr const char kMsgReadFail[] = "Read Fail!";
 constexpr const char kMsgReadFirstFail[] = "Read Fail";
 constexpr const char kMsgReadLaterFail[] = "Read 1 Fail!";
 constexpr const char kMsgReadComplete[] = "Read Complete!";
+constexpr const char kMsgVerifyFail[] = "Verify Fail! %d bytes differ";
 constexpr const char kStatusSelect[] = "Select Write / Read button";
 constexpr const char kStatusWriteData[] = "Write Data!";
 constexpr const char kStatusReadData[] = "Read Data";
+
+// How many differing addresses a failed verify names.
+constexpr size_t kVerifyNamedDifferences = 4;
 
 // A block goes out at most this often; a frame is taken at most once more.
 constexpr int kMaxSendings = 4;
@@ -126,8 +131,11 @@ void CProgrammingProtocol::OnWrite() {
     if (answer.version) {
         const uint8_t version = *answer.version;
         m_observer.SetVersionText(FormatVersion("%d . %d", version));
-        g_abImage[kVersionByteIndex] = version == kVersionWithByte16Three ? 3 : 2;
+        g_abImage[kVersionByteIndex] = VersionByte16(version);
         WriteImage();
+        if (m_bVerify && !m_doc.m_bQuiet) {
+            VerifyWrittenImage();
+        }
         HideProgress();
         if (m_doc.m_bQuiet) {
             m_doc.m_bQuiet = 0;
@@ -137,6 +145,35 @@ void CProgrammingProtocol::OnWrite() {
         m_doc.m_bWritten = 1;
     }
     SetStatus(kStatusSelect);
+}
+
+void CProgrammingProtocol::VerifyWrittenImage() {
+    m_nVerifyDifferences = 0;
+    if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
+        m_doc.m_bQuiet = 1;
+        return;
+    }
+    // A read-back the radio does not accept fails the transfer with a message.
+    if (!ScanHandshakeReply(false).version) {
+        ShowMessage(kMsgReadFail);
+        m_doc.m_bQuiet = 1;
+        return;
+    }
+    ReadImage();
+    if (m_doc.m_bQuiet) {
+        return;
+    }
+    // g_abImage holds what went out, byte 16 set by the radio's version.
+    const std::vector<ByteDifference> differences =
+        CompareImages(g_abImage, g_abReadImage, kWriteBlocks * kBlockSize - 1);
+    if (differences.empty()) {
+        return;
+    }
+    m_nVerifyDifferences = static_cast<int>(differences.size());
+    char text[64];
+    std::snprintf(text, sizeof text, kMsgVerifyFail, m_nVerifyDifferences);
+    ShowMessage(text, MsgButtons::Ok, DescribeDifferences(differences, kVerifyNamedDifferences));
+    m_doc.m_bQuiet = 1;
 }
 
 void CProgrammingProtocol::SendBlock(int block) {

@@ -88,7 +88,8 @@ public:
     CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen, IRadioLink& link,
                          IProtocolObserver& observer);
 
-    // WRITE: handshake, then blocks 0 to 25 of g_abImage.
+    // WRITE: handshake, then blocks 0 to 25 of g_abImage; with m_bVerify the
+    // image is read back in the same session and bytes 0 to 415 compared.
     void OnWrite();
     // READ: handshake, then frames 0 to 27 into g_abReadImage; on success
     // g_abImage and the document take the radio's image.
@@ -105,6 +106,8 @@ public:
     int32_t m_bFail = 0;  // the current written block was refused
     int32_t m_nRxCount = 0;
     std::string m_strStatus;
+    bool m_bVerify = false;       // a completed write is read back and compared
+    int m_nVerifyDifferences = 0; // bytes the last read-back found different
 
     // The reply to a handshake, and the reply to a written block or one
     // received frame.
@@ -136,6 +139,10 @@ private:
     // The checksum of the frame's data, as the PC answers it.
     uint8_t FrameChecksum() const;
     void FinishRead();
+    // The read-back of a completed write: "Verify Fail! N bytes differ" (or
+    // the read's own message) and m_bQuiet when the radio does not hold
+    // bytes 0 to 415 of g_abImage.
+    void VerifyWrittenImage();
 
     CWQ500Doc& m_doc;
     const int32_t& m_bPortOpen;

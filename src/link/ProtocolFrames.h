@@ -43,6 +43,11 @@ constexpr int kFrameSleepMs = 100;      // before each frame of a read is taken
 constexpr uint8_t kVersionWithByte16Three = 0x11;
 constexpr int kVersionByteIndex = 16;
 
+// What a write puts into image byte 16 for a radio of this firmware version.
+inline uint8_t VersionByte16(uint8_t version) {
+    return version == kVersionWithByte16Three ? 3 : 2;
+}
+
 // 0xFF minus the sum of the 16 data bytes; the header takes no part.
 inline uint8_t BlockChecksum(const uint8_t* data) {
     unsigned sum = 0;

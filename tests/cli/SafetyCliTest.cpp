@@ -199,6 +199,21 @@ TEST_F(SafetyRadioTest, VerifyReportsTheRadiosDifferencesAndKeepsABackup) {
     EXPECT_NE(std::string::npos, backups[0].find("_WQ610")) << backups[0];
 }
 
+TEST_F(SafetyRadioTest, WriteWithVerifyFailsWhenTheRadioKeepsAByteWrong) {
+    const std::string dat = SaveConfiguration(m_dir, "a.dat");
+    WriteBytes(m_eeprom, Pattern(1));
+    ASSERT_TRUE(m_sim.Start(m_eeprom, {"--store-wrong", "5"})) << m_sim.Error();
+    const CliResult plain = RunCli({"write", dat, "--port", m_sim.PtyPath(), "--yes"});
+    EXPECT_EQ(0, plain.exitCode) << plain.err;
+    const CliResult verified =
+        RunCli({"write", dat, "--port", m_sim.PtyPath(), "--yes", "--verify"});
+    EXPECT_EQ(1, verified.exitCode);
+    EXPECT_NE(std::string::npos,
+              verified.err.find("Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed\n"))
+        << verified.err;
+    EXPECT_EQ(std::string::npos, verified.err.find("Write Complete!")) << verified.err;
+}
+
 TEST_F(SafetyRadioTest, ASilentRadioFailsAndKeepsNoBackup) {
     WriteBytes(m_eeprom, Pattern(1));
     ASSERT_TRUE(m_sim.Start(m_eeprom, {"--silent"})) << m_sim.Error();

@@ -235,4 +235,54 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"RadioHangsUpInTheRead", {"--hang-up-after", "13"}, false, "Read Fail!"}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
+// A write with its read-back: how the press ends, and what the message names.
+struct VerifyCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string message;
+    std::string detailPart; // a part of the message's detail ("" when none is asked)
+};
+
+void PrintTo(const VerifyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ProtocolPtyVerifyTest : public ProtocolPtyTest,
+                              public ::testing::WithParamInterface<VerifyCase> {};
+
+TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) {
+    const VerifyCase& c = GetParam();
+    Connect(c.options);
+    m_engine.m_bVerify = true;
+    m_engine.OnWrite();
+
+    EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
+    ASSERT_EQ(m_messages.details.size(), 1u);
+    EXPECT_NE(m_messages.details[0].find(c.detailPart), std::string::npos) << m_messages.details[0];
+    EXPECT_EQ(m_doc.m_bWritten, c.message == "Write Complete!" ? 1 : 0);
+    EXPECT_EQ(m_doc.m_bQuiet, 0);
+    // The read-back replaces neither the map nor the document.
+    EXPECT_EQ(m_doc.m_bRead, 0);
+    Bytes expected = m_imageBefore;
+    expected[16] = 3;
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), g_abImage));
+    // The progress bar ran through the read-back and is hidden after it.
+    EXPECT_FALSE(m_observer.progressVisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadBack, ProtocolPtyVerifyTest,
+    ::testing::Values(VerifyCase{"RadioHoldsTheImage", {}, "Write Complete!", ""},
+                      VerifyCase{"OneByteStoredWrong",
+                                 {"--store-wrong", "20"},
+                                 "Verify Fail! 1 bytes differ",
+                                 "0x014 m_nTxOnDelay"},
+                      VerifyCase{"BlockRepeatedThenStoredWrong",
+                                 {"--store-wrong", "0x19F", "--nak-block", "25:2"},
+                                 "Verify Fail! 1 bytes differ",
+                                 "0x19F"},
+                      VerifyCase{
+                          "ReadBackFails", {"--bad-checksum-frame", "12"}, "Read 1 Fail!", ""}),
+    [](const ::testing::TestParamInfo<VerifyCase>& info) { return info.param.name; });
+
 } // namespace

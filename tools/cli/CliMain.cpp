@@ -44,8 +44,9 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND("ports", CmdPorts, "ports",
                 "list the serial ports as COM names with their devices"),
     CLI_COMMAND("write", CmdWrite,
-                "write FILE.dat --port PORT [--yes] [--pll-ic 0|1] [--trace FILE]",
-                "write a configuration into a radio (PORT: COMn or a device path)"),
+                "write FILE.dat --port PORT [--yes] [--verify] [--pll-ic 0|1] [--trace FILE]",
+                "write a configuration into a radio (PORT: COMn or a device path); --verify "
+                "reads it back"),
     CLI_COMMAND("read", CmdRead, "read --port PORT -o FILE.dat [--image IMAGE.bin] [--trace FILE]",
                 "read a radio's configuration (and its raw 448-byte image)"),
     CLI_COMMAND("set-password", CmdPassword, "set-password [--reset-password]",

@@ -77,7 +77,8 @@ constexpr int kMostRepeats = 100000;
 // power-cycle request) or READ on it; false when the port did not open or
 // the user did not confirm. Whether the transfer succeeded is in the
 // document's m_bWritten / m_bRead.
-bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool yes) {
+bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool yes,
+                  bool verify = false) {
     CCommPort port;
     if (!OpenRadioPort(port, portName)) {
         return false;
@@ -90,6 +91,7 @@ bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool
     CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
     CTerminalObserver observer;
     CProgrammingProtocol protocol(doc, portOpen, link, observer);
+    protocol.m_bVerify = verify;
     if (press == Press::Write) {
         protocol.OnWrite();
     } else {
@@ -122,6 +124,7 @@ int CmdWrite(const CliArgs& args) {
                    {1,
                     {{"--port", true, true},
                      {"--yes", false, false},
+                     {"--verify", false, false},
                      {"--pll-ic", true, false},
                      {"--trace", true, false},
                      {"--repeat", true, false}}},
@@ -144,7 +147,8 @@ int CmdWrite(const CliArgs& args) {
 
     for (int press = 0; press < repeat; ++press) {
         doc.m_bWritten = 0;
-        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"))) {
+        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"),
+                          parsed.Has("--verify"))) {
             return kExitFailure;
         }
         if (!doc.m_bWritten) {

@@ -4,8 +4,8 @@
 #include "CliCommon.h"
 #include "CliRadio.h"
 
-#include "eeprom/FieldMap.h"
 #include "eeprom/Image.h"
+#include "eeprom/ImageCompare.h"
 #include "link/CCommPort.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
@@ -23,32 +23,14 @@ using Image = uint8_t[kImageSize];
 
 // ---- Comparing images ----
 
-// The names of the fields whose bits differ between a and b in one byte.
-std::string ChangedFields(int address, uint8_t a, uint8_t b) {
-    std::string names;
-    for (const FieldSpan& span : FieldsAt(address)) {
-        const unsigned mask = ((1u << (span.highBit - span.lowBit + 1)) - 1u) << span.lowBit;
-        if (((a ^ b) & mask) == 0)
-            continue;
-        if (!names.empty())
-            names += ", ";
-        names += span.name;
-    }
-    return names.empty() ? "(bits no field holds)" : names;
-}
-
 // Prints each byte of 0..last that differs, with its address and field;
 // returns how many differ.
 int PrintDifferences(const Image& a, const Image& b, int last) {
-    int count = 0;
-    for (int address = 0; address <= last; ++address) {
-        if (a[address] == b[address])
-            continue;
-        std::printf("0x%03X  %02X -> %02X  %s\n", address, a[address], b[address],
-                    ChangedFields(address, a[address], b[address]).c_str());
-        ++count;
-    }
-    return count;
+    const std::vector<ByteDifference> differences = CompareImages(a, b, last);
+    for (const ByteDifference& d : differences)
+        std::printf("0x%03X  %02X -> %02X  %s\n", d.address, d.expected, d.actual,
+                    ChangedFields(d.address, d.expected, d.actual).c_str());
+    return static_cast<int>(differences.size());
 }
 
 int ReportComparison(int differences, const std::string& same) {
@@ -172,7 +154,7 @@ int CmdVerify(const CliArgs& args) {
 
     // What a write of the file would have put into the radio: bytes 0 to 415,
     // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
-    expected[kVersionByteIndex] = session.RadioVersion() == kVersionWithByte16Three ? 3 : 2;
+    expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(session.RadioVersion()));
     Image read;
     std::memcpy(read, g_abReadImage, kImageSize);
     return ReportComparison(PrintDifferences(expected, read, kWriteBlocks * kBlockSize - 1),

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "eeprom/Image.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
@@ -170,6 +172,10 @@ const std::vector<OptionRow>& OptionTable() {
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 27, o.stopAfter); }},
         {"--hang-up-after", true,
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 27, o.hangUpAfter); }},
+        {"--store-wrong", true,
+         [](SimOptions& o, const std::string& v) {
+             return ParseInt(v, 0, kWriteBlocks * kBlockSize - 1, o.storeWrongAt);
+         }},
         {"--late", true,
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 60000, o.lateMs); }},
         {"--babble", true, [](SimOptions& o, const std::string& v) { return ParseBabble(v, o); }},
@@ -206,6 +212,8 @@ const char* SimUsage() {
            "  --garbage handshake|block:K|frame:K|all  send 12 34 before the reply\n"
            "  --stop-after K        fall silent after block/frame K\n"
            "  --hang-up-after K     close the pty after block/frame K\n"
+           "  --store-wrong ADDR    store the written byte at ADDR (0..415) inverted, yet\n"
+           "                        acknowledge its block A1\n"
            "  --late MS             send every answer MS milliseconds late\n"
            "  --babble MS[:N]       send N (4) random bytes every MS milliseconds besides the\n"
            "                        answers (a noisy line; a large N floods the program)\n";

@@ -48,11 +48,12 @@ struct SimOptions {
     bool garbageBeforeHandshakeReply = false;
     SimFault garbageBeforeBlockReply;
     SimFault garbageBeforeFrame;
-    int stopAfter = SimFault::kNone;   // silent for the rest of a transfer after block/frame k
-    int hangUpAfter = SimFault::kNone; // closes the pty after block/frame k
-    int lateMs = 0;                    // every answer this much later
-    int babbleMs = 0;                  // random bytes every babbleMs, apart from the answers
-    int babbleBytes = 4;               // how many each time
+    int stopAfter = SimFault::kNone;    // silent for the rest of a transfer after block/frame k
+    int hangUpAfter = SimFault::kNone;  // closes the pty after block/frame k
+    int storeWrongAt = SimFault::kNone; // this image address is stored inverted, yet acknowledged
+    int lateMs = 0;                     // every answer this much later
+    int babbleMs = 0;                   // random bytes every babbleMs, apart from the answers
+    int babbleBytes = 4;                // how many each time
 };
 
 // Parses argv; on false, error tells what is wrong (or is "help" for --help).

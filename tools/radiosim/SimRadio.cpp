@@ -229,6 +229,10 @@ void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
     }
     if (answer == kBlockAck) {
         std::copy(data, data + kBlockSize, m_eeprom.begin() + address);
+        const int wrong = m_options.storeWrongAt - address;
+        if (wrong >= 0 && wrong < kBlockSize) {
+            m_eeprom[static_cast<size_t>(m_options.storeWrongAt)] ^= 0xFF;
+        }
         m_bDirty = true;
         if (index == kWriteBlocks - 1) {
             m_bSaveRequested = true;

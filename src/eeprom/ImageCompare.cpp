@@ -1,0 +1,50 @@
+#include "eeprom/ImageCompare.h"
+
+#include "eeprom/FieldMap.h"
+
+#include <cstdio>
+
+std::vector<ByteDifference> CompareImages(const uint8_t* expected, const uint8_t* actual,
+                                          int last) {
+    std::vector<ByteDifference> differences;
+    for (int address = 0; address <= last; ++address) {
+        if (expected[address] != actual[address]) {
+            differences.push_back({address, expected[address], actual[address]});
+        }
+    }
+    return differences;
+}
+
+std::string ChangedFields(int address, uint8_t a, uint8_t b) {
+    std::string names;
+    for (const FieldSpan& span : FieldsAt(address)) {
+        const unsigned mask = ((1u << (span.highBit - span.lowBit + 1)) - 1u) << span.lowBit;
+        if (((a ^ b) & mask) == 0) {
+            continue;
+        }
+        if (!names.empty()) {
+            names += ", ";
+        }
+        names += span.name;
+    }
+    return names.empty() ? "(bits no field holds)" : names;
+}
+
+std::string DescribeDifferences(const std::vector<ByteDifference>& differences, size_t most) {
+    std::string text;
+    for (size_t i = 0; i < differences.size() && i < most; ++i) {
+        const ByteDifference& d = differences[i];
+        char address[8];
+        std::snprintf(address, sizeof address, "0x%03X", d.address);
+        if (!text.empty()) {
+            text += "; ";
+        }
+        text += address;
+        text += ' ';
+        text += ChangedFields(d.address, d.expected, d.actual);
+    }
+    if (differences.size() > most) {
+        text += "; ...";
+    }
+    return text;
+}
