@@ -40,6 +40,12 @@ constexpr uint32_t AutoBuddy = 1u << 12; // Spin: the control before it is its b
 
 constexpr int kNoId = -1;
 
+// The ids every dialog gives its accept and reject buttons (Enter and Escape).
+namespace DlgId {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+} // namespace DlgId
+
 // What a grid brings from its template; it never changes at run time.
 struct GridSpec {
     int rows = 0;

@@ -1,5 +1,5 @@
 // TWO TONE DATA: frequency and duration of tone A and tone B, and the group.
-#include "Templates.h"
+#include "TwoToneTemplate.h"
 
 const DialogTemplate g_Template138 = {
     138,
@@ -11,22 +11,22 @@ const DialogTemplate g_Template138 = {
     {
         {kNoId, CtlKind::GroupBox, " TONE A ", 7, 7, 196, 46},
         {kNoId, CtlKind::Static, "FREQUENCY ( 300 - 3000 Hz, 10 step )", 11, 21, 127, 8},
-        {1069, CtlKind::Edit, "", 147, 20, 40, 12, Style::Center},
+        {TwoToneDlgId::ToneAFreq, CtlKind::Edit, "", 147, 20, 40, 12, Style::Center},
         {kNoId, CtlKind::Static, "Hz", 190, 23, 10, 8},
         {kNoId, CtlKind::Static, "DURATION ( 100 - 10000 ms, 10ms step ) ", 11, 36, 136, 8},
-        {1070, CtlKind::Edit, "", 147, 35, 40, 12, Style::Center},
+        {TwoToneDlgId::ToneADur, CtlKind::Edit, "", 147, 35, 40, 12, Style::Center},
         {kNoId, CtlKind::Static, "ms", 190, 37, 11, 8},
         {kNoId, CtlKind::GroupBox, " TONE B ", 7, 57, 196, 45},
         {kNoId, CtlKind::Static, "FREQUENCY ( 300 - 3000 Hz, 10step )", 10, 71, 125, 8},
-        {1067, CtlKind::Edit, "", 147, 69, 40, 12, Style::Center},
+        {TwoToneDlgId::ToneBFreq, CtlKind::Edit, "", 147, 69, 40, 12, Style::Center},
         {kNoId, CtlKind::Static, "Hz", 190, 71, 10, 8},
         {kNoId, CtlKind::Static, "DURATION ( 100 - 10000 ms, 10ms step ) ", 10, 86, 135, 8},
-        {1068, CtlKind::Edit, "", 147, 84, 40, 12, Style::Center},
+        {TwoToneDlgId::ToneBDur, CtlKind::Edit, "", 147, 84, 40, 12, Style::Center},
         {kNoId, CtlKind::Static, "ms", 190, 88, 11, 8},
         {kNoId, CtlKind::GroupBox, " GROUP TONE ", 7, 108, 196, 30},
-        {1009, CtlKind::Radio, "TONE  A", 17, 121, 43, 10, Style::GroupStart},
-        {1010, CtlKind::Radio, "TONE  B", 80, 121, 44, 10},
-        {1011, CtlKind::Radio, "BOTH ", 144, 121, 37, 10},
-        {1, CtlKind::Button, "OK", 7, 143, 50, 14, Style::Default},
-        {2, CtlKind::Button, "Cancel", 153, 143, 50, 14},
+        {TwoToneDlgId::GroupA, CtlKind::Radio, "TONE  A", 17, 121, 43, 10, Style::GroupStart},
+        {TwoToneDlgId::GroupB, CtlKind::Radio, "TONE  B", 80, 121, 44, 10},
+        {TwoToneDlgId::GroupBoth, CtlKind::Radio, "BOTH ", 144, 121, 37, 10},
+        {DlgId::Ok, CtlKind::Button, "OK", 7, 143, 50, 14, Style::Default},
+        {DlgId::Cancel, CtlKind::Button, "Cancel", 153, 143, 50, 14},
     }};

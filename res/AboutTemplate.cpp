@@ -1,5 +1,5 @@
 // About box.
-#include "Templates.h"
+#include "AboutTemplate.h"
 
 const DialogTemplate g_Template100 = {
     100,
@@ -11,5 +11,5 @@ const DialogTemplate g_Template100 = {
     {
         {kNoId, CtlKind::Picture, ":/res/app.svg", 11, 17, 20, 20},
         {kNoId, CtlKind::Static, "TPQ-482E Ver 2.5", 40, 10, 119, 8},
-        {1, CtlKind::Button, "OK", 178, 7, 50, 14, Style::Default},
+        {DlgId::Ok, CtlKind::Button, "OK", 178, 7, 50, 14, Style::Default},
     }};

@@ -1,5 +1,5 @@
 // Modem condition: NO MODEM or MODEM, each with its picture.
-#include "Templates.h"
+#include "ModemCondTemplate.h"
 
 const DialogTemplate g_Template147 = {
     147,
@@ -9,10 +9,10 @@ const DialogTemplate g_Template147 = {
     "System",
     10,
     {
-        {1, CtlKind::Button, "OK", 42, 94, 50, 14, Style::Default},
+        {DlgId::Ok, CtlKind::Button, "OK", 42, 94, 50, 14, Style::Default},
         {kNoId, CtlKind::Picture, ":/res/bitmap148.svg", 18, 17, 46, 46},
         {kNoId, CtlKind::Picture, ":/res/bitmap149.svg", 80, 19, 46, 46},
         {kNoId, CtlKind::GroupBox, "SELECT MODEM CONDITION", 7, 7, 129, 80},
-        {1009, CtlKind::Radio, " NO MODEM", 16, 71, 54, 10, Style::GroupStart},
-        {1010, CtlKind::Radio, " MODEM", 82, 71, 45, 10},
+        {ModemCondDlgId::NoModem, CtlKind::Radio, " NO MODEM", 16, 71, 54, 10, Style::GroupStart},
+        {ModemCondDlgId::Modem, CtlKind::Radio, " MODEM", 82, 71, 45, 10},
     }};

@@ -1,5 +1,5 @@
 // WARNING: a switched-on modem against scanning channels.
-#include "Templates.h"
+#include "WarningTemplate.h"
 
 const DialogTemplate g_Template134 = {
     134,
@@ -9,11 +9,12 @@ const DialogTemplate g_Template134 = {
     "System",
     8,
     {
-        {1, CtlKind::Button, "YES", 7, 63, 50, 14, Style::Default},
-        {2, CtlKind::Button, "NO", 164, 63, 50, 14},
+        {WarningDlgId::Yes, CtlKind::Button, "YES", 7, 63, 50, 14, Style::Default},
+        {WarningDlgId::No, CtlKind::Button, "NO", 164, 63, 50, 14},
         {kNoId, CtlKind::Static, "The state of this program is currently", 12, 15, 121, 8},
-        {1065, CtlKind::Edit, "", 136, 16, 76, 12, Style::Center | Style::ReadOnly},
+        {WarningDlgId::State, CtlKind::Edit, "", 136, 16, 76, 12, Style::Center | Style::ReadOnly},
         {kNoId, CtlKind::Static, "If click on YES button, ", 13, 30, 74, 8},
-        {1066, CtlKind::Edit, "", 88, 30, 72, 12, Style::Center | Style::ReadOnly},
+        {WarningDlgId::NewState, CtlKind::Edit, "", 88, 30, 72, 12,
+         Style::Center | Style::ReadOnly},
         {kNoId, CtlKind::Static, "Do you want to change this state ?", 13, 45, 113, 8},
     }};

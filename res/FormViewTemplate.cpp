@@ -1,5 +1,5 @@
 // Form view: model, band and version line above the property sheet's frame.
-#include "Templates.h"
+#include "FormViewTemplate.h"
 
 const DialogTemplate g_Template101 = {
     101,
@@ -10,8 +10,8 @@ const DialogTemplate g_Template101 = {
     10,
     {
         {kNoId, CtlKind::Static, "# Select Model :", 7, 5, 55, 8},
-        {1000, CtlKind::Frame, "", 7, 14, 371, 221},
-        {1003,
+        {FormViewId::SheetFrame, CtlKind::Frame, "", 7, 14, 371, 221},
+        {FormViewId::Model,
          CtlKind::Combo,
          "",
          62,
@@ -21,11 +21,11 @@ const DialogTemplate g_Template101 = {
          0,
          {"WQ510", "WQ540", "WQ610", "WQ640", "WQ610 E", "WQ640 E "}},
         {kNoId, CtlKind::Static, "# BAND :", 118, 5, 30, 8},
-        {1004, CtlKind::Edit, "", 148, 5, 69, 12, Style::Center | Style::ReadOnly},
+        {FormViewId::Band, CtlKind::Edit, "", 148, 5, 69, 12, Style::Center | Style::ReadOnly},
         {kNoId, CtlKind::Static, "# VERSION :", 223, 5, 41, 8},
-        {1005, CtlKind::Edit, "", 264, 5, 21, 12, Style::Center | Style::ReadOnly},
+        {FormViewId::Version, CtlKind::Edit, "", 264, 5, 21, 12, Style::Center | Style::ReadOnly},
         {kNoId, CtlKind::Static, "# PLL IC :", 289, 5, 32, 8, Style::Hidden | Style::Disabled},
-        {1110,
+        {FormViewId::PllIc,
          CtlKind::Combo,
          "",
          321,

@@ -1,5 +1,5 @@
 // NOTICE: keep an out-of-band receive frequency?
-#include "Templates.h"
+#include "NoticeTemplate.h"
 
 const DialogTemplate g_Template136 = {
     136,
@@ -9,8 +9,8 @@ const DialogTemplate g_Template136 = {
     "System",
     8,
     {
-        {1, CtlKind::Button, "YES", 7, 115, 50, 14, Style::Default},
-        {2, CtlKind::Button, "NO", 112, 115, 50, 14},
+        {NoticeDlgId::Yes, CtlKind::Button, "YES", 7, 115, 50, 14, Style::Default},
+        {NoticeDlgId::No, CtlKind::Button, "NO", 112, 115, 50, 14},
         {kNoId, CtlKind::Static, "NOTICE", 68, 7, 26, 8},
         {kNoId, CtlKind::Static, " This frequency is out of band,  ", 30, 18, 103, 8},
         {kNoId, CtlKind::Static, " Do you want input this frequency ?", 25, 32, 115, 8},

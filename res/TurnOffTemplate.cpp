@@ -1,5 +1,5 @@
 // Asks to switch the radio off and on again.
-#include "Templates.h"
+#include "TurnOffTemplate.h"
 
 const DialogTemplate g_Template145 = {
     145,
@@ -9,8 +9,8 @@ const DialogTemplate g_Template145 = {
     "System",
     10,
     {
-        {1, CtlKind::Button, "OK", 49, 40, 50, 14, Style::Default},
-        {2, CtlKind::Button, "Cancel", 90, 40, 50, 14, Style::Hidden},
+        {DlgId::Ok, CtlKind::Button, "OK", 49, 40, 50, 14, Style::Default},
+        {DlgId::Cancel, CtlKind::Button, "Cancel", 90, 40, 50, 14, Style::Hidden},
         {kNoId, CtlKind::Static, "You should turn off the radio,", 25, 10, 95, 8},
         {kNoId, CtlKind::Static, "and then turn on the radio again.", 20, 23, 106, 8},
     }};

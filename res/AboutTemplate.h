@@ -1,0 +1,6 @@
+// The About box (template 100).
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+extern const DialogTemplate g_Template100; // About box

@@ -1,0 +1,6 @@
+// Asks to switch the radio off and on again (template 145).
+#pragma once
+
+#include "ui/DialogTemplate.h"
+
+extern const DialogTemplate g_Template145; // turn the radio off and on
