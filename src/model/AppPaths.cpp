@@ -42,6 +42,10 @@ std::string DataDir() {
     return XdgFolder("XDG_DATA_HOME", ".local/share");
 }
 
+std::string StateDir() {
+    return XdgFolder("XDG_STATE_HOME", ".local/state");
+}
+
 std::string SettingsPath() {
     return ConfigDir() + "/tpq482e.conf";
 }

@@ -7,6 +7,9 @@
 std::string ConfigDir();
 // $XDG_DATA_HOME/TPQ-482E, else ~/.local/share/TPQ-482E; created when missing.
 std::string DataDir();
+// $XDG_STATE_HOME/TPQ-482E, else ~/.local/state/TPQ-482E; created when
+// missing. Holds the recovery copies of modified documents.
+std::string StateDir();
 // The program's key=value settings file inside ConfigDir().
 std::string SettingsPath();
 // The port-memory file: the setting "port_memory_file", default ConfigDir()/TPQ482.dat.

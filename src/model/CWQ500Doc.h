@@ -1,7 +1,7 @@
 // The one configuration document: model, 16 channels, options, radio
 // parameter bytes, the pass-through block and the run-time values that
 // several windows share. Every editor reads and writes the public fields
-// directly; there is no undo.
+// directly; undo and the modified mark are kept in CDocumentHistory.
 #pragma once
 
 #include <cstdint>

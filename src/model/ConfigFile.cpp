@@ -4,6 +4,7 @@
 // atomically, so a failure never leaves half a file behind.
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
+#include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
 #include "model/Messages.h"
 
@@ -55,8 +56,9 @@ template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, c
     }
 }
 
-// Calls visit(field, owner, recordStart) for every field of the file, in file order.
-template <class Visit> void ForEachFileField(CWQ500Doc& doc, Visit visit) {
+// Calls visit(field, owner, recordStart) for every field of the file, in
+// file order; Doc is CWQ500Doc or const CWQ500Doc.
+template <class Doc, class Visit> void ForEachFileField(Doc& doc, Visit visit) {
     for (const auto& field : kOptionFields)
         visit(field, doc, 0);
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
@@ -137,22 +139,30 @@ bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 }
 } // namespace
 
+std::vector<uint8_t> ConfigFileBytes(const CWQ500Doc& doc) {
+    std::vector<uint8_t> file(kFileSize, 0);
+    ForEachFileField(doc, [&](const auto& field, const auto& owner, int recordStart) {
+        StoreField(field, owner, file.data() + recordStart + field.offset);
+    });
+    return file;
+}
+
+void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
+    ForEachFileField(doc, [&](const auto& field, auto& owner, int recordStart) {
+        ApplyField(field, owner, file, recordStart);
+    });
+}
+
 bool CWQ500Doc::OnOpenDocument(const std::string& path) {
     std::vector<uint8_t> file;
     if (!ReadFilePrefix(path, O_RDWR, kFileSize, file))
         return false;
-    ForEachFileField(*this, [&](const auto& field, auto& owner, int recordStart) {
-        ApplyField(field, owner, file, recordStart);
-    });
+    ApplyConfigFileBytes(*this, file);
     return true;
 }
 
 bool CWQ500Doc::OnSaveDocument(const std::string& path) {
-    std::vector<uint8_t> file(kFileSize, 0);
-    ForEachFileField(*this, [&](const auto& field, const auto& owner, int recordStart) {
-        StoreField(field, owner, file.data() + recordStart + field.offset);
-    });
-    return ReplaceFile(path, file);
+    return ReplaceFile(path, ConfigFileBytes(*this));
 }
 
 bool CWQ500Doc::ReadPortMemory(const std::string& path) {

@@ -1,0 +1,43 @@
+// Helpers of the benchmarks: a scratch folder and a configuration in full use.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string templ = std::filesystem::temp_directory_path().string() + "/tpqbench.XXXXXX";
+        if (!mkdtemp(templ.data()))
+            std::abort();
+        m_path = templ;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& Path() const { return m_path; }
+    std::string File(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Every channel in use, so the file holds no run of defaults.
+inline void FillConfiguration(CWQ500Doc& doc) {
+    doc.m_nModel = 3;
+    doc.SetDefaults();
+    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+        CChannel& ch = doc.m_Channel[i];
+        ch.m_dRxFreq = 450.0125 + 0.5 * i;
+        ch.m_dTxFreq = ch.m_dRxFreq + 5.0;
+        ch.m_nStep = 1;
+        ch.m_nRxOpt = i % 4;
+        ch.m_nTxOpt = i % 3;
+        ch.m_dToneAFreq = 500.0 + i;
+        ch.m_dToneBFreq = 700.0 + i;
+    }
+}

@@ -1,0 +1,37 @@
+// The costs paid while the user types: one undo step (snapshot, compare and
+// record) and one recovery copy written atomically (with its fsync). Targets:
+// under 1 ms and under 5 ms.
+#include "BenchSupport.h"
+#include "model/DocumentHistory.h"
+#include "model/RecoveryCopy.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+void BM_UndoSnapshot(benchmark::State& state) {
+    CWQ500Doc doc;
+    FillConfiguration(doc);
+    CDocumentHistory history;
+    history.Reset(doc);
+    int32_t value = 0;
+    for (auto _ : state) {
+        doc.m_nHangOnTime = 180 + 10 * (++value % 100);
+        if (!history.Record(doc))
+            state.SkipWithError("no step recorded");
+    }
+}
+BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond);
+
+void BM_RecoveryCopyWrite(benchmark::State& state) {
+    TempFolder folder;
+    CWQ500Doc doc;
+    FillConfiguration(doc);
+    CRecoveryCopy copy(folder.Path());
+    for (auto _ : state) {
+        if (!copy.Write(doc, "/home/tech/site3.dat"))
+            state.SkipWithError("recovery copy not written");
+    }
+    copy.Remove();
+}
+BENCHMARK(BM_RecoveryCopyWrite)->Unit(benchmark::kMicrosecond);
+} // namespace

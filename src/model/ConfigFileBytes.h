@@ -1,0 +1,16 @@
+// The configuration file's record (.dat) in memory: what a save would write
+// and how a load applies it. Undo snapshots and the recovery copy use the
+// same bytes, so they hold exactly what a file holds.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+#include <cstdint>
+#include <vector>
+
+// The whole record of the document, kFileSize bytes.
+std::vector<uint8_t> ConfigFileBytes(const CWQ500Doc& doc);
+
+// Applies a record as a load does: a short record changes only the fields
+// it holds, bytes beyond the record are ignored.
+void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file);

@@ -1,0 +1,25 @@
+// A copy of the document's configuration, the unit of undo and of the
+// "modified" mark: the configuration file's record plus the configuration
+// fields the file does not hold (PLL IC, factory bytes, pass-through block).
+// Run-time state is not part of it. About 2 KB.
+#pragma once
+
+#include "model/CWQ500Doc.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct DocumentSnapshot {
+    std::vector<uint8_t> file; // ConfigFileBytes of the document
+    uint8_t pllIc = 0;
+    std::array<uint8_t, CWQ500Doc::kFactoryBytes> factory{};
+    std::array<int32_t, 4 * 16> passThru{};
+
+    bool operator==(const DocumentSnapshot& other) const;
+    bool operator!=(const DocumentSnapshot& other) const { return !(*this == other); }
+};
+
+DocumentSnapshot TakeSnapshot(const CWQ500Doc& doc);
+// Puts the configuration back; run-time state is left as it is.
+void RestoreSnapshot(const DocumentSnapshot& snapshot, CWQ500Doc& doc);
