@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers of the benchmarks: a scratch folder and a configuration in full use.
 #pragma once
 

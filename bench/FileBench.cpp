@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and load of a full configuration file in a temporary folder. Saving
 // includes the fsync of the atomic replace, so the figures show the disk.
 #include "BenchSupport.h"

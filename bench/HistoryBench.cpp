@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The costs paid while the user types: one undo step (snapshot, compare and
 // record) and one recovery copy written atomically (with its fsync). Targets:
 // under 1 ms and under 5 ms.

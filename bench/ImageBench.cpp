@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding and decoding of a full configuration: 16 channels, every one with
 // two-tone signalling.
 #include "eeprom/Image.h"

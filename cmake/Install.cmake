@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a Linux program, and the Debian package.
 #   cmake --install BUILD [--prefix DIR]   programs (their rules are in tools/),
 #                                          desktop entry, icons, man pages, user docs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the fuzz targets: a silent message sink that keeps the
 // texts, and an in-process radio line that answers from the fuzz input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .dat loader (and the port-memory reader) on any bytes of any length,
 // then everything that reads the loaded document: the EEPROM encoder and the
 // data sheet. A file of at least the full record size must also save back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console engine against a radio that answers anything: the start query
 // and a short run of console commands, each ending with a defined outcome,
 // a message of the console's own or none, and within the time a command may

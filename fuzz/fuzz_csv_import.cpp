@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel list importer on any text: it accepts the list or refuses it
 // with a line and a reason and leaves the document as it was. An accepted
 // list must export again into a list that imports to the same channels, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DecodeImage on any 448 bytes read from a radio, then the encoder and the
 // data sheet layout on the decoded document: every value the image can
 // carry, in range or not, must be safe downstream. A byte after the image

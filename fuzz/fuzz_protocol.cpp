@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming protocol engine against a radio that answers anything:
 // one press of WRITE or READ always ends, with one of the protocol's own
 // messages or none, within the number of sendings the protocol allows, and

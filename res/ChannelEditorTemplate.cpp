@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHANNEL DATA: one channel's frequencies, flags and signalling options.
 #include "ChannelEditorTemplate.h"
 

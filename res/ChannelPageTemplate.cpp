@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel table page: the grid without and the grid with the Power column,
 // on the same spot.
 #include "ChannelPageTemplate.h"

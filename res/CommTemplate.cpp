@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // COMMUNICATION: the EEPROM map, its progress bar, the MESSAGE line and the
 // WRITE, READ and CLOSE buttons.
 #include "CommTemplate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command ids of the menu, toolbar and accelerators, and what the frame
 // shows for each: status-bar prompt, tool tip, toolbar image, shortcut.
 #pragma once

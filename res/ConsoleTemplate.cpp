@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squelch and calibration console: squelch levels above, live radio
 // commands below.
 #include "ConsoleTemplate.h"

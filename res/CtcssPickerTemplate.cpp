@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CTCSS picker: the 49 tones as a 7 x 7 grid.
 #include "TonePickerTemplates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DCS picker: the 104 codes as an 8 x 13 grid.
 #include "TonePickerTemplates.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form view: model, band and version line above the property sheet's frame.
 #include "FormViewTemplate.h"
 

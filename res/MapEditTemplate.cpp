@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHANGE EEPROM MAP: the access password, the cell's address and its value.
 #include "MapEditTemplate.h"
 

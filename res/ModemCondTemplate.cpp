@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modem condition: NO MODEM or MODEM, each with its picture.
 #include "ModemCondTemplate.h"
 

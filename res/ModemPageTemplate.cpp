@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modem option page: modem type and baud rates, the modem's system options
 // and its three delays.
 #include "ModemPageTemplate.h"

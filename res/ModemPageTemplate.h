@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem option page (template 105). Its controls' ids, named for the code and the tests;
 // the table uses them too, and each id is the control's objectName.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NOTICE: keep an out-of-band receive frequency?
 #include "NoticeTemplate.h"
 

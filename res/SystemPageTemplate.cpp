@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // System and GPS option page: RX, TX, scan and GPS options in four group
 // boxes inside one.
 #include "SystemPageTemplate.h"

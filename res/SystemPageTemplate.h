@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system and GPS option page (template 104). Its controls' ids, named for the code and the
 // tests; the table uses them too, and each id is the control's objectName.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog, form and page template of the program. Each is a table in its
 // own file res/<Window>Template.cpp, with its header naming its controls' ids.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks to switch the radio off and on again (template 145).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWO TONE DATA: frequency and duration of tone A and tone B, and the group.
 #include "TwoToneTemplate.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WARNING: a switched-on modem against scanning channels.
 #include "WarningTemplate.h"
 

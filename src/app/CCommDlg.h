@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // COMMUNICATION (template 150): encodes the document into g_abImage at open,
 // shows the image as the 28-row EEPROM MAP, opens the frame's selected port
 // and runs WRITE and READ through the programming protocol engine. A

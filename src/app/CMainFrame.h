@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: menu 128, toolbar 128, status bar ("Ready", prompts, CAP,
 // NUM, SCRL) and the Port menu, around the form view. It owns the selected
 // serial port m_nSelectedPort that the communication dialog and the console

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CHANGE EEPROM MAP (template 152): one image byte, changed after the access
 // password. The cell comes from the document's m_nMapRow and m_nMapCol, the
 // byte in m_nMapValue; OK sets m_bMapChanged for the communication dialog to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // " SQUELCH & CALIBRATION" (template 146): live commands to a connected
 // radio. At start it opens the frame's selected port, asks the user to switch
 // the radio off and on, sends the start query and lays itself out for the

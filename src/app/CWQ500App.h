@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: makes the document, the main frame and its view
 // in that order (the view finds its document and frame ready), opens a file
 // named on the command line and shows the frame maximized. Tests make the very same object.

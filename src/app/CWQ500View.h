@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form view (template 101) that fills the main frame: model list, band
 // and version line, and the property sheet inside the black frame 1000. It
 // carries out the document commands (New, Open, Save, Print), the Program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the view and the channel page open the windows they do not include
 // themselves. Each hook lives in its own file under src/app/hooks/, the one
 // place that names the window's class, so the view, the sheet and the pages

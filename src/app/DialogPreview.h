@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs that can be shown on their own, for pictures of them
 // (tpq482e --screenshot-dialog N FILE). A dialog's file registers a factory
 // with a file-scope object:

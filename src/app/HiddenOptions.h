@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Options for pictures and measurements, not shown to users:
 //   --screenshot FILE              picture of the main window, then exit
 //   --screenshot-dialog N FILE     picture of dialog N (DialogPreview.h), then exit

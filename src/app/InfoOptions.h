@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --help and --version of the window program: answered on stdout before any
 // window (or display) is needed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DCS picker (template 137): the 104 codes in an 8 x 13 grid; OK gives the
 // current cell's three digits ("023") to the editor's DCS result.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table page (template 103): the 16 channels as text cells in
 // grid 1001 (models without power setting) or grid 1002 (with the Power
 // column); exactly one is visible. A double-click opens the channel editor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system and GPS option page (template 104): receive, transmit, scan and
 // GPS options of the document. Every control writes its document field at
 // once: a tick box or radio when clicked, a list when the user changes its

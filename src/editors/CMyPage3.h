@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem option page (template 105): which data modem is fitted (GMSK,
 // FFSK, or AFSK with its V23 or BELL 202 standard), whether it is switched
 // on, its S- and N-band baud rates and the modem's system options. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The property sheet inside the form view's black frame: the channel table
 // page, then the system and GPS page and the modem page when their files
 // provide them (app/DialogHooks.h). Pages are laid out in the sheet's own

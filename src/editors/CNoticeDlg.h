@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // NOTICE (template 136): keep the out-of-band frequencies that the channel
 // editor computed (YES) or empty the channel (NO).
 #pragma once

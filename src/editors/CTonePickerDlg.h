@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the CTCSS and DCS pickers share: a table shown as a grid in row order,
 // the current cell started on (0, 0) whatever the channel holds, moved by
 // clicks and keys, and OK writing the current cell's text into the editor.

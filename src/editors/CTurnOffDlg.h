@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "TPQ482" (template 145): asks the user to switch the radio off and on
 // again. OK closes it; the Cancel button is hidden.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWO TONE DATA (template 138): frequency and duration of tone A and tone B
 // of the channel being edited, and the group of tones it answers to. Every
 // box and radio stores into the channel at once; OK gives the group's text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs an edit box's check when the user leaves the box ("focus lost"): a
 // focus move inside the window by Tab, a click or the program. The window
 // losing activation to a message box or a popup does not leave the box, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns an image read from a radio back into the document. Nothing is
 // validated: every value comes from its bits as they are, and the fields
 // the image does not carry keep their values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the 448-byte EEPROM image from the document, in the radio
 // software's step order. Every step after the radio parameter bytes ORs its
 // bits in; the check bytes need the channel steps before them.

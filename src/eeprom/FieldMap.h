@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every byte of the EEPROM image holds, by document field: the labels
 // of the EEPROM map and of image comparisons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 448-byte image of the radio's EEPROM and the conversion between it and
 // the configuration document.
 #pragma once

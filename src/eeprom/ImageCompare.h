@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing two EEPROM images byte by byte, each differing byte named by the
 // fields whose bits differ: what a verify, a diff and a read-back report.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The address map of the radio's 448-byte EEPROM image: every byte and bit
 // field the encoder writes and the decoder reads, named once here.
 #pragma once

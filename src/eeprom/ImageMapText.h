@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EEPROM map as text: 28 rows of 16 bytes, row r holding image bytes
 // 16r to 16r + 15. Shared by the communication dialog's map and the
 // command-line tool so both show the same labels and cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Double to integer without undefined behaviour: a document may hold any
 // double (NaN, infinity, huge or negative values from a damaged file).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two-tone signalling arithmetic: a tone frequency becomes the time of P of
 // its periods in µs with a tolerance window below and above; a duration
 // becomes a count of 2.048 ms.

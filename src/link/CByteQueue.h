@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The receive ring queue of the serial port: the receive thread puts the
 // bytes it drains from the device, the user-interface thread takes them.
 // One producer, one consumer, no lock and no allocation: each side writes

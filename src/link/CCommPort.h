@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The serial port channel to the radio: opens one serial device raw at 8N1,
 // runs the receive thread ThreadWatchComm that moves every received byte
 // into m_QueueRead, and offers a blocking write. The user-interface thread

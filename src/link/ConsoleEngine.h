@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the console's command frames over the line to the radio: the Tx-mode
 // guard, the port check, the frame, the modem-control line, the wait and the
 // taking of the answer, and the messages the answer calls for. The window

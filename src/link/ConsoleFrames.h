@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live command frames of the squelch and calibration console, as one
 // table: which control sends which frame, how the answer is taken and what
 // each answer byte means. The console engine runs the rows; the radio

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem-control lines RTS and DTR of an open serial device.
 #pragma once
 

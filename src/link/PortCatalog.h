@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's serial ports under the names the radio software knows them by:
 // "COM1", "COM2", ... Each device keeps the number it got when first seen,
 // remembered by a stable identity in comports.conf, so an adapter that is

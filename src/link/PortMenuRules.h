@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that tie the Port menu to port indexes: the name of a listed port
 // gives its zero-based index (COM1 is 0), an index gives the name to open,
 // and after the list is rebuilt the remembered port is looked for again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Notices serial devices coming and going: watches the device folder and its
 // serial/ and serial/by-id/ sub-folders with inotify (no udev needed) and
 // calls back once per burst of changes, debounceMs after the last one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write/read programming protocol: the WRITE and READ buttons of the
 // communication dialog, run as an engine on any radio line. Every exchange
 // is send, fixed sleep, take what the receive queue holds; the engine never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of the write/read programming protocol, shared by the program's
 // protocol engine and the radio simulator. A sum is modulo 256.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the programming protocol and the console need of the line to the
 // radio: send a frame, sleep a fixed time, take what the receive queue holds.
 // CCommPort serves it for real; tests and fuzzers put an in-process link in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The support trace: with --trace FILE the program and the command-line tool
 // log every byte sent to and received from the radio, with the time, so that
 // a fault at a customer's radio can be looked at afterwards. Off unless asked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The access password that the EEPROM map editor asks for before one byte
 // of the image may be changed. It is a program setting: without a stored
 // setting it is 5283; a changed password is kept only as a salted hash

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own settings: a small key=value text file shared by the
 // window and the command-line tool (port-memory path, extra serial ports,
 // the access password's hash, ...). Unknown keys are kept as they are.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and crash-safe whole-file writes. A write goes to a
 // temporary file in the target's folder, every write is checked, the data
 // is flushed to disk and the temporary file is renamed over the target, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/CWQ500Doc.h"
 
 #include "model/ModelTable.h"

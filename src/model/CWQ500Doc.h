@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one configuration document: model, 16 channels, options, radio
 // parameter bytes, the pass-through block and the run-time values that
 // several windows share. Every editor reads and writes the public fields

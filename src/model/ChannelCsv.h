@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16 channels as a channel list in the generic CSV layout that radio
 // programming tools exchange (one row per programmed channel: Location,
 // Frequency, Duplex and Offset, Tone with its tones and codes, Mode, Skip).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the channel editor adds to the radio's frequency rules
 // (FrequencyRules.h): how a frequency box is shown and read back, which
 // entries the model's band check flags, and the refusal of a negative entry.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file (.dat) and the port-memory file of the document.
 // A load reads the file into memory first and then applies it field by
 // field; a save builds the whole record in memory and replaces the file

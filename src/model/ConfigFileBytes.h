@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration file's record (.dat) in memory: what a save would write
 // and how a load applies it. Undo snapshots and the recovery copy use the
 // same bytes, so they hold exactly what a file holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout of the configuration file (.dat): a flat record of fixed-width
 // little-endian fields without header or checksum, 1822 bytes in all. Load
 // and save both walk these tables, so the layout is written down only here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names a change by the fields whose bytes differ: one field gives its own
 // label; several fields of one channel give the channel; a model change
 // names the model, whatever it reset with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's undo and redo history and its "modified" mark. The window
 // records a snapshot after every change it makes to the document; each step
 // keeps the snapshot before the change and the change's name. Open and New

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the document's configuration, the unit of undo and of the
 // "modified" mark: the configuration file's record plus the configuration
 // fields the file does not hold (PLL IC, factory bytes, pass-through block).

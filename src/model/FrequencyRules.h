@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's frequency rules for a channel: the step that a receive
 // frequency fixes by divisibility, the rounding of an entry that is off
 // every grid, the truncation of the transmit frequency to that step, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The safety net of every read: the 448 bytes a radio returned are kept as
 // a timestamped image in DataDir()/backups, so that the radio's previous
 // contents can always be written back (tpq482e-cli restore).

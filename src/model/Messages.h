@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every message of the program ("Cannot Save File!", "Write Complete!", ...)
 // goes through one sink: the GUI shows a modal box, the command-line tool
 // prints to stderr, tests record the texts. A message may be reported from

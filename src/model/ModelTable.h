@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six radio models and what the program shows for each.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How every edit box of the program turns its text into a number: at most
 // the first 9 characters are read (a longer entry is cut there, the same in
 // every box), a decimal number from the start, leading blanks and a sign

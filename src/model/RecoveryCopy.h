@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery copy of a modified document: the configuration in the .dat
 // format, written atomically into the state folder while the document
 // differs from its file, removed on Save, Discard and a clean exit. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CTCSS tone table (49 tones) and the DCS code table (104 codes) that
 // the pickers show and the EEPROM image codes by position.
 #pragma once

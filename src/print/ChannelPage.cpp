@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 1 of the data sheet: the model line, the headings and one row of cells
 // per channel. Layout A (models 0 and 1) has no power column; layout B (every
 // other model value) has one and moves the columns to make room.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two-page data sheet of a configuration: page 1 the model and the 16
 // channels, page 2 the option settings. Both pages share one print job and
 // one font.

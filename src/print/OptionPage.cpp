@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Page 2 of the data sheet: the option settings. Every line is a label and a
 // value text drawn from one document field; the table below holds them all
 // and one loop draws it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed page as texts at positions, independent of any printer.
 //
 // Positions are twips (1/1440 inch) from the top-left corner of the printable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Value texts of the data sheet. A document may hold any value (a damaged
 // file, a radio read), so list lookups check the index and numbers that have
 // no decimal form print as nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A printed page as plain lines for a terminal: texts in reading order (top
 // to bottom, then left to right), texts on one height joined on one line at
 // the column their x gives in the sheet's fixed-pitch font.

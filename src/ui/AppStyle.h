@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of the programmer's windows: the classic raised and sunken
 // controls of the Windows dialogs the radio's programmer was first drawn as,
 // flat-filled (no gradients, no pictures read to draw a frame), with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid control: text cells addressed by zero-based row and column,
 // fixed (header) rows and columns included. Cells are written by setting the
 // current row, then the column, then the text or colour, and are never edited

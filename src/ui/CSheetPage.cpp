@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CSheetPage.h"
 
 CSheetPage::CSheetPage(const DialogTemplate& tpl, const QFont& sheetFont, QWidget* parent)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page of the property sheet, built from its template in the sheet's font.
 // The tab shows the template's caption. OnInitDialog runs once, when the page
 // is first shown, so a page fills its controls when it is first seen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The up-down control: two arrow buttons that step an integer value within a
 // range. With a buddy edit box (Style::AutoBuddy: the control before it in the
 // template) the value is shown in, and read from, the buddy's text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal dialog built from its template. Button 1 runs OnOK, button 2 and
 // the Escape key and close box run OnCancel, so every way out cancels;
 // OnInitDialog runs once, just before the dialog is first shown. Derived

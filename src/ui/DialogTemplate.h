@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog, form or property page as data: its caption, size and font, and
 // its controls in template order with positions in dialog units. One builder
 // (TemplateBuilder.h) turns such a table into Qt widgets.

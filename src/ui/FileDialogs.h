@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard open and save dialogs for configuration files, behind a seam:
 // tests set the next answer (a path, or an empty one for Cancel); in
 // unattended mode a dialog without a set answer is cancelled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message sink: every ShowMessage becomes a modal message box
 // with the exact text, OK (or YES/NO) and the optional detail as the box's
 // detailed text. A call from another thread is carried to the GUI thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every modal dialog of the program runs through ExecModal, so tests can
 // answer it without a person: a handler set for the dialog's objectName (its
 // template number) runs once the dialog is up, inside its own event loop, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small helpers the property sheet's option pages share for their template
 // controls, found by id on the page.
 #pragma once

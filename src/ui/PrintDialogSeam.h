@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard print dialog behind a seam: tests set the next answer (print
 // into a PDF file, or Cancel); in unattended mode a dialog without a set
 // answer is cancelled.

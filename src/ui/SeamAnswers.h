@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answers that tests queue for a standard dialog: each used once, in
 // order; in unattended mode a dialog without an answer gets the cancel answer
 // instead of waiting for a person.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a DialogTemplate into Qt widgets. Dialog units are converted with
 // the dialog font's base units as Windows does (x * baseX / 4, y * baseY / 8,
 // baseX from the average width of the letters, baseY the font height), so

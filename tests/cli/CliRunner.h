@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built tpq482e-cli with arguments and captures what it did.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli set-password: the access password of the EEPROM map editor is
 // changed only to a number typed twice, and kept only as a salted hash.
 #include "CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli show and print: the data sheet as text and as a two-page PDF,
 // read back with pdftotext (poppler-utils).
 #include "CliRunner.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli export/import, diff, restore and verify: channel lists through
 // the tool, differing bytes named by their field, and the radio commands
 // through the real serial port against the radio simulator on a pty.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any 448 bytes a radio (or a patched map) may hold decode and re-encode
 // without leaving their tables or fields; the sanitizer builds run this.
 #include "ImageTestSupport.h"

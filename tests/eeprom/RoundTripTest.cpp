@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Encoding a document and decoding its image gives the document back, except
 // where the radio's format cannot carry a value.
 #include "ImageTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel editor: entries checked as the boxes are left, the band
 // NOTICE, the flags and options with their notices, channel moves, and a
 // whole edit session saved and turned into the radio's image.

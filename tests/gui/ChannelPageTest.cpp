@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel table page: cell texts, colours and the double-click rules.
 #include "GuiTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The communication dialog against the radio simulator on a pseudo-terminal,
 // listed as a COM port through the "extra_ports" setting and chosen in the
 // Port menu like any port: the real serial port, the real protocol engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File>Print's job on the printer the dialog chose: one job named
 // "TPQ482E DATA SHEET" that holds the two pages once, whatever copy count the
 // dialog returned (copies are the printer driver's business). Read back with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo session of scripts/demo as a user meets it: the script starts the
 // radio simulator and prepares a settings folder of its own; the window,
 // started in that folder with the system's real port list, finds the

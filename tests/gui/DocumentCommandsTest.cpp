@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Model change, New, Open and Save as the user gives them.
 #include "GuiTestSupport.h"
 

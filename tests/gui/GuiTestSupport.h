@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the GUI tests: a started application (document, frame, view) as
 // the program makes it, with a fake list of serial ports, seams reset for
 // each test; user-like grid double-clicks; a property sheet page driven by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame's command surfaces: menu 128, toolbar 128, status-bar
 // prompts and tool tips, accelerators, the status bar's panes, the About box.
 #include "GuiTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The EEPROM map cell editor on its own: the address text, the access
 // password, the hex rules of the value box (taken when the box is really
 // left), the byte 184 rule, and a message box shown while a box is left.

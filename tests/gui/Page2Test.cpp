@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system and GPS page as the user drives it: edit boxes checked when they
 // lose the focus, lists, tick boxes with their captions and dependants, the
 // busy port check of the E models, the Tx Delay lock of an FFSK modem, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem page as the user drives it: modem types and their baud lists,
 // switching the modem on against a missing type, scanning channels and tones,
 // the mode and flow control rules, the base block, DEFAULT, the delay boxes

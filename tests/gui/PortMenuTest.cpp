@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Port menu with a fake list of serial ports.
 #include "GuiTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modem condition, WARNING and NOTICE dialogs carrying out their answers.
 #include "GuiTestSupport.h"
 

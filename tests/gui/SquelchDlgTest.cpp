@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The squelch and calibration console against the radio simulator on a
 // pseudo-terminal, listed as a COM port and chosen in the Port menu: the real
 // serial port, the real console engine. The simulator's trace shows every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The CTCSS and DCS pickers and the two-tone data dialog, opened from the
 // channel editor's tone buttons as the user opens them.
 #include "GuiTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GUI tests' main: a headless QApplication, the user's folders replaced
 // by a scratch folder, and every seam unattended so that no dialog can wait
 // for a person.

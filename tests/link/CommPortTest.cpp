@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The port against a pseudo-terminal: the test holds the master side and
 // plays the radio, the port opens the slave side by its path as it would a
 // serial adapter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults on the line, against the radio simulator over a pseudo-terminal
 // through the real port: the radio hangs up in the middle of a transfer,
 // talks rubbish, answers late, or floods the receive queue. Every press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalog against recorded sysfs and /dev trees (tests/link/data/sysfs-*),
 // copied to a scratch folder so that adapters can be pulled and plugged.
 #include "link/PortCatalog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming protocol engine against an in-process scripted radio line
 // with the sleeps turned off: take rules, handshakes, retries, progress and
 // the edge cases of a silent or odd radio.

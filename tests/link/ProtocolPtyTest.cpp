@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programming protocol through the real serial port against the radio
 // simulator on a pseudo-terminal: a whole write, a whole read, and each
 // failure of a transfer, driven by a fault of the simulator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records what the programming protocol engine shows, for the protocol tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the radio simulator (tpq482e-radiosim) as a child process on a
 // pseudo-terminal, for tests that drive the real serial port against it.
 // Start it with options, open PtyPath() as the port, Stop() it, then read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The access password: default 5283 while no setting is stored, a changed
 // password kept only as a salted hash, reset by removing the setting.
 #include "model/AccessPassword.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Channel lists in the generic CSV layout: export then import gives back
 // every field the layout carries, a list saved by a spreadsheet program
 // imports, and each bad row is refused with its line, changing nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel editor's frequency texts: shown, read back, flagged, refused.
 #include "model/ChannelRules.h"
 

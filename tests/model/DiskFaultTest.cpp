@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading when the disk fails: a full file system, a folder or
 // file that may not be written, a path that is a folder or has gone. A
 // failed save says "Cannot Save File!" and leaves the old file byte for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backup images that every read keeps: their names, their bytes, and a
 // clear message when the backup folder cannot take them.
 #include "model/ImageBackup.h"

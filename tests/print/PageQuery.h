@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Looking up the texts of a laid-out page in tests.
 #pragma once
 

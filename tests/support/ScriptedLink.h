@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An in-process radio line for the protocol and console engines: the radio's
 // replies are scripted, sleeps and line changes are recorded, not done. Each
 // reply reaches the receive queue where the engine expects the radio to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the tests: a scratch folder, a message recorder, file
 // bytes and names for the cases of parameterized tests.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every command of tpq482e-cli shares: exit codes, argument parsing,
 // the document as the program holds it after start-up, and reading and
 // writing whole files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli: the configuration, image and radio commands without the window.
 // Exit status: 0 success, 1 failure (the reason on stderr), 2 wrong command line.
 #include "CliCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Getting a radio ready for a transfer from the command line, as the
 // communication dialog does: the port opened at 4800 baud with RTS raised
 // and DTR dropped, and the power-cycle request the radio needs.

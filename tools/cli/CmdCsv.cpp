@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The channel interchange commands: export and import of a channel list in
 // the generic CSV layout of radio programming tools.
 #include "CliCommon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands: new, image, decode, map.
 #include "CliCommon.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli set-password: changes the access password of the EEPROM map
 // editor, or with --reset-password puts the default 5283 back. The new
 // password is asked twice, without echo on a terminal, and kept only as a

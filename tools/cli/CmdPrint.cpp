@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data sheet commands: show (the sheet's texts on the terminal) and
 // print (the sheet as a PDF file).
 #include "CliCommon.h"

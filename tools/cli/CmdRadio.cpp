@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio commands: ports, write, read. The port is opened as the
 // communication dialog opens it (4800 baud, RTS raised, DTR dropped) and the
 // transfer is the dialog's WRITE or READ, run by the protocol engine.

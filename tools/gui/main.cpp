@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programmer's window.
 #include "app/CWQ500App.h"
 #include "app/InfoOptions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's end of the serial line: a pseudo-terminal pair. The
 // program opens the slave device as its serial port; the simulator reads
 // and writes the master. The simulator keeps the slave open itself, so the

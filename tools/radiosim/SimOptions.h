@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-line options of the radio simulator: the radio's identity, its
 // EEPROM file, and the faults it shows on demand.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The radio's side of the line: takes the bytes the program sends and
 // schedules the radio's answers (programming protocol and console frames),
 // showing the faults it was asked for. Knows nothing of file descriptors;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulator's byte log: one line per burst, with the time since start,
 // the direction ("<" from the program, ">" from the radio) and the bytes.
 #pragma once

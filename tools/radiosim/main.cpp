@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-radiosim: a radio on a pseudo-terminal, for tests, benchmarks and
 // trying the program without a radio. One thread, one poll loop: the line,
 // the signals (through a signalfd) and optionally stdin; the poll's time-out

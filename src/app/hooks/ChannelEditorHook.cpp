@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hook of the channel editor: the page's double-click opens it.
 #include "app/DialogHooks.h"
 

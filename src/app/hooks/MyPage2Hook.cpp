@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hook of the system and GPS page.
 #include "app/DialogHooks.h"
 #include "editors/CMyPage2.h"

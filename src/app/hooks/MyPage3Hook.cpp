@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hook of the modem page.
 #include "app/DialogHooks.h"
 #include "editors/CMyPage3.h"

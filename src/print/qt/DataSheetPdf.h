@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data sheet as a PDF file, without a printer: for the command-line tool
 // and for anyone who wants the sheet as a file.
 #pragma once

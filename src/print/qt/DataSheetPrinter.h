@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File>Print: the standard print dialog, then the data sheet on the chosen
 // printer as one job named "TPQ482E DATA SHEET". On Linux the dialog also
 // offers printing to a PDF file.

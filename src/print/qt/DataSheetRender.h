@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the data sheet with Qt: both pages in one job on any paged device
 // (a printer, a PDF writer), in twips from the top-left corner of the
 // printable area, in the sheet's fixed-pitch font.
