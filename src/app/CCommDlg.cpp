@@ -52,10 +52,12 @@ CCommDlg::CCommDlg(CWQ500View& view)
     : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
       m_link(view.m_Port), m_tracedLink(m_link, "communication dialog"),
       m_protocol(m_doc, view.m_bPortOpen, m_tracedLink, *this) {
-    m_progress = Control<QProgressBar>(1097);
-    m_gridMap = Control<CMSFlexGrid>(1001);
-    connect(Control<QPushButton>(1095), &QPushButton::clicked, this, [this] { OnWrite(); });
-    connect(Control<QPushButton>(1096), &QPushButton::clicked, this, [this] { OnRead(); });
+    m_progress = Control<QProgressBar>(CommDlgId::Progress);
+    m_gridMap = Control<CMSFlexGrid>(CommDlgId::Map);
+    connect(Control<QPushButton>(CommDlgId::Write), &QPushButton::clicked, this,
+            [this] { OnWrite(); });
+    connect(Control<QPushButton>(CommDlgId::Read), &QPushButton::clicked, this,
+            [this] { OnRead(); });
     connect(m_gridMap, &CMSFlexGrid::DblClick, this, [this] { OnMapDblClick(); });
 }
 
@@ -185,7 +187,7 @@ void CCommDlg::OnCancel() {
 }
 
 void CCommDlg::ShowStatus() {
-    Control<QLabel>(1094)->setText(QString::fromStdString(m_strStatus));
+    Control<QLabel>(CommDlgId::Message)->setText(QString::fromStdString(m_strStatus));
 }
 
 void CCommDlg::SetStatusText(const std::string& text) {

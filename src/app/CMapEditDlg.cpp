@@ -55,11 +55,12 @@ private:
 
 CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
     : CTemplateDialog(g_Template152, parent), m_doc(doc) {
-    m_editPassword = Control<QLineEdit>(1099);
-    m_editValue = Control<QLineEdit>(1098);
+    m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
+    m_editValue = Control<QLineEdit>(MapEditDlgId::Value);
     m_editPassword->installEventFilter(this);
     m_editValue->installEventFilter(this);
-    connect(Control<QPushButton>(1100), &QPushButton::clicked, this, [this] { OnInput(); });
+    connect(Control<QPushButton>(MapEditDlgId::Input), &QPushButton::clicked, this,
+            [this] { OnInput(); });
     connect(m_editValue, &QLineEdit::textEdited, this, [this] { m_bValueTyped = true; });
 }
 
@@ -84,7 +85,7 @@ void CMapEditDlg::UpdateData() {
 }
 
 void CMapEditDlg::ShowMembers() {
-    Control<QLineEdit>(1101)->setText(QString::fromStdString(m_strAddress));
+    Control<QLineEdit>(MapEditDlgId::Address)->setText(QString::fromStdString(m_strAddress));
     m_editValue->setText(QString::fromStdString(m_strValue));
     m_editPassword->setText(QString::fromStdString(m_strPassword));
 }

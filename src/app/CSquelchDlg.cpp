@@ -39,10 +39,14 @@ struct CheckBoxMember {
     int SquelchMembers::*member;
 };
 const CheckBoxMember kCheckBoxes[] = {
-    {1071, &SquelchMembers::m_bCustom},    {1076, &SquelchMembers::m_bTxMode},
-    {1081, &SquelchMembers::m_bGpsPower},  {1085, &SquelchMembers::m_bTestData},
-    {1087, &SquelchMembers::m_bSpace},     {1088, &SquelchMembers::m_bMark},
-    {1089, &SquelchMembers::m_bTxDisable}, {1090, &SquelchMembers::m_bFwUpgrade},
+    {SquelchDlgId::Custom, &SquelchMembers::m_bCustom},
+    {SquelchDlgId::TxMode, &SquelchMembers::m_bTxMode},
+    {SquelchDlgId::GpsPower, &SquelchMembers::m_bGpsPower},
+    {SquelchDlgId::TestData, &SquelchMembers::m_bTestData},
+    {SquelchDlgId::Space, &SquelchMembers::m_bSpace},
+    {SquelchDlgId::Mark, &SquelchMembers::m_bMark},
+    {SquelchDlgId::TxDisable, &SquelchMembers::m_bTxDisable},
+    {SquelchDlgId::FwUpgrade, &SquelchMembers::m_bFwUpgrade},
 };
 
 // A radio group and the member that holds the position of its ticked button.
@@ -51,9 +55,11 @@ struct RadioGroupMember {
     int SquelchMembers::*member;
 };
 const RadioGroupMember kRadioGroups[] = {
-    {{1078, 1079, 1080}, &SquelchMembers::m_nScanCmd},
-    {{1082, 1084, 1083}, &SquelchMembers::m_nGpsData},
-    {{1045, 1046}, &SquelchMembers::m_nModem},
+    {{SquelchDlgId::ScanStop, SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete},
+     &SquelchMembers::m_nScanCmd},
+    {{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff, SquelchDlgId::GpsDataRfOff},
+     &SquelchMembers::m_nGpsData},
+    {{SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}, &SquelchMembers::m_nModem},
 };
 
 // The caption, enable state and visibility of every control, to put back
@@ -123,42 +129,42 @@ bool IsFault(ConsoleOutcome outcome) {
 CSquelchDlg::CSquelchDlg(CWQ500View& view)
     : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
       m_link(view.m_Port), m_tracedLink(m_link, "squelch console"), m_engine(m_tracedLink) {
-    m_spinChannel = Control<CSpinButton>(1075);
-    m_btnSetOpen = Control<QPushButton>(1072);
-    m_btnSetClose = Control<QPushButton>(1073);
+    m_spinChannel = Control<CSpinButton>(SquelchDlgId::ChannelSpin);
+    m_btnSetOpen = Control<QPushButton>(SquelchDlgId::SetOpen);
+    m_btnSetClose = Control<QPushButton>(SquelchDlgId::SetClose);
 
     const auto onClick = [this](int id, void (CSquelchDlg::*handler)()) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
     };
-    onClick(1071, &CSquelchDlg::OnCustom);
-    onClick(1072, &CSquelchDlg::OnSetOpen);
-    onClick(1073, &CSquelchDlg::OnSetClose);
-    onClick(1074, &CSquelchDlg::OnSave);
-    onClick(1058, &CSquelchDlg::OnDefault);
-    onClick(1077, &CSquelchDlg::OnChannelSet);
-    onClick(1076, &CSquelchDlg::OnRtxMode);
-    onClick(1093, &CSquelchDlg::OnScanSet);
-    onClick(1081, &CSquelchDlg::OnGpsPower);
-    onClick(1085, &CSquelchDlg::OnTestData);
-    onClick(1045, &CSquelchDlg::OnGmsk);
-    onClick(1046, &CSquelchDlg::OnFfsk);
-    onClick(1089, &CSquelchDlg::OnTxDisable);
-    onClick(1088, &CSquelchDlg::OnMark);
-    onClick(1087, &CSquelchDlg::OnSpace);
-    onClick(1090, &CSquelchDlg::OnFwUpgrade);
+    onClick(SquelchDlgId::Custom, &CSquelchDlg::OnCustom);
+    onClick(SquelchDlgId::SetOpen, &CSquelchDlg::OnSetOpen);
+    onClick(SquelchDlgId::SetClose, &CSquelchDlg::OnSetClose);
+    onClick(SquelchDlgId::Save, &CSquelchDlg::OnSave);
+    onClick(SquelchDlgId::Default, &CSquelchDlg::OnDefault);
+    onClick(SquelchDlgId::ChannelSet, &CSquelchDlg::OnChannelSet);
+    onClick(SquelchDlgId::TxMode, &CSquelchDlg::OnRtxMode);
+    onClick(SquelchDlgId::ScanSet, &CSquelchDlg::OnScanSet);
+    onClick(SquelchDlgId::GpsPower, &CSquelchDlg::OnGpsPower);
+    onClick(SquelchDlgId::TestData, &CSquelchDlg::OnTestData);
+    onClick(SquelchDlgId::Gmsk, &CSquelchDlg::OnGmsk);
+    onClick(SquelchDlgId::Ffsk, &CSquelchDlg::OnFfsk);
+    onClick(SquelchDlgId::TxDisable, &CSquelchDlg::OnTxDisable);
+    onClick(SquelchDlgId::Mark, &CSquelchDlg::OnMark);
+    onClick(SquelchDlgId::Space, &CSquelchDlg::OnSpace);
+    onClick(SquelchDlgId::FwUpgrade, &CSquelchDlg::OnFwUpgrade);
     const auto onChoice = [this](int id, void (CSquelchDlg::*handler)(int), int choice) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler, choice] {
                     Handle([this, handler, choice] { (this->*handler)(choice); });
                 });
     };
-    onChoice(1078, &CSquelchDlg::OnScanChoice, 0);
-    onChoice(1079, &CSquelchDlg::OnScanChoice, 1);
-    onChoice(1080, &CSquelchDlg::OnScanChoice, 2);
-    onChoice(1082, &CSquelchDlg::OnGpsData, 0);
-    onChoice(1084, &CSquelchDlg::OnGpsData, 1);
-    onChoice(1083, &CSquelchDlg::OnGpsData, 2);
+    onChoice(SquelchDlgId::ScanStop, &CSquelchDlg::OnScanChoice, 0);
+    onChoice(SquelchDlgId::ScanStart, &CSquelchDlg::OnScanChoice, 1);
+    onChoice(SquelchDlgId::ScanDelete, &CSquelchDlg::OnScanChoice, 2);
+    onChoice(SquelchDlgId::GpsDataDisable, &CSquelchDlg::OnGpsData, 0);
+    onChoice(SquelchDlgId::GpsDataExternalOff, &CSquelchDlg::OnGpsData, 1);
+    onChoice(SquelchDlgId::GpsDataRfOff, &CSquelchDlg::OnGpsData, 2);
     // The up-down control moves the channel text by itself; the value is
     // taken when SET is pressed.
 }
@@ -171,8 +177,8 @@ CSquelchDlg::~CSquelchDlg() {
 void CSquelchDlg::OnInitDialog() {
     m_nScanCmd = m_doc.m_nConsoleScanCmd;
     m_spinChannel->SetRange(kFirstChannel, kLastChannel);
-    Enable({1045, 1046}, false);
-    Show({1089, 1087, 1088}, false);
+    Enable({SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}, false);
+    Show({SquelchDlgId::TxDisable, SquelchDlgId::Space, SquelchDlgId::Mark}, false);
     ShowMembers();
     // The power-cycle request and the query run in the window's own loop, so
     // the console is on the screen while the radio is asked.
@@ -232,13 +238,16 @@ void CSquelchDlg::ShowModem(int modem) {
     m_nModem = modem;
     m_nRadioModem = modem;
     ShowAlignmentTests(modem);
-    Enable({1045}, modem == 0);
-    Enable({1046}, modem == 1);
+    Enable({SquelchDlgId::Gmsk}, modem == 0);
+    Enable({SquelchDlgId::Ffsk}, modem == 1);
 }
 
 void CSquelchDlg::FinishStart() {
     m_nChannel = m_doc.m_nConsoleChannel;
-    Enable({1072, 1073, 1074, 1082, 1084, 1083}, false);
+    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
+            SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+            SquelchDlgId::GpsDataRfOff},
+           false);
     m_strUnmuted = kDefaultUnmuted;
     m_strMuted = kDefaultMuted;
     ShowMembers();
@@ -312,9 +321,9 @@ bool CSquelchDlg::IsTicked(int id) const {
 // --- squelch ---------------------------------------------------------------
 
 void CSquelchDlg::OnCustom() {
-    m_bCustom = IsTicked(1071);
-    SetCaption(1071, m_bCustom ? "Custom Mode" : kCustomDefine);
-    Enable({1072, 1073, 1074}, m_bCustom != 0);
+    m_bCustom = IsTicked(SquelchDlgId::Custom);
+    SetCaption(SquelchDlgId::Custom, m_bCustom ? "Custom Mode" : kCustomDefine);
+    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}, m_bCustom != 0);
 }
 
 void CSquelchDlg::OnSetOpen() {
@@ -333,18 +342,18 @@ void CSquelchDlg::OnSave() {
     if (!MaySend(C::Save) || IsFault(Exchange(C::Save)))
         return;
     m_bCustom = 0;
-    Enable({1071}, true);
-    SetCaption(1071, kCustomDefineSpaced);
-    Enable({1072, 1073, 1074}, false);
+    Enable({SquelchDlgId::Custom}, true);
+    SetCaption(SquelchDlgId::Custom, kCustomDefineSpaced);
+    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}, false);
 }
 
 void CSquelchDlg::OnDefault() {
     if (!MaySend(C::Default))
         return;
     m_bCustom = 0;
-    Enable({1071}, true);
-    SetCaption(1071, kCustomDefineSpaced);
-    Enable({1072, 1073}, false);
+    Enable({SquelchDlgId::Custom}, true);
+    SetCaption(SquelchDlgId::Custom, kCustomDefineSpaced);
+    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose}, false);
     ShowChoices();
     Exchange(C::Default);
 }
@@ -356,7 +365,7 @@ void CSquelchDlg::OnChannelSet() {
         return;
     // The up-down control's position is the number in its buddy edit; one
     // outside the range sends nothing.
-    m_nChannel = TextToInt(Control<QLineEdit>(1006)->text().toStdString());
+    m_nChannel = TextToInt(Control<QLineEdit>(SquelchDlgId::Channel)->text().toStdString());
     if (m_nChannel >= kFirstChannel && m_nChannel <= kLastChannel &&
         IsFault(Exchange(C::Channel, m_nChannel)))
         return;
@@ -365,19 +374,19 @@ void CSquelchDlg::OnChannelSet() {
 }
 
 void CSquelchDlg::OnRtxMode() {
-    m_bTxMode = IsTicked(1076);
+    m_bTxMode = IsTicked(SquelchDlgId::TxMode);
     if (m_bTxMode) {
-        SetCaption(1076, "Tx Mode");
-        Enable({1081, 1085, 1090}, false);
+        SetCaption(SquelchDlgId::TxMode, "Tx Mode");
+        Enable({SquelchDlgId::GpsPower, SquelchDlgId::TestData, SquelchDlgId::FwUpgrade}, false);
         if (Exchange(C::TxMode) == ConsoleOutcome::Refused) {
-            Enable({1076}, true);
-            SetCaption(1076, "Rx Mode");
+            Enable({SquelchDlgId::TxMode}, true);
+            SetCaption(SquelchDlgId::TxMode, "Rx Mode");
             m_bTxMode = 0;
         }
         return;
     }
-    SetCaption(1076, "Rx Mode");
-    Enable({1081, 1085, 1090}, true);
+    SetCaption(SquelchDlgId::TxMode, "Rx Mode");
+    Enable({SquelchDlgId::GpsPower, SquelchDlgId::TestData, SquelchDlgId::FwUpgrade}, true);
     Exchange(C::RxMode);
 }
 
@@ -387,7 +396,7 @@ void CSquelchDlg::OnScanChoice(int scanCmd) {
 }
 
 void CSquelchDlg::OnScanSet() {
-    const ConsoleCommandRow* row = FindConsoleRow(1093, m_nScanCmd);
+    const ConsoleCommandRow* row = FindConsoleRow(SquelchDlgId::ScanSet, m_nScanCmd);
     if (row == nullptr) {
         RefusedInTxMode();
         return;
@@ -397,28 +406,32 @@ void CSquelchDlg::OnScanSet() {
 }
 
 void CSquelchDlg::OnGpsPower() {
-    m_bGpsPower = IsTicked(1081);
+    m_bGpsPower = IsTicked(SquelchDlgId::GpsPower);
     if (m_bGpsPower) {
         if (!MaySend(C::GpsPowerOn))
             return;
-        SetCaption(1081, "Power Enable");
-        Enable({1085}, false);
+        SetCaption(SquelchDlgId::GpsPower, "Power Enable");
+        Enable({SquelchDlgId::TestData}, false);
         if (IsFault(Exchange(C::GpsPowerOn)))
             return;
-        Enable({1082, 1084, 1083}, true);
+        Enable({SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                SquelchDlgId::GpsDataRfOff},
+               true);
         m_nGpsData = 0;
         return;
     }
     if (!MaySend(C::GpsPowerOff))
         return;
-    SetCaption(1081, "Power Disable");
-    Enable({1085}, true);
+    SetCaption(SquelchDlgId::GpsPower, "Power Disable");
+    Enable({SquelchDlgId::TestData}, true);
     if (IsFault(Exchange(C::GpsPowerOff)))
         return;
-    SetCaption(1082, " Disable");
-    SetCaption(1084, " External Output Disable");
-    SetCaption(1083, " RF Transmission Disable");
-    Enable({1082, 1084, 1083}, false);
+    SetCaption(SquelchDlgId::GpsDataDisable, " Disable");
+    SetCaption(SquelchDlgId::GpsDataExternalOff, " External Output Disable");
+    SetCaption(SquelchDlgId::GpsDataRfOff, " RF Transmission Disable");
+    Enable({SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+            SquelchDlgId::GpsDataRfOff},
+           false);
     m_nGpsData = 0;
 }
 
@@ -439,28 +452,30 @@ void CSquelchDlg::OnGpsData(int choice) {
     if (!MaySend(captions.command))
         return;
     // " Disable" reads " Enable" when another output was chosen before.
-    SetCaption(1082, captions.data ? captions.data : m_nGpsData != 0 ? " Enable" : " Disable");
-    SetCaption(1084, captions.external);
-    SetCaption(1083, captions.rf);
+    SetCaption(SquelchDlgId::GpsDataDisable, captions.data     ? captions.data
+                                             : m_nGpsData != 0 ? " Enable"
+                                                               : " Disable");
+    SetCaption(SquelchDlgId::GpsDataExternalOff, captions.external);
+    SetCaption(SquelchDlgId::GpsDataRfOff, captions.rf);
     if (!IsFault(Exchange(captions.command)))
         m_nGpsData = choice;
 }
 
 void CSquelchDlg::OnTestData() {
-    m_bTestData = IsTicked(1085);
+    m_bTestData = IsTicked(SquelchDlgId::TestData);
     const C command = m_bTestData ? C::TestDataOn : C::TestDataOff;
     if (!MaySend(command)) {
         m_bTestData = 0;
-        SetCaption(1085, "Disable");
+        SetCaption(SquelchDlgId::TestData, "Disable");
         return;
     }
     if (m_bTestData) {
-        SetCaption(1085, "Enable");
+        SetCaption(SquelchDlgId::TestData, "Enable");
         if (!IsFault(Exchange(command)))
             LockSetB();
         return;
     }
-    SetCaption(1085, "Disable");
+    SetCaption(SquelchDlgId::TestData, "Disable");
     ReleaseB();
     Exchange(command);
 }
@@ -490,13 +505,13 @@ void CSquelchDlg::ChooseModem(int modem) {
 }
 
 void CSquelchDlg::OnTxDisable() {
-    m_bTxDisable = IsTicked(1089);
+    m_bTxDisable = IsTicked(SquelchDlgId::TxDisable);
     const C command = m_bTxDisable ? C::GmskTxOn : C::GmskTxOff;
     if (!MaySend(command)) {
         m_bTxDisable = 0;
         return;
     }
-    SetCaption(1089, m_bTxDisable ? "Tx Enable" : "Tx Disable");
+    SetCaption(SquelchDlgId::TxDisable, m_bTxDisable ? "Tx Enable" : "Tx Disable");
     if (IsFault(Exchange(command)))
         return;
     if (m_bTxDisable)
@@ -506,21 +521,21 @@ void CSquelchDlg::OnTxDisable() {
 }
 
 void CSquelchDlg::OnMark() {
-    m_bMark = IsTicked(1088);
+    m_bMark = IsTicked(SquelchDlgId::Mark);
     const C command = m_bMark ? C::MarkOn : C::MarkOff;
     if (!MaySend(command)) {
         m_bMark = 0;
         return;
     }
     if (!m_bMark) {
-        SetCaption(1088, "Mark Disable");
+        SetCaption(SquelchDlgId::Mark, "Mark Disable");
         if (!IsFault(Exchange(command)))
             ReleaseA();
         return;
     }
     // Space and Mark never run together: Space goes off first.
-    SetCaption(1088, "Mark Enable");
-    SetCaption(1087, "Space Disable");
+    SetCaption(SquelchDlgId::Mark, "Mark Enable");
+    SetCaption(SquelchDlgId::Space, "Space Disable");
     m_bSpace = 0;
     ShowChoices();
     if (IsFault(Exchange(C::SpaceOff)))
@@ -530,23 +545,23 @@ void CSquelchDlg::OnMark() {
 }
 
 void CSquelchDlg::OnSpace() {
-    m_bSpace = IsTicked(1087);
+    m_bSpace = IsTicked(SquelchDlgId::Space);
     const C command = m_bSpace ? C::SpaceOn : C::SpaceOff;
     if (!MaySend(command)) {
         m_bSpace = 0;
         return;
     }
     if (!m_bSpace) {
-        SetCaption(1087, "Space Disable");
-        Enable({1088}, true);
+        SetCaption(SquelchDlgId::Space, "Space Disable");
+        Enable({SquelchDlgId::Mark}, true);
         if (!IsFault(Exchange(command)))
             ReleaseA();
         return;
     }
-    SetCaption(1087, "Space Enable");
+    SetCaption(SquelchDlgId::Space, "Space Enable");
     if (m_bMark) {
         // Mark goes off first.
-        SetCaption(1088, "Mark Disable");
+        SetCaption(SquelchDlgId::Mark, "Mark Disable");
         m_bMark = 0;
         ShowChoices();
         if (IsFault(Exchange(C::MarkOff)))
@@ -566,39 +581,58 @@ void CSquelchDlg::OnFwUpgrade() {
     if (Exchange(command) != ConsoleOutcome::Done)
         return;
     m_bFwUpgrade = m_bFwUpgrade ? 0 : 1;
-    SetCaption(1090, m_bFwUpgrade ? "Enable" : "Disable");
+    SetCaption(SquelchDlgId::FwUpgrade, m_bFwUpgrade ? "Enable" : "Disable");
 }
 
 // --- control sets ------------------------------------------------------------
 
 void CSquelchDlg::LockSetA() {
-    Enable({1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1085,
-            1082, 1084, 1083},
+    Enable({SquelchDlgId::Custom, SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
+            SquelchDlgId::Default, SquelchDlgId::Channel, SquelchDlgId::ChannelSet,
+            SquelchDlgId::TxMode, SquelchDlgId::ScanStop, SquelchDlgId::ScanStart,
+            SquelchDlgId::ScanDelete, SquelchDlgId::ScanSet, SquelchDlgId::GpsPower,
+            SquelchDlgId::TestData, SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+            SquelchDlgId::GpsDataRfOff},
            false);
 }
 
 void CSquelchDlg::ReleaseA() {
     m_bCustom = 0;
-    Enable({1071, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1085, 1082, 1084, 1083},
+    Enable({SquelchDlgId::Custom, SquelchDlgId::Default, SquelchDlgId::Channel,
+            SquelchDlgId::ChannelSet, SquelchDlgId::TxMode, SquelchDlgId::ScanStop,
+            SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete, SquelchDlgId::ScanSet,
+            SquelchDlgId::GpsPower, SquelchDlgId::TestData, SquelchDlgId::GpsDataDisable,
+            SquelchDlgId::GpsDataExternalOff, SquelchDlgId::GpsDataRfOff},
            true);
-    SetCaption(1071, kCustomDefine);
+    SetCaption(SquelchDlgId::Custom, kCustomDefine);
 }
 
 void CSquelchDlg::LockSetB() {
-    Enable({1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078, 1079, 1080,
-            1093, 1081, 1082, 1084, 1083, 1045, 1046, 1089, 1087, 1088, 1090},
-           false);
+    Enable(
+        {SquelchDlgId::Custom,       SquelchDlgId::SetOpen,        SquelchDlgId::SetClose,
+         SquelchDlgId::Save,         SquelchDlgId::Default,        SquelchDlgId::Channel,
+         SquelchDlgId::ChannelSet,   SquelchDlgId::TxMode,         SquelchDlgId::ScanStop,
+         SquelchDlgId::ScanStart,    SquelchDlgId::ScanDelete,     SquelchDlgId::ScanSet,
+         SquelchDlgId::GpsPower,     SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+         SquelchDlgId::GpsDataRfOff, SquelchDlgId::Gmsk,           SquelchDlgId::Ffsk,
+         SquelchDlgId::TxDisable,    SquelchDlgId::Space,          SquelchDlgId::Mark,
+         SquelchDlgId::FwUpgrade},
+        false);
 }
 
 void CSquelchDlg::ReleaseB() {
     m_bCustom = 0;
-    Enable({1071, 1058, 1006, 1077, 1076, 1078, 1079, 1080, 1093, 1081, 1089, 1087, 1088, 1090},
+    Enable({SquelchDlgId::Custom, SquelchDlgId::Default, SquelchDlgId::Channel,
+            SquelchDlgId::ChannelSet, SquelchDlgId::TxMode, SquelchDlgId::ScanStop,
+            SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete, SquelchDlgId::ScanSet,
+            SquelchDlgId::GpsPower, SquelchDlgId::TxDisable, SquelchDlgId::Space,
+            SquelchDlgId::Mark, SquelchDlgId::FwUpgrade},
            true);
     if (m_nRadioModem >= 0) {
-        Enable({1045}, m_nRadioModem == 0);
-        Enable({1046}, m_nRadioModem == 1);
+        Enable({SquelchDlgId::Gmsk}, m_nRadioModem == 0);
+        Enable({SquelchDlgId::Ffsk}, m_nRadioModem == 1);
     }
-    SetCaption(1071, kCustomDefine);
+    SetCaption(SquelchDlgId::Custom, kCustomDefine);
     ShowMembers();
 }
 
@@ -615,8 +649,8 @@ void CSquelchDlg::Show(std::initializer_list<int> ids, bool visible) {
 }
 
 void CSquelchDlg::ShowAlignmentTests(int modem) {
-    Show({1089}, modem == 0);
-    Show({1087, 1088}, modem == 1);
+    Show({SquelchDlgId::TxDisable}, modem == 0);
+    Show({SquelchDlgId::Space, SquelchDlgId::Mark}, modem == 1);
 }
 
 void CSquelchDlg::SetCaption(int id, const char* caption) {
@@ -639,7 +673,7 @@ void CSquelchDlg::ShowChoices() {
 
 void CSquelchDlg::ShowMembers() {
     ShowChoices();
-    Control<QLineEdit>(1065)->setText(QString::fromStdString(m_strUnmuted));
-    Control<QLineEdit>(1066)->setText(QString::fromStdString(m_strMuted));
-    Control<QLineEdit>(1006)->setText(QString::number(m_nChannel));
+    Control<QLineEdit>(SquelchDlgId::Unmuted)->setText(QString::fromStdString(m_strUnmuted));
+    Control<QLineEdit>(SquelchDlgId::Muted)->setText(QString::fromStdString(m_strMuted));
+    Control<QLineEdit>(SquelchDlgId::Channel)->setText(QString::number(m_nChannel));
 }

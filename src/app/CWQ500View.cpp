@@ -39,8 +39,8 @@ constexpr int kNoRememberedPort = -1;
 CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_frame(frame) {
     BuildTemplate(g_Template101, *this);
-    m_cbModel = Control<QComboBox>(1003);
-    m_cbPllIc = Control<QComboBox>(1110);
+    m_cbModel = Control<QComboBox>(FormViewId::Model);
+    m_cbPllIc = Control<QComboBox>(FormViewId::PllIc);
     connect(m_cbModel, &QComboBox::activated, this, [this] { OnModelChange(); });
     connect(m_cbPllIc, &QComboBox::activated, this, [this] { OnPllIcChange(); });
 }
@@ -54,7 +54,7 @@ CWQ500View::~CWQ500View() {
 }
 
 void CWQ500View::OnInitialUpdate() {
-    QFrame* frame1000 = Control<QFrame>(1000);
+    QFrame* frame1000 = Control<QFrame>(FormViewId::SheetFrame);
     m_pSheet = new CMySheet(*this, frame1000);
     m_pSheet->setGeometry(frame1000->rect());
     m_pSheet->show();
@@ -101,8 +101,8 @@ void CWQ500View::OnFirstDraw() {
 }
 
 void CWQ500View::ShowMembers() {
-    Control<QLineEdit>(1004)->setText(QString::fromStdString(m_strBand));
-    Control<QLineEdit>(1005)->setText(QString::fromStdString(m_strVersion));
+    Control<QLineEdit>(FormViewId::Band)->setText(QString::fromStdString(m_strBand));
+    Control<QLineEdit>(FormViewId::Version)->setText(QString::fromStdString(m_strVersion));
 }
 
 void CWQ500View::SetBandText() {

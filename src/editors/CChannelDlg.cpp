@@ -30,12 +30,14 @@
 namespace {
 const DialogPreview kPreview(132, [](CWQ500View& view) { return new CChannelDlg(view); });
 
-constexpr int kRxOptionFirst = 1009; // radios 1009..1012
-constexpr int kTxOptionFirst = 1013; // radios 1013..1015
+constexpr int kRxOptionFirst = ChannelDlgId::RxNoOption; // radios 1009..1012
+constexpr int kTxOptionFirst = ChannelDlgId::TxNoOption; // radios 1013..1015
 constexpr int kRxOptionCount = 4;
 constexpr int kTxOptionCount = 3;
-constexpr int kFlagBoxes[] = {1016, 1017, 1018};
-constexpr int kToneButtons[] = {1019, 1020, 1021, 1022, 1023};
+constexpr int kFlagBoxes[] = {ChannelDlgId::ScanOff, ChannelDlgId::WidthN, ChannelDlgId::PowerLow};
+constexpr int kToneButtons[] = {ChannelDlgId::RxCtcssButton, ChannelDlgId::RxDcsButton,
+                                ChannelDlgId::RxTwoToneButton, ChannelDlgId::TxCtcssButton,
+                                ChannelDlgId::TxDcsButton};
 
 const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 
@@ -76,9 +78,13 @@ struct ChannelOptionRadio {
     bool ffskNotice;
 };
 const ChannelOptionRadio kOptionRadios[] = {
-    {1009, true, 0, false, false}, {1010, true, 1, true, false},   {1011, true, 2, true, false},
-    {1012, true, 3, true, true},   {1013, false, 0, false, false}, {1014, false, 1, true, false},
-    {1015, false, 2, true, false},
+    {ChannelDlgId::RxNoOption, true, 0, false, false},
+    {ChannelDlgId::RxCtcss, true, 1, true, false},
+    {ChannelDlgId::RxDcs, true, 2, true, false},
+    {ChannelDlgId::RxTwoTone, true, 3, true, true},
+    {ChannelDlgId::TxNoOption, false, 0, false, false},
+    {ChannelDlgId::TxCtcss, false, 1, true, false},
+    {ChannelDlgId::TxDcs, false, 2, true, false},
 };
 
 struct ChannelToneButton {
@@ -88,28 +94,34 @@ struct ChannelToneButton {
     Kind kind;
 };
 const ChannelToneButton kToneButtonRoles[] = {
-    {1019, true, ChannelToneButton::Ctcss},   {1020, true, ChannelToneButton::Dcs},
-    {1021, true, ChannelToneButton::TwoTone}, {1022, false, ChannelToneButton::Ctcss},
-    {1023, false, ChannelToneButton::Dcs},
+    {ChannelDlgId::RxCtcssButton, true, ChannelToneButton::Ctcss},
+    {ChannelDlgId::RxDcsButton, true, ChannelToneButton::Dcs},
+    {ChannelDlgId::RxTwoToneButton, true, ChannelToneButton::TwoTone},
+    {ChannelDlgId::TxCtcssButton, false, ChannelToneButton::Ctcss},
+    {ChannelDlgId::TxDcsButton, false, ChannelToneButton::Dcs},
 };
 
 CChannelDlg::CChannelDlg(CWQ500View& view)
     : CTemplateDialog(g_Template132, &view), m_view(view), m_pLeave(new CLeaveBoxFilter(this)),
-      m_pChannelBox(Control<QLineEdit>(1006)), m_pRxBox(Control<QLineEdit>(1007)),
-      m_pTxBox(Control<QLineEdit>(1008)) {
+      m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
+      m_pRxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
+      m_pTxBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {
     m_pLeave->Watch(m_pRxBox, [this] { OnRxEntry(); });
     m_pLeave->Watch(m_pTxBox, [this] { OnTxEntry(); });
     connect(m_pChannelBox, &QLineEdit::textEdited, this, [this] { OnChannelChange(); });
-    connect(Control<QCheckBox>(1016), &QCheckBox::clicked, this, [this] { OnScanBox(); });
-    connect(Control<QCheckBox>(1017), &QCheckBox::clicked, this, [this] { OnWidthBox(); });
-    connect(Control<QCheckBox>(1018), &QCheckBox::clicked, this, [this] { OnPowerBox(); });
+    connect(Control<QCheckBox>(ChannelDlgId::ScanOff), &QCheckBox::clicked, this,
+            [this] { OnScanBox(); });
+    connect(Control<QCheckBox>(ChannelDlgId::WidthN), &QCheckBox::clicked, this,
+            [this] { OnWidthBox(); });
+    connect(Control<QCheckBox>(ChannelDlgId::PowerLow), &QCheckBox::clicked, this,
+            [this] { OnPowerBox(); });
     for (const ChannelOptionRadio& radio : kOptionRadios)
         connect(Control<QRadioButton>(radio.id), &QRadioButton::clicked, this,
                 [this, &radio] { OnOption(radio); });
     for (const ChannelToneButton& button : kToneButtonRoles)
         connect(Control<QPushButton>(button.id), &QPushButton::clicked, this,
                 [this, &button] { OnToneButton(button); });
-    Control<QPushButton>(2)->installEventFilter(this);
+    Control<QPushButton>(DlgId::Cancel)->installEventFilter(this);
 }
 
 CChannelDlg::~CChannelDlg() {
@@ -127,7 +139,7 @@ CChannel& CChannelDlg::Channel() {
 bool CChannelDlg::eventFilter(QObject* watched, QEvent* event) {
     // Tab on Cancel moves to the next channel; the Tab then moves the focus as usual.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
-        watched == Control<QPushButton>(2)) {
+        watched == Control<QPushButton>(DlgId::Cancel)) {
         m_bAdvance = true;
         OnChannelChange();
     }
@@ -138,9 +150,9 @@ void CChannelDlg::ReadControls() {
     m_strChannel = m_pChannelBox->text().toStdString();
     m_strRx = m_pRxBox->text().toStdString();
     m_strTx = m_pTxBox->text().toStdString();
-    m_bScanBox = Control<QCheckBox>(1016)->isChecked() ? 1 : 0;
-    m_bWidthBox = Control<QCheckBox>(1017)->isChecked() ? 1 : 0;
-    m_bPowerBox = Control<QCheckBox>(1018)->isChecked() ? 1 : 0;
+    m_bScanBox = Control<QCheckBox>(ChannelDlgId::ScanOff)->isChecked() ? 1 : 0;
+    m_bWidthBox = Control<QCheckBox>(ChannelDlgId::WidthN)->isChecked() ? 1 : 0;
+    m_bPowerBox = Control<QCheckBox>(ChannelDlgId::PowerLow)->isChecked() ? 1 : 0;
     m_nRxOption = CheckedPosition(*this, kRxOptionFirst, kRxOptionCount);
     m_nTxOption = CheckedPosition(*this, kTxOptionFirst, kTxOptionCount);
 }
@@ -151,9 +163,9 @@ void CChannelDlg::ShowFields() {
                              std::pair{m_pTxBox, &m_strTx}})
         if (box->text().toStdString() != *text)
             box->setText(QString::fromStdString(*text));
-    auto* scan = Control<QCheckBox>(1016);
-    auto* width = Control<QCheckBox>(1017);
-    auto* power = Control<QCheckBox>(1018);
+    auto* scan = Control<QCheckBox>(ChannelDlgId::ScanOff);
+    auto* width = Control<QCheckBox>(ChannelDlgId::WidthN);
+    auto* power = Control<QCheckBox>(ChannelDlgId::PowerLow);
     scan->setChecked(m_bScanBox != 0);
     scan->setText(m_bScanBox ? "Scan CH ON" : "Scan CH OFF");
     width->setChecked(m_bWidthBox != 0);
@@ -182,12 +194,17 @@ void CChannelDlg::LoadChannel() {
     m_strTx = FrequencyText(ch.m_dTxFreq);
     m_nRxOption = ch.m_nRxOpt;
     m_nTxOption = ch.m_nTxOpt;
-    Control<QPushButton>(1019)->setText(QString::fromStdString(RealText("%5.1f", ch.m_dRxCtcss)));
-    Control<QPushButton>(1020)->setText(QString::fromStdString(PrintfText("%03d", ch.m_nRxDcs)));
-    Control<QPushButton>(1022)->setText(QString::fromStdString(RealText("%5.1f", ch.m_dTxCtcss)));
-    Control<QPushButton>(1023)->setText(QString::fromStdString(PrintfText("%03d", ch.m_nTxDcs)));
+    Control<QPushButton>(ChannelDlgId::RxCtcssButton)
+        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_dRxCtcss)));
+    Control<QPushButton>(ChannelDlgId::RxDcsButton)
+        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_nRxDcs)));
+    Control<QPushButton>(ChannelDlgId::TxCtcssButton)
+        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_dTxCtcss)));
+    Control<QPushButton>(ChannelDlgId::TxDcsButton)
+        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_nTxDcs)));
     if (ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
-        Control<QPushButton>(1021)->setText(QString::fromStdString(ToneGroupText(ch.m_nToneGroup)));
+        Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
+            ->setText(QString::fromStdString(ToneGroupText(ch.m_nToneGroup)));
     ShowFields();
     EnableControls(ch.m_dRxFreq != 0.0);
 }
@@ -213,7 +230,7 @@ void CChannelDlg::EnableControls(bool enable) {
     for (int id : kFlagBoxes)
         Control<QCheckBox>(id)->setEnabled(enable);
     if (!HasPowerSetting(Doc().m_nModel))
-        Control<QCheckBox>(1018)->setEnabled(false);
+        Control<QCheckBox>(ChannelDlgId::PowerLow)->setEnabled(false);
     for (int id = kRxOptionFirst; id < kTxOptionFirst + kTxOptionCount; ++id)
         Control<QRadioButton>(id)->setEnabled(enable);
     if (enable) {
@@ -225,11 +242,11 @@ void CChannelDlg::EnableControls(bool enable) {
 }
 
 void CChannelDlg::ShowToneButtons() {
-    Control<QPushButton>(1019)->setEnabled(m_nRxOption == 1);
-    Control<QPushButton>(1020)->setEnabled(m_nRxOption == 2);
-    Control<QPushButton>(1021)->setEnabled(m_nRxOption == 3);
-    Control<QPushButton>(1022)->setEnabled(m_nTxOption == 1);
-    Control<QPushButton>(1023)->setEnabled(m_nTxOption == 2);
+    Control<QPushButton>(ChannelDlgId::RxCtcssButton)->setEnabled(m_nRxOption == 1);
+    Control<QPushButton>(ChannelDlgId::RxDcsButton)->setEnabled(m_nRxOption == 2);
+    Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->setEnabled(m_nRxOption == 3);
+    Control<QPushButton>(ChannelDlgId::TxCtcssButton)->setEnabled(m_nTxOption == 1);
+    Control<QPushButton>(ChannelDlgId::TxDcsButton)->setEnabled(m_nTxOption == 2);
 }
 
 void CChannelDlg::ShowChannelRow() {
@@ -416,7 +433,8 @@ void CChannelDlg::OnOption(const ChannelOptionRadio& radio) {
     (radio.receive ? ch.m_nRxOpt : ch.m_nTxOpt) = radio.option;
     if (radio.receive && radio.option == 3) {
         ch.m_nToneGroup = 2;
-        Control<QPushButton>(1021)->setText(QString::fromStdString(ToneGroupText(2)));
+        Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
+            ->setText(QString::fromStdString(ToneGroupText(2)));
     }
     ShowToneButtons();
     ShowChannelRow();

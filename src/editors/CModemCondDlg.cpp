@@ -16,9 +16,10 @@ const DialogPreview kPreview(147, [](CWQ500View& view) { return new CModemCondDl
 
 CModemCondDlg::CModemCondDlg(CWQ500View& view)
     : CTemplateDialog(g_Template147, &view), m_view(view) {
-    connect(Control<QRadioButton>(1009), &QRadioButton::clicked, this,
+    connect(Control<QRadioButton>(ModemCondDlgId::NoModem), &QRadioButton::clicked, this,
             [this] { Choose(kNoModem); });
-    connect(Control<QRadioButton>(1010), &QRadioButton::clicked, this, [this] { Choose(kModem); });
+    connect(Control<QRadioButton>(ModemCondDlgId::Modem), &QRadioButton::clicked, this,
+            [this] { Choose(kModem); });
 }
 
 void CModemCondDlg::Choose(int condition) {

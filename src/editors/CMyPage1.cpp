@@ -66,7 +66,8 @@ std::string OptionText(const CChannel& ch, bool receive) {
 
 CMyPage1::CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
     : CSheetPage(g_Template103, sheetFont, parent), m_view(view),
-      m_pGrid1001(Control<CMSFlexGrid>(1001)), m_pGrid1002(Control<CMSFlexGrid>(1002)) {
+      m_pGrid1001(Control<CMSFlexGrid>(ChannelPageId::Grid)),
+      m_pGrid1002(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
     for (CMSFlexGrid* grid : {m_pGrid1001, m_pGrid1002}) {
         connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
         FillGrid(*grid);

@@ -23,11 +23,15 @@ struct BoxField {
     int CMyPage2::*value;
 };
 const BoxField kBoxes[] = {
-    {1033, &CMyPage2::m_bHangBeep},   {1035, &CMyPage2::m_bBusyLockout},
-    {1040, &CMyPage2::m_bGps},        {1031, &CMyPage2::m_bHangOn},
-    {1036, &CMyPage2::m_bMarkedIdle}, {1025, &CMyPage2::m_bPowerSave},
-    {1024, &CMyPage2::m_bSquelch},    {1034, &CMyPage2::m_bTxToneGen},
-    {1037, &CMyPage2::m_bTxDelay},
+    {SystemPageId::HangBeep, &CMyPage2::m_bHangBeep},
+    {SystemPageId::BusyLockout, &CMyPage2::m_bBusyLockout},
+    {SystemPageId::Gps, &CMyPage2::m_bGps},
+    {SystemPageId::HangOn, &CMyPage2::m_bHangOn},
+    {SystemPageId::MarkedIdle, &CMyPage2::m_bMarkedIdle},
+    {SystemPageId::PowerSave, &CMyPage2::m_bPowerSave},
+    {SystemPageId::Squelch, &CMyPage2::m_bSquelch},
+    {SystemPageId::TxToneGen, &CMyPage2::m_bTxToneGen},
+    {SystemPageId::TxDelay, &CMyPage2::m_bTxDelay},
 };
 
 // What an edit box does when it loses the focus. The typed number x is
@@ -50,22 +54,22 @@ struct EditCheck {
     const char* message;
 };
 const EditCheck kEditChecks[] = {
-    {1044, &CMyPage2::m_strGpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300, false, kKeepStored,
-     true, "%d", "Valid Settings 50 - 300"},
-    {1043, &CMyPage2::m_strGpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10, false, kKeepStored,
-     true, "%d", "Valid Settings 1 - 10"},
-    {1032, &CMyPage2::m_strHangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180, 2000, false, 180,
-     false, "%d", "Valid Settings 180 - 2000 ms"},
-    {1027, &CMyPage2::m_strPowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10, 30, 270, true, 50,
-     true, "%d", "Valid Settings 30 to 270"},
-    {1026, &CMyPage2::m_strPowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20, 400, false, 200,
-     true, "%d", "Valid Settings 20 to 400"},
-    {1039, &CMyPage2::m_strScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000, false, 50, true,
-     "%4d", "Valid Settings 50 - 2000 ms "},
-    {1030, &CMyPage2::m_strTxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990, true, 0, true, "%d",
-     "Valid Settings 10 - 990"},
+    {SystemPageId::GpsDelay, &CMyPage2::m_strGpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300,
+     false, kKeepStored, true, "%d", "Valid Settings 50 - 300"},
+    {SystemPageId::GpsTxTime, &CMyPage2::m_strGpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10,
+     false, kKeepStored, true, "%d", "Valid Settings 1 - 10"},
+    {SystemPageId::HangOnTime, &CMyPage2::m_strHangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180,
+     2000, false, 180, false, "%d", "Valid Settings 180 - 2000 ms"},
+    {SystemPageId::PowerSaveOff, &CMyPage2::m_strPowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10,
+     30, 270, true, 50, true, "%d", "Valid Settings 30 to 270"},
+    {SystemPageId::PowerSaveOn, &CMyPage2::m_strPowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20,
+     400, false, 200, true, "%d", "Valid Settings 20 to 400"},
+    {SystemPageId::ScanSpeed, &CMyPage2::m_strScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000,
+     false, 50, true, "%4d", "Valid Settings 50 - 2000 ms "},
+    {SystemPageId::TxTimeOut, &CMyPage2::m_strTxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990,
+     true, 0, true, "%d", "Valid Settings 10 - 990"},
 };
-constexpr int kTxTimeOutBox = 1030;
+constexpr int kTxTimeOutBox = SystemPageId::TxTimeOut;
 
 // The lists and the position each stores.
 struct ListField {
@@ -73,19 +77,20 @@ struct ListField {
     int32_t CWQ500Doc::*field;
 };
 const ListField kLists[] = {
-    {1041, &CWQ500Doc::m_nPowerSaveDelay},
-    {1038, &CWQ500Doc::m_nScanDelay},
-    {1042, &CWQ500Doc::m_nGpsCycle},
+    {SystemPageId::PowerSaveDelay, &CWQ500Doc::m_nPowerSaveDelay},
+    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay},
+    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle},
 };
 
 // Tick boxes that only store their value and may name it in their caption.
 const CMyPage2::PlainBox kPlainBoxes[] = {
-    {1033, &CMyPage2::m_bHangBeep, &CWQ500Doc::m_bHangBeep, "Beep ON When Hang ON Time",
-     "Beep OFF When Hang ON Time"},
-    {1034, &CMyPage2::m_bTxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
-    {1036, &CMyPage2::m_bMarkedIdle, &CWQ500Doc::m_bMarkedIdle, "Marked Idle ON",
-     "Marked Idle OFF"},
-    {1037, &CMyPage2::m_bTxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF"},
+    {SystemPageId::HangBeep, &CMyPage2::m_bHangBeep, &CWQ500Doc::m_bHangBeep,
+     "Beep ON When Hang ON Time", "Beep OFF When Hang ON Time"},
+    {SystemPageId::TxToneGen, &CMyPage2::m_bTxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
+    {SystemPageId::MarkedIdle, &CMyPage2::m_bMarkedIdle, &CWQ500Doc::m_bMarkedIdle,
+     "Marked Idle ON", "Marked Idle OFF"},
+    {SystemPageId::TxDelay, &CMyPage2::m_bTxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON",
+     "Tx delay OFF"},
 };
 
 const EditCheck* FindEditCheck(int id) {
@@ -102,12 +107,15 @@ QString Decimal(int value) {
 
 CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
     : CSheetPage(g_Template104, sheetFont, parent), m_view(view),
-      m_cbScanDelay(Control<QComboBox>(1038)), m_cbPowerSaveDelay(Control<QComboBox>(1041)),
-      m_cbGpsCycle(Control<QComboBox>(1042)) {
+      m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
+      m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
+      m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)) {
     const std::pair<int, void (CMyPage2::*)()> clickHandlers[] = {
-        {1024, &CMyPage2::OnSquelch}, {1025, &CMyPage2::OnPowerSave},
-        {1031, &CMyPage2::OnHangOn},  {1035, &CMyPage2::OnBusyLockout},
-        {1040, &CMyPage2::OnGps},
+        {SystemPageId::Squelch, &CMyPage2::OnSquelch},
+        {SystemPageId::PowerSave, &CMyPage2::OnPowerSave},
+        {SystemPageId::HangOn, &CMyPage2::OnHangOn},
+        {SystemPageId::BusyLockout, &CMyPage2::OnBusyLockout},
+        {SystemPageId::Gps, &CMyPage2::OnGps},
     };
     for (const auto& [id, handler] : clickHandlers)
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
@@ -115,9 +123,9 @@ CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
     for (const PlainBox& box : kPlainBoxes)
         connect(Control<QAbstractButton>(box.id), &QAbstractButton::clicked, this,
                 [this, &box] { OnPlainBox(box); });
-    connect(Control<QRadioButton>(1028), &QRadioButton::clicked, this,
+    connect(Control<QRadioButton>(SystemPageId::RssiCheck), &QRadioButton::clicked, this,
             [this] { OnSquelchRadio(0); });
-    connect(Control<QRadioButton>(1029), &QRadioButton::clicked, this,
+    connect(Control<QRadioButton>(SystemPageId::BusyPortCheck), &QRadioButton::clicked, this,
             [this] { OnSquelchRadio(1); });
     for (const ListField& list : kLists) {
         QComboBox* combo = Control<QComboBox>(list.id);
@@ -150,9 +158,9 @@ void CMyPage2::ReadControls() {
         this->*box.value = Control<QAbstractButton>(box.id)->isChecked() ? 1 : 0;
     for (const EditCheck& check : kEditChecks)
         this->*check.text = Control<QLineEdit>(check.id)->text();
-    m_nSquelchRadio = Control<QRadioButton>(1028)->isChecked()   ? 0
-                      : Control<QRadioButton>(1029)->isChecked() ? 1
-                                                                 : -1;
+    m_nSquelchRadio = Control<QRadioButton>(SystemPageId::RssiCheck)->isChecked()       ? 0
+                      : Control<QRadioButton>(SystemPageId::BusyPortCheck)->isChecked() ? 1
+                                                                                        : -1;
 }
 
 void CMyPage2::ShowFields() {
@@ -160,7 +168,8 @@ void CMyPage2::ShowFields() {
         Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
     for (const EditCheck& check : kEditChecks)
         Control<QLineEdit>(check.id)->setText(this->*check.text);
-    ShowRadioPair(Control<QRadioButton>(1028), Control<QRadioButton>(1029), m_nSquelchRadio);
+    ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
+                  Control<QRadioButton>(SystemPageId::BusyPortCheck), m_nSquelchRadio);
 }
 
 void CMyPage2::Refresh() {
@@ -172,38 +181,43 @@ void CMyPage2::Refresh() {
     m_bHangOn = doc.m_bHangOn;
     m_bHangBeep = doc.m_bHangBeep;
     m_strHangOnTime = Decimal(doc.m_nHangOnTime);
-    EnableControls(*this, {1032, 1033}, m_bHangOn != 0);
-    SetCaption(*this, 1033,
+    EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, m_bHangOn != 0);
+    SetCaption(*this, SystemPageId::HangBeep,
                m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
 
     if (doc.m_bNewFlag) {
-        EnableControls(*this, {1037}, true);
+        EnableControls(*this, {SystemPageId::TxDelay}, true);
         doc.m_bNewFlag = 0;
     }
     m_bTxDelay = doc.m_bTxDelay;
-    SetCaption(*this, 1037, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
+    SetCaption(*this, SystemPageId::TxDelay, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
 
     m_bTxToneGen = doc.m_bTxToneGen != 0;
 
     m_bBusyLockout = doc.m_bBusyLockout ? 1 : 0;
-    EnableControls(*this, {1036}, m_bBusyLockout != 0);
-    SetCaption(*this, 1035,
+    EnableControls(*this, {SystemPageId::MarkedIdle}, m_bBusyLockout != 0);
+    SetCaption(*this, SystemPageId::BusyLockout,
                m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
     m_bMarkedIdle = m_bBusyLockout ? doc.m_bMarkedIdle : 0;
-    SetCaption(*this, 1036, m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
+    SetCaption(*this, SystemPageId::MarkedIdle,
+               m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
 
     SelectListEntry(m_cbScanDelay, doc.m_nScanDelay);
     m_strScanSpeed = Decimal(doc.m_nScanSpeed);
 
     m_bPowerSave = doc.m_bPowerSave;
-    EnableControls(*this, {1041, 1026, 1027}, m_bPowerSave != 0);
+    EnableControls(
+        *this,
+        {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
+        m_bPowerSave != 0);
     SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
     m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
     m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
 
     m_bGps = doc.m_bGps ? 1 : 0;
-    EnableControls(*this, {1042, 1043, 1044}, m_bGps != 0);
-    SetCaption(*this, 1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
+                   m_bGps != 0);
+    SetCaption(*this, SystemPageId::Gps, m_bGps ? "  GPS Enable" : "  GPS Disable");
     SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
     m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
     m_strGpsDelay = Decimal(doc.m_nGpsDelay);
@@ -217,23 +231,23 @@ void CMyPage2::Refresh() {
 // Squelch box caption and the detection radios it allows. The E models
 // cannot check the busy port: their radio is shown on RSSI level check.
 void CMyPage2::ShowSquelchState() {
-    SetCaption(*this, 1024, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
+    SetCaption(*this, SystemPageId::Squelch, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
     if (!m_bSquelch) {
-        EnableControls(*this, {1028, 1029}, false);
+        EnableControls(*this, {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}, false);
         return;
     }
     const int model = Doc().m_nModel;
     const bool busyPortAllowed = model >= 0 && model <= 3;
-    EnableControls(*this, {1028}, true);
-    EnableControls(*this, {1029}, busyPortAllowed);
+    EnableControls(*this, {SystemPageId::RssiCheck}, true);
+    EnableControls(*this, {SystemPageId::BusyPortCheck}, busyPortAllowed);
     if (!busyPortAllowed)
         m_nSquelchRadio = 0;
 }
 
 void CMyPage2::LockTxDelay() {
     ReadControls();
-    EnableControls(*this, {1037}, false);
-    SetCaption(*this, 1037, "Tx Delay OFF");
+    EnableControls(*this, {SystemPageId::TxDelay}, false);
+    SetCaption(*this, SystemPageId::TxDelay, "Tx Delay OFF");
     m_bTxDelay = 0;
     Doc().m_bTxDelay = 0;
     ShowFields();
@@ -241,7 +255,7 @@ void CMyPage2::LockTxDelay() {
 
 void CMyPage2::UnlockTxDelay() {
     ReadControls();
-    EnableControls(*this, {1037}, true);
+    EnableControls(*this, {SystemPageId::TxDelay}, true);
     ShowFields();
 }
 
@@ -261,7 +275,10 @@ void CMyPage2::OnPowerSave() {
     ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_bPowerSave = m_bPowerSave;
-    EnableControls(*this, {1041, 1026, 1027}, m_bPowerSave != 0);
+    EnableControls(
+        *this,
+        {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
+        m_bPowerSave != 0);
     SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
     m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
     m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
@@ -273,14 +290,14 @@ void CMyPage2::OnHangOn() {
     CWQ500Doc& doc = Doc();
     doc.m_bHangOn = m_bHangOn;
     if (m_bHangOn) {
-        EnableControls(*this, {1032, 1033}, true);
+        EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, true);
         doc.m_nHangOnTime = 180;
         m_strHangOnTime = "180";
-        Control<QLineEdit>(1032)->setFocus();
+        Control<QLineEdit>(SystemPageId::HangOnTime)->setFocus();
     } else {
-        EnableControls(*this, {1032, 1033}, false);
+        EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, false);
         m_bHangBeep = 0;
-        SetCaption(*this, 1033, "Beep OFF When Hang ON Time");
+        SetCaption(*this, SystemPageId::HangBeep, "Beep OFF When Hang ON Time");
     }
     ShowFields();
 }
@@ -288,12 +305,12 @@ void CMyPage2::OnHangOn() {
 void CMyPage2::OnBusyLockout() {
     ReadControls();
     Doc().m_bBusyLockout = m_bBusyLockout;
-    SetCaption(*this, 1035,
+    SetCaption(*this, SystemPageId::BusyLockout,
                m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
-    EnableControls(*this, {1036}, m_bBusyLockout != 0);
+    EnableControls(*this, {SystemPageId::MarkedIdle}, m_bBusyLockout != 0);
     if (!m_bBusyLockout) {
         m_bMarkedIdle = 0;
-        SetCaption(*this, 1036, "Marked Idle OFF");
+        SetCaption(*this, SystemPageId::MarkedIdle, "Marked Idle OFF");
         ShowFields();
     }
 }
@@ -309,8 +326,9 @@ void CMyPage2::OnGps() {
     ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_bGps = m_bGps;
-    SetCaption(*this, 1040, m_bGps ? "  GPS Enable" : "  GPS Disable");
-    EnableControls(*this, {1042, 1043, 1044}, m_bGps != 0);
+    SetCaption(*this, SystemPageId::Gps, m_bGps ? "  GPS Enable" : "  GPS Disable");
+    EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
+                   m_bGps != 0);
     m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
     m_strGpsDelay = Decimal(doc.m_nGpsDelay);
     SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);

@@ -27,9 +27,13 @@ struct BoxField {
     int CMyPage3::*value;
 };
 const BoxField kBoxes[] = {
-    {1050, &CMyPage3::m_bBaseBlock}, {1046, &CMyPage3::m_bFFSK},      {1045, &CMyPage3::m_bGMSK},
-    {1060, &CMyPage3::m_bInitData},  {1059, &CMyPage3::m_bTxForcing}, {1064, &CMyPage3::m_bModem},
-    {1102, &CMyPage3::m_bAFSK},
+    {ModemPageId::BaseBlock, &CMyPage3::m_bBaseBlock},
+    {ModemPageId::Ffsk, &CMyPage3::m_bFFSK},
+    {ModemPageId::Gmsk, &CMyPage3::m_bGMSK},
+    {ModemPageId::InitData, &CMyPage3::m_bInitData},
+    {ModemPageId::TxForcing, &CMyPage3::m_bTxForcing},
+    {ModemPageId::Modem, &CMyPage3::m_bModem},
+    {ModemPageId::Afsk, &CMyPage3::m_bAFSK},
 };
 
 // The two radio pairs: position 0 is the first radio, 1 the second.
@@ -39,8 +43,8 @@ struct RadioPair {
     int CMyPage3::*value;
 };
 const RadioPair kRadios[] = {
-    {1009, 1010, &CMyPage3::m_nModeRadio},
-    {1104, 1105, &CMyPage3::m_nAfskStandard},
+    {ModemPageId::DumbMode, ModemPageId::AutoMode, &CMyPage3::m_nModeRadio},
+    {ModemPageId::V23, ModemPageId::Bell202, &CMyPage3::m_nAfskStandard},
 };
 
 // The delay boxes: the typed number brought down to 2 ms, accepted up to high.
@@ -52,9 +56,12 @@ struct DelayCheck {
     const char* message;
 };
 const DelayCheck kDelayChecks[] = {
-    {1061, &CMyPage3::m_strTxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16, "Valid Settings 0 - 16 ms"},
-    {1062, &CMyPage3::m_strTxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254, "Valid Settings 0 - 255 ms"},
-    {1063, &CMyPage3::m_strRxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126, "Valid Settings 0 - 127 ms"},
+    {ModemPageId::TxOffDelay, &CMyPage3::m_strTxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16,
+     "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOnDelay, &CMyPage3::m_strTxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254,
+     "Valid Settings 0 - 255 ms"},
+    {ModemPageId::RxOnDelay, &CMyPage3::m_strRxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126,
+     "Valid Settings 0 - 127 ms"},
 };
 constexpr int kDelayStep = 2;
 
@@ -64,11 +71,15 @@ struct ListField {
     int32_t CWQ500Doc::*field;
 };
 const ListField kLists[] = {
-    {1051, &CWQ500Doc::m_nBaseBlock},      {1052, &CWQ500Doc::m_nPreamble},
-    {1053, &CWQ500Doc::m_nWaitBusy},       {1054, &CWQ500Doc::m_nFlowControl},
-    {1055, &CWQ500Doc::m_nTxDelay1},       {1037, &CWQ500Doc::m_nTxDelay2},
-    {1057, &CWQ500Doc::m_nStartBitErrors}, {1049, &CWQ500Doc::m_nBaudS},
-    {1048, &CWQ500Doc::m_nBaudN},
+    {ModemPageId::BaseBlockSize, &CWQ500Doc::m_nBaseBlock},
+    {ModemPageId::Preamble, &CWQ500Doc::m_nPreamble},
+    {ModemPageId::WaitBusy, &CWQ500Doc::m_nWaitBusy},
+    {ModemPageId::FlowControl, &CWQ500Doc::m_nFlowControl},
+    {ModemPageId::TxDelay1, &CWQ500Doc::m_nTxDelay1},
+    {ModemPageId::TxDelay2, &CWQ500Doc::m_nTxDelay2},
+    {ModemPageId::StartBitErrors, &CWQ500Doc::m_nStartBitErrors},
+    {ModemPageId::BaudS, &CWQ500Doc::m_nBaudS},
+    {ModemPageId::BaudN, &CWQ500Doc::m_nBaudN},
 };
 
 // Baud rates each modem type offers, in ascending order (the lists are
@@ -141,22 +152,29 @@ bool AnyChannelScans(const CWQ500Doc& doc) {
 
 CMyPage3::CMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
     : CModemPageBase(g_Template105, sheetFont, parent), m_view(view),
-      m_cbBaudS(Control<QComboBox>(1049)), m_cbBaudN(Control<QComboBox>(1048)),
-      m_cbFlow(Control<QComboBox>(1054)), m_cbBaseBlock(Control<QComboBox>(1051)),
-      m_cbTxDelay2(Control<QComboBox>(1037)) {
+      m_cbBaudS(Control<QComboBox>(ModemPageId::BaudS)),
+      m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
+      m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
+      m_cbBaseBlock(Control<QComboBox>(ModemPageId::BaseBlockSize)),
+      m_cbTxDelay2(Control<QComboBox>(ModemPageId::TxDelay2)) {
     const std::pair<int, void (CMyPage3::*)()> clickHandlers[] = {
-        {1045, &CMyPage3::OnGmsk},      {1046, &CMyPage3::OnFfsk},
-        {1102, &CMyPage3::OnAfsk},      {1064, &CMyPage3::OnModem},
-        {1050, &CMyPage3::OnBaseBlock}, {1009, &CMyPage3::OnDumbMode},
-        {1010, &CMyPage3::OnAutoMode},  {1059, &CMyPage3::OnTxForcing},
-        {1060, &CMyPage3::OnInitData},  {1058, &CMyPage3::OnDefault},
+        {ModemPageId::Gmsk, &CMyPage3::OnGmsk},
+        {ModemPageId::Ffsk, &CMyPage3::OnFfsk},
+        {ModemPageId::Afsk, &CMyPage3::OnAfsk},
+        {ModemPageId::Modem, &CMyPage3::OnModem},
+        {ModemPageId::BaseBlock, &CMyPage3::OnBaseBlock},
+        {ModemPageId::DumbMode, &CMyPage3::OnDumbMode},
+        {ModemPageId::AutoMode, &CMyPage3::OnAutoMode},
+        {ModemPageId::TxForcing, &CMyPage3::OnTxForcing},
+        {ModemPageId::InitData, &CMyPage3::OnInitData},
+        {ModemPageId::Default, &CMyPage3::OnDefault},
     };
     for (const auto& [id, handler] : clickHandlers)
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler = handler] { (this->*handler)(); });
-    connect(Control<QRadioButton>(1104), &QRadioButton::clicked, this,
+    connect(Control<QRadioButton>(ModemPageId::V23), &QRadioButton::clicked, this,
             [this] { OnAfskStandard(0); });
-    connect(Control<QRadioButton>(1105), &QRadioButton::clicked, this,
+    connect(Control<QRadioButton>(ModemPageId::Bell202), &QRadioButton::clicked, this,
             [this] { OnAfskStandard(1); });
     for (const ListField& list : kLists)
         connect(Control<QComboBox>(list.id), &QComboBox::activated, this,
@@ -220,26 +238,40 @@ void CMyPage3::FillFlowControl(bool dumbMode) {
 }
 
 void CMyPage3::ShowCaptions() {
-    SetCaption(*this, 1064, m_bModem ? "Modem Enable" : "Modem Disable");
-    SetCaption(*this, 1059, m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
-    SetCaption(*this, 1060,
+    SetCaption(*this, ModemPageId::Modem, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, ModemPageId::TxForcing,
+               m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
+    SetCaption(*this, ModemPageId::InitData,
                m_bInitData ? "Enable Initializing Data For HT"
                            : "Disable Initializing Data For HT");
 }
 
 void CMyPage3::ApplyNoModem() {
-    EnableControls(*this, {1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063, 1051, 1052, 1053, 1054,
-                           1055, 1058, 1049, 1048, 1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105},
+    EnableControls(*this, {ModemPageId::Gmsk,          ModemPageId::Ffsk,
+                           ModemPageId::Modem,         ModemPageId::DumbMode,
+                           ModemPageId::AutoMode,      ModemPageId::TxOffDelay,
+                           ModemPageId::TxOnDelay,     ModemPageId::RxOnDelay,
+                           ModemPageId::BaseBlockSize, ModemPageId::Preamble,
+                           ModemPageId::WaitBusy,      ModemPageId::FlowControl,
+                           ModemPageId::TxDelay1,      ModemPageId::Default,
+                           ModemPageId::BaudS,         ModemPageId::BaudN,
+                           ModemPageId::TxDelay2,      ModemPageId::TxForcing,
+                           ModemPageId::InitData,      ModemPageId::StartBitErrors,
+                           ModemPageId::BaseBlock,     ModemPageId::Afsk,
+                           ModemPageId::V23,           ModemPageId::Bell202},
                    false);
 }
 
 void CMyPage3::ApplyModem() {
-    EnableControls(
-        *this,
-        {1064, 1009, 1010, 1061, 1062, 1063, 1051, 1053, 1054, 1058, 1037, 1059, 1060, 1057, 1050},
-        true);
+    EnableControls(*this,
+                   {ModemPageId::Modem, ModemPageId::DumbMode, ModemPageId::AutoMode,
+                    ModemPageId::TxOffDelay, ModemPageId::TxOnDelay, ModemPageId::RxOnDelay,
+                    ModemPageId::BaseBlockSize, ModemPageId::WaitBusy, ModemPageId::FlowControl,
+                    ModemPageId::Default, ModemPageId::TxDelay2, ModemPageId::TxForcing,
+                    ModemPageId::InitData, ModemPageId::StartBitErrors, ModemPageId::BaseBlock},
+                   true);
     if (Doc().m_nFlowControl == 0)
-        EnableControls(*this, {1051}, false);
+        EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
 }
 
 void CMyPage3::Refresh() {
@@ -253,16 +285,16 @@ void CMyPage3::Refresh() {
     m_bGMSK = type == ModemType::GMSK;
     m_bFFSK = type == ModemType::FFSK;
     m_bAFSK = type == ModemType::AFSK;
-    EnableControls(*this, {1045}, type == ModemType::None || type == ModemType::GMSK);
-    EnableControls(*this, {1046}, type == ModemType::None || type == ModemType::FFSK);
-    EnableControls(*this, {1102}, type == ModemType::None || type == ModemType::AFSK);
-    EnableControls(*this, {1052}, true);
-    EnableControls(*this, {1104, 1105}, type == ModemType::AFSK);
+    EnableControls(*this, {ModemPageId::Gmsk}, type == ModemType::None || type == ModemType::GMSK);
+    EnableControls(*this, {ModemPageId::Ffsk}, type == ModemType::None || type == ModemType::FFSK);
+    EnableControls(*this, {ModemPageId::Afsk}, type == ModemType::None || type == ModemType::AFSK);
+    EnableControls(*this, {ModemPageId::Preamble}, true);
+    EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, type == ModemType::AFSK);
     m_nAfskStandard = doc.m_bBell202 ? 1 : 0;
     m_bModem = type != ModemType::None && doc.m_bModem;
     if (type != ModemType::None)
         FillBaudLists(type);
-    EnableControls(*this, {1049, 1048}, m_bModem != 0);
+    EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, m_bModem != 0);
     if (!m_bModem) {
         m_cbBaudS->setCurrentIndex(-1);
         m_cbBaudN->setCurrentIndex(-1);
@@ -270,12 +302,12 @@ void CMyPage3::Refresh() {
         SelectListEntry(m_cbBaudS, doc.m_nBaudS);
         SelectListEntry(m_cbBaudN, doc.m_nBaudN);
     }
-    SetCaption(*this, 1064, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, ModemPageId::Modem, m_bModem ? "Modem Enable" : "Modem Disable");
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
     const bool dumb = doc.m_nMode == kDumbMode;
-    EnableControls(*this, {1055, 1053}, !dumb);
+    EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, !dumb);
     FillFlowControl(dumb);
     if (!dumb)
         SelectListEntry(m_cbFlow, doc.m_nFlowControl);
@@ -290,9 +322,9 @@ void CMyPage3::Refresh() {
         this->*check.text = QString::number(doc.*check.field);
 
     ShowFields();
-    SelectListEntry(Control<QComboBox>(1052), doc.m_nPreamble);
-    SelectListEntry(Control<QComboBox>(1053), doc.m_nWaitBusy);
-    SelectListEntry(Control<QComboBox>(1055), doc.m_nTxDelay1);
+    SelectListEntry(Control<QComboBox>(ModemPageId::Preamble), doc.m_nPreamble);
+    SelectListEntry(Control<QComboBox>(ModemPageId::WaitBusy), doc.m_nWaitBusy);
+    SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_nTxDelay1);
     SelectListEntry(m_cbTxDelay2, doc.m_nTxDelay2);
 
     if (doc.m_nModemCondition == 2)
@@ -301,16 +333,16 @@ void CMyPage3::Refresh() {
     m_bTxForcing = doc.m_bTxForcing != 0;
     m_bInitData = doc.m_bInitDataForHT != 0;
     ShowCaptions();
-    SelectListEntry(Control<QComboBox>(1057), doc.m_nStartBitErrors);
+    SelectListEntry(Control<QComboBox>(ModemPageId::StartBitErrors), doc.m_nStartBitErrors);
 
     m_bBaseBlock = doc.m_bBaseBlockOn != 0;
-    EnableControls(*this, {1051}, m_bBaseBlock != 0);
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, m_bBaseBlock != 0);
     SelectListEntry(m_cbBaseBlock, doc.m_nBaseBlock);
 
     if (dumb)
-        EnableControls(*this, {1051, 1053}, false);
+        EnableControls(*this, {ModemPageId::BaseBlockSize, ModemPageId::WaitBusy}, false);
     // The tone-only TX delay means nothing to a GMSK modem.
-    EnableControls(*this, {1037}, type != ModemType::GMSK);
+    EnableControls(*this, {ModemPageId::TxDelay2}, type != ModemType::GMSK);
 
     // NO MODEM: every input control ends disabled; a condition never chosen
     // applies neither layout.
@@ -328,8 +360,8 @@ void CMyPage3::ShowModemDisabled() {
 
 void CMyPage3::ShowModemOff() {
     CWQ500Doc& doc = Doc();
-    SetCaption(*this, 1064, "Modem Disable");
-    EnableControls(*this, {1049, 1048}, false);
+    SetCaption(*this, ModemPageId::Modem, "Modem Disable");
+    EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
     doc.m_bGmskNoticeShown = 0;
     doc.m_bFfskNoticeShown = 0;
     if (CMyPage2* system = CreatedPage2())
@@ -339,8 +371,8 @@ void CMyPage3::ShowModemOff() {
 void CMyPage3::SwitchModemOffForType() {
     m_bModem = 0;
     Doc().m_bModem = 0;
-    SetCaption(*this, 1064, "Modem Disable");
-    EnableControls(*this, {1049, 1048}, false);
+    SetCaption(*this, ModemPageId::Modem, "Modem Disable");
+    EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
 }
 
 void CMyPage3::OnGmsk() {
@@ -348,13 +380,13 @@ void CMyPage3::OnGmsk() {
     CWQ500Doc& doc = Doc();
     doc.m_bGMSK = m_bGMSK;
     if (m_bGMSK) {
-        EnableControls(*this, {1037, 1046, 1102}, false);
-        EnableControls(*this, {1052}, true);
+        EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, false);
+        EnableControls(*this, {ModemPageId::Preamble}, true);
         FillBaudLists(ModemType::GMSK);
         doc.m_nBaudS = kGmskBauds.chosenS;
         doc.m_nBaudN = kGmskBauds.chosenN;
     } else {
-        EnableControls(*this, {1037, 1046, 1102}, true);
+        EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
     }
     ShowFields();
@@ -365,12 +397,12 @@ void CMyPage3::OnFfsk() {
     CWQ500Doc& doc = Doc();
     doc.m_bFFSK = m_bFFSK;
     if (m_bFFSK) {
-        EnableControls(*this, {1045, 1102}, false);
+        EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, false);
         FillBaudLists(ModemType::FFSK);
         doc.m_nBaudS = kFfskBauds.chosenS;
         doc.m_nBaudN = kFfskBauds.chosenN;
     } else {
-        EnableControls(*this, {1045, 1102}, true);
+        EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
         if (CMyPage2* system = CreatedPage2())
             system->UnlockTxDelay();
@@ -384,13 +416,13 @@ void CMyPage3::OnAfsk() {
     ReadControls();
     Doc().m_bAFSK = m_bAFSK;
     if (m_bAFSK) {
-        EnableControls(*this, {1045, 1046}, false);
-        EnableControls(*this, {1104, 1105}, true);
+        EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Ffsk}, false);
+        EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, true);
         m_nAfskStandard = 0;
         FillBaudLists(ModemType::AFSK);
     } else {
-        EnableControls(*this, {1045, 1046}, true);
-        EnableControls(*this, {1104, 1105}, false);
+        EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Ffsk}, true);
+        EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, false);
         SwitchModemOffForType();
     }
     ShowFields();
@@ -425,8 +457,8 @@ void CMyPage3::OnModem() {
     }
     if (m_bModem) {
         ShowToneNotice();
-        SetCaption(*this, 1064, "Modem Enable");
-        EnableControls(*this, {1049, 1048}, true);
+        SetCaption(*this, ModemPageId::Modem, "Modem Enable");
+        EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, true);
         if (doc.m_bFFSK && doc.m_bModem)
             if (CMyPage2* system = CreatedPage2())
                 system->LockTxDelay();
@@ -456,18 +488,18 @@ void CMyPage3::OnBaseBlock() {
     CWQ500Doc& doc = Doc();
     if (m_bBaseBlock) {
         doc.m_bBaseBlockOn = 1;
-        EnableControls(*this, {1051}, true);
+        EnableControls(*this, {ModemPageId::BaseBlockSize}, true);
         if (doc.m_nMode == kDumbMode) {
             ShowMessage("It is not used in Dumb Mode!");
             m_bBaseBlock = 0;
             doc.m_bBaseBlockOn = 0;
-            EnableControls(*this, {1051}, false);
+            EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
         }
     } else {
         // The stored size stays; the list only shows NONE.
         m_cbBaseBlock->setCurrentIndex(0);
         doc.m_bBaseBlockOn = 0;
-        EnableControls(*this, {1051}, false);
+        EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     }
     ShowFields();
 }
@@ -478,7 +510,8 @@ void CMyPage3::OnDumbMode() {
     doc.m_nMode = kDumbMode;
     FillList(m_cbFlow, {"NONE"}, 0);
     doc.m_nFlowControl = 0;
-    EnableControls(*this, {1055, 1051, 1053}, false);
+    EnableControls(
+        *this, {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy}, false);
 }
 
 void CMyPage3::OnAutoMode() {
@@ -487,8 +520,8 @@ void CMyPage3::OnAutoMode() {
     doc.m_nMode = kAutoMode;
     FillList(m_cbFlow, kAutoFlowControls, 1);
     doc.m_nFlowControl = 1;
-    EnableControls(*this, {1051}, doc.m_bBaseBlockOn != 0);
-    EnableControls(*this, {1055, 1053}, true);
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_bBaseBlockOn != 0);
+    EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, true);
 }
 
 void CMyPage3::OnTxForcing() {
@@ -516,9 +549,9 @@ void CMyPage3::OnDefault() {
     doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
     doc.m_nStartBitErrors = 0;
     m_bBaseBlock = 0;
-    EnableControls(*this, {1051}, false);
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     for (const ListField& list : kLists)
-        if (list.id != 1049 && list.id != 1048)
+        if (list.id != ModemPageId::BaudS && list.id != ModemPageId::BaudN)
             SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
     ShowFields();
 }
@@ -536,7 +569,7 @@ void CMyPage3::OnListSelChange(int id) {
             return;
         }
         doc.m_nFlowControl = position;
-        EnableControls(*this, {1051}, position != 0);
+        EnableControls(*this, {ModemPageId::BaseBlockSize}, position != 0);
         if (position == 0) {
             m_cbBaseBlock->setCurrentIndex(0);
             doc.m_nBaseBlock = 0;

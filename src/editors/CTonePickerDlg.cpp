@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/CTonePickerDlg.h"
 
+#include "TonePickerTemplates.h"
 #include "ui/CMSFlexGrid.h"
 
 CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, std::string& result,
                                QWidget* parent)
-    : CTemplateDialog(tpl, parent), m_pGrid(Control<CMSFlexGrid>(1001)),
+    : CTemplateDialog(tpl, parent), m_pGrid(Control<CMSFlexGrid>(TonePickerId::Grid)),
       m_nColumnTwips(columnTwips), m_strResult(result) {
     // The grid's current cell follows the arrow keys as it follows clicks.
     connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {

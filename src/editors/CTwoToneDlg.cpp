@@ -23,12 +23,13 @@ struct TwoToneBox {
 
 namespace {
 const TwoToneBox kBoxes[] = {
-    {1069, &CChannel::m_dToneAFreq, true, true},
-    {1070, &CChannel::m_dToneADur, true, false},
-    {1067, &CChannel::m_dToneBFreq, false, true},
-    {1068, &CChannel::m_dToneBDur, false, false},
+    {TwoToneDlgId::ToneAFreq, &CChannel::m_dToneAFreq, true, true},
+    {TwoToneDlgId::ToneADur, &CChannel::m_dToneADur, true, false},
+    {TwoToneDlgId::ToneBFreq, &CChannel::m_dToneBFreq, false, true},
+    {TwoToneDlgId::ToneBDur, &CChannel::m_dToneBDur, false, false},
 };
-constexpr int kGroupRadios[] = {1009, 1010, 1011}; // tone A, tone B, both
+constexpr int kGroupRadios[] = {TwoToneDlgId::GroupA, TwoToneDlgId::GroupB,
+                                TwoToneDlgId::GroupBoth}; // tone A, tone B, both
 const char* const kGroupTexts[] = {"Tone A", "Tone B", "Both"};
 
 bool IsGroup(int group) {
@@ -70,7 +71,7 @@ void CTwoToneDlg::OnInitDialog() {
     for (const TwoToneBox& box : kBoxes)
         Control<QLineEdit>(box.id)->setText(
             QString::fromStdString(RealText("%4.0f", ch.*box.field)));
-    Control<QLineEdit>(1069)->setFocus();
+    Control<QLineEdit>(TwoToneDlgId::ToneAFreq)->setFocus();
 }
 
 void CTwoToneDlg::OnBoxLeft(const TwoToneBox& box) {

@@ -74,7 +74,9 @@ constexpr int kAnyState = -1;
 
 struct ConsoleCommandRow {
     ConsoleCommand command;
-    int nControlId; // 0 for the start query, sent when the console opens
+    // The console's control (SquelchDlgId, res/ConsoleIds.h); 0 for the start
+    // query, sent when the console opens.
+    int nControlId;
     int nCondition; // kAnyState or the state above
     uint8_t code;   // C
     uint8_t argument;

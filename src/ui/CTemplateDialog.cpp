@@ -8,9 +8,9 @@
 CTemplateDialog::CTemplateDialog(const DialogTemplate& tpl, QWidget* parent) : QDialog(parent) {
     BuildTemplate(tpl, *this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (auto* ok = Control<QAbstractButton>(1))
+    if (auto* ok = Control<QAbstractButton>(DlgId::Ok))
         connect(ok, &QAbstractButton::clicked, this, [this] { OnOK(); });
-    if (auto* cancel = Control<QAbstractButton>(2))
+    if (auto* cancel = Control<QAbstractButton>(DlgId::Cancel))
         connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
 }
 
