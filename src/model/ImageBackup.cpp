@@ -6,7 +6,6 @@
 #include "model/Messages.h"
 #include "model/ModelTable.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -21,14 +20,6 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-std::string ModelTag(int32_t model) {
-    const ModelInfo* info = FindModel(model);
-    if (!info)
-        return "unknown";
-    std::string name = info->listText;
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name;
-}
 } // namespace
 
 std::string BackupFolder() {

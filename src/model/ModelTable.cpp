@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ModelTable.h"
 
+#include <algorithm>
+
 namespace {
 // clang-format off
 const ModelInfo kModels[kModelCount] = {
@@ -18,4 +20,14 @@ const ModelInfo* FindModel(int32_t model) {
     if (model < 0 || model >= kModelCount)
         return nullptr;
     return &kModels[model];
+}
+
+std::string ModelTag(int32_t model) {
+    const ModelInfo* info = FindModel(model);
+    if (!info) {
+        return "unknown";
+    }
+    std::string name = info->listText;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    return name;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 enum class Band { Vhf, Uhf };
 
@@ -20,6 +21,10 @@ constexpr int kModelCount = 6;
 
 // The model's row, or nullptr for an index outside 0..5 (a file may hold any value).
 const ModelInfo* FindModel(int32_t model);
+
+// The model's name without blanks ("WQ610E"), "unknown" outside 0..5: for
+// file names and records.
+std::string ModelTag(int32_t model);
 
 inline bool IsVhfModel(int32_t m) {
     return m == 0 || m == 2 || m == 4;

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -51,4 +52,12 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
     result.out = ReadText(capture.File("out"));
     result.err = ReadText(capture.File("err"));
     return result;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }

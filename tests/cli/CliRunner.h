@@ -13,3 +13,6 @@ struct CliResult {
 
 // Runs TPQ_BIN_DIR/tools/tpq482e-cli with args; stdin reads input (empty: /dev/null).
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string());
+
+// The lines of a program's output, without their newlines.
+std::vector<std::string> Lines(const std::string& text);

@@ -20,14 +20,6 @@ std::vector<uint8_t> ImageBytes() {
     return std::vector<uint8_t>(g_abImage, g_abImage + kImageSize);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);

@@ -50,6 +50,8 @@ static const CliCommand kCommands[] = {
                 "reads it back"),
     CLI_COMMAND("read", CmdRead, "read --port PORT -o FILE.dat [--image IMAGE.bin] [--trace FILE]",
                 "read a radio's configuration (and its raw 448-byte image)"),
+    CLI_COMMAND("log", CmdLog, "log [--since DATE] [--json]",
+                "print the service log of every transfer with a radio (DATE: 2026-12-31[THH:MM])"),
     CLI_COMMAND("set-password", CmdPassword, "set-password [--reset-password]",
                 "change the EEPROM map editor's access password (--reset-password: back to 5283)"),
     CLI_COMMAND("show", CmdShow, "show FILE.dat",

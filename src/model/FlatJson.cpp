@@ -1,0 +1,230 @@
+#include "model/FlatJson.h"
+
+#include <cstdio>
+
+namespace {
+// Character classes of JSON itself, whatever the locale says.
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+int HexValue(char c) {
+    if (IsDigit(c)) {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+} // namespace
+
+CFlatJsonWriter& CFlatJsonWriter::Add(const std::string& name, const std::string& value) {
+    m_fields.emplace_back(name, JsonQuote(value));
+    return *this;
+}
+
+CFlatJsonWriter& CFlatJsonWriter::Add(const std::string& name, int64_t value) {
+    m_fields.emplace_back(name, std::to_string(value));
+    return *this;
+}
+
+std::string CFlatJsonWriter::Text() const {
+    std::string text = "{";
+    for (const auto& [name, value] : m_fields) {
+        if (text.size() > 1) {
+            text += ", ";
+        }
+        text += JsonQuote(name) + ": " + value;
+    }
+    return text + "}";
+}
+
+std::string JsonQuote(const std::string& text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (byte < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+namespace {
+
+class CFlatJsonReader {
+public:
+    explicit CFlatJsonReader(const std::string& text) : m_text(text) {}
+
+    std::optional<std::map<std::string, std::string>> Object() {
+        std::map<std::string, std::string> fields;
+        if (!Expect('{')) {
+            return std::nullopt;
+        }
+        if (!Expect('}')) {
+            do {
+                std::string name, value;
+                if (!String(name) || !Expect(':') || !Value(value)) {
+                    return std::nullopt;
+                }
+                fields[name] = value;
+            } while (Expect(','));
+            if (!Expect('}')) {
+                return std::nullopt;
+            }
+        }
+        SkipBlanks();
+        if (m_pos != m_text.size()) {
+            return std::nullopt;
+        }
+        return fields;
+    }
+
+private:
+    void SkipBlanks() {
+        while (m_pos < m_text.size() && IsBlank(m_text[m_pos])) {
+            ++m_pos;
+        }
+    }
+    bool Expect(char c) {
+        SkipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == c) {
+            ++m_pos;
+            return true;
+        }
+        return false;
+    }
+    bool Value(std::string& value) {
+        SkipBlanks();
+        if (m_pos < m_text.size() && m_text[m_pos] == '"') {
+            return String(value);
+        }
+        const size_t start = m_pos;
+        if (m_pos < m_text.size() && m_text[m_pos] == '-') {
+            ++m_pos;
+        }
+        while (m_pos < m_text.size() && IsDigit(m_text[m_pos])) {
+            ++m_pos;
+        }
+        value = m_text.substr(start, m_pos - start);
+        return !value.empty() && value != "-";
+    }
+    bool String(std::string& out) {
+        out.clear();
+        if (!Expect('"')) {
+            return false;
+        }
+        while (m_pos < m_text.size()) {
+            const char c = m_text[m_pos++];
+            if (c == '"') {
+                return true;
+            }
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (m_pos >= m_text.size()) {
+                return false;
+            }
+            const char e = m_text[m_pos++];
+            switch (e) {
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'u':
+                if (!Unicode(out)) {
+                    return false;
+                }
+                break;
+            default:
+                out += e;
+                break;
+            }
+        }
+        return false;
+    }
+    // \uXXXX (already past the u) as UTF-8; a surrogate pair makes one character.
+    bool Unicode(std::string& out) {
+        unsigned code = 0;
+        if (!Hex4(code)) {
+            return false;
+        }
+        if (code >= 0xD800 && code < 0xDC00 && m_text.compare(m_pos, 2, "\\u") == 0) {
+            m_pos += 2;
+            unsigned low = 0;
+            if (!Hex4(low)) {
+                return false;
+            }
+            code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        }
+        if (code < 0x80) {
+            out += static_cast<char>(code);
+        } else if (code < 0x800) {
+            out += static_cast<char>(0xC0 | (code >> 6));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000) {
+            out += static_cast<char>(0xE0 | (code >> 12));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (code >> 18));
+            out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (code & 0x3F));
+        }
+        return true;
+    }
+    bool Hex4(unsigned& code) {
+        if (m_pos + 4 > m_text.size()) {
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexValue(m_text[m_pos++]);
+            if (digit < 0) {
+                return false;
+            }
+            code = code * 16 + static_cast<unsigned>(digit);
+        }
+        return true;
+    }
+
+    const std::string& m_text;
+    size_t m_pos = 0;
+};
+
+} // namespace
+
+std::optional<std::map<std::string, std::string>> ParseFlatJson(const std::string& text) {
+    return CFlatJsonReader(text).Object();
+}

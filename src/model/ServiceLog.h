@@ -1,0 +1,60 @@
+// The service log: one JSON line for every transfer with a radio (write,
+// read, verify, restore; window and CLI, one radio or many), so a dealer can
+// tell which radio got which configuration, when and with what result.
+// Lines are appended whole with one write() to a file opened O_APPEND, so
+// transfers running in parallel, even in different processes, never
+// interleave.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ServiceRecord {
+    std::string time;         // ISO 8601 local time with zone: 2026-12-31T11:23:32+01:00
+    std::string operation;    // "write", "read", "verify", "restore"
+    std::string port;         // as the user named it: "COM3", "/dev/ttyUSB0"
+    std::string device;       // the /dev/serial/by-id name, else the device path
+    std::string radioVersion; // "1.1"; "" when the radio never told it
+    std::string model;        // "WQ610"
+    std::string file;         // the configuration or image file; "" for none
+    std::string imageSha256;  // of the 448-byte image written or read; "" for none
+    bool ok = false;          // "result": "ok" or "failed"
+    std::string message;      // the transfer's last message, with its detail
+    int64_t durationMs = 0;
+};
+
+// Operation names.
+constexpr const char kOpWrite[] = "write";
+constexpr const char kOpRead[] = "read";
+constexpr const char kOpVerify[] = "verify";
+constexpr const char kOpRestore[] = "restore";
+
+// DataDir()/service-log.jsonl.
+std::string ServiceLogPath();
+
+// "2026-12-31T11:23:32+01:00" for a time in the local zone.
+std::string IsoLocalTime(std::time_t when);
+
+// The record as one JSON object on one line (no newline), and back.
+std::string ServiceRecordJson(const ServiceRecord& record);
+std::optional<ServiceRecord> ParseServiceRecord(const std::string& line);
+
+// Appends the record as one line to the log at path (ServiceLogPath() when
+// empty); false with the system's reason when it could not.
+bool AppendServiceRecord(const ServiceRecord& record, std::string* reason = nullptr,
+                         const std::string& path = std::string());
+
+// The log's records in file order; lines that are not records are counted
+// in *skipped. A missing log is an empty one; false only when it exists and
+// cannot be read.
+bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records, size_t* skipped,
+                    std::string* reason);
+
+// The seconds since the epoch of an ISO 8601 time: "YYYY-MM-DD", optionally
+// "THH:MM" or "THH:MM:SS", optionally a zone "Z" or "+HH:MM" (without one,
+// the local zone). Empty when text is no such time.
+std::optional<std::time_t> ParseIsoTime(const std::string& text);

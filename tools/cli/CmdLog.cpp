@@ -1,0 +1,81 @@
+// The log command: the service log of every transfer with a radio, as a
+// table or as JSON, from a date on.
+#include "CliCommon.h"
+
+#include "model/ServiceLog.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// "6.9": tenths of a second from milliseconds, with no locale in the way.
+std::string Seconds(int64_t ms) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%" PRId64 ".%" PRId64, ms / 1000, ms % 1000 / 100);
+    return text;
+}
+
+void PrintTable(const std::vector<ServiceRecord>& records) {
+    std::printf("%-25s %-12s %-14s %-7s %-7s %-6s %6s  %-20s %s\n", "TIME", "OPERATION", "PORT",
+                "RADIO", "MODEL", "RESULT", "SECS", "FILE", "MESSAGE");
+    for (const ServiceRecord& r : records) {
+        std::printf("%-25s %-12s %-14s %-7s %-7s %-6s %6s  %-20s %s\n", r.time.c_str(),
+                    r.operation.c_str(), r.port.c_str(),
+                    r.radioVersion.empty() ? "-" : r.radioVersion.c_str(),
+                    r.model.empty() ? "-" : r.model.c_str(), r.ok ? "ok" : "failed",
+                    Seconds(r.durationMs).c_str(), r.file.empty() ? "-" : r.file.c_str(),
+                    r.message.c_str());
+    }
+}
+
+void PrintJson(const std::vector<ServiceRecord>& records) {
+    std::printf("[");
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::printf("%s\n  %s", i == 0 ? "" : ",", ServiceRecordJson(records[i]).c_str());
+    }
+    std::printf("%s]\n", records.empty() ? "" : "\n");
+}
+
+} // namespace
+
+int CmdLog(const CliArgs& args) {
+    ParsedArgs parsed;
+    if (!ParseArgs(args, {0, {{"--since", true, false}, {"--json", false, false}}}, parsed)) {
+        return kExitUsage;
+    }
+    std::optional<std::time_t> since;
+    if (parsed.Has("--since")) {
+        since = ParseIsoTime(parsed.Value("--since"));
+        if (!since) {
+            return UsageError("--since needs a date as 2026-12-31 or 2026-12-31T08:00, not \"" +
+                              parsed.Value("--since") + "\"");
+        }
+    }
+    const std::string path = ServiceLogPath();
+    std::vector<ServiceRecord> all;
+    size_t skipped = 0;
+    std::string reason;
+    if (!ReadServiceLog(path, all, &skipped, &reason)) {
+        ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+        return kExitFailure;
+    }
+    if (skipped > 0) {
+        std::fprintf(stderr, "%s: %zu line(s) of %s are not records and were skipped\n",
+                     kProgramName, skipped, path.c_str());
+    }
+    std::vector<ServiceRecord> records;
+    for (ServiceRecord& r : all) {
+        const std::optional<std::time_t> when = ParseIsoTime(r.time);
+        if (!since || (when && *when >= *since)) {
+            records.push_back(std::move(r));
+        }
+    }
+    if (parsed.Has("--json")) {
+        PrintJson(records);
+    } else {
+        PrintTable(records);
+    }
+    return kExitOk;
+}
