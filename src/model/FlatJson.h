@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flat JSON objects (one level of "name": value, values strings or whole
 // numbers), written and read back: the service log's line format. Numbers
 // are whole, so nothing depends on the locale's decimal sign.

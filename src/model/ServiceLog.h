@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service log: one JSON line for every transfer with a radio (write,
 // read, verify, restore; window and CLI, one radio or many), so a dealer can
 // tell which radio got which configuration, when and with what result.

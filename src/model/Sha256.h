@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SHA-256 (FIPS 180-4) of a byte string, for the service log's record of
 // which image went into a radio. Small and self-contained: the libraries the
 // program links have none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli log: the service log as a table and as JSON, from a date on.
 #include "CliRunner.h"
 #include "TestSupport.h"

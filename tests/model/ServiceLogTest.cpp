@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The service log: SHA-256 against the standard's test vectors, records
 // written and read back whatever their texts hold, whole lines from many
 // threads at once, and the times --since accepts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log command: the service log of every transfer with a radio, as a
 // table or as JSON, from a date on.
 #include "CliCommon.h"
