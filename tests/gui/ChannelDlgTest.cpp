@@ -4,8 +4,12 @@
 // whole edit session saved and turned into the radio's image.
 #include "GuiTestSupport.h"
 
+#include "ChannelEditorTemplate.h"
 #include "Commands.h"
+#include "NoticeTemplate.h"
 #include "TestSupport.h"
+#include "TonePickerTemplates.h"
+#include "WarningTemplate.h"
 #include "editors/CChannelDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -53,7 +57,7 @@ protected:
 
     // The user types text into a box (replacing what it held) and then
     // leaves it for another control.
-    void Enter(int id, const QString& text, int leaveTo = 1006) {
+    void Enter(int id, const QString& text, int leaveTo = ChannelDlgId::Channel) {
         QLineEdit* box = Box(id);
         box->setFocus();
         TypeOver(box, text);
@@ -62,12 +66,12 @@ protected:
     }
     // A filled channel with every option in use.
     void FillChannel() {
-        Enter(1007, "150.0125");
-        Ctl<QCheckBox>(1016)->click();
-        Ctl<QCheckBox>(1017)->click();
-        Ctl<QCheckBox>(1018)->click();
-        Ctl<QRadioButton>(1010)->click();
-        Ctl<QRadioButton>(1015)->click();
+        Enter(ChannelDlgId::RxFreq, "150.0125");
+        Ctl<QCheckBox>(ChannelDlgId::ScanOff)->click();
+        Ctl<QCheckBox>(ChannelDlgId::WidthN)->click();
+        Ctl<QCheckBox>(ChannelDlgId::PowerLow)->click();
+        Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->click();
+        Ctl<QRadioButton>(ChannelDlgId::TxDcs)->click();
     }
 
     CChannelDlg* m_pDlg = nullptr;
@@ -88,12 +92,12 @@ TEST_F(ChannelDlgTest, RxEntryFindsItsStepOrRoundsTo12500Hz) {
     UseModel(kWQ610);
     for (const RxCase& c : kRxCases) {
         Edit(3, [&] {
-            Enter(1007, c.entry);
-            EXPECT_EQ(Box(1007)->text(), c.shown) << c.entry;
+            Enter(ChannelDlgId::RxFreq, c.entry);
+            EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), c.shown) << c.entry;
             EXPECT_EQ(Channel(3).m_nStep, c.step) << c.entry;
-            EXPECT_EQ(Box(1008)->text(), c.shown) << c.entry;
+            EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), c.shown) << c.entry;
             EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), c.shown) << c.entry;
-            Enter(1007, "");
+            Enter(ChannelDlgId::RxFreq, "");
         });
     }
 }
@@ -114,13 +118,13 @@ TEST_F(ChannelDlgTest, TxEntryIsTruncatedToTheChannelsStep) {
     UseModel(kWQ610);
     for (const TxCase& c : kTxCases) {
         Edit(5, [&] {
-            Enter(1007, c.rx);
-            Enter(1008, c.tx);
-            EXPECT_EQ(Box(1008)->text(), c.shown) << c.rx << " " << c.tx;
+            Enter(ChannelDlgId::RxFreq, c.rx);
+            Enter(ChannelDlgId::TxFreq, c.tx);
+            EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), c.shown) << c.rx << " " << c.tx;
             EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, c.stored) << c.rx << " " << c.tx;
             EXPECT_EQ(Cell(5, CMyPage1::ColTxFreq), c.shown) << c.rx << " " << c.tx;
             EXPECT_NE(Channel(5).m_dRxFreq, 0.0);
-            Enter(1007, "");
+            Enter(ChannelDlgId::RxFreq, "");
         });
     }
 }
@@ -130,13 +134,13 @@ TEST_F(ChannelDlgTest, TxEntryIsTruncatedToTheChannelsStep) {
 TEST_F(ChannelDlgTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) {
     UseModel(kWQ610);
     Edit(5, [&] {
-        Enter(1007, "150.00625");
-        ASSERT_EQ(QApplication::focusWidget(), Box(1008));
-        Box(1006)->setFocus();
-        Box(1007)->setFocus();
-        Box(1006)->setFocus();
-        EXPECT_EQ(Box(1007)->text(), "150.0062");
-        EXPECT_EQ(Box(1008)->text(), "150.0062");
+        Enter(ChannelDlgId::RxFreq, "150.00625");
+        ASSERT_EQ(QApplication::focusWidget(), Box(ChannelDlgId::TxFreq));
+        Box(ChannelDlgId::Channel)->setFocus();
+        Box(ChannelDlgId::RxFreq)->setFocus();
+        Box(ChannelDlgId::Channel)->setFocus();
+        EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "150.0062");
+        EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "150.0062");
         EXPECT_DOUBLE_EQ(Channel(5).m_dRxFreq, 150.00625);
         EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, 150.00625);
         EXPECT_EQ(Channel(5).m_nStep, 1);
@@ -146,12 +150,12 @@ TEST_F(ChannelDlgTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) 
 TEST_F(ChannelDlgTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
     UseModel(kWQ640);
     Edit(1, [&] {
-        EXPECT_FALSE(Ctl<QRadioButton>(1010)->isEnabled());
-        Enter(1007, "463.3375");
-        EXPECT_EQ(Box(1008)->text(), "463.3375");
+        EXPECT_FALSE(Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->isEnabled());
+        Enter(ChannelDlgId::RxFreq, "463.3375");
+        EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "463.3375");
         EXPECT_DOUBLE_EQ(Channel(1).m_dTxFreq, 463.3375);
-        EXPECT_EQ(QApplication::focusWidget(), Box(1008));
-        EXPECT_TRUE(Ctl<QRadioButton>(1010)->isEnabled());
+        EXPECT_EQ(QApplication::focusWidget(), Box(ChannelDlgId::TxFreq));
+        EXPECT_TRUE(Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->isEnabled());
         EXPECT_EQ(Cell(1, CMyPage1::ColTxFreq), "463.3375");
     });
 }
@@ -163,16 +167,16 @@ TEST_F(ChannelDlgTest, EmptyChannelOpensWithItsControlsDisabled) {
     Channel(6).m_nRxOpt = 1;
     Channel(6).m_nTxOpt = 2;
     Edit(6, [&] {
-        for (int id = 1009; id <= 1023; ++id)
+        for (int id = ChannelDlgId::RxNoOption; id <= ChannelDlgId::TxDcsButton; ++id)
             EXPECT_FALSE(Ctl<QWidget>(id)->isEnabled()) << id;
-        EXPECT_TRUE(Ctl<QRadioButton>(1010)->isChecked());
-        EXPECT_TRUE(Box(1007)->isEnabled());
+        EXPECT_TRUE(Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->isChecked());
+        EXPECT_TRUE(Box(ChannelDlgId::RxFreq)->isEnabled());
     });
 }
 
 TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) {
     UseModel(kWQ610);
-    for (int box : {1007, 1008}) {
+    for (int box : {ChannelDlgId::RxFreq, ChannelDlgId::TxFreq}) {
         Channel(2) = CChannel{};
         Channel(2).m_dRxCtcss = 100.0;
         Channel(2).m_nTxDcs = 754;
@@ -187,10 +191,13 @@ TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) 
             EXPECT_EQ(ch.m_bPowerHigh, 1) << box;
             EXPECT_EQ(ch.m_dRxCtcss, 100.0) << box;
             EXPECT_EQ(ch.m_nTxDcs, 754) << box;
-            EXPECT_TRUE(Box(1007)->text().isEmpty() && Box(1008)->text().isEmpty()) << box;
-            EXPECT_FALSE(Ctl<QCheckBox>(1016)->isChecked() || Ctl<QCheckBox>(1016)->isEnabled());
-            EXPECT_TRUE(Ctl<QRadioButton>(1009)->isChecked() &&
-                        Ctl<QRadioButton>(1013)->isChecked());
+            EXPECT_TRUE(Box(ChannelDlgId::RxFreq)->text().isEmpty() &&
+                        Box(ChannelDlgId::TxFreq)->text().isEmpty())
+                << box;
+            EXPECT_FALSE(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isChecked() ||
+                         Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isEnabled());
+            EXPECT_TRUE(Ctl<QRadioButton>(ChannelDlgId::RxNoOption)->isChecked() &&
+                        Ctl<QRadioButton>(ChannelDlgId::TxNoOption)->isChecked());
             for (int col = CMyPage1::ColRxFreq; col <= CMyPage1::ColPower; ++col)
                 EXPECT_TRUE(Cell(2, col).isEmpty()) << box << " column " << col;
         });
@@ -201,25 +208,26 @@ TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
     UseModel(kWQ640);
     for (bool yes : {true, false}) {
         Edit(4, [&] {
-            Enter(1007, "449.9");
-            EXPECT_EQ(Box(1007)->text(), "449.9000");
+            Enter(ChannelDlgId::RxFreq, "449.9");
+            EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "449.9000");
             EXPECT_EQ(Channel(4).m_nStep, 1);
             EXPECT_EQ(Doc().m_bOutOfBand, 1);
-            EXPECT_EQ(Box(1008)->text(), "449.9000");
-            ModalSeam::SetNextHandler(
-                "136", [yes](QDialog& d) { FindControl<QPushButton>(d, yes ? 1 : 2)->click(); });
-            Box(1008)->setFocus();
-            Box(1006)->setFocus();
+            EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "449.9000");
+            ModalSeam::SetNextHandler("136", [yes](QDialog& d) {
+                FindControl<QPushButton>(d, yes ? NoticeDlgId::Yes : NoticeDlgId::No)->click();
+            });
+            Box(ChannelDlgId::TxFreq)->setFocus();
+            Box(ChannelDlgId::Channel)->setFocus();
             EXPECT_EQ(ModalSeam::Opened().back(), "136");
             const QString kept = yes ? "449.9000" : "";
-            EXPECT_EQ(Box(1007)->text(), kept);
-            EXPECT_EQ(Box(1008)->text(), kept);
+            EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), kept);
+            EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), kept);
             EXPECT_EQ(Cell(4, CMyPage1::ColRxFreq), kept);
             EXPECT_DOUBLE_EQ(Channel(4).m_dRxFreq, yes ? 449.9 : 0.0);
             EXPECT_DOUBLE_EQ(Channel(4).m_dTxFreq, yes ? 449.9 : 0.0);
             EXPECT_EQ(Doc().m_bOutOfBand, yes ? 1 : 0);
             ModalSeam::Reset();
-            Enter(1007, "");
+            Enter(ChannelDlgId::RxFreq, "");
             Doc().m_bOutOfBand = 0;
         });
     }
@@ -240,10 +248,10 @@ TEST_F(ChannelDlgTest, BandCheckByModel) {
     for (const BandCase& c : kBandCases) {
         UseModel(c.model);
         Edit(6, [&] {
-            Enter(1007, c.rx);
+            Enter(ChannelDlgId::RxFreq, c.rx);
             EXPECT_EQ(Doc().m_bOutOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
             Doc().m_bOutOfBand = 0;
-            Enter(1007, "");
+            Enter(ChannelDlgId::RxFreq, "");
         });
     }
 }
@@ -251,8 +259,8 @@ TEST_F(ChannelDlgTest, BandCheckByModel) {
 TEST_F(ChannelDlgTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
     UseModel(kWQ610);
     Edit(7, [&] {
-        Enter(1007, "150.0125");
-        for (int box : {1007, 1008}) {
+        Enter(ChannelDlgId::RxFreq, "150.0125");
+        for (int box : {ChannelDlgId::RxFreq, ChannelDlgId::TxFreq}) {
             MessageBoxSeam::Reset();
             Enter(box, "-150.0125");
             EXPECT_EQ(MessageBoxSeam::ShownTexts(),
@@ -267,11 +275,11 @@ TEST_F(ChannelDlgTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
 TEST_F(ChannelDlgTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
     UseModel(kWQ610);
     Edit(8, [&] {
-        Enter(1008, "150.0125");
+        Enter(ChannelDlgId::TxFreq, "150.0125");
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{"Input Rx Frequency first!"});
-        EXPECT_TRUE(Box(1008)->text().isEmpty());
-        EXPECT_EQ(QApplication::focusWidget(), Box(1007));
+        EXPECT_TRUE(Box(ChannelDlgId::TxFreq)->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), Box(ChannelDlgId::RxFreq));
         EXPECT_EQ(Channel(8).m_dTxFreq, 0.0);
     });
 }
@@ -279,16 +287,16 @@ TEST_F(ChannelDlgTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
 TEST_F(ChannelDlgTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
     UseModel(kWQ610);
     Edit(8, [&] {
-        Box(1008)->setFocus();
-        QTest::keyClicks(Box(1008), "150");
+        Box(ChannelDlgId::TxFreq)->setFocus();
+        QTest::keyClicks(Box(ChannelDlgId::TxFreq), "150");
         // A message box or popup taking the activation does not leave the box.
         for (Qt::FocusReason reason : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
             QFocusEvent out(QEvent::FocusOut, reason);
-            QApplication::sendEvent(Box(1008), &out);
+            QApplication::sendEvent(Box(ChannelDlgId::TxFreq), &out);
         }
         EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
-        EXPECT_EQ(Box(1008)->text(), "150");
-        Box(1006)->setFocus();
+        EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "150");
+        Box(ChannelDlgId::Channel)->setFocus();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{"Input Rx Frequency first!"});
     });
@@ -297,9 +305,9 @@ TEST_F(ChannelDlgTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
 TEST_F(ChannelDlgTest, OkWithTheFocusStillInAnEditedBoxKeepsTheEntry) {
     UseModel(kWQ610);
     Edit(9, [&] {
-        Box(1007)->setFocus();
-        QTest::keyClicks(Box(1007), "150.005");
-        QTest::keyClick(Box(1007), Qt::Key_Return);
+        Box(ChannelDlgId::RxFreq)->setFocus();
+        QTest::keyClicks(Box(ChannelDlgId::RxFreq), "150.005");
+        QTest::keyClick(Box(ChannelDlgId::RxFreq), Qt::Key_Return);
         EXPECT_FALSE(m_pDlg->isVisible());
         EXPECT_DOUBLE_EQ(Channel(9).m_dRxFreq, 150.005);
         EXPECT_EQ(Cell(9, CMyPage1::ColRxFreq), "150.0050");
@@ -311,15 +319,16 @@ TEST_F(ChannelDlgTest, GmskNoticeIsShownOnceForTheToneChoices) {
     Doc().m_bModem = 1;
     Doc().m_bGMSK = 1;
     Edit(1, [&] {
-        Enter(1007, "150.0125");
-        for (int radio : {1010, 1011, 1014, 1015, 1009})
+        Enter(ChannelDlgId::RxFreq, "150.0125");
+        for (int radio : {ChannelDlgId::RxCtcss, ChannelDlgId::RxDcs, ChannelDlgId::TxCtcss,
+                          ChannelDlgId::TxDcs, ChannelDlgId::RxNoOption})
             Ctl<QRadioButton>(radio)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{"Tone isn't used in GMSK modem"});
         EXPECT_EQ(Channel(1).m_nRxOpt, 0);
         EXPECT_EQ(Channel(1).m_nTxOpt, 2);
-        EXPECT_TRUE(Ctl<QPushButton>(1023)->isEnabled());
-        EXPECT_FALSE(Ctl<QPushButton>(1022)->isEnabled());
+        EXPECT_TRUE(Ctl<QPushButton>(ChannelDlgId::TxDcsButton)->isEnabled());
+        EXPECT_FALSE(Ctl<QPushButton>(ChannelDlgId::TxCtcssButton)->isEnabled());
     });
 }
 
@@ -329,15 +338,15 @@ TEST_F(ChannelDlgTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
     Doc().m_bGMSK = 1;
     Doc().m_bFFSK = 1;
     Edit(1, [&] {
-        Enter(1007, "150.0125");
+        Enter(ChannelDlgId::RxFreq, "150.0125");
         Channel(1).m_nToneGroup = 0;
-        Ctl<QRadioButton>(1012)->click();
+        Ctl<QRadioButton>(ChannelDlgId::RxTwoTone)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   (std::vector<std::string>{"Tone isn't used in GMSK modem",
                                             "Two Tone isn't used in FFSK modem"}));
         EXPECT_EQ(Channel(1).m_nRxOpt, 3);
         EXPECT_EQ(Channel(1).m_nToneGroup, 2);
-        EXPECT_EQ(Ctl<QPushButton>(1021)->text(), "Both");
+        EXPECT_EQ(Ctl<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Both");
         EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "Both");
     });
 }
@@ -346,10 +355,11 @@ TEST_F(ChannelDlgTest, PowerBoxOnlyForModelsWithAPowerSetting) {
     for (int model : {kWQ510, kWQ540, kWQ610, kWQ640, kWQ610E, kWQ640E}) {
         UseModel(model);
         Edit(1, [&] {
-            Enter(1007, model % 2 ? "460" : "160");
-            EXPECT_TRUE(Ctl<QCheckBox>(1016)->isEnabled()) << model;
-            EXPECT_EQ(Ctl<QCheckBox>(1018)->isEnabled(), model >= kWQ610) << model;
-            Enter(1007, "");
+            Enter(ChannelDlgId::RxFreq, model % 2 ? "460" : "160");
+            EXPECT_TRUE(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isEnabled()) << model;
+            EXPECT_EQ(Ctl<QCheckBox>(ChannelDlgId::PowerLow)->isEnabled(), model >= kWQ610)
+                << model;
+            Enter(ChannelDlgId::RxFreq, "");
         });
     }
 }
@@ -363,23 +373,23 @@ struct FlagBoxCase {
     const char* cellOff;
 };
 const FlagBoxCase kFlagBoxCases[] = {
-    {1016, CMyPage1::ColScan, "Scan CH ON", "S", "Scan CH OFF", "OFF"},
-    {1017, CMyPage1::ColWidth, "Width 'S'", "S", "Width 'N'", "N"},
-    {1018, CMyPage1::ColPower, "Power High", "High", "Power Low", "Low"},
+    {ChannelDlgId::ScanOff, CMyPage1::ColScan, "Scan CH ON", "S", "Scan CH OFF", "OFF"},
+    {ChannelDlgId::WidthN, CMyPage1::ColWidth, "Width 'S'", "S", "Width 'N'", "N"},
+    {ChannelDlgId::PowerLow, CMyPage1::ColPower, "Power High", "High", "Power Low", "Low"},
 };
 
 TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
     UseModel(kWQ610);
     Edit(3, [&] {
-        Enter(1007, "150.0125");
+        Enter(ChannelDlgId::RxFreq, "150.0125");
         for (const FlagBoxCase& c : kFlagBoxCases) {
             auto* box = Ctl<QCheckBox>(c.box);
             for (bool on : {true, false}) {
                 box->click();
                 const CChannel& ch = Channel(3);
-                const int flag = c.box == 1016   ? ch.m_bScan
-                                 : c.box == 1017 ? ch.m_bWide
-                                                 : ch.m_bPowerHigh;
+                const int flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
+                                 : c.box == ChannelDlgId::WidthN ? ch.m_bWide
+                                                                 : ch.m_bPowerHigh;
                 EXPECT_EQ(flag, on ? 1 : 0) << c.box;
                 EXPECT_EQ(box->text(), on ? c.captionOn : c.captionOff) << c.box;
                 EXPECT_EQ(Cell(3, c.column), on ? c.cellOn : c.cellOff) << c.box;
@@ -393,13 +403,15 @@ TEST_F(ChannelDlgTest, ScanWithTheModemOnAsksTheWarning) {
     for (bool yes : {false, true}) {
         Doc().m_bModem = 1;
         Edit(2, [&] {
-            Enter(1007, "150.0125");
-            ModalSeam::SetNextHandler(
-                "134", [yes](QDialog& d) { FindControl<QPushButton>(d, yes ? 1 : 2)->click(); });
-            Ctl<QCheckBox>(1016)->click();
+            Enter(ChannelDlgId::RxFreq, "150.0125");
+            ModalSeam::SetNextHandler("134", [yes](QDialog& d) {
+                FindControl<QPushButton>(d, yes ? WarningDlgId::Yes : WarningDlgId::No)->click();
+            });
+            Ctl<QCheckBox>(ChannelDlgId::ScanOff)->click();
             EXPECT_EQ(Channel(2).m_bScan, yes ? 1 : 0);
-            EXPECT_EQ(Ctl<QCheckBox>(1016)->isChecked(), yes);
-            EXPECT_EQ(Ctl<QCheckBox>(1016)->text(), yes ? "Scan CH ON" : "Scan CH OFF");
+            EXPECT_EQ(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isChecked(), yes);
+            EXPECT_EQ(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->text(),
+                      yes ? "Scan CH ON" : "Scan CH OFF");
             EXPECT_EQ(Cell(2, CMyPage1::ColScan), yes ? "S" : "OFF");
             EXPECT_EQ(Doc().m_bModem, yes ? 0 : 1);
             EXPECT_EQ(Doc().m_bRequestRefused, 0);
@@ -411,26 +423,26 @@ TEST_F(ChannelDlgTest, TabOnCancelMovesToTheNextChannelAndFrom16ToChannel1) {
     UseModel(kWQ610);
     Channel(1).m_dRxFreq = Channel(1).m_dTxFreq = 151.0;
     Edit(15, [&] {
-        auto* cancel = Ctl<QPushButton>(2);
+        auto* cancel = Ctl<QPushButton>(DlgId::Cancel);
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
-        EXPECT_EQ(Box(1006)->text(), "16");
+        EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "16");
         EXPECT_EQ(Doc().m_nCurChannel, 16);
         EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Out of range channel"});
-        EXPECT_EQ(Box(1006)->text(), "1");
+        EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "1");
         EXPECT_EQ(Doc().m_nCurChannel, 1);
-        EXPECT_EQ(Box(1007)->text(), "151.0000");
+        EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "151.0000");
     });
 }
 
 TEST_F(ChannelDlgTest, TypingInTheChannelBoxReloadsTheCurrentChannel) {
     Edit(4, [&] {
-        Box(1006)->setFocus();
-        QTest::keyClicks(Box(1006), "9");
-        EXPECT_EQ(Box(1006)->text(), "4");
+        Box(ChannelDlgId::Channel)->setFocus();
+        QTest::keyClicks(Box(ChannelDlgId::Channel), "9");
+        EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "4");
         EXPECT_EQ(Doc().m_nCurChannel, 4);
     });
 }
@@ -449,9 +461,10 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
         bool scan, wide, power;
     };
     const Entry entries[] = {
-        {1, "450.0125", "455.0125", 1010, 1015, true, true, true},
-        {2, "463.3375", "", 1011, 1014, false, true, false},
-        {5, "470.005", "470.0074", 1012, 1013, true, false, true},
+        {1, "450.0125", "455.0125", ChannelDlgId::RxCtcss, ChannelDlgId::TxDcs, true, true, true},
+        {2, "463.3375", "", ChannelDlgId::RxDcs, ChannelDlgId::TxCtcss, false, true, false},
+        {5, "470.005", "470.0074", ChannelDlgId::RxTwoTone, ChannelDlgId::TxNoOption, true, false,
+         true},
     };
     for (const Entry& e : entries) {
         ModalSeam::SetNextHandler("132", [e](QDialog& d) {
@@ -462,28 +475,31 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
                 auto* box = dlg.Control<QLineEdit>(id);
                 box->setFocus();
                 TypeOver(box, text);
-                dlg.Control<QWidget>(1006)->setFocus();
+                dlg.Control<QWidget>(ChannelDlgId::Channel)->setFocus();
                 QApplication::processEvents();
             };
-            leave(1007, e.rx);
+            leave(ChannelDlgId::RxFreq, e.rx);
             if (*e.tx)
-                leave(1008, e.tx);
-            for (auto [id, on] : {std::pair{1016, e.scan}, {1017, e.wide}, {1018, e.power}})
+                leave(ChannelDlgId::TxFreq, e.tx);
+            for (auto [id, on] : {std::pair{ChannelDlgId::ScanOff, e.scan},
+                                  {ChannelDlgId::WidthN, e.wide},
+                                  {ChannelDlgId::PowerLow, e.power}})
                 if (on)
                     dlg.Control<QCheckBox>(id)->click();
             ModalSeam::SetNextHandler("139", [](QDialog& p) {
-                auto& grid = *FindControl<CMSFlexGrid>(p, 1001);
+                auto& grid = *FindControl<CMSFlexGrid>(p, TonePickerId::Grid);
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(1, 5));
-                FindControl<QPushButton>(p, 1)->click();
+                FindControl<QPushButton>(p, DlgId::Ok)->click();
             });
-            ModalSeam::SetNextHandler("137",
-                                      [](QDialog& p) { FindControl<QPushButton>(p, 1)->click(); });
+            ModalSeam::SetNextHandler(
+                "137", [](QDialog& p) { FindControl<QPushButton>(p, DlgId::Ok)->click(); });
             dlg.Control<QRadioButton>(e.rxRadio)->click();
             dlg.Control<QRadioButton>(e.txRadio)->click();
-            for (int button : {1019, 1020, 1022, 1023})
+            for (int button : {ChannelDlgId::RxCtcssButton, ChannelDlgId::RxDcsButton,
+                               ChannelDlgId::TxCtcssButton, ChannelDlgId::TxDcsButton})
                 if (dlg.Control<QPushButton>(button)->isEnabled())
                     dlg.Control<QPushButton>(button)->click();
-            dlg.Control<QPushButton>(1)->click();
+            dlg.Control<QPushButton>(DlgId::Ok)->click();
         });
         DoubleClickCell(Grid(), e.channel, CMyPage1::ColRxFreq);
     }

@@ -2,6 +2,7 @@
 // The channel table page: cell texts, colours and the double-click rules.
 #include "GuiTestSupport.h"
 
+#include "WarningTemplate.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 
@@ -179,7 +180,8 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     Doc().m_bModem = 1;
     Page().FillGrid(Page().Grid1001());
 
-    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 2)->click(); });
+    ModalSeam::SetNextHandler(
+        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::No)->click(); });
     DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
     EXPECT_EQ(Channel(6).m_bScan, 0);
@@ -187,7 +189,8 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     EXPECT_EQ(Doc().m_bRequestRefused, 0);
     EXPECT_EQ(Text(Page().Grid1001(), 6, CMyPage1::ColScan), "OFF");
 
-    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 1)->click(); });
+    ModalSeam::SetNextHandler(
+        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
     DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 1);
     EXPECT_EQ(Doc().m_bModem, 0);

@@ -2,7 +2,10 @@
 // The communication dialog against the radio simulator on a pseudo-terminal,
 // listed as a COM port through the "extra_ports" setting and chosen in the
 // Port menu like any port: the real serial port, the real protocol engine.
+#include "CommTemplate.h"
+#include "FormViewTemplate.h"
 #include "GuiTestSupport.h"
+#include "MapEditTemplate.h"
 #include "SimulatorHarness.h"
 
 #include "Commands.h"
@@ -106,7 +109,7 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
     StartWithRadio();
     Bytes image;
     RunCommunication([&](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         ASSERT_EQ(map.GetRows(), 29);
         ASSERT_EQ(map.GetCols(), 17);
         EXPECT_EQ(CellText(map, 1, 0), "0");
@@ -119,11 +122,11 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
             std::snprintf(cell, sizeof cell, "%02X", image[address]);
             EXPECT_EQ(CellText(map, address / 16 + 1, address % 16 + 1), cell) << address;
         }
-        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
-        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
+        EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
     EXPECT_FALSE(View().m_Port.IsConnected());
@@ -141,20 +144,20 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     Bytes image;
     std::vector<std::string> mapBefore, mapAfter;
     RunCommunication([&](QDialog& dialog) {
-        mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, 1001));
-        Click(dialog, 1095);
-        mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, 1001));
+        mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
+        Click(dialog, CommDlgId::Write);
+        mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         image.assign(g_abImage, g_abImage + kImageSize);
-        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
-        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
+        EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
     EXPECT_EQ(image[16], 2); // version 1.2
     EXPECT_EQ(Doc().m_bWritten, 1);
-    EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1 . 2");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1 . 2");
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
     // The map and the document stay as they were; only the radio changed.
     EXPECT_EQ(mapAfter, mapBefore);
@@ -175,12 +178,12 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     ASSERT_EQ(Doc().m_nModel, 1);
     std::string mapCell;
     RunCommunication([&](QDialog& dialog) {
-        Click(dialog, 1096);
-        mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, 1001), 28, 16);
-        EXPECT_EQ(FindControl<QLabel>(dialog, 1094)->text().toStdString(),
+        Click(dialog, CommDlgId::Read);
+        mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 28, 16);
+        EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
-        EXPECT_TRUE(FindControl<QProgressBar>(dialog, 1097)->isHidden());
-        Click(dialog, 1);
+        EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
@@ -192,8 +195,9 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(Doc().m_nModel, 2);
     EXPECT_EQ(Doc().m_bRead, 0);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
-    EXPECT_EQ(View().Control<QLineEdit>(1004)->text().toStdString(), "VHF 148 - 174 Mhz");
-    EXPECT_EQ(View().Control<QLineEdit>(1005)->text().toStdString(), "1.1");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
+              "VHF 148 - 174 Mhz");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
     EXPECT_EQ(View().m_nRadioVersion, 0x11);
     EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
     CMyPage1& page = View().Sheet()->Page1();
@@ -226,7 +230,7 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     RunCommunication([&](QDialog& dialog) {
         imageBefore.assign(g_abImage, g_abImage + kImageSize);
         Click(dialog, c.button);
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, c.message}));
@@ -244,12 +248,13 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Radio, CommDlgFailureTest,
-    ::testing::Values(FailureCase{"WriteRefused", {"--refuse"}, 1095, "Write Fail!", 0},
-                      FailureCase{"ReadRefused", {"--refuse"}, 1096, "Read Fail!", 0},
-                      FailureCase{"WriteToASilentRadio", {"--silent"}, 1095, kNoRadio, 0},
-                      FailureCase{"ReadFromASilentRadio", {"--silent"}, 1096, kNoRadio, 0},
-                      FailureCase{
-                          "BlockRefusedFourTimes", {"--nak-block", "3"}, 1095, "Write Fail!", 3}),
+    ::testing::Values(
+        FailureCase{"WriteRefused", {"--refuse"}, CommDlgId::Write, "Write Fail!", 0},
+        FailureCase{"ReadRefused", {"--refuse"}, CommDlgId::Read, "Read Fail!", 0},
+        FailureCase{"WriteToASilentRadio", {"--silent"}, CommDlgId::Write, kNoRadio, 0},
+        FailureCase{"ReadFromASilentRadio", {"--silent"}, CommDlgId::Read, kNoRadio, 0},
+        FailureCase{
+            "BlockRefusedFourTimes", {"--nak-block", "3"}, CommDlgId::Write, "Write Fail!", 3}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
 TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
@@ -259,8 +264,8 @@ TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
 
     RunCommunication([&](QDialog& dialog) {
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(dialog, 1095);
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Write);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(
         MessageBoxSeam::ShownTexts(),
@@ -284,17 +289,19 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
         });
         Click(dialog, button);
         shownAfterTransfer = dialog.isVisible();
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_TRUE(openAfterClose);
     EXPECT_TRUE(shownAfterTransfer);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
-              (std::vector<std::string>{kTurnRadioOffAndOn,
-                                        button == 1095 ? "Write Complete!" : "Read Complete!"}));
+              (std::vector<std::string>{kTurnRadioOffAndOn, button == CommDlgId::Write
+                                                                ? "Write Complete!"
+                                                                : "Read Complete!"}));
     EXPECT_FALSE(View().m_Port.IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest, ::testing::Values(1095, 1096),
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest,
+                         ::testing::Values(CommDlgId::Write, CommDlgId::Read),
                          ::testing::PrintToStringParamName());
 
 TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
@@ -347,15 +354,15 @@ TEST(GuiRadioLinkTest, SleepKeepsTheWindowPaintingForTheWholePause) {
 void EditCell(const char* value) {
     ModalSeam::SetNextHandler("152", [value](QDialog& editor) {
         ASSERT_TRUE(ActivateDialogAndWait(editor));
-        QLineEdit* password = FindControl<QLineEdit>(editor, 1099);
+        QLineEdit* password = FindControl<QLineEdit>(editor, MapEditDlgId::Password);
         password->setFocus();
         QTest::keyClicks(password, "5283");
-        QTest::mouseClick(FindControl<QPushButton>(editor, 1100), Qt::LeftButton);
-        QLineEdit* edit = FindControl<QLineEdit>(editor, 1098);
+        QTest::mouseClick(FindControl<QPushButton>(editor, MapEditDlgId::Input), Qt::LeftButton);
+        QLineEdit* edit = FindControl<QLineEdit>(editor, MapEditDlgId::Value);
         ASSERT_TRUE(edit->hasFocus());
         edit->selectAll();
         QTest::keyClicks(edit, value);
-        QTest::mouseClick(FindControl<QPushButton>(editor, 1), Qt::LeftButton);
+        QTest::mouseClick(FindControl<QPushButton>(editor, DlgId::Ok), Qt::LeftButton);
     });
 }
 
@@ -364,34 +371,35 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
     View().m_cbModel->setCurrentIndex(2); // WQ610 takes byte 182 from m_abFactory[12]
     View().OnModelChange();
     RunCommunication([](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         EditCell("3c");
         DoubleClickCell(map, 182 / 16 + 1, 182 % 16 + 1);
         EXPECT_EQ(CellText(map, 182 / 16 + 1, 182 % 16 + 1), "3C");
         EXPECT_EQ(g_abImage[182], 0x3C);
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(Doc().m_abFactory[12], 0x3C);
 
     RunCommunication([](QDialog& dialog) {
-        EXPECT_EQ(CellText(*FindControl<CMSFlexGrid>(dialog, 1001), 182 / 16 + 1, 182 % 16 + 1),
-                  "3C");
-        Click(dialog, 1);
+        EXPECT_EQ(
+            CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 182 / 16 + 1, 182 % 16 + 1),
+            "3C");
+        Click(dialog, CommDlgId::Close);
     });
 }
 
 TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     StartWithRadio();
     RunCommunication([](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, 1001);
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         EditCell("ff");
         DoubleClickCell(map, 1, 1);
         EXPECT_EQ(CellText(map, 1, 1), "FF");
         EXPECT_EQ(g_abImage[0], 0xFF);
-        Click(dialog, 1);
+        Click(dialog, CommDlgId::Close);
     });
     const Bytes edited(g_abImage, g_abImage + kImageSize);
-    RunCommunication([](QDialog& dialog) { Click(dialog, 1); });
+    RunCommunication([](QDialog& dialog) { Click(dialog, CommDlgId::Close); });
     EXPECT_NE(g_abImage[0], 0xFF);
     EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
 }

@@ -5,6 +5,7 @@
 // simulated radio as COM1, selected, and reads and writes it through the
 // communication dialog. When the session ends, the simulator and the folder
 // are gone.
+#include "CommTemplate.h"
 #include "Commands.h"
 #include "app/CMainFrame.h"
 #include "app/CWQ500App.h"
@@ -113,7 +114,7 @@ protected:
     void Communicate(int button) {
         ModalSeam::SetNextHandler("150", [button](QDialog& dialog) {
             FindControl<QPushButton>(dialog, button)->click();
-            FindControl<QPushButton>(dialog, 1)->click();
+            FindControl<QPushButton>(dialog, CommDlgId::Close)->click();
         });
         Frame().Action(Cmd::WriteRead)->trigger();
         Settle();
@@ -126,9 +127,6 @@ protected:
     std::unique_ptr<CWQ500App> m_app;
 };
 
-constexpr int kWrite = 1095;
-constexpr int kRead = 1096;
-
 TEST_F(DemoTest, TheSimulatedRadioIsComOneAndSelected) {
     EXPECT_EQ(Frame().m_nSelectedPort, 0);
     const std::vector<int> portSlots = Frame().FilledSlotPorts();
@@ -137,7 +135,7 @@ TEST_F(DemoTest, TheSimulatedRadioIsComOneAndSelected) {
 }
 
 TEST_F(DemoTest, ReadWriteAndReadAgain) {
-    Communicate(kRead);
+    Communicate(CommDlgId::Read);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
     // The demo radio's sample: a WQ640 with four channels.
@@ -149,13 +147,13 @@ TEST_F(DemoTest, ReadWriteAndReadAgain) {
     Doc().m_Channel[4].m_dRxFreq = 465.0;
     Doc().m_Channel[4].m_dTxFreq = 465.0;
     MessageBoxSeam::Reset();
-    Communicate(kWrite);
+    Communicate(CommDlgId::Write);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
 
     Doc().m_Channel[4].m_dRxFreq = 0.0;
     MessageBoxSeam::Reset();
-    Communicate(kRead);
+    Communicate(CommDlgId::Read);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
     EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 465.0);

@@ -3,6 +3,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "FormViewTemplate.h"
 #include "TestSupport.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -44,7 +45,7 @@ TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
         Channels().FillGrid(Channels().ModelGrid());
         ChooseModel(c.model);
         EXPECT_EQ(Doc().m_nModel, c.model);
-        EXPECT_EQ(View().Control<QLineEdit>(1004)->text().toStdString(), c.band);
+        EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(), c.band);
         EXPECT_EQ(Shown(Channels().Grid1002()), c.powerGrid);
         EXPECT_EQ(Shown(Channels().Grid1001()), !c.powerGrid);
         EXPECT_EQ(View().m_cbPllIc->currentIndex(), c.pllEntry);
@@ -91,7 +92,7 @@ TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(Doc().m_nModel, 1);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
-    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "UHF 450 - 490 Mhz");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
 }
 
 TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
@@ -109,7 +110,7 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Doc().m_nModel, 4);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
-    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "VHF 146 - 174 Mhz");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "VHF 146 - 174 Mhz");
     EXPECT_TRUE(Shown(Channels().Grid1002()));
     EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColRxFreq), "150.0125");
     EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColPower), "High");

@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "ui/DialogTemplate.h"
 
 #include <QAction>
 #include <QLabel>
@@ -145,7 +146,7 @@ TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
         for (QLabel* label : d.findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 texts << label->text();
-        FindControl<QPushButton>(d, 1)->click();
+        FindControl<QPushButton>(d, DlgId::Ok)->click();
     });
     Frame().Action(Cmd::AppAbout)->trigger();
     EXPECT_EQ(ModalSeam::Opened().last(), "100");

@@ -3,6 +3,7 @@
 // password, the hex rules of the value box (taken when the box is really
 // left), the byte 184 rule, and a message box shown while a box is left.
 #include "GuiTestSupport.h"
+#include "MapEditTemplate.h"
 #include "TestSupport.h"
 #include "app/CMapEditDlg.h"
 #include "model/AccessPassword.h"
@@ -52,13 +53,13 @@ protected:
     }
     // The password typed, then INPUT pressed.
     void GivePassword(const QString& text) {
-        Type(1099, text);
-        Press(1100);
+        Type(MapEditDlgId::Password, text);
+        Press(MapEditDlgId::Input);
     }
     // A value typed, then the box left with Tab for the OK button.
     void EnterValue(const QString& text) {
-        Type(1098, text);
-        m_pDlg->Control<QPushButton>(1)->setFocus(Qt::TabFocusReason);
+        Type(MapEditDlgId::Value, text);
+        m_pDlg->Control<QPushButton>(DlgId::Ok)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
 
@@ -77,11 +78,11 @@ TEST_F(MapEditDlgTest, AddressAndValueOfTheCellWithTheValueBoxDisabled) {
         {1, 1, "0x00"}, {12, 9, "0xb8"}, {28, 16, "0x1bf"}, {2, 11, "0x1a"}};
     for (const AddressCase& c : cases) {
         Edit(c.row, c.col, [&] {
-            EXPECT_EQ(Box(1101)->text().toStdString(), c.address);
-            EXPECT_TRUE(Box(1101)->isReadOnly());
-            EXPECT_EQ(Box(1098)->text().toStdString(), "42");
-            EXPECT_FALSE(Box(1098)->isEnabled());
-            EXPECT_EQ(Box(1099)->echoMode(), QLineEdit::Password);
+            EXPECT_EQ(Box(MapEditDlgId::Address)->text().toStdString(), c.address);
+            EXPECT_TRUE(Box(MapEditDlgId::Address)->isReadOnly());
+            EXPECT_EQ(Box(MapEditDlgId::Value)->text().toStdString(), "42");
+            EXPECT_FALSE(Box(MapEditDlgId::Value)->isEnabled());
+            EXPECT_EQ(Box(MapEditDlgId::Password)->echoMode(), QLineEdit::Password);
         });
     }
 }
@@ -104,8 +105,9 @@ TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
         Edit(1, 1, [&] {
             GivePassword(c.typed);
             EXPECT_EQ(m_doc.m_nPassword, c.read) << '"' << c.typed << '"';
-            EXPECT_EQ(Box(1098)->isEnabled(), c.accepted) << '"' << c.typed << '"';
-            EXPECT_TRUE(Box(c.accepted ? 1098 : 1099)->hasFocus()) << '"' << c.typed << '"';
+            EXPECT_EQ(Box(MapEditDlgId::Value)->isEnabled(), c.accepted) << '"' << c.typed << '"';
+            EXPECT_TRUE(Box(c.accepted ? MapEditDlgId::Value : MapEditDlgId::Password)->hasFocus())
+                << '"' << c.typed << '"';
         });
         EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
                                                : std::vector<std::string>{"Wrong password!"})
@@ -118,9 +120,9 @@ TEST_F(MapEditDlgTest, ChangedPasswordReplacesTheDefault) {
     ASSERT_TRUE(SetAccessPassword(4711, &reason)) << reason;
     Edit(1, 1, [&] {
         GivePassword("5283");
-        EXPECT_FALSE(Box(1098)->isEnabled());
+        EXPECT_FALSE(Box(MapEditDlgId::Value)->isEnabled());
         GivePassword("4711");
-        EXPECT_TRUE(Box(1098)->isEnabled());
+        EXPECT_TRUE(Box(MapEditDlgId::Value)->isEnabled());
     });
     ASSERT_TRUE(ResetAccessPassword(&reason)) << reason;
     EXPECT_EQ(m_messages.texts, std::vector<std::string>{"Wrong password!"});
@@ -153,11 +155,12 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
         Edit(1, 2, [&] {
             GivePassword("5283");
             EnterValue(c.typed);
-            shown = Box(1098)->text().toStdString();
+            shown = Box(MapEditDlgId::Value)->text().toStdString();
             // The focus goes where the user sent it, back to the box when it was empty.
             const bool backToTheBox = *c.typed == '\0';
-            EXPECT_TRUE(Box(1098)->hasFocus() == backToTheBox) << '"' << c.typed << '"';
-            m_pDlg->Control<QPushButton>(1)->click();
+            EXPECT_TRUE(Box(MapEditDlgId::Value)->hasFocus() == backToTheBox)
+                << '"' << c.typed << '"';
+            m_pDlg->Control<QPushButton>(DlgId::Ok)->click();
         });
         EXPECT_EQ(m_doc.m_nMapValue, c.value) << '"' << c.typed << '"';
         EXPECT_EQ(m_doc.m_bMapChanged, 1);
@@ -174,7 +177,7 @@ TEST_F(MapEditDlgTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
     Edit(12, 8, [&] { // address 0xb7: no rule
         GivePassword("5283");
         EnterValue("3c");
-        m_pDlg->Control<QPushButton>(2)->click();
+        m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
     });
     EXPECT_EQ(m_doc.m_abFactory[13], 0x11);
 
@@ -182,14 +185,14 @@ TEST_F(MapEditDlgTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
         GivePassword("5283");
         EnterValue("3c");
         EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
-        m_pDlg->Control<QPushButton>(2)->click();
+        m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
     });
     EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
     EXPECT_EQ(m_doc.m_bMapChanged, 0);
 }
 
 TEST_F(MapEditDlgTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
-    Edit(3, 4, [&] { m_pDlg->Control<QPushButton>(1)->click(); });
+    Edit(3, 4, [&] { m_pDlg->Control<QPushButton>(DlgId::Ok)->click(); });
     EXPECT_EQ(m_doc.m_bMapChanged, 1);
     EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
     EXPECT_TRUE(m_messages.texts.empty());
@@ -198,8 +201,8 @@ TEST_F(MapEditDlgTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
 TEST_F(MapEditDlgTest, EnterInTheValueBoxTakesTheEntryOnce) {
     Edit(3, 4, [&] {
         GivePassword("5283");
-        Type(1098, "5a");
-        QTest::keyClick(Box(1098), Qt::Key_Return);
+        Type(MapEditDlgId::Value, "5a");
+        QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
     EXPECT_EQ(m_doc.m_bMapChanged, 1);
     EXPECT_EQ(m_doc.m_nMapValue, 0x5A);
@@ -239,8 +242,8 @@ TEST_F(MapEditDlgBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
             GivePassword("5283");
             EnterValue(typed);
             QTest::qWait(200);
-            EXPECT_EQ(Box(1098)->text().toStdString(), typed);
-            m_pDlg->Control<QPushButton>(2)->click();
+            EXPECT_EQ(Box(MapEditDlgId::Value)->text().toStdString(), typed);
+            m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
         });
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{*typed ? "Wrong Hexa data input" : "Input Hexa code!"});
@@ -252,8 +255,8 @@ TEST_F(MapEditDlgBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
     // The box comes up while the value box still has the focus.
     Edit(1, 2, [&] {
         GivePassword("5283");
-        Type(1098, "g1");
-        QTest::keyClick(Box(1098), Qt::Key_Return);
+        Type(MapEditDlgId::Value, "g1");
+        QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Wrong Hexa data input"});
     EXPECT_EQ(m_doc.m_bMapChanged, 1);

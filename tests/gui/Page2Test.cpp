@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
@@ -23,7 +24,7 @@ namespace {
 class Page2Test : public SheetPageFixture<CMyPage2, &CMySheet::Page2> {
 protected:
     // Enter leaves a box for the tick box 1034.
-    Page2Test() : SheetPageFixture(1034) {}
+    Page2Test() : SheetPageFixture(SystemPageId::TxToneGen) {}
 
     void Tick(int id) {
         if (!Ticked(id))
@@ -52,30 +53,40 @@ struct EditCase {
     bool focusBack;
 };
 const EditCase kEditCases[] = {
-    {1032, "185", &CWQ500Doc::m_nHangOnTime, 180, "180", "", false},
-    {1032, "2005", &CWQ500Doc::m_nHangOnTime, 2000, "2000", "", false},
-    {1032, "175", &CWQ500Doc::m_nHangOnTime, 180, "180", "Valid Settings 180 - 2000 ms", false},
-    {1027, "45", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "", false},
-    {1027, "270", &CWQ500Doc::m_nPowerSaveOff, 270, "270", "", false},
-    {1027, "30", &CWQ500Doc::m_nPowerSaveOff, 30, "30", "", false},
-    {1027, "29", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "Valid Settings 30 to 270", true},
-    {1027, "275", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "Valid Settings 30 to 270", true},
-    {1026, "15", &CWQ500Doc::m_nPowerSaveOn, 200, "200", "Valid Settings 20 to 400", true},
-    {1026, "405", &CWQ500Doc::m_nPowerSaveOn, 400, "400", "", false},
-    {1039, "40", &CWQ500Doc::m_nScanSpeed, 50, "  50", "Valid Settings 50 - 2000 ms ", true},
-    {1039, "1234", &CWQ500Doc::m_nScanSpeed, 1230, "1230", "", false},
-    {1030, "995", &CWQ500Doc::m_nTxTimeOut, 0, "", "Valid Settings 10 - 990", true},
-    {1030, "5", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
-    {1030, "", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
-    {1030, "120", &CWQ500Doc::m_nTxTimeOut, 120, "120", "", false},
-    {1043, "0", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
-    {1043, "11", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
-    {1043, "10", &CWQ500Doc::m_nGpsTxTime, 10, "10", "", false},
-    {1044, "305", &CWQ500Doc::m_nGpsDelay, 300, "300", "", false},
-    {1044, "45", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
+    {SystemPageId::HangOnTime, "185", &CWQ500Doc::m_nHangOnTime, 180, "180", "", false},
+    {SystemPageId::HangOnTime, "2005", &CWQ500Doc::m_nHangOnTime, 2000, "2000", "", false},
+    {SystemPageId::HangOnTime, "175", &CWQ500Doc::m_nHangOnTime, 180, "180",
+     "Valid Settings 180 - 2000 ms", false},
+    {SystemPageId::PowerSaveOff, "45", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "", false},
+    {SystemPageId::PowerSaveOff, "270", &CWQ500Doc::m_nPowerSaveOff, 270, "270", "", false},
+    {SystemPageId::PowerSaveOff, "30", &CWQ500Doc::m_nPowerSaveOff, 30, "30", "", false},
+    {SystemPageId::PowerSaveOff, "29", &CWQ500Doc::m_nPowerSaveOff, 50, "50",
+     "Valid Settings 30 to 270", true},
+    {SystemPageId::PowerSaveOff, "275", &CWQ500Doc::m_nPowerSaveOff, 50, "50",
+     "Valid Settings 30 to 270", true},
+    {SystemPageId::PowerSaveOn, "15", &CWQ500Doc::m_nPowerSaveOn, 200, "200",
+     "Valid Settings 20 to 400", true},
+    {SystemPageId::PowerSaveOn, "405", &CWQ500Doc::m_nPowerSaveOn, 400, "400", "", false},
+    {SystemPageId::ScanSpeed, "40", &CWQ500Doc::m_nScanSpeed, 50, "  50",
+     "Valid Settings 50 - 2000 ms ", true},
+    {SystemPageId::ScanSpeed, "1234", &CWQ500Doc::m_nScanSpeed, 1230, "1230", "", false},
+    {SystemPageId::TxTimeOut, "995", &CWQ500Doc::m_nTxTimeOut, 0, "", "Valid Settings 10 - 990",
+     true},
+    {SystemPageId::TxTimeOut, "5", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
+    {SystemPageId::TxTimeOut, "", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
+    {SystemPageId::TxTimeOut, "120", &CWQ500Doc::m_nTxTimeOut, 120, "120", "", false},
+    {SystemPageId::GpsTxTime, "0", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
+    {SystemPageId::GpsTxTime, "11", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10",
+     true},
+    {SystemPageId::GpsTxTime, "10", &CWQ500Doc::m_nGpsTxTime, 10, "10", "", false},
+    {SystemPageId::GpsDelay, "305", &CWQ500Doc::m_nGpsDelay, 300, "300", "", false},
+    {SystemPageId::GpsDelay, "45", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300",
+     true},
     // Not a number counts as 0; only the first 9 characters are read.
-    {1044, "abc", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
-    {1044, "0000000060", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300", true},
+    {SystemPageId::GpsDelay, "abc", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300",
+     true},
+    {SystemPageId::GpsDelay, "0000000060", &CWQ500Doc::m_nGpsDelay, 120, "120",
+     "Valid Settings 50 - 300", true},
 };
 
 class Page2EditTest : public Page2Test, public ::testing::WithParamInterface<EditCase> {};
@@ -90,7 +101,7 @@ TEST_P(Page2EditTest, LeavingTheBoxChecksStepAndRange) {
         *c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), expected);
     EXPECT_EQ(Ctl<QLineEdit>(c.box)->hasFocus(), c.focusBack);
-    if (c.box == 1030) {
+    if (c.box == SystemPageId::TxTimeOut) {
         EXPECT_EQ(Doc().m_bTxTimeOutOn, c.stored != 0);
     }
 }
@@ -105,31 +116,32 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Page2EditTest, ::testing::ValuesIn(kEditCases), 
 
 TEST_F(Page2Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     EnableEveryBox();
-    Ctl<QLineEdit>(1026)->setText("15"); // would be refused, were its check run
-    QLineEdit* off = Ctl<QLineEdit>(1027);
+    Ctl<QLineEdit>(SystemPageId::PowerSaveOn)
+        ->setText("15"); // would be refused, were its check run
+    QLineEdit* off = Ctl<QLineEdit>(SystemPageId::PowerSaveOff);
     off->setFocus(Qt::MouseFocusReason);
     off->setText("29");
     // A real box this time: it takes the focus from 1026, which the user went to.
-    TabIntoWithRealMessageBox(1026);
+    TabIntoWithRealMessageBox(SystemPageId::PowerSaveOn);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Valid Settings 30 to 270"});
     EXPECT_EQ(Doc().m_nPowerSaveOff, 50);
     EXPECT_EQ(Doc().m_nPowerSaveOn, 200);
-    EXPECT_EQ(Text(1026), "15");
+    EXPECT_EQ(Text(SystemPageId::PowerSaveOn), "15");
     EXPECT_TRUE(off->hasFocus());
 }
 
 TEST_F(Page2Test, InputMethodCommitChecksAtOnce) {
     EnableEveryBox();
-    QLineEdit* edit = Ctl<QLineEdit>(1032);
+    QLineEdit* edit = Ctl<QLineEdit>(SystemPageId::HangOnTime);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
     CommitText(edit, "185");
     EXPECT_EQ(Doc().m_nHangOnTime, 180);
-    EXPECT_EQ(Text(1032), "180");
+    EXPECT_EQ(Text(SystemPageId::HangOnTime), "180");
     EXPECT_TRUE(edit->hasFocus());
 
-    QComboBox* list = Ctl<QComboBox>(1038);
+    QComboBox* list = Ctl<QComboBox>(SystemPageId::ScanDelay);
     CommitText(list, "7");
     EXPECT_EQ(list->currentIndex(), 6);
     EXPECT_EQ(Doc().m_nScanDelay, 6);
@@ -139,24 +151,24 @@ TEST_F(Page2Test, TickingHangOnAlwaysResetsTheTime) {
     Doc().m_nHangOnTime = 1500;
     Doc().m_bHangBeep = 1;
     Page().Refresh();
-    EXPECT_FALSE(Enabled(1032));
-    EXPECT_EQ(Text(1032), "1500");
+    EXPECT_FALSE(Enabled(SystemPageId::HangOnTime));
+    EXPECT_EQ(Text(SystemPageId::HangOnTime), "1500");
 
-    Click(1031);
+    Click(SystemPageId::HangOn);
     EXPECT_EQ(Doc().m_bHangOn, 1);
     EXPECT_EQ(Doc().m_nHangOnTime, 180);
-    EXPECT_EQ(Text(1032), "180");
-    EXPECT_TRUE(Enabled(1032));
-    EXPECT_TRUE(Enabled(1033));
-    EXPECT_TRUE(Ctl<QLineEdit>(1032)->hasFocus());
+    EXPECT_EQ(Text(SystemPageId::HangOnTime), "180");
+    EXPECT_TRUE(Enabled(SystemPageId::HangOnTime));
+    EXPECT_TRUE(Enabled(SystemPageId::HangBeep));
+    EXPECT_TRUE(Ctl<QLineEdit>(SystemPageId::HangOnTime)->hasFocus());
 
     // Unticking clears the beep box on screen only; the stored beep stays.
-    Click(1031);
+    Click(SystemPageId::HangOn);
     EXPECT_EQ(Doc().m_bHangOn, 0);
-    EXPECT_FALSE(Enabled(1032));
-    EXPECT_FALSE(Enabled(1033));
-    EXPECT_FALSE(Ticked(1033));
-    EXPECT_EQ(Caption(1033), "Beep OFF When Hang ON Time");
+    EXPECT_FALSE(Enabled(SystemPageId::HangOnTime));
+    EXPECT_FALSE(Enabled(SystemPageId::HangBeep));
+    EXPECT_FALSE(Ticked(SystemPageId::HangBeep));
+    EXPECT_EQ(Caption(SystemPageId::HangBeep), "Beep OFF When Hang ON Time");
     EXPECT_EQ(Doc().m_bHangBeep, 1);
 }
 
@@ -171,34 +183,34 @@ TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     View().m_cbModel->setCurrentIndex(c.model);
     emit View().m_cbModel->activated(c.model);
     Page();
-    if (Ticked(1024))
-        Click(1024);
-    EXPECT_FALSE(Enabled(1028));
-    EXPECT_FALSE(Enabled(1029));
+    if (Ticked(SystemPageId::Squelch))
+        Click(SystemPageId::Squelch);
+    EXPECT_FALSE(Enabled(SystemPageId::RssiCheck));
+    EXPECT_FALSE(Enabled(SystemPageId::BusyPortCheck));
 
-    Click(1024);
+    Click(SystemPageId::Squelch);
     EXPECT_EQ(Doc().m_bSquelch, 1);
-    EXPECT_EQ(Caption(1024), " Squelch Enable");
-    EXPECT_TRUE(Enabled(1028));
-    EXPECT_EQ(Enabled(1029), c.choosable);
-    Click(1029);
+    EXPECT_EQ(Caption(SystemPageId::Squelch), " Squelch Enable");
+    EXPECT_TRUE(Enabled(SystemPageId::RssiCheck));
+    EXPECT_EQ(Enabled(SystemPageId::BusyPortCheck), c.choosable);
+    Click(SystemPageId::BusyPortCheck);
     EXPECT_EQ(Doc().m_bBusyPortCheck, c.choosable ? 1 : 0);
-    EXPECT_EQ(Ticked(1028), !c.choosable);
-    EXPECT_EQ(Ticked(1029), c.choosable);
+    EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
+    EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
 
     Doc().m_bBusyPortCheck = 1; // as a file or a read may bring it
     Page().Refresh();
-    EXPECT_EQ(Ticked(1028), !c.choosable);
-    EXPECT_EQ(Ticked(1029), c.choosable);
+    EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
+    EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
 
     // With the squelch off the stored check shows, disabled; ticking the box
     // again puts an E model on RSSI level check without writing the document.
-    Click(1024);
+    Click(SystemPageId::Squelch);
     Page().Refresh();
-    EXPECT_TRUE(Ticked(1029));
-    Click(1024);
-    EXPECT_EQ(Ticked(1028), !c.choosable);
-    EXPECT_EQ(Ticked(1029), c.choosable);
+    EXPECT_TRUE(Ticked(SystemPageId::BusyPortCheck));
+    Click(SystemPageId::Squelch);
+    EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
+    EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
     EXPECT_EQ(Doc().m_bBusyPortCheck, 1);
 }
 INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
@@ -215,25 +227,25 @@ TEST_F(Page2Test, FfskModemLocksTxDelay) {
     Doc().m_bTxDelay = 1;
     CMyPage2& page = Page(); // first shown: locked
     EXPECT_EQ(Doc().m_bPage2Created, 1);
-    EXPECT_FALSE(Enabled(1037));
-    EXPECT_FALSE(Ticked(1037));
-    EXPECT_EQ(Caption(1037), "Tx Delay OFF");
+    EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
+    EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
+    EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx Delay OFF");
     EXPECT_EQ(Doc().m_bTxDelay, 0);
 
     page.UnlockTxDelay();
-    EXPECT_TRUE(Enabled(1037));
-    Click(1037);
+    EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
+    Click(SystemPageId::TxDelay);
     EXPECT_EQ(Doc().m_bTxDelay, 1);
-    EXPECT_EQ(Caption(1037), "Tx delay ON");
+    EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx delay ON");
 
     page.LockTxDelay();
-    EXPECT_FALSE(Enabled(1037));
-    EXPECT_FALSE(Ticked(1037));
+    EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
+    EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
     EXPECT_EQ(Doc().m_bTxDelay, 0);
 
     // File>New gives the box back.
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_TRUE(Enabled(1037));
+    EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
     EXPECT_EQ(Doc().m_bNewFlag, 0);
 }
 
@@ -242,9 +254,9 @@ TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {
     Doc().m_bModem = 0;
     Doc().m_bTxDelay = 1;
     Page();
-    EXPECT_TRUE(Enabled(1037));
-    EXPECT_TRUE(Ticked(1037));
-    EXPECT_EQ(Caption(1037), "Tx Delay ON");
+    EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
+    EXPECT_TRUE(Ticked(SystemPageId::TxDelay));
+    EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx Delay ON");
 }
 
 struct TickCase {
@@ -255,17 +267,33 @@ struct TickCase {
     std::vector<int> dependants; // enabled while ticked
 };
 const TickCase kTickCases[] = {
-    {1024, &CWQ500Doc::m_bSquelch, " Squelch Enable", " Squelch Disable", {1028, 1029}},
-    {1025, &CWQ500Doc::m_bPowerSave, nullptr, nullptr, {1041, 1026, 1027}},
-    {1031, &CWQ500Doc::m_bHangOn, nullptr, nullptr, {1032, 1033}},
-    {1034, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr, {}},
-    {1035,
+    {SystemPageId::Squelch,
+     &CWQ500Doc::m_bSquelch,
+     " Squelch Enable",
+     " Squelch Disable",
+     {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}},
+    {SystemPageId::PowerSave,
+     &CWQ500Doc::m_bPowerSave,
+     nullptr,
+     nullptr,
+     {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff}},
+    {SystemPageId::HangOn,
+     &CWQ500Doc::m_bHangOn,
+     nullptr,
+     nullptr,
+     {SystemPageId::HangOnTime, SystemPageId::HangBeep}},
+    {SystemPageId::TxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr, {}},
+    {SystemPageId::BusyLockout,
      &CWQ500Doc::m_bBusyLockout,
      "Busy Channel Lockout ON",
      "Busy Channel Lockout OFF",
-     {1036}},
-    {1037, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF", {}},
-    {1040, &CWQ500Doc::m_bGps, "  GPS Enable", "  GPS Disable", {1042, 1043, 1044}},
+     {SystemPageId::MarkedIdle}},
+    {SystemPageId::TxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF", {}},
+    {SystemPageId::Gps,
+     &CWQ500Doc::m_bGps,
+     "  GPS Enable",
+     "  GPS Disable",
+     {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay}},
 };
 
 class Page2TickTest : public Page2Test, public ::testing::WithParamInterface<TickCase> {};
@@ -292,28 +320,28 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Page2TickTest, ::testing::ValuesIn(kTickCases),
 
 TEST_F(Page2Test, SecondaryBoxesFollowTheirMasters) {
     Page();
-    Click(1035);
-    Click(1036);
+    Click(SystemPageId::BusyLockout);
+    Click(SystemPageId::MarkedIdle);
     EXPECT_EQ(Doc().m_bMarkedIdle, 1);
-    EXPECT_EQ(Caption(1036), "Marked Idle ON");
-    Click(1031);
-    Click(1033);
+    EXPECT_EQ(Caption(SystemPageId::MarkedIdle), "Marked Idle ON");
+    Click(SystemPageId::HangOn);
+    Click(SystemPageId::HangBeep);
     EXPECT_EQ(Doc().m_bHangBeep, 1);
-    EXPECT_EQ(Caption(1033), "Beep ON When Hang ON Time");
+    EXPECT_EQ(Caption(SystemPageId::HangBeep), "Beep ON When Hang ON Time");
 
     // Unticking the lockout clears Marked Idle on screen; the stored bit stays.
-    Click(1035);
-    EXPECT_FALSE(Ticked(1036));
-    EXPECT_FALSE(Enabled(1036));
-    EXPECT_EQ(Caption(1036), "Marked Idle OFF");
+    Click(SystemPageId::BusyLockout);
+    EXPECT_FALSE(Ticked(SystemPageId::MarkedIdle));
+    EXPECT_FALSE(Enabled(SystemPageId::MarkedIdle));
+    EXPECT_EQ(Caption(SystemPageId::MarkedIdle), "Marked Idle OFF");
     EXPECT_EQ(Doc().m_bMarkedIdle, 1);
 
     // Refresh shows the stored beep, disabled while hang-on is off.
-    Click(1031);
+    Click(SystemPageId::HangOn);
     Page().Refresh();
-    EXPECT_TRUE(Ticked(1033));
-    EXPECT_FALSE(Enabled(1033));
-    EXPECT_EQ(Caption(1033), "Beep ON When Hang ON Time");
+    EXPECT_TRUE(Ticked(SystemPageId::HangBeep));
+    EXPECT_FALSE(Enabled(SystemPageId::HangBeep));
+    EXPECT_EQ(Caption(SystemPageId::HangBeep), "Beep ON When Hang ON Time");
 }
 
 struct ListCase {
@@ -322,9 +350,11 @@ struct ListCase {
     int32_t outside;
 };
 const ListCase kListCases[] = {
-    {1038, &CWQ500Doc::m_nScanDelay, -1},     {1038, &CWQ500Doc::m_nScanDelay, 15},
-    {1042, &CWQ500Doc::m_nGpsCycle, -1},      {1042, &CWQ500Doc::m_nGpsCycle, 30},
-    {1041, &CWQ500Doc::m_nPowerSaveDelay, 7},
+    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay, -1},
+    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay, 15},
+    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle, -1},
+    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle, 30},
+    {SystemPageId::PowerSaveDelay, &CWQ500Doc::m_nPowerSaveDelay, 7},
 };
 class Page2ListTest : public Page2Test, public ::testing::WithParamInterface<ListCase> {};
 
@@ -364,24 +394,25 @@ TEST_F(Page2Test, RefreshShowsTheDocument) {
     doc.m_nGpsTxTime = 9;
     doc.m_nGpsDelay = 250;
     Page().Refresh();
-    EXPECT_EQ(Text(1030), "0");
+    EXPECT_EQ(Text(SystemPageId::TxTimeOut), "0");
     EXPECT_EQ(doc.m_bTxTimeOutOn, 0);
-    EXPECT_EQ(Text(1039), "70");
-    EXPECT_EQ(Ctl<QComboBox>(1038)->currentText(), "10");
-    EXPECT_FALSE(Ticked(1025));
-    for (int id : {1041, 1026, 1027})
+    EXPECT_EQ(Text(SystemPageId::ScanSpeed), "70");
+    EXPECT_EQ(Ctl<QComboBox>(SystemPageId::ScanDelay)->currentText(), "10");
+    EXPECT_FALSE(Ticked(SystemPageId::PowerSave));
+    for (int id :
+         {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff})
         EXPECT_FALSE(Enabled(id)) << id;
-    EXPECT_EQ(Ctl<QComboBox>(1041)->currentText(), "3");
-    EXPECT_EQ(Text(1026), "150");
-    EXPECT_EQ(Text(1027), "90");
-    EXPECT_EQ(Caption(1040), "  GPS Enable");
-    EXPECT_EQ(Ctl<QComboBox>(1042)->currentText(), "24");
-    EXPECT_EQ(Text(1043), "9");
-    EXPECT_EQ(Text(1044), "250");
+    EXPECT_EQ(Ctl<QComboBox>(SystemPageId::PowerSaveDelay)->currentText(), "3");
+    EXPECT_EQ(Text(SystemPageId::PowerSaveOn), "150");
+    EXPECT_EQ(Text(SystemPageId::PowerSaveOff), "90");
+    EXPECT_EQ(Caption(SystemPageId::Gps), "  GPS Enable");
+    EXPECT_EQ(Ctl<QComboBox>(SystemPageId::GpsCycle)->currentText(), "24");
+    EXPECT_EQ(Text(SystemPageId::GpsTxTime), "9");
+    EXPECT_EQ(Text(SystemPageId::GpsDelay), "250");
 
     doc.m_bTxTimeOutOn = 1;
     Page().Refresh();
-    EXPECT_EQ(Text(1030), "300");
+    EXPECT_EQ(Text(SystemPageId::TxTimeOut), "300");
 }
 
 // One bit field of the image: width bits from lowBit.
@@ -395,19 +426,21 @@ struct ImageExpectation {
 
 TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
     Page();
-    for (int box : {1024, 1025, 1031, 1033, 1034, 1035, 1036, 1037, 1040})
+    for (int box : {SystemPageId::Squelch, SystemPageId::PowerSave, SystemPageId::HangOn,
+                    SystemPageId::HangBeep, SystemPageId::TxToneGen, SystemPageId::BusyLockout,
+                    SystemPageId::MarkedIdle, SystemPageId::TxDelay, SystemPageId::Gps})
         Tick(box);
-    Click(1029);
-    Choose(1041, 2);
-    Choose(1038, 11);
-    Choose(1042, 4);
-    Enter(1026, "150");
-    Enter(1027, "95");
-    Enter(1030, "300");
-    Enter(1032, "505");
-    Enter(1039, "700");
-    Enter(1043, "7");
-    Enter(1044, "200");
+    Click(SystemPageId::BusyPortCheck);
+    Choose(SystemPageId::PowerSaveDelay, 2);
+    Choose(SystemPageId::ScanDelay, 11);
+    Choose(SystemPageId::GpsCycle, 4);
+    Enter(SystemPageId::PowerSaveOn, "150");
+    Enter(SystemPageId::PowerSaveOff, "95");
+    Enter(SystemPageId::TxTimeOut, "300");
+    Enter(SystemPageId::HangOnTime, "505");
+    Enter(SystemPageId::ScanSpeed, "700");
+    Enter(SystemPageId::GpsTxTime, "7");
+    Enter(SystemPageId::GpsDelay, "200");
     ASSERT_TRUE(MessageBoxSeam::ShownTexts().empty());
 
     ScratchDir scratch;

@@ -8,7 +8,10 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "ModemCondTemplate.h"
+#include "ModemPageTemplate.h"
 #include "TestSupport.h"
+#include "WarningTemplate.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMyPage3.h"
@@ -28,14 +31,23 @@ namespace {
 using Texts = std::vector<std::string>;
 
 // Every input control of the page.
-const int kInputControls[] = {1045, 1046, 1064, 1009, 1010, 1061, 1062, 1063,
-                              1051, 1052, 1053, 1054, 1055, 1058, 1049, 1048,
-                              1037, 1059, 1060, 1057, 1050, 1102, 1104, 1105};
+const int kInputControls[] = {ModemPageId::Gmsk,          ModemPageId::Ffsk,
+                              ModemPageId::Modem,         ModemPageId::DumbMode,
+                              ModemPageId::AutoMode,      ModemPageId::TxOffDelay,
+                              ModemPageId::TxOnDelay,     ModemPageId::RxOnDelay,
+                              ModemPageId::BaseBlockSize, ModemPageId::Preamble,
+                              ModemPageId::WaitBusy,      ModemPageId::FlowControl,
+                              ModemPageId::TxDelay1,      ModemPageId::Default,
+                              ModemPageId::BaudS,         ModemPageId::BaudN,
+                              ModemPageId::TxDelay2,      ModemPageId::TxForcing,
+                              ModemPageId::InitData,      ModemPageId::StartBitErrors,
+                              ModemPageId::BaseBlock,     ModemPageId::Afsk,
+                              ModemPageId::V23,           ModemPageId::Bell202};
 
 class Page3Test : public SheetPageFixture<CMyPage3, &CMySheet::Page3> {
 protected:
     // Enter leaves a box for the tick box 1059.
-    Page3Test() : SheetPageFixture(1059) {}
+    Page3Test() : SheetPageFixture(ModemPageId::TxForcing) {}
 
     void SetUp() override {
         SheetPageFixture::SetUp();
@@ -56,7 +68,7 @@ protected:
     void ModemOn(int typeBox) {
         Page();
         Click(typeBox);
-        Click(1064);
+        Click(ModemPageId::Modem);
         ASSERT_EQ(Doc().m_bModem, 1);
     }
 };
@@ -72,9 +84,30 @@ struct BaudCase {
     std::vector<int> othersDisabled;
 };
 const BaudCase kBaudCases[] = {
-    {1045, {"4800", "9600"}, {"4800"}, "9600", "4800", 1, 0, {1046, 1102, 1037}},
-    {1046, {"1200", "2400", "4800"}, {"1200", "2400"}, "4800", "2400", 2, 1, {1045, 1102}},
-    {1102, {"1200"}, {"1200"}, "1200", "1200", -1, -1, {1045, 1046}},
+    {ModemPageId::Gmsk,
+     {"4800", "9600"},
+     {"4800"},
+     "9600",
+     "4800",
+     1,
+     0,
+     {ModemPageId::Ffsk, ModemPageId::Afsk, ModemPageId::TxDelay2}},
+    {ModemPageId::Ffsk,
+     {"1200", "2400", "4800"},
+     {"1200", "2400"},
+     "4800",
+     "2400",
+     2,
+     1,
+     {ModemPageId::Gmsk, ModemPageId::Afsk}},
+    {ModemPageId::Afsk,
+     {"1200"},
+     {"1200"},
+     "1200",
+     "1200",
+     -1,
+     -1,
+     {ModemPageId::Gmsk, ModemPageId::Ffsk}},
 };
 class Page3BaudTest : public Page3Test, public ::testing::WithParamInterface<BaudCase> {};
 
@@ -84,31 +117,31 @@ TEST_P(Page3BaudTest, TickingATypeFillsItsBaudLists) {
     Doc().m_nBaudN = 7;
     Page();
     Click(c.typeBox);
-    EXPECT_EQ(Entries(1049), c.bandS);
-    EXPECT_EQ(Entries(1048), c.bandN);
-    EXPECT_EQ(Shown(1049), c.chosenS);
-    EXPECT_EQ(Shown(1048), c.chosenN);
+    EXPECT_EQ(Entries(ModemPageId::BaudS), c.bandS);
+    EXPECT_EQ(Entries(ModemPageId::BaudN), c.bandN);
+    EXPECT_EQ(Shown(ModemPageId::BaudS), c.chosenS);
+    EXPECT_EQ(Shown(ModemPageId::BaudN), c.chosenN);
     EXPECT_EQ(Doc().m_nBaudS, c.storedS < 0 ? 7 : c.storedS);
     EXPECT_EQ(Doc().m_nBaudN, c.storedN < 0 ? 7 : c.storedN);
     for (int id : c.othersDisabled)
         EXPECT_FALSE(Enabled(id)) << id;
     // The modem is still off: the rates wait, disabled.
-    EXPECT_FALSE(Enabled(1049));
-    EXPECT_FALSE(Enabled(1048));
+    EXPECT_FALSE(Enabled(ModemPageId::BaudS));
+    EXPECT_FALSE(Enabled(ModemPageId::BaudN));
 
-    Click(1064);
+    Click(ModemPageId::Modem);
     EXPECT_EQ(Doc().m_bModem, 1);
-    EXPECT_EQ(Caption(1064), "Modem Enable");
-    EXPECT_TRUE(Enabled(1049));
-    EXPECT_TRUE(Enabled(1048));
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
+    EXPECT_TRUE(Enabled(ModemPageId::BaudS));
+    EXPECT_TRUE(Enabled(ModemPageId::BaudN));
 
     // Unticking the type switches the modem off and frees the other types.
     Click(c.typeBox);
     EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_FALSE(Ticked(1064));
-    EXPECT_EQ(Caption(1064), "Modem Disable");
-    EXPECT_FALSE(Enabled(1049));
-    EXPECT_FALSE(Enabled(1048));
+    EXPECT_FALSE(Ticked(ModemPageId::Modem));
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
+    EXPECT_FALSE(Enabled(ModemPageId::BaudS));
+    EXPECT_FALSE(Enabled(ModemPageId::BaudN));
     for (int id : c.othersDisabled)
         EXPECT_TRUE(Enabled(id)) << id;
 }
@@ -119,13 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Types, Page3BaudTest, ::testing::ValuesIn(kBaudCases),
 
 TEST_F(Page3Test, AnotherTypeRefillsTheBaudLists) {
     Page();
-    Click(1046);
-    Click(1046);
-    Click(1045);
-    EXPECT_EQ(Entries(1049), QStringList({"4800", "9600"}));
-    EXPECT_EQ(Entries(1048), QStringList({"4800"}));
-    EXPECT_EQ(Shown(1049), "9600");
-    EXPECT_EQ(Shown(1048), "4800");
+    Click(ModemPageId::Ffsk);
+    Click(ModemPageId::Ffsk);
+    Click(ModemPageId::Gmsk);
+    EXPECT_EQ(Entries(ModemPageId::BaudS), QStringList({"4800", "9600"}));
+    EXPECT_EQ(Entries(ModemPageId::BaudN), QStringList({"4800"}));
+    EXPECT_EQ(Shown(ModemPageId::BaudS), "9600");
+    EXPECT_EQ(Shown(ModemPageId::BaudN), "4800");
     EXPECT_EQ(Doc().m_bFFSK, 0);
     EXPECT_EQ(Doc().m_bGMSK, 1);
 }
@@ -133,45 +166,45 @@ TEST_F(Page3Test, AnotherTypeRefillsTheBaudLists) {
 TEST_F(Page3Test, AfskShowsV23AndStoresTheStandardClicked) {
     Doc().m_bBell202 = 1;
     Page();
-    EXPECT_FALSE(Enabled(1104));
-    EXPECT_FALSE(Enabled(1105));
-    Click(1102);
-    EXPECT_TRUE(Enabled(1104));
-    EXPECT_TRUE(Ticked(1104));
+    EXPECT_FALSE(Enabled(ModemPageId::V23));
+    EXPECT_FALSE(Enabled(ModemPageId::Bell202));
+    Click(ModemPageId::Afsk);
+    EXPECT_TRUE(Enabled(ModemPageId::V23));
+    EXPECT_TRUE(Ticked(ModemPageId::V23));
     EXPECT_EQ(Doc().m_bBell202, 1); // shown only: the standard is stored when clicked
-    Click(1105);
+    Click(ModemPageId::Bell202);
     EXPECT_EQ(Doc().m_bBell202, 1);
-    Click(1104);
+    Click(ModemPageId::V23);
     EXPECT_EQ(Doc().m_bBell202, 0);
-    Click(1102);
-    EXPECT_FALSE(Enabled(1104));
-    EXPECT_FALSE(Enabled(1105));
+    Click(ModemPageId::Afsk);
+    EXPECT_FALSE(Enabled(ModemPageId::V23));
+    EXPECT_FALSE(Enabled(ModemPageId::Bell202));
 }
 
 TEST_F(Page3Test, ModemNeedsAType) {
     Page();
-    Click(1064);
+    Click(ModemPageId::Modem);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"You should select GMSK, FFSK or AFSK!"});
-    EXPECT_FALSE(Ticked(1064));
+    EXPECT_FALSE(Ticked(ModemPageId::Modem));
     EXPECT_EQ(Doc().m_bModem, 0);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty());
 }
 
 TEST_F(Page3Test, GmskDisablesTxDelay2) {
     Page();
-    EXPECT_TRUE(Enabled(1037));
-    ModemOn(1045);
-    EXPECT_FALSE(Enabled(1037));
+    EXPECT_TRUE(Enabled(ModemPageId::TxDelay2));
+    ModemOn(ModemPageId::Gmsk);
+    EXPECT_FALSE(Enabled(ModemPageId::TxDelay2));
     Page().Refresh();
-    EXPECT_FALSE(Enabled(1037));
-    Click(1045);
-    EXPECT_TRUE(Enabled(1037));
+    EXPECT_FALSE(Enabled(ModemPageId::TxDelay2));
+    Click(ModemPageId::Gmsk);
+    EXPECT_TRUE(Enabled(ModemPageId::TxDelay2));
     EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_EQ(Caption(1064), "Modem Disable");
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
 }
 
 struct WarningCase {
-    int button; // 1 YES, 2 NO
+    int button; // WarningDlgId::Yes or No
     int32_t modemAfter;
     int32_t scanAfter;
     const char* caption;
@@ -183,45 +216,47 @@ TEST_P(Page3WarningTest, ModemOnWithScanningChannelsAsksFirst) {
     Doc().m_Channel[2].m_dRxFreq = 460.0125;
     Doc().m_Channel[2].m_bScan = 1;
     Page();
-    Click(1046);
+    Click(ModemPageId::Ffsk);
     ModalSeam::SetNextHandler("134",
                               [&c](QDialog& d) { FindControl<QPushButton>(d, c.button)->click(); });
-    Click(1064);
+    Click(ModemPageId::Modem);
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"134"});
     EXPECT_EQ(Doc().m_bModem, c.modemAfter);
-    EXPECT_EQ(Ticked(1064), c.modemAfter != 0);
-    EXPECT_EQ(Caption(1064), c.caption);
-    EXPECT_EQ(Enabled(1049), c.modemAfter != 0);
+    EXPECT_EQ(Ticked(ModemPageId::Modem), c.modemAfter != 0);
+    EXPECT_EQ(Caption(ModemPageId::Modem), c.caption);
+    EXPECT_EQ(Enabled(ModemPageId::BaudS), c.modemAfter != 0);
     EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
     EXPECT_EQ(Doc().m_bModemRequest, 0);
 
     // Switching the modem off never asks.
     ModalSeam::Reset();
     Doc().m_Channel[2].m_bScan = 1;
-    if (Ticked(1064))
-        Click(1064);
+    if (Ticked(ModemPageId::Modem))
+        Click(ModemPageId::Modem);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty());
     EXPECT_EQ(Doc().m_bModem, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Answers, Page3WarningTest,
-                         ::testing::Values(WarningCase{1, 1, 0, "Modem Enable"},
-                                           WarningCase{2, 0, 1, "Modem Disable"}),
+                         ::testing::Values(WarningCase{WarningDlgId::Yes, 1, 0, "Modem Enable"},
+                                           WarningCase{WarningDlgId::No, 0, 1, "Modem Disable"}),
                          [](const ::testing::TestParamInfo<WarningCase>& info) {
-                             return info.param.button == 1 ? std::string("Yes") : std::string("No");
+                             return info.param.button == WarningDlgId::Yes ? std::string("Yes")
+                                                                           : std::string("No");
                          });
 
 TEST_F(Page3Test, ScanRequestFromTheChannelsShowsTheModemOff) {
-    ModemOn(1046);
+    ModemOn(ModemPageId::Ffsk);
     Doc().m_nCurChannel = 2;
     Doc().m_bScanRequest = 1;
-    ModalSeam::SetNextHandler("134", [](QDialog& d) { FindControl<QPushButton>(d, 1)->click(); });
+    ModalSeam::SetNextHandler(
+        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
     CWarningDlg warning(View());
     EXPECT_EQ(warning.DoModal(), QDialog::Accepted);
     EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_FALSE(Ticked(1064));
-    EXPECT_EQ(Caption(1064), "Modem Disable");
-    EXPECT_FALSE(Enabled(1049));
-    EXPECT_FALSE(Enabled(1048));
+    EXPECT_FALSE(Ticked(ModemPageId::Modem));
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
+    EXPECT_FALSE(Enabled(ModemPageId::BaudS));
+    EXPECT_FALSE(Enabled(ModemPageId::BaudN));
 }
 
 struct NoticeCase {
@@ -233,13 +268,13 @@ struct NoticeCase {
     Texts messages;
 };
 const NoticeCase kNoticeCases[] = {
-    {"GmskCtcssTx", 1045, 3, 0, 1, {"Tone isn't used in GMSK modem"}},
-    {"GmskDcsRx", 1045, 16, 2, 0, {"Tone isn't used in GMSK modem"}},
-    {"GmskTwoTone", 1045, 1, 3, 0, {"Tone isn't used in GMSK modem"}},
-    {"FfskTwoTone", 1046, 5, 3, 0, {"Two Tone isn't used in FFSK modem"}},
-    {"FfskCtcss", 1046, 5, 1, 1, {}},
-    {"AfskTwoTone", 1102, 5, 3, 2, {}},
-    {"GmskNoTones", 1045, 1, 0, 0, {}},
+    {"GmskCtcssTx", ModemPageId::Gmsk, 3, 0, 1, {"Tone isn't used in GMSK modem"}},
+    {"GmskDcsRx", ModemPageId::Gmsk, 16, 2, 0, {"Tone isn't used in GMSK modem"}},
+    {"GmskTwoTone", ModemPageId::Gmsk, 1, 3, 0, {"Tone isn't used in GMSK modem"}},
+    {"FfskTwoTone", ModemPageId::Ffsk, 5, 3, 0, {"Two Tone isn't used in FFSK modem"}},
+    {"FfskCtcss", ModemPageId::Ffsk, 5, 1, 1, {}},
+    {"AfskTwoTone", ModemPageId::Afsk, 5, 3, 2, {}},
+    {"GmskNoTones", ModemPageId::Gmsk, 1, 0, 0, {}},
 };
 class Page3NoticeTest : public Page3Test, public ::testing::WithParamInterface<NoticeCase> {};
 
@@ -255,10 +290,10 @@ TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
     EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, c.rxOpt);
     EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, c.txOpt);
-    EXPECT_EQ(Caption(1064), "Modem Enable");
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // Off again: the channel editor's one-time notices count afresh.
-    Click(1064);
+    Click(ModemPageId::Modem);
     EXPECT_EQ(Doc().m_bGmskNoticeShown, 0);
     EXPECT_EQ(Doc().m_bFfskNoticeShown, 0);
 }
@@ -272,11 +307,11 @@ TEST_F(Page3Test, FfskModemLocksTheSystemPagesTxDelay) {
     View().Sheet()->setCurrentWidget(system); // created
     Doc().m_bTxDelay = 1;
     system->Refresh();
-    ModemOn(1046);
-    EXPECT_FALSE(system->Control<QWidget>(1037)->isEnabled());
+    ModemOn(ModemPageId::Ffsk);
+    EXPECT_FALSE(system->Control<QWidget>(ModemPageId::TxDelay2)->isEnabled());
     EXPECT_EQ(Doc().m_bTxDelay, 0);
-    Click(1064);
-    EXPECT_TRUE(system->Control<QWidget>(1037)->isEnabled());
+    Click(ModemPageId::Modem);
+    EXPECT_TRUE(system->Control<QWidget>(ModemPageId::TxDelay2)->isEnabled());
 }
 
 struct DelayCase {
@@ -287,22 +322,23 @@ struct DelayCase {
     const char* message; // "" = none
 };
 const DelayCase kDelayCases[] = {
-    {1061, "16", &CWQ500Doc::m_nTxOffDelay, 16, ""},
-    {1061, "17", &CWQ500Doc::m_nTxOffDelay, 16, ""},
-    {1061, "18", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
-    {1061, "-1", &CWQ500Doc::m_nTxOffDelay, 0, ""},
-    {1061, "-2", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
-    {1061, "x5", &CWQ500Doc::m_nTxOffDelay, 0, ""},
-    {1062, "9", &CWQ500Doc::m_nTxOnDelay, 8, ""},
-    {1062, "255", &CWQ500Doc::m_nTxOnDelay, 254, ""},
-    {1062, "256", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
-    {1062, "", &CWQ500Doc::m_nTxOnDelay, 0, ""},
+    {ModemPageId::TxOffDelay, "16", &CWQ500Doc::m_nTxOffDelay, 16, ""},
+    {ModemPageId::TxOffDelay, "17", &CWQ500Doc::m_nTxOffDelay, 16, ""},
+    {ModemPageId::TxOffDelay, "18", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOffDelay, "-1", &CWQ500Doc::m_nTxOffDelay, 0, ""},
+    {ModemPageId::TxOffDelay, "-2", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOffDelay, "x5", &CWQ500Doc::m_nTxOffDelay, 0, ""},
+    {ModemPageId::TxOnDelay, "9", &CWQ500Doc::m_nTxOnDelay, 8, ""},
+    {ModemPageId::TxOnDelay, "255", &CWQ500Doc::m_nTxOnDelay, 254, ""},
+    {ModemPageId::TxOnDelay, "256", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
+    {ModemPageId::TxOnDelay, "", &CWQ500Doc::m_nTxOnDelay, 0, ""},
     // Only the first 9 characters count: "000000030".
-    {1062, "0000000300", &CWQ500Doc::m_nTxOnDelay, 30, ""},
-    {1062, "99999999999", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
-    {1063, "127", &CWQ500Doc::m_nRxOnDelay, 126, ""},
-    {1063, "128", &CWQ500Doc::m_nRxOnDelay, 0, "Valid Settings 0 - 127 ms"},
-    {1063, "0", &CWQ500Doc::m_nRxOnDelay, 0, ""},
+    {ModemPageId::TxOnDelay, "0000000300", &CWQ500Doc::m_nTxOnDelay, 30, ""},
+    {ModemPageId::TxOnDelay, "99999999999", &CWQ500Doc::m_nTxOnDelay, 0,
+     "Valid Settings 0 - 255 ms"},
+    {ModemPageId::RxOnDelay, "127", &CWQ500Doc::m_nRxOnDelay, 126, ""},
+    {ModemPageId::RxOnDelay, "128", &CWQ500Doc::m_nRxOnDelay, 0, "Valid Settings 0 - 127 ms"},
+    {ModemPageId::RxOnDelay, "0", &CWQ500Doc::m_nRxOnDelay, 0, ""},
 };
 class Page3DelayTest : public Page3Test, public ::testing::WithParamInterface<DelayCase> {};
 
@@ -327,15 +363,15 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Page3DelayTest, ::testing::ValuesIn(kDelayCases)
 
 TEST_F(Page3Test, RefusedDelaysShowTheirDefaultsAfterARefresh) {
     Page();
-    Enter(1061, "18");
-    Enter(1062, "256");
-    Enter(1063, "128");
+    Enter(ModemPageId::TxOffDelay, "18");
+    Enter(ModemPageId::TxOnDelay, "256");
+    Enter(ModemPageId::RxOnDelay, "128");
     EXPECT_EQ(Doc().m_nTxOnDelay, 0);
     EXPECT_EQ(Doc().m_nRxOnDelay, 0);
     Page().Refresh();
-    EXPECT_EQ(Text(1061), "0");
-    EXPECT_EQ(Text(1062), "20");
-    EXPECT_EQ(Text(1063), "14");
+    EXPECT_EQ(Text(ModemPageId::TxOffDelay), "0");
+    EXPECT_EQ(Text(ModemPageId::TxOnDelay), "20");
+    EXPECT_EQ(Text(ModemPageId::RxOnDelay), "14");
     EXPECT_EQ(Doc().m_nTxOffDelay, 0);
     EXPECT_EQ(Doc().m_nTxOnDelay, 20);
     EXPECT_EQ(Doc().m_nRxOnDelay, 14);
@@ -343,28 +379,28 @@ TEST_F(Page3Test, RefusedDelaysShowTheirDefaultsAfterARefresh) {
 
 TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     Page();
-    Ctl<QLineEdit>(1063)->setText("200"); // would be refused, were its check run
-    QLineEdit* off = Ctl<QLineEdit>(1061);
+    Ctl<QLineEdit>(ModemPageId::RxOnDelay)->setText("200"); // would be refused, were its check run
+    QLineEdit* off = Ctl<QLineEdit>(ModemPageId::TxOffDelay);
     off->setFocus(Qt::MouseFocusReason);
     off->setText("18");
     // A real box this time: it takes the focus from 1063, which the user went to.
-    TabIntoWithRealMessageBox(1063);
+    TabIntoWithRealMessageBox(ModemPageId::RxOnDelay);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Valid Settings 0 - 16 ms"});
     EXPECT_EQ(Doc().m_nTxOffDelay, 0);
     EXPECT_EQ(Doc().m_nRxOnDelay, 14);
-    EXPECT_EQ(Text(1063), "200");
+    EXPECT_EQ(Text(ModemPageId::RxOnDelay), "200");
     EXPECT_TRUE(off->hasFocus());
 }
 
 TEST_F(Page3Test, InputMethodCommitChecksAtOnce) {
     Page();
-    QLineEdit* edit = Ctl<QLineEdit>(1062);
+    QLineEdit* edit = Ctl<QLineEdit>(ModemPageId::TxOnDelay);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
     CommitText(edit, "33");
     EXPECT_EQ(Doc().m_nTxOnDelay, 32);
-    EXPECT_EQ(Text(1062), "32");
+    EXPECT_EQ(Text(ModemPageId::TxOnDelay), "32");
     EXPECT_TRUE(edit->hasFocus());
 }
 
@@ -390,11 +426,12 @@ TEST_P(Page3TxDelay2Test, VhfModelsStartAt400) {
     const TxDelay2Case& c = GetParam();
     ChooseModel(c.model);
     Page();
-    Choose(1037, c.chosen);
+    Choose(ModemPageId::TxDelay2, c.chosen);
     const bool refused = *c.message != '\0';
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), refused ? Texts{c.message} : Texts{});
     EXPECT_EQ(Doc().m_nTxDelay2, refused ? 4 : c.chosen);
-    EXPECT_EQ(Shown(1037), refused ? "400" : Entries(1037).at(c.chosen));
+    EXPECT_EQ(Shown(ModemPageId::TxDelay2),
+              refused ? "400" : Entries(ModemPageId::TxDelay2).at(c.chosen));
 }
 INSTANTIATE_TEST_SUITE_P(Models, Page3TxDelay2Test, ::testing::ValuesIn(kTxDelay2Cases),
                          [](const ::testing::TestParamInfo<TxDelay2Case>& info) {
@@ -413,20 +450,20 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     const DefaultCase& c = GetParam();
     ChooseModel(c.model);
     Page();
-    Click(1050);
-    Choose(1051, 3);
-    Choose(1052, 9);
-    Choose(1053, 2);
-    Choose(1054, 2);
-    Choose(1055, 12);
-    Choose(1037, 5);
-    Choose(1057, 3);
+    Click(ModemPageId::BaseBlock);
+    Choose(ModemPageId::BaseBlockSize, 3);
+    Choose(ModemPageId::Preamble, 9);
+    Choose(ModemPageId::WaitBusy, 2);
+    Choose(ModemPageId::FlowControl, 2);
+    Choose(ModemPageId::TxDelay1, 12);
+    Choose(ModemPageId::TxDelay2, 5);
+    Choose(ModemPageId::StartBitErrors, 3);
     Doc().m_nSizeOpt = 7;
-    Click(1058);
+    Click(ModemPageId::Default);
 
     CWQ500Doc& doc = Doc();
     EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2);
-    EXPECT_EQ(Shown(1037), c.shown);
+    EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
     const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
         {&CWQ500Doc::m_nBaseBlock, 0},
         {&CWQ500Doc::m_nPreamble, 2},
@@ -440,12 +477,14 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     for (const auto& [field, value] : fields)
         EXPECT_EQ(doc.*field, value);
     const std::pair<int, const char*> shown[] = {
-        {1051, "NONE"}, {1052, "32"}, {1053, "1000"}, {1054, "Xon/Xoff"}, {1055, "20"}, {1057, "3"},
+        {ModemPageId::BaseBlockSize, "NONE"}, {ModemPageId::Preamble, "32"},
+        {ModemPageId::WaitBusy, "1000"},      {ModemPageId::FlowControl, "Xon/Xoff"},
+        {ModemPageId::TxDelay1, "20"},        {ModemPageId::StartBitErrors, "3"},
     };
     for (const auto& [id, text] : shown)
         EXPECT_EQ(Shown(id), text) << id;
-    EXPECT_FALSE(Ticked(1050));
-    EXPECT_FALSE(Enabled(1051));
+    EXPECT_FALSE(Ticked(ModemPageId::BaseBlock));
+    EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
 INSTANTIATE_TEST_SUITE_P(Models, Page3DefaultTest,
                          ::testing::Values(DefaultCase{0, 4, "400"}, DefaultCase{1, 1, "250"},
@@ -457,69 +496,70 @@ INSTANTIATE_TEST_SUITE_P(Models, Page3DefaultTest,
 
 TEST_F(Page3Test, DumbModeRules) {
     Page();
-    ASSERT_TRUE(Ticked(1010));
-    Click(1009);
+    ASSERT_TRUE(Ticked(ModemPageId::AutoMode));
+    Click(ModemPageId::DumbMode);
     EXPECT_EQ(Doc().m_nMode, 1);
-    EXPECT_EQ(Entries(1054), QStringList{"NONE"});
-    EXPECT_EQ(Shown(1054), "NONE");
+    EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"NONE"});
+    EXPECT_EQ(Shown(ModemPageId::FlowControl), "NONE");
     EXPECT_EQ(Doc().m_nFlowControl, 0);
-    for (int id : {1055, 1051, 1053})
+    for (int id : {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy})
         EXPECT_FALSE(Enabled(id)) << id;
 
-    Click(1050);
+    Click(ModemPageId::BaseBlock);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"It is not used in Dumb Mode!"});
-    EXPECT_FALSE(Ticked(1050));
+    EXPECT_FALSE(Ticked(ModemPageId::BaseBlock));
     EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
-    EXPECT_FALSE(Enabled(1051));
+    EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 
     // Any choice in Dumb Mode stores RTS/CTS; a refresh shows it.
-    Choose(1054, 0);
+    Choose(ModemPageId::FlowControl, 0);
     EXPECT_EQ(Doc().m_nFlowControl, 2);
     Page().Refresh();
-    EXPECT_EQ(Entries(1054), QStringList{"RTS/CTS"});
-    EXPECT_TRUE(Ticked(1009));
-    for (int id : {1055, 1051, 1053})
+    EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"RTS/CTS"});
+    EXPECT_TRUE(Ticked(ModemPageId::DumbMode));
+    for (int id : {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy})
         EXPECT_FALSE(Enabled(id)) << id;
 
-    Click(1010);
+    Click(ModemPageId::AutoMode);
     EXPECT_EQ(Doc().m_nMode, 2);
-    EXPECT_EQ(Entries(1054), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
-    EXPECT_EQ(Shown(1054), "Xon/Xoff");
+    EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
+    EXPECT_EQ(Shown(ModemPageId::FlowControl), "Xon/Xoff");
     EXPECT_EQ(Doc().m_nFlowControl, 1);
-    EXPECT_TRUE(Enabled(1055));
-    EXPECT_TRUE(Enabled(1053));
-    EXPECT_FALSE(Enabled(1051));
+    EXPECT_TRUE(Enabled(ModemPageId::TxDelay1));
+    EXPECT_TRUE(Enabled(ModemPageId::WaitBusy));
+    EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
 
 TEST_F(Page3Test, AutoModeFlowNoneTakesTheBaseBlockAway) {
     Page();
-    Click(1050);
-    EXPECT_TRUE(Enabled(1051));
-    Choose(1051, 4);
+    Click(ModemPageId::BaseBlock);
+    EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
+    Choose(ModemPageId::BaseBlockSize, 4);
     EXPECT_EQ(Doc().m_nBaseBlock, 4);
-    Choose(1054, 0);
+    Choose(ModemPageId::FlowControl, 0);
     EXPECT_EQ(Doc().m_nFlowControl, 0);
     EXPECT_EQ(Doc().m_nBaseBlock, 0);
-    EXPECT_EQ(Shown(1051), "NONE");
-    EXPECT_FALSE(Enabled(1051));
-    Choose(1054, 2);
+    EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
+    EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
+    Choose(ModemPageId::FlowControl, 2);
     EXPECT_EQ(Doc().m_nFlowControl, 2);
-    EXPECT_TRUE(Enabled(1051));
+    EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
 
     // Unticking the box shows NONE; the stored size stays.
-    Choose(1051, 5);
-    Click(1050);
+    Choose(ModemPageId::BaseBlockSize, 5);
+    Click(ModemPageId::BaseBlock);
     EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
-    EXPECT_EQ(Shown(1051), "NONE");
+    EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
     EXPECT_EQ(Doc().m_nBaseBlock, 5);
-    EXPECT_FALSE(Enabled(1051));
+    EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
 
 TEST_F(Page3Test, OptionBoxCaptions) {
     Page();
     const std::tuple<int, int32_t CWQ500Doc::*, const char*, const char*> boxes[] = {
-        {1059, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode", "Disable Tx Forcing Mode"},
-        {1060, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
+        {ModemPageId::TxForcing, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode",
+         "Disable Tx Forcing Mode"},
+        {ModemPageId::InitData, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
          "Disable Initializing Data For HT"},
     };
     for (const auto& [id, field, on, off] : boxes) {
@@ -537,8 +577,8 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
     Doc().m_bModem = 1;
     Page();
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, 1009)->click();
-        FindControl<QPushButton>(d, 1)->click();
+        FindControl<QRadioButton>(d, ModemCondDlgId::NoModem)->click();
+        FindControl<QPushButton>(d, DlgId::Ok)->click();
     });
     CModemCondDlg noModem(View());
     noModem.DoModal();
@@ -546,17 +586,19 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
         EXPECT_FALSE(Enabled(id)) << id;
 
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, 1010)->click();
-        FindControl<QPushButton>(d, 1)->click();
+        FindControl<QRadioButton>(d, ModemCondDlgId::Modem)->click();
+        FindControl<QPushButton>(d, DlgId::Ok)->click();
     });
     CModemCondDlg modem(View());
     modem.DoModal();
     // An AFSK modem switched on, Auto Mode, base block off.
     for (int id : kInputControls)
-        EXPECT_EQ(Enabled(id), id != 1045 && id != 1046 && id != 1051) << id;
-    EXPECT_TRUE(Ticked(1102));
-    EXPECT_EQ(Caption(1064), "Modem Enable");
-    EXPECT_EQ(Shown(1049), "1200");
+        EXPECT_EQ(Enabled(id), id != ModemPageId::Gmsk && id != ModemPageId::Ffsk &&
+                                   id != ModemPageId::BaseBlockSize)
+            << id;
+    EXPECT_TRUE(Ticked(ModemPageId::Afsk));
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
+    EXPECT_EQ(Shown(ModemPageId::BaudS), "1200");
 }
 
 struct OutsideCase {
@@ -566,16 +608,16 @@ struct OutsideCase {
     int list;
 };
 const OutsideCase kOutsideCases[] = {
-    {"TxDelay2_6", &CWQ500Doc::m_nTxDelay2, 6, 1037},
-    {"TxDelay2_7", &CWQ500Doc::m_nTxDelay2, 7, 1037},
-    {"FlowControl3", &CWQ500Doc::m_nFlowControl, 3, 1054},
-    {"Preamble16", &CWQ500Doc::m_nPreamble, 16, 1052},
-    {"WaitBusy15Plus", &CWQ500Doc::m_nWaitBusy, 40, 1053},
-    {"TxDelay1Negative", &CWQ500Doc::m_nTxDelay1, -1, 1055},
-    {"BaseBlock6", &CWQ500Doc::m_nBaseBlock, 6, 1051},
-    {"BaseBlock9", &CWQ500Doc::m_nBaseBlock, 9, 1051},
-    {"BaudS3", &CWQ500Doc::m_nBaudS, 3, 1049},
-    {"BaudN2", &CWQ500Doc::m_nBaudN, 2, 1048},
+    {"TxDelay2_6", &CWQ500Doc::m_nTxDelay2, 6, ModemPageId::TxDelay2},
+    {"TxDelay2_7", &CWQ500Doc::m_nTxDelay2, 7, ModemPageId::TxDelay2},
+    {"FlowControl3", &CWQ500Doc::m_nFlowControl, 3, ModemPageId::FlowControl},
+    {"Preamble16", &CWQ500Doc::m_nPreamble, 16, ModemPageId::Preamble},
+    {"WaitBusy15Plus", &CWQ500Doc::m_nWaitBusy, 40, ModemPageId::WaitBusy},
+    {"TxDelay1Negative", &CWQ500Doc::m_nTxDelay1, -1, ModemPageId::TxDelay1},
+    {"BaseBlock6", &CWQ500Doc::m_nBaseBlock, 6, ModemPageId::BaseBlockSize},
+    {"BaseBlock9", &CWQ500Doc::m_nBaseBlock, 9, ModemPageId::BaseBlockSize},
+    {"BaudS3", &CWQ500Doc::m_nBaudS, 3, ModemPageId::BaudS},
+    {"BaudN2", &CWQ500Doc::m_nBaudN, 2, ModemPageId::BaudN},
 };
 class Page3OutsideTest : public Page3Test, public ::testing::WithParamInterface<OutsideCase> {};
 
@@ -603,8 +645,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, Page3OutsideTest, ::testing::ValuesIn(kOutsideC
 TEST_F(Page3Test, ModeNeitherDumbNorAutoShowsAuto) {
     Doc().m_nMode = 0;
     Page().Refresh();
-    EXPECT_TRUE(Ticked(1010));
-    EXPECT_EQ(Entries(1054), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
+    EXPECT_TRUE(Ticked(ModemPageId::AutoMode));
+    EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
     EXPECT_EQ(Doc().m_nMode, 0);
 }
 
@@ -615,29 +657,29 @@ TEST_F(Page3Test, RefreshShowsOneTypeFromTheDocument) {
     doc.m_nBaudS = 1;
     doc.m_nBaudN = 0;
     Page().Refresh();
-    EXPECT_TRUE(Ticked(1046));
-    EXPECT_FALSE(Enabled(1045));
-    EXPECT_FALSE(Enabled(1102));
-    EXPECT_EQ(Shown(1049), "2400");
-    EXPECT_EQ(Shown(1048), "1200");
-    EXPECT_EQ(Caption(1064), "Modem Enable");
+    EXPECT_TRUE(Ticked(ModemPageId::Ffsk));
+    EXPECT_FALSE(Enabled(ModemPageId::Gmsk));
+    EXPECT_FALSE(Enabled(ModemPageId::Afsk));
+    EXPECT_EQ(Shown(ModemPageId::BaudS), "2400");
+    EXPECT_EQ(Shown(ModemPageId::BaudN), "1200");
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // A modem switched off shows the type's rates without a choice.
     doc.m_bModem = 0;
     Page().Refresh();
-    EXPECT_EQ(Entries(1049), QStringList({"1200", "2400", "4800"}));
-    EXPECT_EQ(Ctl<QComboBox>(1049)->currentIndex(), -1);
-    EXPECT_FALSE(Enabled(1049));
-    EXPECT_EQ(Caption(1064), "Modem Disable");
+    EXPECT_EQ(Entries(ModemPageId::BaudS), QStringList({"1200", "2400", "4800"}));
+    EXPECT_EQ(Ctl<QComboBox>(ModemPageId::BaudS)->currentIndex(), -1);
+    EXPECT_FALSE(Enabled(ModemPageId::BaudS));
+    EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
 
     // No type: the modem box shows off even when the flag is set.
     doc.m_bFFSK = 0;
     doc.m_bModem = 1;
     Page().Refresh();
-    for (int id : {1045, 1046, 1102})
+    for (int id : {ModemPageId::Gmsk, ModemPageId::Ffsk, ModemPageId::Afsk})
         EXPECT_TRUE(Enabled(id) && !Ticked(id)) << id;
-    EXPECT_FALSE(Ticked(1064));
-    EXPECT_FALSE(Enabled(1104));
+    EXPECT_FALSE(Ticked(ModemPageId::Modem));
+    EXPECT_FALSE(Enabled(ModemPageId::V23));
 }
 
 // One bit field of the image: width bits from lowBit.
@@ -669,23 +711,23 @@ protected:
 TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
     ChooseModel(3); // WQ640: UHF, not of the E family
     Page();
-    Click(1046);
-    Click(1064);
-    Choose(1049, 1); // 2400
-    Choose(1048, 1); // 2400
-    Click(1050);
-    Choose(1051, 3); // 128 bytes
-    Choose(1052, 5); // 56 bit
-    Choose(1053, 12);
-    Choose(1054, 2); // RTS/CTS
-    Choose(1055, 7);
-    Choose(1037, 2); // 300 ms
-    Choose(1057, 1);
-    Click(1059);
-    Click(1060);
-    Enter(1061, "14");
-    Enter(1062, "101");
-    Enter(1063, "64");
+    Click(ModemPageId::Ffsk);
+    Click(ModemPageId::Modem);
+    Choose(ModemPageId::BaudS, 1); // 2400
+    Choose(ModemPageId::BaudN, 1); // 2400
+    Click(ModemPageId::BaseBlock);
+    Choose(ModemPageId::BaseBlockSize, 3); // 128 bytes
+    Choose(ModemPageId::Preamble, 5);      // 56 bit
+    Choose(ModemPageId::WaitBusy, 12);
+    Choose(ModemPageId::FlowControl, 2); // RTS/CTS
+    Choose(ModemPageId::TxDelay1, 7);
+    Choose(ModemPageId::TxDelay2, 2); // 300 ms
+    Choose(ModemPageId::StartBitErrors, 1);
+    Click(ModemPageId::TxForcing);
+    Click(ModemPageId::InitData);
+    Enter(ModemPageId::TxOffDelay, "14");
+    Enter(ModemPageId::TxOnDelay, "101");
+    Enter(ModemPageId::RxOnDelay, "64");
 
     CWQ500Doc saved;
     SaveAndReload(saved);
@@ -737,9 +779,9 @@ struct TypeTripCase {
 };
 const TypeTripCase kTypeTripCases[] = {
     {"Gmsk9600Dumb",
-     1045,
+     ModemPageId::Gmsk,
      0,
-     1009,
+     ModemPageId::DumbMode,
      -1,
      {{19, 7, 1, 1, "GMSK"},
       {19, 5, 1, 1, "Dumb Mode"},
@@ -747,24 +789,24 @@ const TypeTripCase kTypeTripCases[] = {
       {178, 0, 2, 0, "flow control NONE"},
       {177, 6, 1, 0, "AFSK"}}},
     {"Gmsk4800Auto",
-     1045,
+     ModemPageId::Gmsk,
      0,
-     1010,
+     ModemPageId::AutoMode,
      0,
      {{19, 7, 1, 1, "GMSK"}, {19, 5, 1, 0, "Dumb Mode"}, {19, 0, 4, 0, "GMSK 4800"}}},
     {"AfskBell202",
-     1102,
-     1105,
-     1010,
+     ModemPageId::Afsk,
+     ModemPageId::Bell202,
+     ModemPageId::AutoMode,
      -1,
      {{19, 7, 1, 0, "GMSK"},
       {19, 0, 4, 0, "no baud code"},
       {177, 6, 1, 1, "AFSK"},
       {177, 7, 1, 1, "BELL 202"}}},
     {"AfskV23",
-     1102,
-     1104,
-     1010,
+     ModemPageId::Afsk,
+     ModemPageId::V23,
+     ModemPageId::AutoMode,
      -1,
      {{177, 6, 1, 1, "AFSK"}, {177, 7, 1, 0, "V23"}, {19, 4, 1, 1, "modem on"}}},
 };
@@ -777,9 +819,9 @@ TEST_P(Page3TypeTripTest, TypeAndModeReachTheImage) {
     Click(c.typeBox);
     if (c.standard)
         Click(c.standard);
-    Click(1064);
+    Click(ModemPageId::Modem);
     if (c.baudS >= 0)
-        Choose(1049, c.baudS);
+        Choose(ModemPageId::BaudS, c.baudS);
     Click(c.modeRadio);
 
     CWQ500Doc saved;

@@ -2,6 +2,7 @@
 // The modem condition, WARNING and NOTICE dialogs carrying out their answers.
 #include "GuiTestSupport.h"
 
+#include "ModemCondTemplate.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -32,10 +33,10 @@ protected:
 
 TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QPushButton>(d, 1)->click();
+        FindControl<QPushButton>(d, DlgId::Ok)->click();
         EXPECT_TRUE(d.isVisible());
-        FindControl<QRadioButton>(d, 1009)->click();
-        FindControl<QPushButton>(d, 1)->click();
+        FindControl<QRadioButton>(d, ModemCondDlgId::NoModem)->click();
+        FindControl<QPushButton>(d, DlgId::Ok)->click();
         EXPECT_FALSE(d.isVisible());
     });
     CModemCondDlg dialog(View());
@@ -47,7 +48,7 @@ TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
 
 TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
     Doc().m_nModemCondition = 2;
-    ModalSeam::SetNextHandler("147", Click(1));
+    ModalSeam::SetNextHandler("147", Click(DlgId::Ok));
     CModemCondDlg dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
@@ -57,7 +58,7 @@ TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
 
 TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, 1010)->click();
+        FindControl<QRadioButton>(d, ModemCondDlgId::Modem)->click();
         d.reject();
     });
     CModemCondDlg dialog(View());
@@ -138,8 +139,8 @@ TEST_F(SmallDialogsTest, NoticeKeepsOrEmptiesTheChannel) {
 TEST_F(SmallDialogsTest, TurnOffDialogCancelIsHidden) {
     CTurnOffDlg dialog(&View());
     EXPECT_EQ(dialog.windowTitle(), "TPQ482");
-    EXPECT_TRUE(FindControl<QPushButton>(dialog, 2)->isHidden());
-    ModalSeam::SetNextHandler("145", Click(1));
+    EXPECT_TRUE(FindControl<QPushButton>(dialog, DlgId::Cancel)->isHidden());
+    ModalSeam::SetNextHandler("145", Click(DlgId::Ok));
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
 }
 

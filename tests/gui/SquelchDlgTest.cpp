@@ -3,6 +3,7 @@
 // pseudo-terminal, listed as a COM port and chosen in the Port menu: the real
 // serial port, the real console engine. The simulator's trace shows every
 // frame the console sent.
+#include "ConsoleTemplate.h"
 #include "GuiTestSupport.h"
 #include "SimulatorHarness.h"
 
@@ -44,11 +45,24 @@ const ModemCase kModemCases[] = {
 };
 
 // The lock sets of the console: alignment tests (A) and modem test data (B).
-const std::vector<int> kLockSetA = {1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076, 1078,
-                                    1079, 1080, 1093, 1081, 1085, 1082, 1084, 1083};
-const std::vector<int> kLockSetB = {1071, 1072, 1073, 1074, 1058, 1006, 1077, 1076,
-                                    1078, 1079, 1080, 1093, 1081, 1082, 1084, 1083,
-                                    1045, 1046, 1089, 1087, 1088, 1090};
+const std::vector<int> kLockSetA = {SquelchDlgId::Custom,         SquelchDlgId::SetOpen,
+                                    SquelchDlgId::SetClose,       SquelchDlgId::Save,
+                                    SquelchDlgId::Default,        SquelchDlgId::Channel,
+                                    SquelchDlgId::ChannelSet,     SquelchDlgId::TxMode,
+                                    SquelchDlgId::ScanStop,       SquelchDlgId::ScanStart,
+                                    SquelchDlgId::ScanDelete,     SquelchDlgId::ScanSet,
+                                    SquelchDlgId::GpsPower,       SquelchDlgId::TestData,
+                                    SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                                    SquelchDlgId::GpsDataRfOff};
+const std::vector<int> kLockSetB = {
+    SquelchDlgId::Custom,       SquelchDlgId::SetOpen,        SquelchDlgId::SetClose,
+    SquelchDlgId::Save,         SquelchDlgId::Default,        SquelchDlgId::Channel,
+    SquelchDlgId::ChannelSet,   SquelchDlgId::TxMode,         SquelchDlgId::ScanStop,
+    SquelchDlgId::ScanStart,    SquelchDlgId::ScanDelete,     SquelchDlgId::ScanSet,
+    SquelchDlgId::GpsPower,     SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+    SquelchDlgId::GpsDataRfOff, SquelchDlgId::Gmsk,           SquelchDlgId::Ffsk,
+    SquelchDlgId::TxDisable,    SquelchDlgId::Space,          SquelchDlgId::Mark,
+    SquelchDlgId::FwUpgrade};
 
 QAbstractButton& Button(CSquelchDlg& console, int id) {
     return *FindControl<QAbstractButton>(console, id);
@@ -70,7 +84,7 @@ std::vector<int> EnabledAmong(CSquelchDlg& console, const std::vector<int>& ids)
     return enabled;
 }
 void TypeChannel(CSquelchDlg& console, const char* text) {
-    FindControl<QLineEdit>(console, 1006)->setText(text);
+    FindControl<QLineEdit>(console, SquelchDlgId::Channel)->setText(text);
 }
 
 class SquelchDlgTest : public GuiFixture {
@@ -93,7 +107,7 @@ protected:
     void RunConsole(std::function<void(CSquelchDlg&)> play, bool powerCycled = true) {
         ModalSeam::Reset(); // forget the start-up's dialogs
         ModalSeam::SetNextHandler("145", [powerCycled](QDialog& dialog) {
-            FindControl<QPushButton>(dialog, powerCycled ? 1 : 2)->click();
+            FindControl<QPushButton>(dialog, powerCycled ? DlgId::Ok : DlgId::Cancel)->click();
         });
         ModalSeam::SetNextHandler("146", [this, play](QDialog& dialog) {
             auto& console = static_cast<CSquelchDlg&>(dialog);
@@ -133,20 +147,30 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
     StartWithRadio({"--modem", c.modemByte, "--channel", "7"});
     RunConsole([&](CSquelchDlg& console) {
         EXPECT_EQ(console.m_nModem, c.nModem);
-        EXPECT_EQ(!FindControl<QWidget>(console, 1089)->isHidden(), c.txDisableShown);
-        EXPECT_EQ(!FindControl<QWidget>(console, 1087)->isHidden(), c.spaceMarkShown);
-        EXPECT_EQ(!FindControl<QWidget>(console, 1088)->isHidden(), c.spaceMarkShown);
-        EXPECT_EQ(Enabled(console, 1045), c.gmskEnabled);
-        EXPECT_EQ(Enabled(console, 1046), c.ffskEnabled);
-        EXPECT_EQ(Button(console, 1045).isChecked(), c.nModem == 0);
-        EXPECT_EQ(Button(console, 1046).isChecked(), c.nModem == 1);
-        EXPECT_EQ(FindControl<QLineEdit>(console, 1006)->text().toStdString(), "7");
-        EXPECT_EQ(FindControl<QLineEdit>(console, 1065)->text().toStdString(), "- 113");
-        EXPECT_EQ(FindControl<QLineEdit>(console, 1066)->text().toStdString(), "- 116");
-        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074, 1082, 1084, 1083}), std::vector<int>{});
-        EXPECT_TRUE(Button(console, 1078).isChecked()); // the document's scan command 0
+        EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::TxDisable)->isHidden(),
+                  c.txDisableShown);
+        EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::Space)->isHidden(),
+                  c.spaceMarkShown);
+        EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::Mark)->isHidden(), c.spaceMarkShown);
+        EXPECT_EQ(Enabled(console, SquelchDlgId::Gmsk), c.gmskEnabled);
+        EXPECT_EQ(Enabled(console, SquelchDlgId::Ffsk), c.ffskEnabled);
+        EXPECT_EQ(Button(console, SquelchDlgId::Gmsk).isChecked(), c.nModem == 0);
+        EXPECT_EQ(Button(console, SquelchDlgId::Ffsk).isChecked(), c.nModem == 1);
+        EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
+                  "7");
+        EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Unmuted)->text().toStdString(),
+                  "- 113");
+        EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Muted)->text().toStdString(),
+                  "- 116");
+        EXPECT_EQ(
+            EnabledAmong(console, {SquelchDlgId::SetOpen, SquelchDlgId::SetClose,
+                                   SquelchDlgId::Save, SquelchDlgId::GpsDataDisable,
+                                   SquelchDlgId::GpsDataExternalOff, SquelchDlgId::GpsDataRfOff}),
+            std::vector<int>{});
+        EXPECT_TRUE(
+            Button(console, SquelchDlgId::ScanStop).isChecked()); // the document's scan command 0
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(console, 2);
+        Click(console, SquelchDlgId::Close);
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
@@ -161,21 +185,28 @@ TEST_P(SquelchModemTest, ModemTestDataLocksAllButItsBoxAndReleasesTheReportedMod
     const ModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte});
     RunConsole([&](CSquelchDlg& console) {
-        Click(console, 1085);
-        EXPECT_EQ(Caption(console, 1085), "Enable");
+        Click(console, SquelchDlgId::TestData);
+        EXPECT_EQ(Caption(console, SquelchDlgId::TestData), "Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetB), std::vector<int>{});
-        EXPECT_TRUE(Enabled(console, 1085));
+        EXPECT_TRUE(Enabled(console, SquelchDlgId::TestData));
 
-        Click(console, 1085);
-        EXPECT_EQ(Caption(console, 1085), "Disable");
-        EXPECT_FALSE(Button(console, 1085).isChecked());
-        EXPECT_EQ(Enabled(console, 1045), c.gmskEnabled);
-        EXPECT_EQ(Enabled(console, 1046), c.ffskEnabled);
-        for (int id : {1071, 1058, 1006, 1077, 1076, 1078, 1093, 1081, 1089, 1087, 1088, 1090})
+        Click(console, SquelchDlgId::TestData);
+        EXPECT_EQ(Caption(console, SquelchDlgId::TestData), "Disable");
+        EXPECT_FALSE(Button(console, SquelchDlgId::TestData).isChecked());
+        EXPECT_EQ(Enabled(console, SquelchDlgId::Gmsk), c.gmskEnabled);
+        EXPECT_EQ(Enabled(console, SquelchDlgId::Ffsk), c.ffskEnabled);
+        for (int id : {SquelchDlgId::Custom, SquelchDlgId::Default, SquelchDlgId::Channel,
+                       SquelchDlgId::ChannelSet, SquelchDlgId::TxMode, SquelchDlgId::ScanStop,
+                       SquelchDlgId::ScanSet, SquelchDlgId::GpsPower, SquelchDlgId::TxDisable,
+                       SquelchDlgId::Space, SquelchDlgId::Mark, SquelchDlgId::FwUpgrade})
             EXPECT_TRUE(Enabled(console, id)) << id;
         // The GPS data choices and the squelch buttons stay as the lock left them.
-        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074, 1082, 1084, 1083}), std::vector<int>{});
-        EXPECT_EQ(Caption(console, 1071), "Custom Define?");
+        EXPECT_EQ(
+            EnabledAmong(console, {SquelchDlgId::SetOpen, SquelchDlgId::SetClose,
+                                   SquelchDlgId::Save, SquelchDlgId::GpsDataDisable,
+                                   SquelchDlgId::GpsDataExternalOff, SquelchDlgId::GpsDataRfOff}),
+            std::vector<int>{});
+        EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Define?");
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "75 78 ED", "75 79 EE"}));
@@ -221,9 +252,11 @@ TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
     RunConsole(
         [](CSquelchDlg& console) {
             EXPECT_EQ(console.m_nModem, -1);
-            EXPECT_EQ(FindControl<QLineEdit>(console, 1006)->text().toStdString(), "5");
-            EXPECT_EQ(EnabledAmong(console, {1045, 1046}), std::vector<int>{});
-            Click(console, 2);
+            EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
+                      "5");
+            EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}),
+                      std::vector<int>{});
+            Click(console, SquelchDlgId::Close);
         },
         false);
     EXPECT_TRUE(m_bConsoleStayedOpen);
@@ -245,19 +278,19 @@ TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
         TypeChannel(console, "16");
-        Click(console, 1077);
+        Click(console, SquelchDlgId::ChannelSet);
         EXPECT_EQ(console.m_nChannel, 16);
         EXPECT_EQ(console.m_nScanCmd, -1);
-        EXPECT_FALSE(Button(console, 1078).isChecked());
-        Click(console, 1079);
+        EXPECT_FALSE(Button(console, SquelchDlgId::ScanStop).isChecked());
+        Click(console, SquelchDlgId::ScanStart);
         TypeChannel(console, "17"); // outside 1..16: nothing sent
-        Click(console, 1077);
+        Click(console, SquelchDlgId::ChannelSet);
         EXPECT_EQ(console.m_nScanCmd, -1);
-        EXPECT_FALSE(Button(console, 1079).isChecked());
+        EXPECT_FALSE(Button(console, SquelchDlgId::ScanStart).isChecked());
         // The arrows move the text; SET sends it.
         TypeChannel(console, "1");
         console.m_spinChannel->Step(+1);
-        Click(console, 1077);
+        Click(console, SquelchDlgId::ChannelSet);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 0F 73", "64 01 65"}));
@@ -266,22 +299,29 @@ TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
 TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1076);
-        EXPECT_EQ(Caption(console, 1076), "Tx Mode");
-        EXPECT_EQ(EnabledAmong(console, {1081, 1085, 1090}), std::vector<int>{});
+        Click(console, SquelchDlgId::TxMode);
+        EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Tx Mode");
+        EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::GpsPower, SquelchDlgId::TestData,
+                                         SquelchDlgId::FwUpgrade}),
+                  std::vector<int>{});
         MessageBoxSeam::Reset();
-        for (int id : {1077, 1079, 1093, 1046, 1087, 1088})
+        for (int id : {SquelchDlgId::ChannelSet, SquelchDlgId::ScanStart, SquelchDlgId::ScanSet,
+                       SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
             Click(console, id);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts(6, "This is Tx Mode"));
         EXPECT_EQ(console.m_nScanCmd, 0);
         EXPECT_EQ(console.m_nModem, -1);
-        for (int id : {1079, 1046, 1087, 1088})
+        for (int id :
+             {SquelchDlgId::ScanStart, SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
             EXPECT_FALSE(Button(console, id).isChecked()) << id;
         // The squelch side and the RTX box itself still go out.
-        Click(console, 1058);
-        Click(console, 1076);
-        EXPECT_EQ(Caption(console, 1076), "Rx Mode");
-        EXPECT_EQ(EnabledAmong(console, {1081, 1085, 1090}), (std::vector<int>{1081, 1085, 1090}));
+        Click(console, SquelchDlgId::Default);
+        Click(console, SquelchDlgId::TxMode);
+        EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Rx Mode");
+        EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::GpsPower, SquelchDlgId::TestData,
+                                         SquelchDlgId::FwUpgrade}),
+                  (std::vector<int>{SquelchDlgId::GpsPower, SquelchDlgId::TestData,
+                                    SquelchDlgId::FwUpgrade}));
     });
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "52 03 55", "61 72 D3"}));
 }
@@ -289,12 +329,12 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
 TEST_F(SquelchDlgTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
     StartWithRadio({"--console-answer", "61=65"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1076);
+        Click(console, SquelchDlgId::TxMode);
         EXPECT_EQ(console.m_bTxMode, 0);
-        EXPECT_FALSE(Button(console, 1076).isChecked());
-        EXPECT_EQ(Caption(console, 1076), "Rx Mode");
+        EXPECT_FALSE(Button(console, SquelchDlgId::TxMode).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Rx Mode");
         TypeChannel(console, "2");
-        Click(console, 1077); // not refused as Tx mode
+        Click(console, SquelchDlgId::ChannelSet); // not refused as Tx mode
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"This command is not allowed!"});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "64 01 65"}));
@@ -323,38 +363,41 @@ TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
         // The other modem's button is disabled on screen; its handler is still the guard.
         (console.*c.choose)();
         EXPECT_EQ(console.m_nModem, c.nModemKept);
-        EXPECT_TRUE(Button(console, c.nModemKept == 0 ? 1045 : 1046).isChecked());
+        EXPECT_TRUE(Button(console, c.nModemKept == 0 ? SquelchDlgId::Gmsk : SquelchDlgId::Ffsk)
+                        .isChecked());
         EXPECT_FALSE(FindControl<QWidget>(console, c.testBox)->isHidden());
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{c.message});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", c.testFrame}));
 }
 
-INSTANTIATE_TEST_SUITE_P(AlignmentTests, SquelchWrongModemTest,
-                         ::testing::Values(WrongModemCase{"A2", 1087, &CSquelchDlg::OnGmsk,
-                                                          "This is FFSK Modem!", 1, "7E 01 7F"},
-                                           WrongModemCase{"A1", 1089, &CSquelchDlg::OnFfsk,
-                                                          "This is GMSK Modem!", 0, "7A 01 7B"}),
-                         PrintedParamName());
+INSTANTIATE_TEST_SUITE_P(
+    AlignmentTests, SquelchWrongModemTest,
+    ::testing::Values(WrongModemCase{"A2", SquelchDlgId::Space, &CSquelchDlg::OnGmsk,
+                                     "This is FFSK Modem!", 1, "7E 01 7F"},
+                      WrongModemCase{"A1", SquelchDlgId::TxDisable, &CSquelchDlg::OnFfsk,
+                                     "This is GMSK Modem!", 0, "7A 01 7B"}),
+    PrintedParamName());
 
 TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1088);
-        EXPECT_EQ(Caption(console, 1088), "Mark Enable");
+        Click(console, SquelchDlgId::Mark);
+        EXPECT_EQ(Caption(console, SquelchDlgId::Mark), "Mark Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
 
-        Click(console, 1087);
-        EXPECT_FALSE(Button(console, 1088).isChecked());
-        EXPECT_EQ(Caption(console, 1088), "Mark Disable");
-        EXPECT_TRUE(Button(console, 1087).isChecked());
-        EXPECT_EQ(Caption(console, 1087), "Space Enable");
+        Click(console, SquelchDlgId::Space);
+        EXPECT_FALSE(Button(console, SquelchDlgId::Mark).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::Mark), "Mark Disable");
+        EXPECT_TRUE(Button(console, SquelchDlgId::Space).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::Space), "Space Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
 
-        Click(console, 1087);
-        EXPECT_EQ(Caption(console, 1087), "Space Disable");
-        EXPECT_TRUE(Enabled(console, 1077));
-        EXPECT_FALSE(Enabled(console, 1072)); // release A leaves the squelch buttons
+        Click(console, SquelchDlgId::Space);
+        EXPECT_EQ(Caption(console, SquelchDlgId::Space), "Space Disable");
+        EXPECT_TRUE(Enabled(console, SquelchDlgId::ChannelSet));
+        EXPECT_FALSE(
+            Enabled(console, SquelchDlgId::SetOpen)); // release A leaves the squelch buttons
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(),
@@ -364,8 +407,8 @@ TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
 TEST_F(SquelchDlgTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
     StartWithRadio({"--modem", "A2", "--console-answer", "7E=55"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1088); // 7E 00 7E first: refused, Mark never goes on
-        EXPECT_TRUE(Enabled(console, 1077));
+        Click(console, SquelchDlgId::Mark); // 7E 00 7E first: refused, Mark never goes on
+        EXPECT_TRUE(Enabled(console, SquelchDlgId::ChannelSet));
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Wrong data transfer!"});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "7E 00 7E"}));
@@ -375,17 +418,24 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
     // Power on (6A 01) and the first two power-off frames get no answer.
     StartWithRadio({"--console-silent-frames", "6A=3"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1081);
-        EXPECT_EQ(Caption(console, 1081), "Power Enable");
-        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), (std::vector<int>{1082, 1084, 1083}));
-        EXPECT_TRUE(Button(console, 1082).isChecked());
-        Click(console, 1084);
-        EXPECT_EQ(Caption(console, 1082), " Enable");
-        EXPECT_EQ(Caption(console, 1084), " External Output Enable");
-        Click(console, 1081);
-        EXPECT_EQ(Caption(console, 1081), "Power Disable");
-        EXPECT_EQ(Caption(console, 1084), " External Output Disable");
-        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), std::vector<int>{});
+        Click(console, SquelchDlgId::GpsPower);
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Enable");
+        EXPECT_EQ(
+            EnabledAmong(console, {SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                                   SquelchDlgId::GpsDataRfOff}),
+            (std::vector<int>{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                              SquelchDlgId::GpsDataRfOff}));
+        EXPECT_TRUE(Button(console, SquelchDlgId::GpsDataDisable).isChecked());
+        Click(console, SquelchDlgId::GpsDataExternalOff);
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataDisable), " Enable");
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataExternalOff), " External Output Enable");
+        Click(console, SquelchDlgId::GpsPower);
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Disable");
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataExternalOff), " External Output Disable");
+        EXPECT_EQ(
+            EnabledAmong(console, {SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                                   SquelchDlgId::GpsDataRfOff}),
+            std::vector<int>{});
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(),
@@ -395,15 +445,19 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
 TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
     StartWithRadio({"--console-answer", "6A="});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1081);
+        Click(console, SquelchDlgId::GpsPower);
         // A second click reaches the window while power-off is repeated.
-        QTimer::singleShot(500, &console, [&console] { Click(console, 1077); });
-        Click(console, 1081);
-        EXPECT_EQ(Caption(console, 1081), "Power Disable");
+        QTimer::singleShot(500, &console, [&console] { Click(console, SquelchDlgId::ChannelSet); });
+        Click(console, SquelchDlgId::GpsPower);
+        EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Disable");
         // The handler stopped before its after-steps.
-        EXPECT_EQ(EnabledAmong(console, {1082, 1084, 1083}), (std::vector<int>{1082, 1084, 1083}));
+        EXPECT_EQ(
+            EnabledAmong(console, {SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                                   SquelchDlgId::GpsDataRfOff}),
+            (std::vector<int>{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
+                              SquelchDlgId::GpsDataRfOff}));
         EXPECT_EQ(console.m_nScanCmd, 0); // the refused channel SET left it
-        EXPECT_TRUE(Button(console, 1078).isChecked());
+        EXPECT_TRUE(Button(console, SquelchDlgId::ScanStop).isChecked());
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
     const Texts frames = SentFrames();
@@ -415,16 +469,21 @@ TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
 TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
     StartWithRadio();
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1071);
-        EXPECT_EQ(Caption(console, 1071), "Custom Mode");
-        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074}), (std::vector<int>{1072, 1073, 1074}));
-        Click(console, 1072);
-        Click(console, 1073);
-        Click(console, 1074);
+        Click(console, SquelchDlgId::Custom);
+        EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Mode");
+        EXPECT_EQ(
+            EnabledAmong(console,
+                         {SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}),
+            (std::vector<int>{SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}));
+        Click(console, SquelchDlgId::SetOpen);
+        Click(console, SquelchDlgId::SetClose);
+        Click(console, SquelchDlgId::Save);
         EXPECT_EQ(console.m_bCustom, 0);
-        EXPECT_FALSE(Button(console, 1071).isChecked());
-        EXPECT_EQ(Caption(console, 1071), "Custom Define ?");
-        EXPECT_EQ(EnabledAmong(console, {1072, 1073, 1074}), std::vector<int>{});
+        EXPECT_FALSE(Button(console, SquelchDlgId::Custom).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Define ?");
+        EXPECT_EQ(EnabledAmong(console,
+                               {SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}),
+                  std::vector<int>{});
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "50 01 51", "51 02 53", "56 04 5A"}));
@@ -433,13 +492,13 @@ TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
 TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
     StartWithRadio({"--console-answer", "85=AA"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, 1090);
+        Click(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(console.m_bFwUpgrade, 1);
-        EXPECT_EQ(Caption(console, 1090), "Enable");
-        Click(console, 1090);
+        EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Enable");
+        Click(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(console.m_bFwUpgrade, 0);
-        EXPECT_FALSE(Button(console, 1090).isChecked());
-        EXPECT_EQ(Caption(console, 1090), "Disable");
+        EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Disable");
     });
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86", "85 00 85"}));
 }
@@ -450,7 +509,7 @@ TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
     const auto key = static_cast<Qt::Key>(GetParam());
     StartWithRadio();
     RunConsole([key](CSquelchDlg& console) {
-        QTest::keyClick(FindControl<QLineEdit>(console, 1006), key);
+        QTest::keyClick(FindControl<QLineEdit>(console, SquelchDlgId::Channel), key);
         EXPECT_FALSE(console.isVisible());
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);

@@ -2,6 +2,8 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "FormViewTemplate.h"
+#include "ModemCondTemplate.h"
 #include "TestSupport.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -24,8 +26,8 @@ TEST_F(StartupTest, MaximizedWindowWithTheFixedTitle) {
 
 TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     ModalSeam::SetNextHandler("147", [](QDialog& dialog) {
-        FindControl<QRadioButton>(dialog, 1010)->click();
-        FindControl<QPushButton>(dialog, 1)->click();
+        FindControl<QRadioButton>(dialog, ModemCondDlgId::Modem)->click();
+        FindControl<QPushButton>(dialog, DlgId::Ok)->click();
     });
     Start();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
@@ -43,12 +45,12 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
 TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {
     Start();
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
-    EXPECT_EQ(View().Control<QLineEdit>(1004)->text(), "UHF 450 - 490 Mhz");
+    EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
     EXPECT_EQ(View().m_cbPllIc->currentIndex(), 1);
     EXPECT_EQ(Doc().m_nPllIc, 0);
     EXPECT_TRUE(View().m_cbPllIc->isHidden());
     EXPECT_FALSE(View().m_cbPllIc->isEnabled());
-    EXPECT_TRUE(View().Control<QLineEdit>(1005)->text().isEmpty());
+    EXPECT_TRUE(View().Control<QLineEdit>(FormViewId::Version)->text().isEmpty());
 }
 
 TEST_F(StartupTest, PllIcListSetsTheDocument) {

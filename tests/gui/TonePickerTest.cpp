@@ -3,6 +3,9 @@
 // channel editor's tone buttons as the user opens them.
 #include "GuiTestSupport.h"
 
+#include "ChannelEditorTemplate.h"
+#include "TonePickerTemplates.h"
+#include "TwoToneTemplate.h"
 #include "editors/CChannelDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -50,25 +53,29 @@ protected:
     // a button of another option is enabled first by choosing its option.
     void Use(int button, const char* dialog, std::function<void(QDialog&)> handler) {
         const std::map<int, int> radioOf = {
-            {1019, 1010}, {1020, 1011}, {1021, 1012}, {1022, 1014}, {1023, 1015}};
+            {ChannelDlgId::RxCtcssButton, ChannelDlgId::RxCtcss},
+            {ChannelDlgId::RxDcsButton, ChannelDlgId::RxDcs},
+            {ChannelDlgId::RxTwoToneButton, ChannelDlgId::RxTwoTone},
+            {ChannelDlgId::TxCtcssButton, ChannelDlgId::TxCtcss},
+            {ChannelDlgId::TxDcsButton, ChannelDlgId::TxDcs}};
         if (!m_pEditor->Control<QPushButton>(button)->isEnabled())
             m_pEditor->Control<QRadioButton>(radioOf.at(button))->click();
         ModalSeam::SetNextHandler(dialog, std::move(handler));
         m_pEditor->Control<QPushButton>(button)->click();
     }
     static void ClickCell(QDialog& d, int row, int col) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(row, col));
     }
-    static void Ok(QDialog& d) { FindControl<QPushButton>(d, 1)->click(); }
+    static void Ok(QDialog& d) { FindControl<QPushButton>(d, DlgId::Ok)->click(); }
 
     std::unique_ptr<CChannelDlg> m_pEditor;
 };
 } // namespace
 
 TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
-    Use(1019, "139", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+    Use(ChannelDlgId::RxCtcssButton, "139", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         ASSERT_EQ(grid.GetRows() * grid.GetCols(), kCtcssCount);
         EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
         EXPECT_EQ(grid.item(0, 0)->text(), "67.0");
@@ -87,10 +94,10 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
     });
     EXPECT_EQ(m_pEditor->m_strCtcssResult, "67.0");
     EXPECT_EQ(Channel().m_dRxCtcss, 67.0);
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(1019)->text(), "67.0");
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "67.0");
 
-    Use(1023, "137", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+    Use(ChannelDlgId::TxDcsButton, "137", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         ASSERT_EQ(grid.GetRows(), 8);
         ASSERT_EQ(grid.GetCols(), 13);
         EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
@@ -114,7 +121,7 @@ const PickCase kPickCases[] = {
 
 TEST_F(TonePickerTest, PickedToneGoesToTheChannelAndItsRow) {
     for (const PickCase& c : kPickCases) {
-        Use(1019, "139", [c](QDialog& d) {
+        Use(ChannelDlgId::RxCtcssButton, "139", [c](QDialog& d) {
             ClickCell(d, c.row, c.col);
             Ok(d);
         });
@@ -129,8 +136,8 @@ TEST_F(TonePickerTest, PickedToneGoesToTheChannelAndItsRow) {
 }
 
 TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
-    Use(1020, "137", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+    Use(ChannelDlgId::RxDcsButton, "137", [](QDialog& d) {
+        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         QTest::keyClick(&grid, Qt::Key_Right);
         QTest::keyClick(&grid, Qt::Key_Down);
         Ok(d);
@@ -143,14 +150,15 @@ struct TabCase {
     const char* dialog;
     const char* first; // the first cell, which Tab must leave current
 };
-const TabCase kTabCases[] = {{1019, "139", "67.0"}, {1020, "137", "023"}};
+const TabCase kTabCases[] = {{ChannelDlgId::RxCtcssButton, "139", "67.0"},
+                             {ChannelDlgId::RxDcsButton, "137", "023"}};
 
 TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
     for (const TabCase& c : kTabCases) {
         QString picked;
         bool leftGrid = false;
         Use(c.button, c.dialog, [&](QDialog& d) {
-            auto& grid = *FindControl<CMSFlexGrid>(d, 1001);
+            auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
             grid.setFocus();
             QTest::keyClick(&grid, Qt::Key_Tab);
             leftGrid = d.focusWidget() && d.focusWidget() != &grid;
@@ -159,21 +167,23 @@ TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
             Ok(d);
         });
         EXPECT_TRUE(leftGrid) << c.dialog;
-        EXPECT_EQ(c.button == 1019 ? m_pEditor->m_strCtcssResult : m_pEditor->m_strDcsResult,
+        EXPECT_EQ(c.button == ChannelDlgId::RxCtcssButton ? m_pEditor->m_strCtcssResult
+                                                          : m_pEditor->m_strDcsResult,
                   c.first)
             << c.dialog;
     }
 }
 
 TEST_F(TonePickerTest, CancelChangesNothing) {
-    Use(1019, "139", [](QDialog& d) {
+    Use(ChannelDlgId::RxCtcssButton, "139", [](QDialog& d) {
         ClickCell(d, 2, 2);
-        FindControl<QPushButton>(d, 2)->click();
+        FindControl<QPushButton>(d, DlgId::Cancel)->click();
     });
-    Use(1023, "137", [](QDialog& d) { FindControl<QPushButton>(d, 2)->click(); });
+    Use(ChannelDlgId::TxDcsButton, "137",
+        [](QDialog& d) { FindControl<QPushButton>(d, DlgId::Cancel)->click(); });
     EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
     EXPECT_EQ(Channel().m_nTxDcs, 754);
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(1019)->text(), "254.1");
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
 }
 
 struct TwoToneCase {
@@ -184,14 +194,14 @@ struct TwoToneCase {
     const char* message;
 };
 const TwoToneCase kTwoToneCases[] = {
-    {1069, "1234", "1230", 1230, nullptr},
-    {1069, "299.9", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
-    {1069, "3000", "3000", 3000, nullptr},
-    {1067, "3005", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
-    {1070, "95", "300.0", 300, "Valid Settings 100 - 10000 ms"},
-    {1070, "105", " 100", 100, nullptr},
-    {1068, "10005", "10000", 10000, nullptr},
-    {1068, "abc", "300.0", 300, "Valid Settings 100 - 10000 ms"},
+    {TwoToneDlgId::ToneAFreq, "1234", "1230", 1230, nullptr},
+    {TwoToneDlgId::ToneAFreq, "299.9", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
+    {TwoToneDlgId::ToneAFreq, "3000", "3000", 3000, nullptr},
+    {TwoToneDlgId::ToneBFreq, "3005", "300.0", 300, "Valid Settings 300 - 3000 Hz"},
+    {TwoToneDlgId::ToneADur, "95", "300.0", 300, "Valid Settings 100 - 10000 ms"},
+    {TwoToneDlgId::ToneADur, "105", " 100", 100, nullptr},
+    {TwoToneDlgId::ToneBDur, "10005", "10000", 10000, nullptr},
+    {TwoToneDlgId::ToneBDur, "abc", "300.0", 300, "Valid Settings 100 - 10000 ms"},
 };
 
 TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
@@ -200,20 +210,20 @@ TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
         ch.m_dToneAFreq = ch.m_dToneADur = ch.m_dToneBFreq = ch.m_dToneBDur = 300;
         MessageBoxSeam::Reset();
         QString shown;
-        Use(1021, "138", [&c, &shown](QDialog& d) {
+        Use(ChannelDlgId::RxTwoToneButton, "138", [&c, &shown](QDialog& d) {
             ASSERT_TRUE(ActivateDialogAndWait(d));
             auto* box = FindControl<QLineEdit>(d, c.box);
             box->setFocus();
             TypeOver(box, c.entry);
-            FindControl<QRadioButton>(d, 1011)->setFocus();
+            FindControl<QRadioButton>(d, TwoToneDlgId::GroupBoth)->setFocus();
             shown = box->text();
             Ok(d);
         });
         EXPECT_EQ(shown, c.shown) << c.box << " " << c.entry;
-        const double stored = c.box == 1069   ? ch.m_dToneAFreq
-                              : c.box == 1070 ? ch.m_dToneADur
-                              : c.box == 1067 ? ch.m_dToneBFreq
-                                              : ch.m_dToneBDur;
+        const double stored = c.box == TwoToneDlgId::ToneAFreq   ? ch.m_dToneAFreq
+                              : c.box == TwoToneDlgId::ToneADur  ? ch.m_dToneADur
+                              : c.box == TwoToneDlgId::ToneBFreq ? ch.m_dToneBFreq
+                                                                 : ch.m_dToneBDur;
         EXPECT_EQ(stored, c.stored) << c.box << " " << c.entry;
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -228,29 +238,31 @@ struct GroupCase {
     bool toneA, toneB;
 };
 const GroupCase kGroupCases[] = {
-    {1009, 0, "Tone A", true, false},
-    {1010, 1, "Tone B", false, true},
-    {1011, 2, "Both", true, true},
+    {TwoToneDlgId::GroupA, 0, "Tone A", true, false},
+    {TwoToneDlgId::GroupB, 1, "Tone B", false, true},
+    {TwoToneDlgId::GroupBoth, 2, "Both", true, true},
 };
 
 TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
     for (const GroupCase& c : kGroupCases) {
         for (bool ok : {false, true}) {
             Channel().m_nToneGroup = 2;
-            Use(1021, "138", [&c, ok](QDialog& d) {
-                for (int box : {1069, 1070, 1067, 1068})
+            Use(ChannelDlgId::RxTwoToneButton, "138", [&c, ok](QDialog& d) {
+                for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur,
+                                TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})
                     EXPECT_TRUE(FindControl<QLineEdit>(d, box)->isEnabled());
                 FindControl<QRadioButton>(d, c.radio)->click();
-                for (int box : {1069, 1070})
+                for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur})
                     EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneA);
-                for (int box : {1067, 1068})
+                for (int box : {TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})
                     EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneB);
-                FindControl<QPushButton>(d, ok ? 1 : 2)->click();
+                FindControl<QPushButton>(d, ok ? DlgId::Ok : DlgId::Cancel)->click();
             });
             EXPECT_EQ(Channel().m_nToneGroup, c.group) << c.radio << " ok " << ok;
             if (ok) {
                 EXPECT_EQ(m_pEditor->m_strTwoToneResult, c.text);
-                EXPECT_EQ(m_pEditor->Control<QPushButton>(1021)->text(), c.text);
+                EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(),
+                          c.text);
             }
         }
     }
@@ -263,12 +275,13 @@ TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
     ch.m_dToneADur = 500;
     ch.m_dToneBFreq = 2450;
     ch.m_dToneBDur = 10000;
-    Use(1021, "138", [](QDialog& d) {
-        EXPECT_TRUE(FindControl<QRadioButton>(d, 1010)->isChecked());
-        EXPECT_FALSE(FindControl<QLineEdit>(d, 1069)->isEnabled());
-        const QStringList texts{
-            FindControl<QLineEdit>(d, 1069)->text(), FindControl<QLineEdit>(d, 1070)->text(),
-            FindControl<QLineEdit>(d, 1067)->text(), FindControl<QLineEdit>(d, 1068)->text()};
+    Use(ChannelDlgId::RxTwoToneButton, "138", [](QDialog& d) {
+        EXPECT_TRUE(FindControl<QRadioButton>(d, TwoToneDlgId::GroupB)->isChecked());
+        EXPECT_FALSE(FindControl<QLineEdit>(d, TwoToneDlgId::ToneAFreq)->isEnabled());
+        const QStringList texts{FindControl<QLineEdit>(d, TwoToneDlgId::ToneAFreq)->text(),
+                                FindControl<QLineEdit>(d, TwoToneDlgId::ToneADur)->text(),
+                                FindControl<QLineEdit>(d, TwoToneDlgId::ToneBFreq)->text(),
+                                FindControl<QLineEdit>(d, TwoToneDlgId::ToneBDur)->text()};
         EXPECT_EQ(texts, (QStringList{"1230", " 500", "2450", "10000"}));
         Ok(d);
     });

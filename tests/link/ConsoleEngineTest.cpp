@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ConsoleEngine.h"
 
+#include "ConsoleIds.h"
 #include "ScriptedLink.h"
 #include "TestSupport.h"
 
@@ -133,7 +134,9 @@ TEST_F(ConsoleEngineTest, ChannelSixteenSendsItsSum) {
 
 TEST_F(ConsoleEngineTest, TxModeBlocksEveryGuardedCommandAndNothingIsSent) {
     // Squelch buttons, DEFAULT and the RTX box itself still work in transmit mode.
-    const std::vector<int> unguarded = {1072, 1073, 1074, 1058, 1076};
+    const std::vector<int> unguarded = {SquelchDlgId::SetOpen, SquelchDlgId::SetClose,
+                                        SquelchDlgId::Save, SquelchDlgId::Default,
+                                        SquelchDlgId::TxMode};
     engine.m_bTxMode = true;
     for (const ConsoleCommandRow& row : ConsoleCommandTable()) {
         if (row.command == ConsoleCommand::StartQuery) {

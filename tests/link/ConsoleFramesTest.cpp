@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ConsoleFrames.h"
+#include "ConsoleIds.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,32 @@ struct FrameCase {
 
 // The frames as the radio expects them, written out byte by byte.
 const FrameCase kFrameCases[] = {
-    {1077, kAnyState, 1, {0x64, 0x00, 0x64}}, {1077, kAnyState, 16, {0x64, 0x0F, 0x73}},
-    {1072, kAnyState, 1, {0x50, 0x01, 0x51}}, {1073, kAnyState, 1, {0x51, 0x02, 0x53}},
-    {1074, kAnyState, 1, {0x56, 0x04, 0x5A}}, {1058, kAnyState, 1, {0x52, 0x03, 0x55}},
-    {1076, 1, 1, {0x61, 0x74, 0xD5}},         {1076, 0, 1, {0x61, 0x72, 0xD3}},
-    {1093, 0, 1, {0x62, 0x46, 0xA8}},         {1093, 1, 1, {0x62, 0x73, 0xD5}},
-    {1093, 2, 1, {0x62, 0x4F, 0xB1}},         {1081, 1, 1, {0x6A, 0x01, 0x6B}},
-    {1081, 0, 1, {0x6A, 0x00, 0x6A}},         {1082, kAnyState, 1, {0x63, 0x00, 0x63}},
-    {1084, kAnyState, 1, {0x63, 0x01, 0x64}}, {1083, kAnyState, 1, {0x63, 0x02, 0x65}},
-    {1085, 1, 1, {0x75, 0x78, 0xED}},         {1085, 0, 1, {0x75, 0x79, 0xEE}},
-    {1090, 0, 1, {0x85, 0x01, 0x86}},         {1090, 1, 1, {0x85, 0x00, 0x85}},
-    {1089, 1, 1, {0x7A, 0x01, 0x7B}},         {1089, 0, 1, {0x7A, 0x00, 0x7A}},
-    {1088, 1, 1, {0x7C, 0x01, 0x7D}},         {1088, 0, 1, {0x7C, 0x00, 0x7C}},
-    {1087, 1, 1, {0x7E, 0x01, 0x7F}},         {1087, 0, 1, {0x7E, 0x00, 0x7E}},
+    {SquelchDlgId::ChannelSet, kAnyState, 1, {0x64, 0x00, 0x64}},
+    {SquelchDlgId::ChannelSet, kAnyState, 16, {0x64, 0x0F, 0x73}},
+    {SquelchDlgId::SetOpen, kAnyState, 1, {0x50, 0x01, 0x51}},
+    {SquelchDlgId::SetClose, kAnyState, 1, {0x51, 0x02, 0x53}},
+    {SquelchDlgId::Save, kAnyState, 1, {0x56, 0x04, 0x5A}},
+    {SquelchDlgId::Default, kAnyState, 1, {0x52, 0x03, 0x55}},
+    {SquelchDlgId::TxMode, 1, 1, {0x61, 0x74, 0xD5}},
+    {SquelchDlgId::TxMode, 0, 1, {0x61, 0x72, 0xD3}},
+    {SquelchDlgId::ScanSet, 0, 1, {0x62, 0x46, 0xA8}},
+    {SquelchDlgId::ScanSet, 1, 1, {0x62, 0x73, 0xD5}},
+    {SquelchDlgId::ScanSet, 2, 1, {0x62, 0x4F, 0xB1}},
+    {SquelchDlgId::GpsPower, 1, 1, {0x6A, 0x01, 0x6B}},
+    {SquelchDlgId::GpsPower, 0, 1, {0x6A, 0x00, 0x6A}},
+    {SquelchDlgId::GpsDataDisable, kAnyState, 1, {0x63, 0x00, 0x63}},
+    {SquelchDlgId::GpsDataExternalOff, kAnyState, 1, {0x63, 0x01, 0x64}},
+    {SquelchDlgId::GpsDataRfOff, kAnyState, 1, {0x63, 0x02, 0x65}},
+    {SquelchDlgId::TestData, 1, 1, {0x75, 0x78, 0xED}},
+    {SquelchDlgId::TestData, 0, 1, {0x75, 0x79, 0xEE}},
+    {SquelchDlgId::FwUpgrade, 0, 1, {0x85, 0x01, 0x86}},
+    {SquelchDlgId::FwUpgrade, 1, 1, {0x85, 0x00, 0x85}},
+    {SquelchDlgId::TxDisable, 1, 1, {0x7A, 0x01, 0x7B}},
+    {SquelchDlgId::TxDisable, 0, 1, {0x7A, 0x00, 0x7A}},
+    {SquelchDlgId::Mark, 1, 1, {0x7C, 0x01, 0x7D}},
+    {SquelchDlgId::Mark, 0, 1, {0x7C, 0x00, 0x7C}},
+    {SquelchDlgId::Space, 1, 1, {0x7E, 0x01, 0x7F}},
+    {SquelchDlgId::Space, 0, 1, {0x7E, 0x00, 0x7E}},
     {0, kAnyState, 1, {0x53, 0x66, 0xB9}},
 };
 
@@ -61,9 +75,14 @@ TEST(ConsoleFrames, EveryRowOfTheTableIsCoveredOnce) {
 
 TEST(ConsoleFrames, ControlsWithoutFrameFindNoRow) {
     // Custom Define, the scan choices, GMSK/FFSK, and scan SET with no scan chosen.
-    const std::pair<int, int> silent[] = {{1071, 1},         {1071, 0},         {1078, kAnyState},
-                                          {1079, kAnyState}, {1080, kAnyState}, {1045, kAnyState},
-                                          {1046, kAnyState}, {1093, kAnyState}};
+    const std::pair<int, int> silent[] = {{SquelchDlgId::Custom, 1},
+                                          {SquelchDlgId::Custom, 0},
+                                          {SquelchDlgId::ScanStop, kAnyState},
+                                          {SquelchDlgId::ScanStart, kAnyState},
+                                          {SquelchDlgId::ScanDelete, kAnyState},
+                                          {SquelchDlgId::Gmsk, kAnyState},
+                                          {SquelchDlgId::Ffsk, kAnyState},
+                                          {SquelchDlgId::ScanSet, kAnyState}};
     for (const auto& [control, state] : silent) {
         EXPECT_EQ(FindConsoleRow(control, state), nullptr) << control;
     }
