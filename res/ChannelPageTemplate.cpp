@@ -12,7 +12,7 @@ const DialogTemplate g_Template103 = {
     10,
     {
         {kNoId, CtlKind::Static, "INPUT CHANNEL DATA", 184, 7, 79, 8},
-        {ChannelPageId::Grid,
+        {ChannelPageId::GridWithoutPower,
          CtlKind::Grid,
          "",
          11,

@@ -6,8 +6,8 @@
 #include "ui/DialogTemplate.h"
 
 namespace ChannelPageId {
-constexpr int Grid = 1001;          // channel grid of the models without power setting
-constexpr int GridWithPower = 1002; // the same with the Power column
+constexpr int GridWithoutPower = 1001; // channel grid of the models without power setting
+constexpr int GridWithPower = 1002;    // the same with the Power column
 } // namespace ChannelPageId
 
 extern const DialogTemplate g_Template103; // channel table page

@@ -54,9 +54,9 @@ CWQ500View::~CWQ500View() {
 }
 
 void CWQ500View::OnInitialUpdate() {
-    QFrame* frame1000 = Control<QFrame>(FormViewId::SheetFrame);
-    m_pSheet = new CMySheet(*this, frame1000);
-    m_pSheet->setGeometry(frame1000->rect());
+    QFrame* sheetFrame = Control<QFrame>(FormViewId::SheetFrame);
+    m_pSheet = new CMySheet(*this, sheetFrame);
+    m_pSheet->setGeometry(sheetFrame->rect());
     m_pSheet->show();
 
     // A missing file is the first run: no remembered port, so the first listed
@@ -71,8 +71,8 @@ void CWQ500View::OnInitialUpdate() {
     SetBandText();
     m_cbPllIc->setCurrentIndex(1);
     m_doc.m_nPllIc = 0;
-    m_pSheet->Page1().Grid1002().hide();
-    m_pSheet->Page1().Grid1001().show();
+    m_pSheet->Page1().GridWithPower().hide();
+    m_pSheet->Page1().GridWithoutPower().show();
 }
 
 void CWQ500View::SelectRememberedPort() {
@@ -120,8 +120,8 @@ void CWQ500View::ShowGridForModel(bool fill) {
         return;
     CMyPage1& page = m_pSheet->Page1();
     const bool power = HasPowerSetting(m_doc.m_nModel);
-    CMSFlexGrid& shown = power ? page.Grid1002() : page.Grid1001();
-    CMSFlexGrid& hidden = power ? page.Grid1001() : page.Grid1002();
+    CMSFlexGrid& shown = power ? page.GridWithPower() : page.GridWithoutPower();
+    CMSFlexGrid& hidden = power ? page.GridWithoutPower() : page.GridWithPower();
     hidden.hide();
     shown.show();
     if (fill)

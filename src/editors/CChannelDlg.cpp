@@ -486,8 +486,8 @@ void CChannelDlg::OnOK() {
 void CChannelDlg::OnCancel() {
     m_pLeave->CheckFocusedBox();
     if (CMyPage1* page = ChannelPage(m_view)) {
-        page->FillGrid(page->Grid1001());
-        page->FillGrid(page->Grid1002());
+        page->FillGrid(page->GridWithoutPower());
+        page->FillGrid(page->GridWithPower());
     }
     EndDialog(Rejected);
 }

@@ -66,9 +66,9 @@ std::string OptionText(const CChannel& ch, bool receive) {
 
 CMyPage1::CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
     : CSheetPage(g_Template103, sheetFont, parent), m_view(view),
-      m_pGrid1001(Control<CMSFlexGrid>(ChannelPageId::Grid)),
-      m_pGrid1002(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
-    for (CMSFlexGrid* grid : {m_pGrid1001, m_pGrid1002}) {
+      m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
+      m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
+    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
         connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
         FillGrid(*grid);
     }
@@ -79,7 +79,7 @@ CWQ500Doc& CMyPage1::Doc() {
 }
 
 CMSFlexGrid& CMyPage1::ModelGrid() {
-    return HasPowerSetting(Doc().m_nModel) ? *m_pGrid1002 : *m_pGrid1001;
+    return HasPowerSetting(Doc().m_nModel) ? *m_pGridWithPower : *m_pGridWithoutPower;
 }
 
 std::string CMyPage1::CellText(const CChannel& ch, int column) {
@@ -153,7 +153,7 @@ void CMyPage1::FillGrid(CMSFlexGrid& grid) {
 }
 
 void CMyPage1::ResetGrids() {
-    for (CMSFlexGrid* grid : {m_pGrid1001, m_pGrid1002}) {
+    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
         SetupGrid(*grid);
         for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
             grid->SetRow(channel);

@@ -32,8 +32,8 @@ public:
 
     CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
 
-    CMSFlexGrid& Grid1001() { return *m_pGrid1001; }
-    CMSFlexGrid& Grid1002() { return *m_pGrid1002; }
+    CMSFlexGrid& GridWithoutPower() { return *m_pGridWithoutPower; }
+    CMSFlexGrid& GridWithPower() { return *m_pGridWithPower; }
     // The grid that the document's model uses.
     CMSFlexGrid& ModelGrid();
 
@@ -63,6 +63,6 @@ private:
     CWQ500Doc& Doc();
 
     CWQ500View& m_view;
-    CMSFlexGrid* m_pGrid1001;
-    CMSFlexGrid* m_pGrid1002;
+    CMSFlexGrid* m_pGridWithoutPower;
+    CMSFlexGrid* m_pGridWithPower;
 };

@@ -49,7 +49,7 @@ const OptionCase kOptionCases[] = {
 } // namespace
 
 TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
-    CMSFlexGrid& grid = Page().Grid1002();
+    CMSFlexGrid& grid = Page().GridWithPower();
     const QStringList headings{"CH",     "RX FREQ", "RX OPT", "TX FREQ",
                                "TX OPT", "SCAN",    "Width",  "Power"};
     for (int col = 0; col < grid.GetCols(); ++col)
@@ -61,7 +61,7 @@ TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
         EXPECT_EQ(Colour(grid, row, CMyPage1::ColRxOpt), 0xFFFFFFu);
         EXPECT_EQ(Colour(grid, row, CMyPage1::ColTxOpt), 0xFFFFFFu);
     }
-    EXPECT_EQ(Page().Grid1001().GetCols(), 7);
+    EXPECT_EQ(Page().GridWithoutPower().GetCols(), 7);
 }
 
 TEST_F(ChannelPageTest, OptionCellsByKind) {
@@ -72,9 +72,9 @@ TEST_F(ChannelPageTest, OptionCellsByKind) {
         Channel(1).m_dRxCtcss = c.ctcss;
         Channel(1).m_nRxDcs = c.dcs;
         Channel(1).m_nToneGroup = c.group;
-        Page().FillGrid(Page().Grid1001());
-        EXPECT_EQ(Text(Page().Grid1001(), 1, CMyPage1::ColRxOpt).toStdString(), c.text);
-        EXPECT_EQ(Colour(Page().Grid1001(), 1, CMyPage1::ColRxOpt), c.colour);
+        Page().FillGrid(Page().GridWithoutPower());
+        EXPECT_EQ(Text(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt).toStdString(), c.text);
+        EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), c.colour);
     }
 }
 
@@ -85,33 +85,33 @@ TEST_F(ChannelPageTest, FilledChannelRow) {
     Channel(2).m_dTxFreq = 465.5;
     Channel(2).m_nTxOpt = 1;
     Channel(2).m_dTxCtcss = 100.0;
-    Page().FillGrid(Page().Grid1002());
+    Page().FillGrid(Page().GridWithPower());
     const QStringList expected{"2", "460.0125", "NO", "465.5000", "100.0", "OFF", "N", "Low"};
     for (int col = 0; col < 8; ++col)
-        EXPECT_EQ(Text(Page().Grid1002(), 2, col), expected[col]);
-    EXPECT_EQ(Colour(Page().Grid1002(), 2, CMyPage1::ColTxOpt), 0xCCFFFFu);
+        EXPECT_EQ(Text(Page().GridWithPower(), 2, col), expected[col]);
+    EXPECT_EQ(Colour(Page().GridWithPower(), 2, CMyPage1::ColTxOpt), 0xCCFFFFu);
 }
 
 TEST_F(ChannelPageTest, NoOptionIsWhiteAgainAfterAnotherOption) {
     Channel(1).m_dRxFreq = 450.5;
     Channel(1).m_nRxOpt = 2;
-    Page().FillGrid(Page().Grid1001());
+    Page().FillGrid(Page().GridWithoutPower());
     Channel(1).m_nRxOpt = 0;
     Page().ShowChannelRow(1);
-    EXPECT_EQ(Text(Page().Grid1001(), 1, CMyPage1::ColRxOpt), "NO");
-    EXPECT_EQ(Colour(Page().Grid1001(), 1, CMyPage1::ColRxOpt), 0xFFFFFFu);
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), "NO");
+    EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), 0xFFFFFFu);
 }
 
 TEST_F(ChannelPageTest, ClearChannelRowEmptiesTheRowWhite) {
     Channel(5).m_dRxFreq = 450.5;
     Channel(5).m_nTxOpt = 2;
-    Page().FillGrid(Page().Grid1001());
+    Page().FillGrid(Page().GridWithoutPower());
     Page().ClearChannelRow(5);
     for (int col = 1; col < 7; ++col) {
-        EXPECT_TRUE(Text(Page().Grid1001(), 5, col).isEmpty());
-        EXPECT_EQ(Colour(Page().Grid1001(), 5, col), 0xFFFFFFu);
+        EXPECT_TRUE(Text(Page().GridWithoutPower(), 5, col).isEmpty());
+        EXPECT_EQ(Colour(Page().GridWithoutPower(), 5, col), 0xFFFFFFu);
     }
-    EXPECT_EQ(Text(Page().Grid1001(), 5, 0), "5");
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 5, 0), "5");
 }
 
 struct FlipCase {
@@ -128,17 +128,17 @@ const FlipCase kFlipCases[] = {
 TEST_F(ChannelPageTest, DoubleClickFlipsFlagsOfAFilledChannel) {
     UseModel(2);
     Channel(4).m_dRxFreq = 150.0;
-    Page().FillGrid(Page().Grid1002());
+    Page().FillGrid(Page().GridWithPower());
     for (const FlipCase& c : kFlipCases) {
         SCOPED_TRACE(c.column);
-        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.before);
-        DoubleClickCell(Page().Grid1002(), 4, c.column);
-        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.after);
-        DoubleClickCell(Page().Grid1002(), 4, c.column);
-        EXPECT_EQ(Text(Page().Grid1002(), 4, c.column), c.before);
+        EXPECT_EQ(Text(Page().GridWithPower(), 4, c.column), c.before);
+        DoubleClickCell(Page().GridWithPower(), 4, c.column);
+        EXPECT_EQ(Text(Page().GridWithPower(), 4, c.column), c.after);
+        DoubleClickCell(Page().GridWithPower(), 4, c.column);
+        EXPECT_EQ(Text(Page().GridWithPower(), 4, c.column), c.before);
     }
     EXPECT_EQ(Channel(4).m_bScan, 0);
-    DoubleClickCell(Page().Grid1002(), 4, CMyPage1::ColPower);
+    DoubleClickCell(Page().GridWithPower(), 4, CMyPage1::ColPower);
     EXPECT_EQ(Channel(4).m_bPowerHigh, 1);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty() || ModalSeam::Opened() == QStringList{"147"});
 }
@@ -146,8 +146,8 @@ TEST_F(ChannelPageTest, DoubleClickFlipsFlagsOfAFilledChannel) {
 TEST_F(ChannelPageTest, DoubleClickOnFlagsOfAnEmptyChannelDoesNothing) {
     UseModel(2);
     for (const FlipCase& c : kFlipCases) {
-        DoubleClickCell(Page().Grid1002(), 7, c.column);
-        EXPECT_TRUE(Text(Page().Grid1002(), 7, c.column).isEmpty());
+        DoubleClickCell(Page().GridWithPower(), 7, c.column);
+        EXPECT_TRUE(Text(Page().GridWithPower(), 7, c.column).isEmpty());
     }
     EXPECT_EQ(Channel(7).m_bScan, 0);
     EXPECT_EQ(Channel(7).m_bWide, 0);
@@ -160,7 +160,7 @@ TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
          {CMyPage1::ColRxFreq, CMyPage1::ColRxOpt, CMyPage1::ColTxFreq, CMyPage1::ColTxOpt}) {
         const int channel = 9 + col;
         ModalSeam::Reset();
-        DoubleClickCell(Page().Grid1001(), channel, col);
+        DoubleClickCell(Page().GridWithoutPower(), channel, col);
         EXPECT_EQ(Doc().m_nCurChannel, channel) << col;
         EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col; // empty channels too
     }
@@ -168,38 +168,38 @@ TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
 
 TEST_F(ChannelPageTest, DoubleClickOnTheFixedColumnActsOnNoCell) {
     Channel(2).m_dRxFreq = 450.5;
-    Page().FillGrid(Page().Grid1001());
-    DoubleClickCell(Page().Grid1001(), 2, CMyPage1::ColScan);
+    Page().FillGrid(Page().GridWithoutPower());
+    DoubleClickCell(Page().GridWithoutPower(), 2, CMyPage1::ColScan);
     ASSERT_EQ(Channel(2).m_bScan, 1);
-    DoubleClickCell(Page().Grid1001(), 2, CMyPage1::ColChannel);
+    DoubleClickCell(Page().GridWithoutPower(), 2, CMyPage1::ColChannel);
     EXPECT_EQ(Channel(2).m_bScan, 1);
 }
 
 TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     Channel(6).m_dRxFreq = 450.5;
     Doc().m_bModem = 1;
-    Page().FillGrid(Page().Grid1001());
+    Page().FillGrid(Page().GridWithoutPower());
 
     ModalSeam::SetNextHandler(
         "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::No)->click(); });
-    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
     EXPECT_EQ(Channel(6).m_bScan, 0);
     EXPECT_EQ(Doc().m_bModem, 1);
     EXPECT_EQ(Doc().m_bRequestRefused, 0);
-    EXPECT_EQ(Text(Page().Grid1001(), 6, CMyPage1::ColScan), "OFF");
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "OFF");
 
     ModalSeam::SetNextHandler(
         "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
-    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 1);
     EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_EQ(Text(Page().Grid1001(), 6, CMyPage1::ColScan), "S");
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "S");
 
     // Switching scan off never asks.
     const int opened = ModalSeam::Opened().size();
     Doc().m_bModem = 1;
-    DoubleClickCell(Page().Grid1001(), 6, CMyPage1::ColScan);
+    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 0);
     EXPECT_EQ(ModalSeam::Opened().size(), opened);
 }

@@ -201,11 +201,11 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(View().m_nRadioVersion, 0x11);
     EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
     CMyPage1& page = View().Sheet()->Page1();
-    EXPECT_FALSE(page.Grid1002().isHidden());
-    EXPECT_TRUE(page.Grid1001().isHidden());
-    EXPECT_NE(CellText(page.Grid1002(), 1, 1).find("150.0125"), std::string::npos);
-    EXPECT_NE(CellText(page.Grid1002(), 4, 1).find("156.5"), std::string::npos);
-    EXPECT_EQ(CellText(page.Grid1002(), 2, 1), "");
+    EXPECT_FALSE(page.GridWithPower().isHidden());
+    EXPECT_TRUE(page.GridWithoutPower().isHidden());
+    EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
+    EXPECT_NE(CellText(page.GridWithPower(), 4, 1).find("156.5"), std::string::npos);
+    EXPECT_EQ(CellText(page.GridWithPower(), 2, 1), "");
 }
 
 struct FailureCase {

@@ -46,8 +46,8 @@ TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
         ChooseModel(c.model);
         EXPECT_EQ(Doc().m_nModel, c.model);
         EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(), c.band);
-        EXPECT_EQ(Shown(Channels().Grid1002()), c.powerGrid);
-        EXPECT_EQ(Shown(Channels().Grid1001()), !c.powerGrid);
+        EXPECT_EQ(Shown(Channels().GridWithPower()), c.powerGrid);
+        EXPECT_EQ(Shown(Channels().GridWithoutPower()), !c.powerGrid);
         EXPECT_EQ(View().m_cbPllIc->currentIndex(), c.pllEntry);
         EXPECT_EQ(Doc().m_abFactory[12], c.factory12);
         EXPECT_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
@@ -69,7 +69,7 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     Doc().m_Channel[0].m_dRxFreq = 150.0;
     Doc().m_Channel[0].m_nStep = 2;
     Doc().m_bModem = 1;
-    Channels().FillGrid(Channels().Grid1002());
+    Channels().FillGrid(Channels().GridWithPower());
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(Doc().m_nModel, 2);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
@@ -77,8 +77,8 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     EXPECT_EQ(Doc().m_Channel[0].m_nStep, 2);
     EXPECT_EQ(Doc().m_bModem, 0);
     EXPECT_EQ(Doc().m_abFactory[12], 33);
-    EXPECT_TRUE(Shown(Channels().Grid1002()));
-    EXPECT_TRUE(Cell(Channels().Grid1002(), 1, CMyPage1::ColRxFreq).isEmpty());
+    EXPECT_TRUE(Shown(Channels().GridWithPower()));
+    EXPECT_TRUE(Cell(Channels().GridWithPower(), 1, CMyPage1::ColRxFreq).isEmpty());
 }
 
 TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
@@ -111,9 +111,9 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     EXPECT_EQ(Doc().m_nModel, 4);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "VHF 146 - 174 Mhz");
-    EXPECT_TRUE(Shown(Channels().Grid1002()));
-    EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColRxFreq), "150.0125");
-    EXPECT_EQ(Cell(Channels().Grid1002(), 3, CMyPage1::ColPower), "High");
+    EXPECT_TRUE(Shown(Channels().GridWithPower()));
+    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColRxFreq), "150.0125");
+    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColPower), "High");
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(DocumentCommandsTest, CancelledDialogsLoadAndWriteNothing) {
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
     // The view shows the document again after a cancelled Open.
-    EXPECT_EQ(Cell(Channels().Grid1001(), 1, CMyPage1::ColRxFreq), "455.0000");
+    EXPECT_EQ(Cell(Channels().GridWithoutPower(), 1, CMyPage1::ColRxFreq), "455.0000");
     FileDialogSeam::SetNextAnswer("");
     Frame().Action(Cmd::FileSave)->trigger();
     EXPECT_EQ(FileDialogSeam::AskedCount(), 2);

@@ -26,7 +26,7 @@ protected:
         return [id](QDialog& d) { FindControl<QAbstractButton>(d, id)->click(); };
     }
     QString ScanCell(int channel) {
-        return View().Sheet()->Page1().Grid1001().item(channel, CMyPage1::ColScan)->text();
+        return View().Sheet()->Page1().GridWithoutPower().item(channel, CMyPage1::ColScan)->text();
     }
 };
 } // namespace
@@ -101,7 +101,7 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         } else {
             Doc().m_bModemRequest = 1;
         }
-        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().Grid1001());
+        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().GridWithoutPower());
 
         ModalSeam::SetNextHandler("134", Click(c.button));
         CWarningDlg dialog(View());

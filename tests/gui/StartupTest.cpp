@@ -75,8 +75,8 @@ TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
     ASSERT_NE(App().GetMainFrame(), nullptr);
     EXPECT_EQ(Doc().m_nModel, 3);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 3);
-    EXPECT_TRUE(View().Sheet()->Page1().Grid1002().isVisibleTo(&View()));
-    EXPECT_FALSE(View().Sheet()->Page1().Grid1001().isVisibleTo(&View()));
+    EXPECT_TRUE(View().Sheet()->Page1().GridWithPower().isVisibleTo(&View()));
+    EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isVisibleTo(&View()));
 }
 
 TEST_F(StartupTest, UnreadableFileOnTheCommandLineEndsTheProgram) {
