@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installing like a Linux program, and the Debian package.
 #   cmake --install BUILD [--prefix DIR]   programs (their rules are in tools/),
-#                                          desktop entry, icons, man pages, user docs
+#                                          desktop entry, AppStream metainfo, icons,
+#                                          man pages, user docs, copyright, changelog
 #   cpack --config BUILD/CPackConfig.cmake  tpq482e_<version>_<arch>.deb
 include(GNUInstallDirs)
 
@@ -18,6 +19,8 @@ set(TPQ_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 # program's own SVG icon, and the SVG itself as the scalable one.
 if(TARGET tpq482e)
   install(FILES ${TPQ_PACKAGING_DIR}/tpq482e.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${TPQ_PACKAGING_DIR}/org.example.tpq482e.metainfo.xml
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_SOURCE_DIR}/res/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
           RENAME tpq482e.svg)
   find_program(TPQ_RSVG_CONVERT rsvg-convert)
@@ -66,15 +69,38 @@ endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}
         FILES_MATCHING PATTERN "*.png")
 
+# The licence in Debian's machine-readable form, the changelog compressed as
+# Debian keeps a native package's, and the lintian tags the package accepts
+# (each with its reason).
+install(FILES ${TPQ_PACKAGING_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set(TPQ_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${TPQ_CHANGELOG}
+  COMMAND gzip -9nc ${TPQ_PACKAGING_DIR}/changelog > ${TPQ_CHANGELOG}
+  DEPENDS ${TPQ_PACKAGING_DIR}/changelog
+  COMMENT "Changelog")
+add_custom_target(tpq482e-changelog ALL DEPENDS ${TPQ_CHANGELOG})
+install(FILES ${TPQ_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${TPQ_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME tpq482e)
+
 # The Debian package. Its library dependencies come from dpkg-shlibdeps;
 # the serial devices belong to the dialout group, which the base system has.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tpq482e)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "TPQ-482E maintainers <maintainers@tpq482e.invalid>")
+set(CPACK_PACKAGE_CONTACT "TPQ-482E developers <devel@tpq482e.example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "PC programmer for the WQ500/600/600E data radios")
-set(CPACK_PACKAGE_DESCRIPTION
-    "TPQ-482E configures the WQ510, WQ540, WQ610, WQ640, WQ610E and WQ640E data radios over a serial cable: it edits a radio configuration, keeps it in .dat files, writes and reads the radio's EEPROM image, patches single bytes of the image, drives a live squelch and calibration console and prints a two-page data sheet. The package holds the window program (tpq482e), the command-line tool (tpq482e-cli) and a simulated radio on a pseudo-terminal (tpq482e-radiosim).")
+# One line of the extended description per line here (lintian: at most 80
+# characters each).
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "TPQ-482E configures the WQ510, WQ540, WQ610, WQ640, WQ610E and WQ640E"
+  "VHF/UHF data radios over a serial cable: it edits a radio configuration,"
+  "keeps it in .dat files, writes and reads the radio's EEPROM image, patches"
+  "single bytes of the image, drives a live squelch and calibration console"
+  "and prints a two-page data sheet."
+  ""
+  "The package holds the window program (tpq482e), the command-line tool"
+  "(tpq482e-cli) and a simulated radio on a pseudo-terminal (tpq482e-radiosim).")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tpq482e)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -86,7 +112,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET tpq482e)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
 endif()
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.invalid/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.example.org/")
 include(CPack)
 
 # The package test builds the package (with the window program), so it needs
