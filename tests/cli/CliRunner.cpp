@@ -17,7 +17,8 @@ std::string ReadText(const std::string& path) {
 }
 } // namespace
 
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
+                 const std::string& workingDir) {
     ScratchDir capture;
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
@@ -32,6 +33,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    if (!workingDir.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
     posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, capture.File("out").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -11,8 +11,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args; stdin reads input (empty: /dev/null).
-CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string());
+// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args; stdin reads input (empty:
+// /dev/null); in workingDir when one is given.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string(),
+                 const std::string& workingDir = std::string());
 
 // The lines of a program's output, without their newlines.
 std::vector<std::string> Lines(const std::string& text);

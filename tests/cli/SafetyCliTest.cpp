@@ -107,7 +107,9 @@ TEST(SafetyCliTest, DiffNamesEachDifferingByteAndItsField) {
 TEST(SafetyCliTest, DiffOfAMissingFileFails) {
     ScratchDir dir;
     const CliResult result = RunCli({"diff", dir.File("none.bin"), dir.File("none.dat")});
-    EXPECT_EQ(1, result.exitCode);
+    // As cmp and diff: 2 when the files could not be compared, without the usage line.
+    EXPECT_EQ(2, result.exitCode);
+    EXPECT_EQ(std::string::npos, result.err.find("usage:")) << result.err;
     EXPECT_NE(std::string::npos, result.err.find("Cannot Open File!")) << result.err;
     EXPECT_EQ("", result.out);
 }
@@ -221,7 +223,7 @@ TEST_F(SafetyRadioTest, ASilentRadioFailsAndKeepsNoBackup) {
     ScratchDir dir;
     const std::string dat = SaveConfiguration(dir, "a.dat");
     const CliResult result = RunCli({"verify", dat, "--port", m_sim.PtyPath(), "--yes"});
-    EXPECT_EQ(1, result.exitCode);
+    EXPECT_EQ(2, result.exitCode); // trouble, not a difference
     EXPECT_NE(std::string::npos, result.err.find("connectted to PC")) << result.err;
     EXPECT_TRUE(Backups().empty());
 }

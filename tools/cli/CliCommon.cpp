@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                                const std::string& detail) {
@@ -22,7 +24,12 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
 
 std::string ParsedArgs::Value(const std::string& option) const {
     const auto it = values.find(option);
-    return it == values.end() ? std::string() : it->second;
+    return it == values.end() ? std::string() : it->second.back();
+}
+
+std::vector<std::string> ParsedArgs::Values(const std::string& option) const {
+    const auto it = values.find(option);
+    return it == values.end() ? std::vector<std::string>() : it->second;
 }
 
 int UsageError(const std::string& problem) {
@@ -30,48 +37,54 @@ int UsageError(const std::string& problem) {
     return kExitUsage;
 }
 
+namespace {
+bool Refuse(const std::string& problem) {
+    UsageError(problem);
+    return false;
+}
+} // namespace
+
 bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
     out = ParsedArgs();
+    bool optionsEnded = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word.size() < 2 || word[0] != '-') {
+        if (optionsEnded || word.size() < 2 || word[0] != '-') {
             out.positional.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
             continue;
         }
         const size_t equals = word.find('=');
         const std::string name = word.substr(0, equals);
         const auto option = std::find_if(syntax.options.begin(), syntax.options.end(),
                                          [&](const CliOption& o) { return name == o.name; });
-        if (option == syntax.options.end()) {
-            UsageError("unknown option " + name);
-            return false;
-        }
-        if (!option->takesValue) {
-            if (equals != std::string::npos) {
-                UsageError(name + " takes no value");
-                return false;
-            }
-            out.values[name] = "";
+        if (option == syntax.options.end())
+            return Refuse("unknown option " + name);
+        if (out.Has(name) && !(option->flags & kRepeatable))
+            return Refuse(name + " given twice");
+        std::string value;
+        if (!option->TakesValue()) {
+            if (equals != std::string::npos)
+                return Refuse(name + " takes no value");
         } else if (equals != std::string::npos) {
-            out.values[name] = word.substr(equals + 1);
+            value = word.substr(equals + 1);
         } else if (i + 1 < args.size()) {
-            out.values[name] = args[++i];
+            value = args[++i];
         } else {
-            UsageError(name + " needs a value");
-            return false;
+            return Refuse(name + " needs a value");
         }
+        out.values[name].push_back(value);
     }
     for (const CliOption& option : syntax.options) {
-        if (option.required && !out.Has(option.name)) {
-            UsageError(std::string(option.name) + " is required");
-            return false;
-        }
+        if ((option.flags & kRequired) && !out.Has(option.name))
+            return Refuse(std::string(option.name) + " is required");
     }
-    if (out.positional.size() != syntax.positionals) {
-        UsageError("expected " + std::to_string(syntax.positionals) + " argument(s), got " +
-                   std::to_string(out.positional.size()));
-        return false;
-    }
+    if (out.positional.size() != syntax.positionals.size())
+        return Refuse("expected " + std::to_string(syntax.positionals.size()) +
+                      " argument(s), got " + std::to_string(out.positional.size()));
     return true;
 }
 
@@ -79,15 +92,15 @@ bool IntOption(const ParsedArgs& parsed, const std::string& option, int min, int
     if (!parsed.Has(option))
         return true;
     const std::string text = parsed.Value(option);
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || errno != 0 || number < min || number > max) {
+    int number = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, number);
+    if (text.empty() || error != std::errc() || end != last || number < min || number > max) {
         UsageError(option + " must be a number from " + std::to_string(min) + " to " +
                    std::to_string(max) + ", not \"" + text + "\"");
         return false;
     }
-    value = static_cast<int>(number);
+    value = number;
     return true;
 }
 
@@ -101,42 +114,99 @@ bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
     return doc.OnOpenDocument(path);
 }
 
-int ParseAndLoadConfig(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& parsed,
-                       CWQ500Doc& doc, int* pllIc) {
-    if (!ParseArgs(args, syntax, parsed))
-        return kExitUsage;
+int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc) {
     if (pllIc && !IntOption(parsed, kPllIcOption.name, 0, 1, *pllIc))
         return kExitUsage;
     return LoadForImage(doc, parsed.positional[0], pllIc ? *pllIc : 0) ? kExitOk : kExitFailure;
 }
 
 namespace {
-bool RefuseImageSize(const std::string& path, unsigned long long size) {
-    ShowMessage(path + " is not an EEPROM image", MsgButtons::Ok,
-                std::to_string(size) + " bytes, an image has exactly " +
-                    std::to_string(kImageSize));
+bool RefuseInput(const std::string& path, const std::string& what, const std::string& detail) {
+    ShowMessage((path == kStdStream ? std::string("stdin") : path) + " is not " + what,
+                MsgButtons::Ok, detail);
     return false;
 }
+
+std::string Bytes(unsigned long long size) {
+    return std::to_string(size) + " bytes";
+}
+
+// Standard input, up to one byte more than most (enough to refuse it).
+bool ReadStdin(size_t most, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    uint8_t buffer[4096];
+    while (bytes.size() <= most) {
+        const size_t wanted = std::min(sizeof buffer, most + 1 - bytes.size());
+        const ssize_t n = read(STDIN_FILENO, buffer, wanted);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ShowMessage("Cannot Open File!", MsgButtons::Ok, std::strerror(errno));
+            return false;
+        }
+        if (n == 0)
+            break;
+        bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+    return true;
+}
+
+constexpr char kImageWhat[] = "an EEPROM image";
 } // namespace
 
-bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]) {
-    // A file of the wrong size is refused before it is read, however large it is.
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size != kImageSize)
-        return RefuseImageSize(path, static_cast<unsigned long long>(st.st_size));
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!ReadWholeFile(path, bytes, &reason)) {
-        ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
-        return false;
+bool ReadInputFile(const std::string& path, size_t most, const std::string& what,
+                   std::vector<uint8_t>& bytes) {
+    if (path == kStdStream) {
+        if (!ReadStdin(most, bytes))
+            return false;
+    } else {
+        // A file too large is refused before it is read, however large it is.
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+            static_cast<unsigned long long>(st.st_size) > most)
+            return RefuseInput(path, what,
+                               Bytes(static_cast<unsigned long long>(st.st_size)) + ", at most " +
+                                   std::to_string(most));
+        std::string reason;
+        if (!ReadWholeFile(path, bytes, &reason)) {
+            ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+            return false;
+        }
     }
+    // Standard input is read only to one byte past the limit.
+    if (bytes.size() > most)
+        return RefuseInput(path, what, "more than " + Bytes(most));
+    return true;
+}
+
+bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]) {
+    std::vector<uint8_t> bytes;
+    const std::string exactly = ", an image has exactly " + std::to_string(kImageSize);
+    struct stat st {};
+    if (path != kStdStream && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size != kImageSize)
+        return RefuseInput(path, kImageWhat,
+                           Bytes(static_cast<unsigned long long>(st.st_size)) + exactly);
+    if (!ReadInputFile(path, kImageSize, kImageWhat, bytes))
+        return false;
     if (bytes.size() != kImageSize)
-        return RefuseImageSize(path, bytes.size());
+        return RefuseInput(path, kImageWhat, Bytes(bytes.size()) + exactly);
     std::copy(bytes.begin(), bytes.end(), image);
     return true;
 }
 
+bool WriteStdout(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        ShowMessage("Cannot write to stdout", MsgButtons::Ok, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
 bool WriteOutputFile(const std::string& path, const void* data, size_t size) {
+    if (path == kStdStream)
+        return WriteStdout(std::string(static_cast<const char*>(data), size));
     std::string reason;
     if (!WriteFileAtomically(path, data, size, &reason)) {
         ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);

@@ -18,11 +18,19 @@ class CWQ500Doc;
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1; // the command ran and failed; the reason is on stderr
 constexpr int kExitUsage = 2;   // the command line was wrong
+// verify and diff end as cmp and diff do: 0 identical, 1 different, 2 trouble.
+constexpr int kExitDiffer = 1;
+// What verify or diff return when they could not compare: exit status 2, as
+// a usage error, but without the usage line.
+constexpr int kExitTrouble = 3;
 
 constexpr const char* kProgramName = "tpq482e-cli";
 
 // The words after the command name.
 using CliArgs = std::vector<std::string>;
+
+// The word that names standard input or output in place of a file.
+constexpr const char* kStdStream = "-";
 
 // Prints every message of the program to stderr as "tpq482e-cli: TEXT: DETAIL".
 // A question is answered No: the tool never agrees on the user's behalf.
@@ -31,27 +39,44 @@ public:
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
 };
 
-// What a command accepts: a fixed number of plain arguments and its options.
-struct CliOption {
-    const char* name; // "-o", "--model"
-    bool takesValue;
-    bool required;
+// One option of a command, as its --help line and the man page show it.
+enum CliOptionFlags : unsigned {
+    kOptional = 0,
+    kRequired = 1u << 0,   // the command cannot run without it
+    kRepeatable = 1u << 1, // may be given more than once (ParsedArgs::Values)
+    kHidden = 1u << 2,     // left out of --help (for bench and soak runs)
 };
+struct CliOption {
+    const char* name;  // "-o", "--model"
+    const char* value; // what its value is ("FILE.dat", "N"), nullptr for a flag
+    const char* help;  // one line for COMMAND --help
+    unsigned flags = kOptional;
+
+    bool TakesValue() const { return value != nullptr; }
+};
+
+// What a command accepts: its plain arguments by name ("FILE.dat", "A", "B")
+// and its options.
 struct CliSyntax {
-    size_t positionals;
+    std::vector<const char*> positionals;
     std::vector<CliOption> options;
 };
 
 struct ParsedArgs {
     std::vector<std::string> positional;
-    std::map<std::string, std::string> values; // option name -> value ("" for a flag)
+    std::map<std::string, std::vector<std::string>> values; // option -> values ("" for a flag)
 
     bool Has(const std::string& option) const { return values.count(option) != 0; }
+    // The option's value ("" when absent); a repeatable option's last one.
     std::string Value(const std::string& option) const;
+    // Every value of a repeatable option, in command-line order.
+    std::vector<std::string> Values(const std::string& option) const;
 };
 
-// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE"). On a wrong
-// command line prints the problem and returns false; return kExitUsage then.
+// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE"; "--" ends the
+// options; "-" is a plain argument, standard input or output). On a wrong
+// command line (unknown, repeated or missing option, wrong number of
+// arguments) prints the problem and returns false; return kExitUsage then.
 bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out);
 
 // Prints "tpq482e-cli: PROBLEM" and returns kExitUsage.
@@ -69,19 +94,36 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
-// The option that chooses the PLL IC (0 or 1) a configuration is encoded for.
-const CliOption kPllIcOption = {"--pll-ic", true, false};
+// The options several commands share.
+const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
+const CliOption kPortOption = {"--port", "PORT", "the radio's port: COMn or a device path",
+                               kRequired};
+const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle"};
+const CliOption kTraceOption = {"--trace", "FILE", "log every byte on the line into FILE"};
+const CliOption kJsonOption = {"--json", nullptr, "one JSON document on stdout"};
+const CliOption kRepeatOption = {"--repeat", "N", "the same press N times", kHidden};
 
 // The start of every command whose first argument is a configuration file:
-// parses args by the syntax, takes --pll-ic into pllIc when given a place for
-// it, and loads the file as LoadForImage does. Returns kExitOk, or the exit
-// code the command ends with (usage error, file not loaded).
-int ParseAndLoadConfig(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& parsed,
-                       CWQ500Doc& doc, int* pllIc = nullptr);
+// takes --pll-ic into pllIc when given a place for it, and loads the file as
+// LoadForImage does. Returns kExitOk, or the exit code the command ends with
+// (bad --pll-ic, file not loaded).
+int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc = nullptr);
 
-// Reads an EEPROM image file, which must hold exactly kImageSize bytes.
+// Reads an EEPROM image file ("-": standard input), which must hold exactly
+// kImageSize bytes.
 bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]);
 
+// Reads a whole input file, or standard input for "-". An input larger than
+// most bytes is refused with "PATH is not WHAT" and its size; one that cannot
+// be read with "Cannot Open File!" and the reason.
+bool ReadInputFile(const std::string& path, size_t most, const std::string& what,
+                   std::vector<uint8_t>& bytes);
+
 // Writes an output file whole and atomically, so a failed command never leaves
-// a partial file: "Cannot Save File!" with the reason on failure.
+// a partial file: "Cannot Save File!" with the reason on failure. "-" writes
+// to standard output.
 bool WriteOutputFile(const std::string& path, const void* data, size_t size);
+
+// Writes a command's result to standard output and flushes it; a failed
+// write (a closed pipe, a full disk) is reported and returns false.
+bool WriteStdout(const std::string& text);

@@ -1,75 +1,106 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tpq482e-cli: the configuration, image and radio commands without the window.
-// Exit status: 0 success, 1 failure (the reason on stderr), 2 wrong command line.
+// Exit status: 0 success, 1 failure (the reason on stderr), 2 wrong command line;
+// verify and diff: 0 identical, 1 different, 2 trouble.
 #include "CliCommon.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
+#ifndef TPQ482E_VERSION
+#define TPQ482E_VERSION "unknown"
+#endif
+
 namespace {
-using CliHandler = int (*)(const CliArgs& args);
+using CliHandler = int (*)(const ParsedArgs& args);
 
 struct CliCommand {
     const char* name;
-    const char* usage;   // the command's line after the program name
     const char* summary; // one line for --help
+    CliSyntax syntax;    // its arguments and options, for the parser, --help and completion
     CliHandler run;
 };
 } // namespace
 
 // One row of the command table. The row declares its handler
-// (int HANDLER(const CliArgs&), defined in the command's own file), so a new
-// command needs nothing but its file and one row below.
-#define CLI_COMMAND(name, handler, usage, summary)                                                 \
+// (int HANDLER(const ParsedArgs&), defined in the command's own file), so a
+// new command needs nothing but its file and one row below. The last
+// argument is the command's CliSyntax: {{"ARGUMENT", ...}, {OPTION, ...}}.
+#define CLI_COMMAND(name, handler, summary, ...)                                                   \
     CliCommand {                                                                                   \
-        name, usage, summary, [](const CliArgs& args) {                                            \
-            int handler(const CliArgs&);                                                           \
+        name, summary, CliSyntax __VA_ARGS__, [](const ParsedArgs&args) {                          \
+            int handler(const ParsedArgs&);                                                        \
             return handler(args);                                                                  \
         }                                                                                          \
     }
 
 // The commands in the order --help lists them. To add a command: write
-// `int CmdSomething(const CliArgs& args)` in tools/cli/CmdSomething.cpp and
-// add its CLI_COMMAND row here (inside #if when it needs an optional part).
-// The handler returns kExitOk, kExitFailure or kExitUsage; after kExitUsage
-// the command's usage line is printed for it.
+// `int CmdSomething(const ParsedArgs& args)` in tools/cli/CmdSomething.cpp
+// and add its CLI_COMMAND row here (inside #if when it needs an optional
+// part). The arguments are parsed by the row's syntax before the handler
+// runs. The handler returns kExitOk, kExitFailure or kExitUsage; after
+// kExitUsage the command's usage line is printed for it.
 static const CliCommand kCommands[] = {
-    CLI_COMMAND("new", CmdNew, "new --model N -o FILE.dat",
-                "save the configuration File>New gives with model N (0..5) selected"),
-    CLI_COMMAND("image", CmdImage, "image FILE.dat -o IMAGE.bin [--pll-ic 0|1]",
-                "encode a configuration into its 448-byte EEPROM image"),
-    CLI_COMMAND("decode", CmdDecode, "decode IMAGE.bin -o FILE.dat",
-                "turn a 448-byte EEPROM image into a configuration file"),
-    CLI_COMMAND("map", CmdMap, "map IMAGE.bin", "print an EEPROM image as the 28-row hex map"),
-    CLI_COMMAND("ports", CmdPorts, "ports",
-                "list the serial ports as COM names with their devices"),
+    CLI_COMMAND(
+        "new", CmdNew, "save the configuration File>New gives with model N (0..5) selected",
+        {{},
+         {{"--model", "N", "0 WQ510, 1 WQ540, 2 WQ610, 3 WQ640, 4 WQ610E, 5 WQ640E", kRequired},
+          {"-o", "FILE.dat", "the configuration file to write", kRequired}}}),
+    CLI_COMMAND(
+        "image", CmdImage, "encode a configuration into its 448-byte EEPROM image",
+        {{"FILE.dat"},
+         {{"-o", "IMAGE.bin", "the image file to write (- for stdout)", kRequired}, kPllIcOption}}),
+    CLI_COMMAND(
+        "decode", CmdDecode, "turn a 448-byte EEPROM image into a configuration file",
+        {{"IMAGE.bin"}, {{"-o", "FILE.dat", "the configuration file to write", kRequired}}}),
+    CLI_COMMAND("map", CmdMap, "print an EEPROM image as the 28-row hex map",
+                {{"IMAGE.bin"}, {kJsonOption}}),
+    CLI_COMMAND("ports", CmdPorts, "list the serial ports as COM names with their devices",
+                {{}, {kJsonOption}}),
     CLI_COMMAND("write", CmdWrite,
-                "write FILE.dat --port PORT [--yes] [--verify] [--pll-ic 0|1] [--trace FILE]",
-                "write a configuration into a radio (PORT: COMn or a device path); --verify "
-                "reads it back"),
-    CLI_COMMAND("read", CmdRead, "read --port PORT -o FILE.dat [--image IMAGE.bin] [--trace FILE]",
-                "read a radio's configuration (and its raw 448-byte image)"),
-    CLI_COMMAND("log", CmdLog, "log [--since DATE] [--json]",
-                "print the service log of every transfer with a radio (DATE: 2026-12-31[THH:MM])"),
-    CLI_COMMAND("set-password", CmdPassword, "set-password [--reset-password]",
-                "change the EEPROM map editor's access password (--reset-password: back to 5283)"),
-    CLI_COMMAND("show", CmdShow, "show FILE.dat",
-                "print the data sheet of a configuration as text, in reading order"),
-    CLI_COMMAND("export", CmdExport, "export FILE.dat -o CHANNELS.csv",
-                "write the channels of a configuration as a CSV channel list"),
-    CLI_COMMAND("import", CmdImport, "import CHANNELS.csv --into FILE.dat",
-                "read a CSV channel list into the channels of a configuration"),
-    CLI_COMMAND("restore", CmdRestore, "restore IMAGE.bin --port PORT [--yes] [--trace FILE]",
-                "write a kept 448-byte image (a backup of a read) back to a radio"),
+                "write a configuration into a radio (PORT: COMn or a device path)",
+                {{"FILE.dat"},
+                 {kPortOption,
+                  kYesOption,
+                  {"--verify", nullptr, "read the radio back and compare bytes 0 to 415"},
+                  kPllIcOption,
+                  kTraceOption,
+                  kRepeatOption}}),
+    CLI_COMMAND("read", CmdRead, "read a radio's configuration (and its raw 448-byte image)",
+                {{},
+                 {kPortOption,
+                  {"-o", "FILE.dat", "the configuration file to write", kRequired},
+                  {"--image", "IMAGE.bin", "also write the raw image read"},
+                  kTraceOption,
+                  kRepeatOption}}),
+    CLI_COMMAND("log", CmdLog,
+                "print the service log of every transfer with a radio (DATE: 2026-12-31[THH:MM])",
+                {{},
+                 {{"--since", "DATE", "only the transfers from DATE on"}, kJsonOption}}),
+    CLI_COMMAND("set-password", CmdPassword,
+                "change the EEPROM map editor's access password (--reset-password: back to 5283)",
+                {{}, {{"--reset-password", nullptr, "put the default password 5283 back"}}}),
+    CLI_COMMAND("show", CmdShow,
+                "print the data sheet of a configuration as text, in reading order",
+                {{"FILE.dat"}, {kJsonOption}}),
+    CLI_COMMAND("export", CmdExport, "write the channels of a configuration as a CSV channel list",
+                {{"FILE.dat"},
+                 {{"-o", "CHANNELS.csv", "the channel list to write (- for stdout)", kRequired}}}),
+    CLI_COMMAND("import", CmdImport, "read a CSV channel list into the channels of a configuration",
+                {{"CHANNELS.csv"},
+                 {{"--into", "FILE.dat", "the configuration whose channels are set", kRequired}}}),
+    CLI_COMMAND("restore", CmdRestore,
+                "write a kept 448-byte image (a backup of a read) back to a radio",
+                {{"IMAGE.bin"}, {kPortOption, kYesOption, kTraceOption}}),
     CLI_COMMAND("verify", CmdVerify,
-                "verify FILE.dat --port PORT [--yes] [--pll-ic 0|1] [--trace FILE]",
-                "read a radio and list each byte that differs from the image of FILE"),
-    CLI_COMMAND("diff", CmdDiff, "diff A B",
-                "list each byte that differs between two configurations or images"),
+                "read a radio and list each byte that differs from the image of FILE",
+                {{"FILE.dat"}, {kPortOption, kYesOption, kPllIcOption, kTraceOption, kJsonOption}}),
+    CLI_COMMAND("diff", CmdDiff, "list each byte that differs between two configurations or images",
+                {{"A", "B"}, {kJsonOption}}),
 #ifdef TPQ_HAVE_PDF
-    CLI_COMMAND("print", CmdPrint, "print FILE.dat -o SHEET.pdf",
-                "write the two-page data sheet of a configuration as a PDF file"),
+    CLI_COMMAND("print", CmdPrint, "write the two-page data sheet of a configuration as a PDF file",
+                {{"FILE.dat"}, {{"-o", "SHEET.pdf", "the PDF file to write", kRequired}}}),
 #endif
 };
 
@@ -86,19 +117,64 @@ bool IsHelp(const std::string& word) {
     return word == "--help" || word == "-h";
 }
 
+// --help among the options (before a "--" that ends them).
+bool AsksForHelp(const CliArgs& args) {
+    const auto end = std::find(args.begin(), args.end(), "--");
+    return std::any_of(args.begin(), end, IsHelp);
+}
+
+constexpr const char kProgramUsage[] = "usage: tpq482e-cli COMMAND [ARGUMENTS]\n";
+
 void PrintHelp(FILE* out) {
     size_t width = 0;
     for (const CliCommand& command : kCommands)
         width = std::max(width, std::strlen(command.name));
-    std::fprintf(out, "usage: %s COMMAND [ARGUMENTS]\n\nCommands:\n", kProgramName);
+    std::fprintf(out, "%s\nCommands:\n", kProgramUsage);
     for (const CliCommand& command : kCommands)
         std::fprintf(out, "  %-*s  %s\n", static_cast<int>(width), command.name, command.summary);
-    std::fprintf(out, "\nRun \"%s COMMAND --help\" for the arguments of a command.\n",
-                 kProgramName);
+    std::fprintf(out,
+                 "\nRun \"%s COMMAND --help\" for the options of a command;\n"
+                 "\"%s --version\" prints the version.\n",
+                 kProgramName, kProgramName);
+}
+
+std::string OptionWithValue(const CliOption& option) {
+    return option.TakesValue() ? std::string(option.name) + " " + option.value : option.name;
+}
+
+// "write FILE.dat --port PORT [--yes] ...", from the command's syntax.
+std::string UsageLine(const CliCommand& command) {
+    std::string line = command.name;
+    for (const char* positional : command.syntax.positionals)
+        line += std::string(" ") + positional;
+    for (const CliOption& option : command.syntax.options) {
+        if (option.flags & kHidden)
+            continue;
+        const std::string repeat = option.flags & kRepeatable ? "..." : "";
+        line += option.flags & kRequired ? " " + OptionWithValue(option) + repeat
+                                         : " [" + OptionWithValue(option) + "]" + repeat;
+    }
+    return line;
 }
 
 void PrintUsage(FILE* out, const CliCommand& command) {
-    std::fprintf(out, "usage: %s %s\n", kProgramName, command.usage);
+    std::fprintf(out, "usage: %s %s\n", kProgramName, UsageLine(command).c_str());
+}
+
+// The usage line, the summary and one line per option.
+void PrintCommandHelp(const CliCommand& command) {
+    PrintUsage(stdout, command);
+    std::printf("\n%s\n", command.summary);
+    size_t width = std::strlen("-h, --help");
+    for (const CliOption& option : command.syntax.options)
+        width = std::max(width, OptionWithValue(option).size());
+    std::printf("\nOptions:\n");
+    for (const CliOption& option : command.syntax.options) {
+        if (!(option.flags & kHidden))
+            std::printf("  %-*s  %s\n", static_cast<int>(width), OptionWithValue(option).c_str(),
+                        option.help);
+    }
+    std::printf("  %-*s  %s\n", static_cast<int>(width), "-h, --help", "show this help");
 }
 } // namespace
 
@@ -115,21 +191,25 @@ int main(int argc, char** argv) {
         PrintHelp(stdout);
         return kExitOk;
     }
+    if (name == "--version") {
+        std::printf("%s %s\n", kProgramName, TPQ482E_VERSION);
+        return kExitOk;
+    }
     const CliCommand* command = FindCommand(name);
     if (!command) {
-        std::fprintf(stderr, "%s: unknown command \"%s\"; \"%s --help\" lists the commands\n",
-                     kProgramName, name.c_str(), kProgramName);
+        std::fprintf(stderr, "%s: unknown command \"%s\"; \"%s --help\" lists the commands\n%s",
+                     kProgramName, name.c_str(), kProgramName, kProgramUsage);
         return kExitUsage;
     }
     const CliArgs args(argv + 2, argv + argc);
-    if (std::any_of(args.begin(), args.end(), IsHelp)) {
-        PrintUsage(stdout, *command);
-        std::printf("\n%s\n", command->summary);
+    if (AsksForHelp(args)) {
+        PrintCommandHelp(*command);
         return kExitOk;
     }
-    const int status = command->run(args);
+    ParsedArgs parsed;
+    const int status = ParseArgs(args, command->syntax, parsed) ? command->run(parsed) : kExitUsage;
     if (status == kExitUsage)
         PrintUsage(stderr, *command);
     SetMessageSink(nullptr);
-    return status;
+    return status == kExitTrouble ? kExitUsage : status;
 }

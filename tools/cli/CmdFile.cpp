@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The file commands: new, image, decode, map.
 #include "CliCommon.h"
+#include "Json.h"
 
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "model/CWQ500Doc.h"
 #include "model/ModelTable.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
-int CmdNew(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {0, {{"--model", true, true}, {"-o", true, true}}}, parsed))
-        return kExitUsage;
+int CmdNew(const ParsedArgs& parsed) {
     int model = 0;
     if (!IntOption(parsed, "--model", 0, kModelCount - 1, model))
         return kExitUsage;
@@ -25,22 +21,16 @@ int CmdNew(const CliArgs& args) {
     return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
 }
 
-int CmdImage(const CliArgs& args) {
-    ParsedArgs parsed;
+int CmdImage(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     int pllIc = 0;
-    if (const int status =
-            ParseAndLoadConfig(args, {1, {{"-o", true, true}, kPllIcOption}}, parsed, doc, &pllIc);
-        status != kExitOk)
+    if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status;
     EncodeImage(doc);
     return WriteOutputFile(parsed.Value("-o"), g_abImage, kImageSize) ? kExitOk : kExitFailure;
 }
 
-int CmdDecode(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {{"-o", true, true}}}, parsed))
-        return kExitUsage;
+int CmdDecode(const ParsedArgs& parsed) {
     uint8_t image[kImageSize];
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
@@ -51,16 +41,33 @@ int CmdDecode(const CliArgs& args) {
     return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
 }
 
-int CmdMap(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {}}, parsed))
-        return kExitUsage;
+namespace {
+// {"rows": [{"address": 0, "bytes": [..16 numbers..]}, ...]}: the 28 rows of the map.
+std::string MapJson(const uint8_t (&image)[kImageSize]) {
+    CJsonWriter json;
+    json.BeginObject();
+    json.Key("rows");
+    json.BeginArray();
+    for (int row = 0; row < kImageSize / 16; ++row) {
+        json.BeginObject();
+        json.Field("address", row * 16);
+        json.Key("bytes");
+        json.BeginArray();
+        for (int column = 0; column < 16; ++column)
+            json.Number(image[row * 16 + column]);
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+    json.EndObject();
+    return json.Text();
+}
+} // namespace
+
+int CmdMap(const ParsedArgs& parsed) {
     uint8_t image[kImageSize];
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
-    if (std::fputs(FormatMapText(image).c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
-        ShowMessage("Cannot write the map", MsgButtons::Ok, std::strerror(errno));
-        return kExitFailure;
-    }
-    return kExitOk;
+    const std::string text = parsed.Has("--json") ? MapJson(image) : FormatMapText(image);
+    return WriteStdout(text) ? kExitOk : kExitFailure;
 }

@@ -41,11 +41,7 @@ void PrintJson(const std::vector<ServiceRecord>& records) {
 
 } // namespace
 
-int CmdLog(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {0, {{"--since", true, false}, {"--json", false, false}}}, parsed)) {
-        return kExitUsage;
-    }
+int CmdLog(const ParsedArgs& parsed) {
     std::optional<std::time_t> since;
     if (parsed.Has("--since")) {
         since = ParseIsoTime(parsed.Value("--since"));

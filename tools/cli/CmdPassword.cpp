@@ -54,10 +54,7 @@ int Fail(const std::string& problem) {
 
 } // namespace
 
-int CmdPassword(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {0, {{"--reset-password", false, false}}}, parsed))
-        return kExitUsage;
+int CmdPassword(const ParsedArgs& parsed) {
     std::string reason;
     if (parsed.Has("--reset-password")) {
         if (!ResetAccessPassword(&reason))

@@ -2,8 +2,10 @@
 // The data sheet commands: show (the sheet's texts on the terminal) and
 // print (the sheet as a PDF file).
 #include "CliCommon.h"
+#include "Json.h"
 
 #include "model/CWQ500Doc.h"
+#include "model/ModelTable.h"
 #include "print/DataSheet.h"
 #include "print/SheetText.h"
 
@@ -16,22 +18,69 @@
 #include <QGuiApplication>
 #endif
 
-int CmdShow(const CliArgs& args) {
-    ParsedArgs parsed;
+namespace {
+const char* const kRxOptionNames[] = {"none", "ctcss", "dcs", "twoTone"};
+const char* const kTxOptionNames[] = {"none", "ctcss", "dcs"};
+
+template <size_t N> const char* OptionName(const char* const (&names)[N], int32_t option) {
+    return option >= 0 && static_cast<size_t>(option) < N ? names[option] : "unknown";
+}
+
+// The configuration as one JSON document: the model, the 16 channels by
+// field, and the sheet's lines (the options as the data sheet words them).
+std::string ShowJson(const CWQ500Doc& doc, const std::vector<std::string>& lines) {
+    CJsonWriter json;
+    json.BeginObject();
+    const ModelInfo* model = FindModel(doc.m_nModel);
+    json.Field("model", model ? model->listText : "unknown");
+    json.Field("modelIndex", static_cast<int>(doc.m_nModel));
+    json.Key("channels");
+    json.BeginArray();
+    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+        const CChannel& ch = doc.m_Channel[i];
+        json.BeginObject();
+        json.Field("channel", i + 1);
+        json.Field("rxMHz", ch.m_dRxFreq);
+        json.Field("txMHz", ch.m_dTxFreq);
+        json.Field("rxOption", OptionName(kRxOptionNames, ch.m_nRxOpt));
+        json.Field("rxCtcss", ch.m_dRxCtcss);
+        json.Field("rxDcs", static_cast<int>(ch.m_nRxDcs));
+        json.Field("txOption", OptionName(kTxOptionNames, ch.m_nTxOpt));
+        json.Field("txCtcss", ch.m_dTxCtcss);
+        json.Field("txDcs", static_cast<int>(ch.m_nTxDcs));
+        json.Field("scan", ch.m_bScan != 0);
+        json.Field("wide", ch.m_bWide != 0);
+        json.Field("powerHigh", ch.m_bPowerHigh != 0);
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("sheet");
+    json.BeginArray();
+    for (const std::string& line : lines)
+        json.String(line);
+    json.EndArray();
+    json.EndObject();
+    return json.Text();
+}
+} // namespace
+
+int CmdShow(const ParsedArgs& parsed) {
     CWQ500Doc doc;
-    if (const int status = ParseAndLoadConfig(args, {1, {}}, parsed, doc); status != kExitOk)
+    if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
-    for (const std::string& line : DataSheetLines(LayoutDataSheet(doc)))
-        std::printf("%s\n", line.c_str());
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailure;
+    const std::vector<std::string> lines = DataSheetLines(LayoutDataSheet(doc));
+    if (parsed.Has("--json"))
+        return WriteStdout(ShowJson(doc, lines)) ? kExitOk : kExitFailure;
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return WriteStdout(text) ? kExitOk : kExitFailure;
 }
 
 #ifdef TPQ_HAVE_PDF
-int CmdPrint(const CliArgs& args) {
-    ParsedArgs parsed;
+int CmdPrint(const ParsedArgs& parsed) {
     CWQ500Doc doc;
-    if (const int status = ParseAndLoadConfig(args, {1, {{"-o", true, true}}}, parsed, doc);
-        status != kExitOk)
+    if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
     // Fonts need a GUI application; without a display it runs off-screen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))

@@ -3,7 +3,9 @@
 // communication dialog opens it (4800 baud, RTS raised, DTR dropped) and the
 // transfer is the dialog's WRITE or READ, run by the protocol engine.
 #include "CliCommon.h"
+#include "CliOutputs.h"
 #include "CliRadio.h"
+#include "Json.h"
 
 #include "eeprom/Image.h"
 #include "link/CCommPort.h"
@@ -22,11 +24,12 @@ namespace {
 
 constexpr int kBarWidth = 40;
 
-// Shows the engine's progress as a bar on a terminal and the radio's
-// version on stdout; the messages themselves go through the message sink.
+// Shows the engine's progress as a bar on stderr when it is a terminal, and
+// the radio's version on stdout; the messages themselves go through the
+// message sink.
 class CTerminalObserver : public IProtocolObserver {
 public:
-    CTerminalObserver() : m_bBar(isatty(STDOUT_FILENO) != 0) {}
+    CTerminalObserver() : m_bBar(isatty(STDERR_FILENO) != 0) {}
     ~CTerminalObserver() override { EndBar(); }
 
     void SetProgressPos(int position) override {
@@ -39,9 +42,9 @@ public:
         }
         m_nFilled = filled;
         m_bDrawn = true;
-        std::printf("\r[%-*.*s] %3d/%d", kBarWidth, filled,
-                    "########################################", position + 1, kImageSize);
-        std::fflush(stdout);
+        std::fprintf(stderr, "\r[%-*.*s] %3d/%d", kBarWidth, filled,
+                     "########################################", position + 1, kImageSize);
+        std::fflush(stderr);
     }
     void SetProgressVisible(bool visible) override {
         if (!visible) {
@@ -57,8 +60,8 @@ public:
 private:
     void EndBar() {
         if (m_bDrawn) {
-            std::printf("\n");
-            std::fflush(stdout);
+            std::fputc('\n', stderr);
+            std::fflush(stderr);
             m_bDrawn = false;
         }
     }
@@ -103,35 +106,39 @@ bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool
 
 } // namespace
 
-int CmdPorts(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {0, {}}, parsed)) {
-        return kExitUsage;
-    }
+int CmdPorts(const ParsedArgs& parsed) {
     CPortCatalog catalog;
     const std::vector<PortEntry> ports = catalog.Scan();
+    if (parsed.Has("--json")) {
+        // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0"}, ...]}
+        CJsonWriter json;
+        json.BeginObject();
+        json.Key("ports");
+        json.BeginArray();
+        for (const PortEntry& entry : ports) {
+            json.BeginObject();
+            json.Field("com", ComName(entry.comNumber));
+            json.Field("number", entry.comNumber);
+            json.Field("device", entry.device);
+            json.EndObject();
+        }
+        json.EndArray();
+        json.EndObject();
+        return WriteStdout(json.Text()) ? kExitOk : kExitFailure;
+    }
     if (ports.empty()) {
         std::fprintf(stderr, "%s: no serial ports found\n", kProgramName);
     }
+    std::string text;
     for (const PortEntry& entry : ports) {
-        std::printf("%-8s %s\n", ComName(entry.comNumber).c_str(), entry.device.c_str());
+        const std::string com = ComName(entry.comNumber);
+        text +=
+            com + std::string(com.size() < 8 ? 8 - com.size() : 0, ' ') + " " + entry.device + "\n";
     }
-    return kExitOk;
+    return WriteStdout(text) ? kExitOk : kExitFailure;
 }
 
-int CmdWrite(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args,
-                   {1,
-                    {{"--port", true, true},
-                     {"--yes", false, false},
-                     {"--verify", false, false},
-                     {"--pll-ic", true, false},
-                     {"--trace", true, false},
-                     {"--repeat", true, false}}},
-                   parsed)) {
-        return kExitUsage;
-    }
+int CmdWrite(const ParsedArgs& parsed) {
     int pllIc = 0;
     int repeat = 1;
     if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc) ||
@@ -160,18 +167,7 @@ int CmdWrite(const CliArgs& args) {
     return kExitOk;
 }
 
-int CmdRead(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args,
-                   {0,
-                    {{"--port", true, true},
-                     {"-o", true, true},
-                     {"--image", true, false},
-                     {"--trace", true, false},
-                     {"--repeat", true, false}}},
-                   parsed)) {
-        return kExitUsage;
-    }
+int CmdRead(const ParsedArgs& parsed) {
     int repeat = 1;
     if (!IntOption(parsed, "--repeat", 1, kMostRepeats, repeat)) {
         return kExitUsage;
@@ -190,13 +186,19 @@ int CmdRead(const CliArgs& args) {
             return kExitFailure;
         }
         KeepReadBackup(g_abReadImage, kImageSize, doc.m_nModel);
-        if (parsed.Has("--image") &&
-            !WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
-            return kExitFailure;
+        // Both outputs or neither.
+        COutputFiles outputs;
+        if (parsed.Has("--image")) {
+            outputs.WillWrite(parsed.Value("--image"));
+            if (!WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
+                return kExitFailure;
+            }
         }
+        outputs.WillWrite(parsed.Value("-o"));
         if (!doc.OnSaveDocument(parsed.Value("-o"))) {
             return kExitFailure;
         }
+        outputs.Keep();
     }
     return kExitOk;
 }

@@ -4,6 +4,7 @@
 // differing byte named by the field it holds.
 #include "CliCommon.h"
 #include "CliRadio.h"
+#include "Json.h"
 
 #include "eeprom/Image.h"
 #include "eeprom/ImageCompare.h"
@@ -24,24 +25,49 @@ using Image = uint8_t[kImageSize];
 
 // ---- Comparing images ----
 
-// Prints each byte of 0..last that differs, with its address and field;
-// returns how many differ.
-int PrintDifferences(const Image& a, const Image& b, int last) {
-    const std::vector<ByteDifference> differences = CompareImages(a, b, last);
-    for (const ByteDifference& d : differences)
-        std::printf("0x%03X  %02X -> %02X  %s\n", d.address, d.expected, d.actual,
-                    ChangedFields(d.address, d.expected, d.actual).c_str());
-    return static_cast<int>(differences.size());
-}
-
-int ReportComparison(int differences, const std::string& same) {
-    if (differences == 0) {
-        std::printf("%s\n", same.c_str());
-        return kExitOk;
+// The comparison on stdout: a line per differing byte with its address and
+// fields, then the count or `same`; with --json one document. Returns the
+// exit status: identical or different.
+int ReportComparison(const std::vector<ByteDifference>& differences, const std::string& same,
+                     bool asJson, int radioVersion = -1) {
+    std::string text;
+    if (asJson) {
+        // {"identical": false, "count": 1, "differences": [{"address": 16,
+        //  "a": 2, "b": 3, "fields": "..."}], "radioVersion": 17}
+        CJsonWriter json;
+        json.BeginObject();
+        json.Field("identical", differences.empty());
+        json.Field("count", static_cast<int>(differences.size()));
+        json.Key("differences");
+        json.BeginArray();
+        for (const ByteDifference& d : differences) {
+            json.BeginObject();
+            json.Field("address", d.address);
+            json.Field("a", d.expected);
+            json.Field("b", d.actual);
+            json.Field("fields", ChangedFields(d.address, d.expected, d.actual));
+            json.EndObject();
+        }
+        json.EndArray();
+        if (radioVersion >= 0)
+            json.Field("radioVersion", radioVersion);
+        json.EndObject();
+        text = json.Text();
+    } else {
+        char line[32];
+        for (const ByteDifference& d : differences) {
+            std::snprintf(line, sizeof line, "0x%03X  %02X -> %02X  ", d.address, d.expected,
+                          d.actual);
+            text += line + ChangedFields(d.address, d.expected, d.actual) + "\n";
+        }
+        const size_t count = differences.size();
+        text += count == 0   ? same + "\n"
+                : count == 1 ? "1 byte differs\n"
+                             : std::to_string(count) + " bytes differ\n";
     }
-    std::printf("%d byte%s differ%s\n", differences, differences == 1 ? "" : "s",
-                differences == 1 ? "s" : "");
-    return kExitFailure;
+    if (!WriteStdout(text))
+        return kExitTrouble;
+    return differences.empty() ? kExitOk : kExitDiffer;
 }
 
 // A configuration file becomes the image the program would write; a file of
@@ -60,12 +86,15 @@ bool LoadAsImage(const std::string& path, Image& image) {
 
 // ---- A session with the radio ----
 
-// What the command-line tool shows of a transfer: the radio's version.
+// What the command-line tool shows of a transfer: the radio's version
+// (on stdout unless the result is one JSON document).
 class CCliObserver : public IProtocolObserver {
 public:
     void SetVersionText(const std::string& text) override {
-        std::printf("radio version %s\n", text.c_str());
+        if (m_bPrintVersion)
+            std::printf("radio version %s\n", text.c_str());
     }
+    bool m_bPrintVersion = true;
     void SetRadioVersion(int version) override { m_nVersion = version; }
     int m_nVersion = -1;
 };
@@ -93,6 +122,7 @@ public:
     }
 
     CProgrammingProtocol& Protocol() { return m_protocol; }
+    void PrintVersion(bool print) { m_observer.m_bPrintVersion = print; }
     int RadioVersion() const { return m_observer.m_nVersion; }
 
 private:
@@ -105,16 +135,9 @@ private:
     CProgrammingProtocol m_protocol;
 };
 
-const CliOption kPortOption = {"--port", true, true};
-const CliOption kTraceOption = {"--trace", true, false};
-const CliOption kYesOption = {"--yes", false, false};
-
 } // namespace
 
-int CmdRestore(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {1, {kPortOption, kYesOption, kTraceOption}}, parsed))
-        return kExitUsage;
+int CmdRestore(const ParsedArgs& parsed) {
     Image image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
@@ -130,14 +153,11 @@ int CmdRestore(const CliArgs& args) {
     return doc.m_bWritten ? kExitOk : kExitFailure;
 }
 
-int CmdVerify(const CliArgs& args) {
-    ParsedArgs parsed;
+int CmdVerify(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     int pllIc = 0;
-    if (const int status = ParseAndLoadConfig(
-            args, {1, {kPortOption, kYesOption, kTraceOption, kPllIcOption}}, parsed, doc, &pllIc);
-        status != kExitOk)
-        return status;
+    if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
+        return status == kExitUsage ? kExitUsage : kExitTrouble;
     EncodeImage(doc);
     Image expected;
     std::memcpy(expected, g_abImage, kImageSize);
@@ -146,28 +166,26 @@ int CmdVerify(const CliArgs& args) {
     MakeStartupDocument(radio, pllIc);
     StartTraceIfAsked(parsed);
     CRadioSession session(radio, parsed, "verify");
+    session.PrintVersion(!parsed.Has("--json"));
     if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
-        return kExitFailure;
+        return kExitTrouble;
     session.Protocol().OnRead();
     if (!radio.m_bRead)
-        return kExitFailure;
+        return kExitTrouble;
     KeepReadBackup(g_abReadImage, kImageSize, radio.m_nModel);
 
     // What a write of the file would have put into the radio: bytes 0 to 415,
     // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
-    expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(session.RadioVersion()));
-    Image read;
-    std::memcpy(read, g_abReadImage, kImageSize);
-    return ReportComparison(PrintDifferences(expected, read, kWriteBlocks * kBlockSize - 1),
-                            "the radio holds " + parsed.positional[0]);
+    expected[kVersionByteIndex] = session.RadioVersion() == kVersionWithByte16Three ? 3 : 2;
+    return ReportComparison(CompareImages(expected, g_abReadImage, kWriteBlocks * kBlockSize - 1),
+                            "the radio holds " + parsed.positional[0], parsed.Has("--json"),
+                            session.RadioVersion());
 }
 
-int CmdDiff(const CliArgs& args) {
-    ParsedArgs parsed;
-    if (!ParseArgs(args, {2, {}}, parsed))
-        return kExitUsage;
+int CmdDiff(const ParsedArgs& parsed) {
     Image a, b;
     if (!LoadAsImage(parsed.positional[0], a) || !LoadAsImage(parsed.positional[1], b))
-        return kExitFailure;
-    return ReportComparison(PrintDifferences(a, b, kImageSize - 1), "the images are the same");
+        return kExitTrouble;
+    return ReportComparison(CompareImages(a, b, kImageSize - 1), "the images are the same",
+                            parsed.Has("--json"));
 }
