@@ -6,13 +6,6 @@
 #   cpack --config BUILD/CPackConfig.cmake  tpq482e_<version>_<arch>.deb
 include(GNUInstallDirs)
 
-# The program's --version carries the project's version.
-if(TARGET tpqgui)
-  set_source_files_properties(${CMAKE_SOURCE_DIR}/src/app/InfoOptions.cpp
-    DIRECTORY ${CMAKE_SOURCE_DIR}/src
-    PROPERTIES COMPILE_DEFINITIONS TPQ482E_VERSION="${PROJECT_VERSION}")
-endif()
-
 set(TPQ_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 
 # Desktop entry and icons: hicolor PNGs rendered at build time from the

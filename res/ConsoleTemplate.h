@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The squelch and calibration console (template 146); its
-// controls' ids are in ConsoleIds.h.
+// controls' ids are in link/ConsoleIds.h.
 #pragma once
 
-#include "ConsoleIds.h"
+#include "link/ConsoleIds.h"
 #include "ui/DialogTemplate.h"
 
 extern const DialogTemplate g_Template146; // squelch and calibration console

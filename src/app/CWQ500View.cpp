@@ -3,8 +3,9 @@
 
 #include "Commands.h"
 #include "Templates.h"
+#include "app/CCommDlg.h"
 #include "app/CMainFrame.h"
-#include "app/DialogHooks.h"
+#include "app/CSquelchDlg.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -204,7 +205,8 @@ void CWQ500View::OnModemSelect() {
 }
 
 void CWQ500View::OnWriteRead() {
-    if (!RunCommDialog(*this))
+    CCommDlg dialog(*this);
+    if (dialog.DoModal() != QDialog::Accepted)
         return;
     m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
     if (!m_doc.m_bRead)
@@ -218,7 +220,8 @@ void CWQ500View::OnWriteRead() {
 }
 
 void CWQ500View::OnSquelch() {
-    RunSquelchConsole(*this);
+    CSquelchDlg console(*this);
+    console.DoModal();
 }
 
 void CWQ500View::OnPllIcChange() {

@@ -6,6 +6,7 @@
 // serial port, the Port-menu slot and the radio's firmware version.
 #pragma once
 
+#include "editors/EditorHost.h"
 #include "link/CCommPort.h"
 #include "model/CWQ500Doc.h"
 #include "ui/TemplateBuilder.h"
@@ -18,15 +19,16 @@ class QComboBox;
 class CMainFrame;
 class CMySheet;
 
-class CWQ500View : public QWidget {
+class CWQ500View : public QWidget, public IEditorHost {
     Q_OBJECT
 public:
     CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent = nullptr);
     ~CWQ500View() override; // writes the port-memory file
 
-    CWQ500Doc& GetDocument() { return m_doc; }
+    CWQ500Doc& GetDocument() override { return m_doc; }
     CMainFrame& GetMainFrame() { return m_frame; }
-    CMySheet* Sheet() { return m_pSheet; }
+    CMySheet* Sheet() override { return m_pSheet; }
+    QWidget* DialogParent() override { return this; }
     template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
 
     // Once, when the view is first shown.

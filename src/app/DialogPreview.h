@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs that can be shown on their own, for pictures of them
-// (tpq482e --screenshot-dialog N FILE). A dialog's file registers a factory
-// with a file-scope object:
+// (tpq482e --screenshot-dialog N FILE). A window's dialog registers a factory
+// with a file-scope object in its own file:
 //     static const DialogPreview kPreview(150, [](CWQ500View& v) { return new CCommDlg(v); });
-// The factory gets the running view (document, frame and port included).
+// The editors' dialogs, which do not know the view, are listed in
+// DialogPreview.cpp. The factory gets the running view (document, frame and
+// port included).
 #pragma once
 
 #include <QDialog>

@@ -2,8 +2,6 @@
 #include "editors/CChannelDlg.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
-#include "app/DialogPreview.h"
 #include "editors/CCtcssDlg.h"
 #include "editors/CDcsDlg.h"
 #include "editors/CMyPage1.h"
@@ -11,7 +9,9 @@
 #include "editors/CNoticeDlg.h"
 #include "editors/CTwoToneDlg.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditorHost.h"
 #include "editors/LeaveBoxFilter.h"
+#include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
 #include "model/FrequencyRules.h"
 #include "model/Messages.h"
@@ -28,8 +28,6 @@
 #include <QRadioButton>
 
 namespace {
-const DialogPreview kPreview(132, [](CWQ500View& view) { return new CChannelDlg(view); });
-
 constexpr int kRxOptionFirst = ChannelDlgId::RxNoOption; // radios 1009..1012
 constexpr int kTxOptionFirst = ChannelDlgId::TxNoOption; // radios 1013..1015
 constexpr int kRxOptionCount = 4;
@@ -62,8 +60,8 @@ void CheckPosition(const CTemplateDialog& dlg, int firstId, int count, int posit
     group->setExclusive(true);
 }
 
-CMyPage1* ChannelPage(CWQ500View& view) {
-    return view.Sheet() ? &view.Sheet()->Page1() : nullptr;
+CMyPage1* ChannelPage(IEditorHost& host) {
+    return host.Sheet() ? &host.Sheet()->Page1() : nullptr;
 }
 } // namespace
 
@@ -101,9 +99,9 @@ const ChannelToneButton kToneButtonRoles[] = {
     {ChannelDlgId::TxDcsButton, false, ChannelToneButton::Dcs},
 };
 
-CChannelDlg::CChannelDlg(CWQ500View& view)
-    : CTemplateDialog(g_Template132, &view), m_view(view), m_pLeave(new CLeaveBoxFilter(this)),
-      m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
+CChannelDlg::CChannelDlg(IEditorHost& host)
+    : CTemplateDialog(g_Template132, host.DialogParent()), m_host(host),
+      m_pLeave(new CLeaveBoxFilter(this)), m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
       m_pRxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
       m_pTxBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {
     m_pLeave->Watch(m_pRxBox, [this] { OnRxEntry(); });
@@ -129,7 +127,7 @@ CChannelDlg::~CChannelDlg() {
 }
 
 CWQ500Doc& CChannelDlg::Doc() {
-    return m_view.GetDocument();
+    return m_host.GetDocument();
 }
 
 CChannel& CChannelDlg::Channel() {
@@ -250,17 +248,17 @@ void CChannelDlg::ShowToneButtons() {
 }
 
 void CChannelDlg::ShowChannelRow() {
-    if (CMyPage1* page = ChannelPage(m_view))
+    if (CMyPage1* page = ChannelPage(m_host))
         page->ShowChannelRow(m_nChannel);
 }
 
 void CChannelDlg::ClearChannelRow() {
-    if (CMyPage1* page = ChannelPage(m_view))
+    if (CMyPage1* page = ChannelPage(m_host))
         page->ClearChannelRow(m_nChannel);
 }
 
 void CChannelDlg::SetScanCell(const char* text) {
-    if (CMyPage1* page = ChannelPage(m_view))
+    if (CMyPage1* page = ChannelPage(m_host))
         page->SetCellText(m_nChannel, CMyPage1::ColScan, text);
 }
 
@@ -327,7 +325,7 @@ void CChannelDlg::OnTxEntry() {
     double tx = FitTxFrequency(entered, ch.m_nStep);
     doc.m_dPendingTxFreq = tx;
     if (doc.m_bOutOfBand) {
-        CNoticeDlg notice(m_view); // YES keeps the pending pair, NO empties the channel
+        CNoticeDlg notice(m_host); // YES keeps the pending pair, NO empties the channel
         notice.DoModal();
         if (ch.m_dRxFreq == 0.0 || ch.m_dTxFreq == 0.0) {
             m_strRx.clear();
@@ -378,7 +376,7 @@ void CChannelDlg::OnScanBox() {
         SetScanCell("S");
     } else {
         doc.m_bScanRequest = 1;
-        CWarningDlg warning(m_view); // YES switches the modem off
+        CWarningDlg warning(m_host); // YES switches the modem off
         warning.DoModal();
         const bool refused = doc.m_bRequestRefused != 0;
         ch.m_bScan = refused ? 0 : 1;
@@ -392,7 +390,7 @@ void CChannelDlg::OnScanBox() {
 void CChannelDlg::OnWidthBox() {
     ReadControls();
     Channel().m_bWide = m_bWidthBox;
-    if (CMyPage1* page = ChannelPage(m_view))
+    if (CMyPage1* page = ChannelPage(m_host))
         page->SetCellText(m_nChannel, CMyPage1::ColWidth, m_bWidthBox ? "S" : "N");
     ShowFields();
 }
@@ -400,7 +398,7 @@ void CChannelDlg::OnWidthBox() {
 void CChannelDlg::OnPowerBox() {
     ReadControls();
     Channel().m_bPowerHigh = m_bPowerBox;
-    if (CMyPage1* page = ChannelPage(m_view))
+    if (CMyPage1* page = ChannelPage(m_host))
         page->SetCellText(m_nChannel, CMyPage1::ColPower, m_bPowerBox ? "High" : "Low");
     ShowFields();
 }
@@ -485,7 +483,7 @@ void CChannelDlg::OnOK() {
 
 void CChannelDlg::OnCancel() {
     m_pLeave->CheckFocusedBox();
-    if (CMyPage1* page = ChannelPage(m_view)) {
+    if (CMyPage1* page = ChannelPage(m_host)) {
         page->FillGrid(page->GridWithoutPower());
         page->FillGrid(page->GridWithPower());
     }

@@ -10,7 +10,7 @@
 
 #include <string>
 
-class CWQ500View;
+class IEditorHost;
 class CWQ500Doc;
 class CLeaveBoxFilter;
 class QLineEdit;
@@ -21,7 +21,7 @@ struct ChannelToneButton;
 class CChannelDlg : public CTemplateDialog {
     Q_OBJECT
 public:
-    explicit CChannelDlg(CWQ500View& view);
+    explicit CChannelDlg(IEditorHost& host);
     ~CChannelDlg() override;
 
     CWQ500Doc& Doc();
@@ -61,7 +61,7 @@ private:
     void GmskNotice();
     void FfskNotice();
 
-    CWQ500View& m_view;
+    IEditorHost& m_host;
     CLeaveBoxFilter* m_pLeave;
     QLineEdit* m_pChannelBox;
     QLineEdit* m_pRxBox;

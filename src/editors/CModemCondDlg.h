@@ -6,7 +6,7 @@
 
 #include "ui/CTemplateDialog.h"
 
-class CWQ500View;
+class IEditorHost;
 
 class CModemCondDlg : public CTemplateDialog {
     Q_OBJECT
@@ -14,12 +14,12 @@ public:
     static constexpr int kNoModem = 1;
     static constexpr int kModem = 2;
 
-    explicit CModemCondDlg(CWQ500View& view);
+    explicit CModemCondDlg(IEditorHost& host);
 
     int m_nCondition = -1; // the radio chosen here; -1 = none yet
     void OnOK() override;
 
 private:
     void Choose(int condition);
-    CWQ500View& m_view;
+    IEditorHost& m_host;
 };

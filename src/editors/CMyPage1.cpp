@@ -2,9 +2,9 @@
 #include "editors/CMyPage1.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
-#include "app/DialogHooks.h"
+#include "editors/CChannelDlg.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
 #include "model/ModelTable.h"
@@ -64,8 +64,8 @@ std::string OptionText(const CChannel& ch, bool receive) {
 }
 } // namespace
 
-CMyPage1::CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template103, sheetFont, parent), m_view(view),
+CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : CSheetPage(g_Template103, sheetFont, parent), m_host(host),
       m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
       m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
     for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
@@ -75,7 +75,7 @@ CMyPage1::CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
 }
 
 CWQ500Doc& CMyPage1::Doc() {
-    return m_view.GetDocument();
+    return m_host.GetDocument();
 }
 
 CMSFlexGrid& CMyPage1::ModelGrid() {
@@ -216,7 +216,7 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     case ColTxFreq:
     case ColTxOpt:
         doc.m_nCurChannel = row;
-        RunChannelEditor(m_view);
+        CChannelDlg(m_host).DoModal();
         return;
     case ColScan:
         doc.m_nCurChannel = row;
@@ -227,7 +227,7 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
             grid.SetText("OFF");
         } else if (doc.m_bModem) {
             doc.m_bScanRequest = 1;
-            CWarningDlg warning(m_view);
+            CWarningDlg warning(m_host);
             warning.DoModal();
             doc.m_bRequestRefused = 0;
         } else {

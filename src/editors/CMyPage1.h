@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-class CWQ500View;
+class IEditorHost;
 class CWQ500Doc;
 class CMSFlexGrid;
 struct CChannel;
@@ -30,7 +30,7 @@ public:
         ColPower
     };
 
-    CMyPage1(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
+    CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
 
     CMSFlexGrid& GridWithoutPower() { return *m_pGridWithoutPower; }
     CMSFlexGrid& GridWithPower() { return *m_pGridWithPower; }
@@ -62,7 +62,7 @@ private:
     void WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq);
     CWQ500Doc& Doc();
 
-    CWQ500View& m_view;
+    IEditorHost& m_host;
     CMSFlexGrid* m_pGridWithoutPower;
     CMSFlexGrid* m_pGridWithPower;
 };

@@ -2,7 +2,7 @@
 #include "editors/CMyPage2.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
+#include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -105,8 +105,8 @@ QString Decimal(int value) {
 }
 } // namespace
 
-CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template104, sheetFont, parent), m_view(view),
+CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : CSheetPage(g_Template104, sheetFont, parent), m_host(host),
       m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
       m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
       m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)) {
@@ -137,7 +137,7 @@ CMyPage2::CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
 }
 
 CWQ500Doc& CMyPage2::Doc() {
-    return m_view.GetDocument();
+    return m_host.GetDocument();
 }
 
 void CMyPage2::OnInitDialog() {

@@ -15,7 +15,7 @@
 #include <QString>
 #include <cstdint>
 
-class CWQ500View;
+class IEditorHost;
 class CWQ500Doc;
 class QComboBox;
 class QLineEdit;
@@ -23,7 +23,7 @@ class QLineEdit;
 class CMyPage2 : public CSheetPage {
     Q_OBJECT
 public:
-    CMyPage2(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
+    CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
 
     // Sets every control from the document.
     void Refresh() override;
@@ -86,7 +86,7 @@ private:
 
     CWQ500Doc& Doc();
 
-    CWQ500View& m_view;
+    IEditorHost& m_host;
     QComboBox* m_cbScanDelay;      // 1038
     QComboBox* m_cbPowerSaveDelay; // 1041
     QComboBox* m_cbGpsCycle;       // 1042

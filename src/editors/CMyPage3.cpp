@@ -2,10 +2,10 @@
 #include "editors/CMyPage3.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -150,8 +150,8 @@ bool AnyChannelScans(const CWQ500Doc& doc) {
 }
 } // namespace
 
-CMyPage3::CMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
-    : CModemPageBase(g_Template105, sheetFont, parent), m_view(view),
+CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : CSheetPage(g_Template105, sheetFont, parent), m_host(host),
       m_cbBaudS(Control<QComboBox>(ModemPageId::BaudS)),
       m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
       m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
@@ -184,14 +184,14 @@ CMyPage3::CMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent)
 }
 
 CWQ500Doc& CMyPage3::Doc() {
-    return m_view.GetDocument();
+    return m_host.GetDocument();
 }
 
 CMyPage2* CMyPage3::CreatedPage2() {
-    CMySheet* sheet = m_view.Sheet();
+    CMySheet* sheet = m_host.Sheet();
     if (!sheet || !Doc().m_bPage2Created)
         return nullptr;
-    return qobject_cast<CMyPage2*>(sheet->Page2());
+    return sheet->Page2();
 }
 
 void CMyPage3::OnInitDialog() {
@@ -446,7 +446,7 @@ void CMyPage3::OnModem() {
     }
     if (m_bModem && AnyChannelScans(doc)) {
         doc.m_bModemRequest = 1;
-        CWarningDlg warning(m_view);
+        CWarningDlg warning(m_host);
         warning.DoModal();
         // A dialog that ended without an answer leaves the modem off, as NO does.
         if (doc.m_bModemRequest) {
@@ -613,7 +613,7 @@ void CMyPage3::OnDelayKillFocus(int id) {
 bool CMyPage3::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box)
-        return CModemPageBase::eventFilter(watched, event);
+        return CSheetPage::eventFilter(watched, event);
     const int id = box->objectName().toInt();
     // The box is left when the focus moves inside the window; the window
     // losing activation or a popup opening does not leave it.
@@ -631,5 +631,5 @@ bool CMyPage3::eventFilter(QObject* watched, QEvent* event) {
         OnDelayKillFocus(id);
         return true;
     }
-    return CModemPageBase::eventFilter(watched, event);
+    return CSheetPage::eventFilter(watched, event);
 }

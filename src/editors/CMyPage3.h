@@ -20,23 +20,23 @@
 
 #include <QString>
 
-class CWQ500View;
+class IEditorHost;
 class CWQ500Doc;
 class CMyPage2;
 class QComboBox;
 
-class CMyPage3 : public CModemPageBase {
+class CMyPage3 : public CSheetPage {
     Q_OBJECT
 public:
-    CMyPage3(CWQ500View& view, const QFont& sheetFont, QWidget* parent = nullptr);
+    CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
 
     // Sets every control from the document and lays the page out for the
     // modem condition (MODEM: ApplyModem, NO MODEM: ApplyNoModem).
     void Refresh() override;
-    void ApplyNoModem() override;
+    void ApplyNoModem();
     void ApplyModem();
     // The modem was switched off from outside (the WARNING dialog).
-    void ShowModemDisabled() override;
+    void ShowModemDisabled();
 
     // The exchanged values, in the template's order of their controls.
     int m_bBaseBlock = 0;
@@ -88,7 +88,7 @@ private:
     CMyPage2* CreatedPage2();
     CWQ500Doc& Doc();
 
-    CWQ500View& m_view;
+    IEditorHost& m_host;
     QComboBox* m_cbBaudS;     // 1049
     QComboBox* m_cbBaudN;     // 1048
     QComboBox* m_cbFlow;      // 1054

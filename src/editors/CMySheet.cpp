@@ -2,20 +2,22 @@
 #include "editors/CMySheet.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
-#include "app/DialogHooks.h"
 #include "editors/CMyPage1.h"
+#include "editors/CMyPage2.h"
+#include "editors/CMyPage3.h"
+#include "editors/EditorHost.h"
+#include "model/CWQ500Doc.h"
 #include "ui/CSheetPage.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QSignalBlocker>
 
-CMySheet::CMySheet(CWQ500View& view, QWidget* parent)
-    : QTabWidget(parent), m_view(view), m_font(SheetFont()) {
+CMySheet::CMySheet(IEditorHost& host, QWidget* parent)
+    : QTabWidget(parent), m_host(host), m_font(SheetFont()) {
     setObjectName("102"); // caption string 102, "Property Sheet"
     setWindowTitle("Property Sheet");
     setFont(m_font);
-    m_pPage1 = new CMyPage1(view, m_font, this);
+    m_pPage1 = new CMyPage1(host, m_font, this);
     addTab(m_pPage1, m_pPage1->Caption());
     m_pStandIn2 = AddStandIn(g_Template104);
     m_pStandIn3 = AddStandIn(g_Template105);
@@ -36,8 +38,7 @@ void CMySheet::ReplaceStandIn(QWidget*& standIn, CSheetPage* page) {
     QWidget* shown = currentWidget() == standIn ? page : currentWidget();
     // The tab changes below are one change for whoever watches the sheet.
     const QSignalBlocker blocker(this);
-    if (page)
-        insertTab(indexOf(standIn), page, page->Caption());
+    insertTab(indexOf(standIn), page, page->Caption());
     removeTab(indexOf(standIn));
     delete standIn;
     standIn = nullptr;
@@ -45,17 +46,17 @@ void CMySheet::ReplaceStandIn(QWidget*& standIn, CSheetPage* page) {
         setCurrentWidget(shown);
 }
 
-CSheetPage* CMySheet::Page2() {
+CMyPage2* CMySheet::Page2() {
     if (m_pStandIn2) {
-        m_pPage2 = CreateMyPage2(m_view, m_font, this);
+        m_pPage2 = new CMyPage2(m_host, m_font, this);
         ReplaceStandIn(m_pStandIn2, m_pPage2);
     }
     return m_pPage2;
 }
 
-CModemPageBase* CMySheet::Page3() {
+CMyPage3* CMySheet::Page3() {
     if (m_pStandIn3) {
-        m_pPage3 = CreateMyPage3(m_view, m_font, this);
+        m_pPage3 = new CMyPage3(m_host, m_font, this);
         ReplaceStandIn(m_pStandIn3, m_pPage3);
     }
     return m_pPage3;
@@ -69,12 +70,12 @@ void CMySheet::OnTabShown(int index) {
         Page3();
 }
 
-CModemPageBase* CMySheet::CreatedPage3() {
-    return m_view.GetDocument().m_bPage3Created ? m_pPage3 : nullptr;
+CMyPage3* CMySheet::CreatedPage3() {
+    return m_host.GetDocument().m_bPage3Created ? m_pPage3 : nullptr;
 }
 
 void CMySheet::RefreshPages() {
-    const CWQ500Doc& doc = m_view.GetDocument();
+    const CWQ500Doc& doc = m_host.GetDocument();
     if (doc.m_bPage2Created && m_pPage2)
         m_pPage2->Refresh();
     if (doc.m_bPage3Created && m_pPage3)

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The property sheet inside the form view's black frame: the channel table
-// page, then the system and GPS page and the modem page when their files
-// provide them (app/DialogHooks.h). Pages are laid out in the sheet's own
-// font, as property sheets do, whatever font their templates name.
+// page, then the system and GPS page and the modem page. Pages are laid out in
+// the sheet's own font, as property sheets do, whatever font their templates
+// name.
 //
 // The two option pages are built when they are first needed: when their tab
 // is first shown, or when Page2() or Page3() is first asked for. Until then
@@ -15,25 +15,26 @@
 #include <QFont>
 #include <QTabWidget>
 
-class CWQ500View;
+class IEditorHost;
 class CMyPage1;
+class CMyPage2;
+class CMyPage3;
 class CSheetPage;
-class CModemPageBase;
 struct DialogTemplate;
 
 class CMySheet : public QTabWidget {
     Q_OBJECT
 public:
-    explicit CMySheet(CWQ500View& view, QWidget* parent = nullptr);
+    explicit CMySheet(IEditorHost& host, QWidget* parent = nullptr);
 
     static QFont SheetFont();
 
     CMyPage1& Page1() { return *m_pPage1; }
-    // The page, built now if it was not yet; nullptr when there is no such page.
-    CSheetPage* Page2();
-    CModemPageBase* Page3();
+    // The page, built now if it was not yet.
+    CMyPage2* Page2();
+    CMyPage3* Page3();
     // The modem page when its window has been created (m_bPage3Created), else nullptr.
-    CModemPageBase* CreatedPage3();
+    CMyPage3* CreatedPage3();
 
     // Refreshes the system and GPS page and the modem page where they have been created.
     void RefreshPages();
@@ -41,16 +42,15 @@ public:
 private:
     // An empty tab that stands for a page not built yet.
     QWidget* AddStandIn(const DialogTemplate& tpl);
-    // Puts the page in the stand-in's tab (or drops the tab when there is no
-    // page), keeping the tab the user sees.
+    // Puts the page in the stand-in's tab, keeping the tab the user sees.
     void ReplaceStandIn(QWidget*& standIn, CSheetPage* page);
     void OnTabShown(int index);
 
-    CWQ500View& m_view;
+    IEditorHost& m_host;
     QFont m_font;
     CMyPage1* m_pPage1 = nullptr;
-    CSheetPage* m_pPage2 = nullptr;
-    CModemPageBase* m_pPage3 = nullptr;
+    CMyPage2* m_pPage2 = nullptr;
+    CMyPage3* m_pPage3 = nullptr;
     QWidget* m_pStandIn2 = nullptr; // until page 2 is built
     QWidget* m_pStandIn3 = nullptr; // until page 3 is built
 };

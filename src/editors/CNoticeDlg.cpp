@@ -2,24 +2,21 @@
 #include "editors/CNoticeDlg.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
-#include "app/DialogPreview.h"
+#include "editors/EditorHost.h"
+#include "model/CWQ500Doc.h"
 
-namespace {
-const DialogPreview kPreview(136, [](CWQ500View& view) { return new CNoticeDlg(view); });
-}
-
-CNoticeDlg::CNoticeDlg(CWQ500View& view) : CTemplateDialog(g_Template136, &view), m_view(view) {}
+CNoticeDlg::CNoticeDlg(IEditorHost& host)
+    : CTemplateDialog(g_Template136, host.DialogParent()), m_host(host) {}
 
 CChannel* CNoticeDlg::CurrentChannel() {
-    CWQ500Doc& doc = m_view.GetDocument();
+    CWQ500Doc& doc = m_host.GetDocument();
     if (doc.m_nCurChannel < 1 || doc.m_nCurChannel > CWQ500Doc::kChannels)
         return nullptr;
     return &doc.m_Channel[doc.m_nCurChannel - 1];
 }
 
 void CNoticeDlg::OnOK() {
-    const CWQ500Doc& doc = m_view.GetDocument();
+    const CWQ500Doc& doc = m_host.GetDocument();
     if (CChannel* ch = CurrentChannel()) {
         ch->m_dRxFreq = doc.m_dPendingRxFreq;
         ch->m_dTxFreq = doc.m_dPendingTxFreq;

@@ -5,17 +5,17 @@
 
 #include "ui/CTemplateDialog.h"
 
-class CWQ500View;
+class IEditorHost;
 struct CChannel;
 
 class CNoticeDlg : public CTemplateDialog {
     Q_OBJECT
 public:
-    explicit CNoticeDlg(CWQ500View& view);
+    explicit CNoticeDlg(IEditorHost& host);
     void OnOK() override;     // YES
     void OnCancel() override; // NO, also Escape and the close box
 
 private:
     CChannel* CurrentChannel();
-    CWQ500View& m_view;
+    IEditorHost& m_host;
 };

@@ -2,27 +2,24 @@
 #include "editors/CWarningDlg.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
-#include "app/DialogPreview.h"
 #include "editors/CMyPage1.h"
+#include "editors/CMyPage3.h"
 #include "editors/CMySheet.h"
-#include "ui/CSheetPage.h"
+#include "editors/EditorHost.h"
+#include "model/CWQ500Doc.h"
 
-namespace {
-const DialogPreview kPreview(134, [](CWQ500View& view) { return new CWarningDlg(view); });
-}
-
-CWarningDlg::CWarningDlg(CWQ500View& view) : CTemplateDialog(g_Template134, &view), m_view(view) {}
+CWarningDlg::CWarningDlg(IEditorHost& host)
+    : CTemplateDialog(g_Template134, host.DialogParent()), m_host(host) {}
 
 void CWarningDlg::SwitchModemOff() {
-    m_view.GetDocument().m_bModem = 0;
-    if (CModemPageBase* page = m_view.Sheet() ? m_view.Sheet()->CreatedPage3() : nullptr)
+    m_host.GetDocument().m_bModem = 0;
+    if (CMyPage3* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr)
         page->ShowModemDisabled();
 }
 
 void CWarningDlg::OnOK() {
-    CWQ500Doc& doc = m_view.GetDocument();
-    CMyPage1* channels = m_view.Sheet() ? &m_view.Sheet()->Page1() : nullptr;
+    CWQ500Doc& doc = m_host.GetDocument();
+    CMyPage1* channels = m_host.Sheet() ? &m_host.Sheet()->Page1() : nullptr;
     if (doc.m_bScanRequest) {
         SwitchModemOff();
         if (doc.m_nCurChannel >= 1 && doc.m_nCurChannel <= CWQ500Doc::kChannels) {
@@ -45,7 +42,7 @@ void CWarningDlg::OnOK() {
 }
 
 void CWarningDlg::OnCancel() {
-    CWQ500Doc& doc = m_view.GetDocument();
+    CWQ500Doc& doc = m_host.GetDocument();
     if (doc.m_bScanRequest)
         doc.m_bRequestRefused = 1;
     if (doc.m_bModemRequest)

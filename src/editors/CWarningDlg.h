@@ -7,16 +7,16 @@
 
 #include "ui/CTemplateDialog.h"
 
-class CWQ500View;
+class IEditorHost;
 
 class CWarningDlg : public CTemplateDialog {
     Q_OBJECT
 public:
-    explicit CWarningDlg(CWQ500View& view);
+    explicit CWarningDlg(IEditorHost& host);
     void OnOK() override;     // YES
     void OnCancel() override; // NO, also Escape and the close box
 
 private:
     void SwitchModemOff();
-    CWQ500View& m_view;
+    IEditorHost& m_host;
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ConsoleFrames.h"
 
-#include "ConsoleIds.h"
+#include "link/ConsoleIds.h"
 
 namespace {
 

@@ -74,7 +74,7 @@ constexpr int kAnyState = -1;
 
 struct ConsoleCommandRow {
     ConsoleCommand command;
-    // The console's control (SquelchDlgId, res/ConsoleIds.h); 0 for the start
+    // The console's control (SquelchDlgId, link/ConsoleIds.h); 0 for the start
     // query, sent when the console opens.
     int nControlId;
     int nCondition; // kAnyState or the state above

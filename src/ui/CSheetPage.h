@@ -28,15 +28,3 @@ private:
     QString m_strCaption;
     bool m_bInitDone = false;
 };
-
-// What the small dialogs need of the modem page besides Refresh.
-class CModemPageBase : public CSheetPage {
-    Q_OBJECT
-public:
-    using CSheetPage::CSheetPage;
-    // Disables every input control (condition NO MODEM).
-    virtual void ApplyNoModem() = 0;
-    // The modem was switched off from outside: modem box 1064 unticked with
-    // the caption "Modem Disable", and the fields shown.
-    virtual void ShowModemDisabled() = 0;
-};

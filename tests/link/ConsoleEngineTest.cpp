@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ConsoleEngine.h"
 
-#include "ConsoleIds.h"
 #include "ScriptedLink.h"
 #include "TestSupport.h"
+#include "link/ConsoleIds.h"
 
 #include <gtest/gtest.h>
 

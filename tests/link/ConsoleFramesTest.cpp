@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "link/ConsoleFrames.h"
-#include "ConsoleIds.h"
+#include "link/ConsoleIds.h"
 
 #include <gtest/gtest.h>
 

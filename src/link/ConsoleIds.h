@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The squelch and calibration console's control ids (template 146), named
-// for the window, its tests and the console's frame table in the core (which
-// is why they sit apart from the template, with no include).
+// for the window, its tests and the console's frame table. They are in the
+// core, beside the frame table, because the core cannot reach res/; the
+// template (res/ConsoleTemplate.h) takes them from here.
 #pragma once
 
 namespace SquelchDlgId {
