@@ -109,8 +109,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.example.org/")
 include(CPack)
 
 # The package test builds the package (with the window program), so it needs
-# every program built first; ./test runs it with the others.
-if(TPQ_TESTS AND TARGET tpq482e)
+# every program built first; ./test runs it with the others. A sanitizer
+# build makes no package (its programs are neither fortified nor shipped).
+if(TPQ_TESTS AND TARGET tpq482e AND NOT TPQ_SANITIZE)
   add_test(NAME package.deb COMMAND ${CMAKE_SOURCE_DIR}/tests/install/package-test ${CMAKE_BINARY_DIR})
   set_tests_properties(package.deb PROPERTIES LABELS install TIMEOUT 120)
 endif()
