@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CMSFlexGrid.h"
 
+#include "ui/PinnedCellsView.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <qdrawutil.h>
 
 namespace {
@@ -38,6 +41,24 @@ public:
         painter->restore();
     }
 };
+
+// The unscrolled length of a header's first count sections, and which of
+// them covers position pos (-1 when none does).
+int LeadingLength(const QHeaderView& header, int count) {
+    int length = 0;
+    for (int section = 0; section < std::min(count, header.count()); ++section)
+        length += header.sectionSize(section);
+    return length;
+}
+
+int LeadingSectionAt(const QHeaderView& header, int count, int pos) {
+    for (int section = 0, start = 0; section < std::min(count, header.count()); ++section) {
+        start += header.sectionSize(section);
+        if (pos < start)
+            return pos >= 0 ? section : -1;
+    }
+    return -1;
+}
 } // namespace
 
 CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
@@ -80,6 +101,12 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
         OnHit(row, col);
         emit DblClick();
     });
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()})
+        connect(header, &QHeaderView::sectionResized, this, [this] {
+            for (PinnedCellsView* band : m_pinned)
+                band->CopySizes();
+            PinFixedCells();
+        });
 }
 
 bool CMSFlexGrid::IsFixed(long row, long col) const {
@@ -159,4 +186,82 @@ void CMSFlexGrid::SetRowHeight(long row, long twips) {
 
 QPoint CMSFlexGrid::CellCentre(long row, long col) const {
     return visualItemRect(Cell(row, col)).center();
+}
+
+int CMSFlexGrid::FixedRowsHeight() const {
+    return LeadingLength(*verticalHeader(), m_nFixedRows);
+}
+
+int CMSFlexGrid::FixedColsWidth() const {
+    return LeadingLength(*horizontalHeader(), m_nFixedCols);
+}
+
+int CMSFlexGrid::FixedRowAt(int y) const {
+    return LeadingSectionAt(*verticalHeader(), m_nFixedRows, y);
+}
+
+int CMSFlexGrid::FixedColAt(int x) const {
+    return LeadingSectionAt(*horizontalHeader(), m_nFixedCols, x);
+}
+
+QModelIndex CMSFlexGrid::indexAt(const QPoint& point) const {
+    const int fixedRow = FixedRowAt(point.y());
+    const int fixedCol = FixedColAt(point.x());
+    const int row = fixedRow >= 0 ? fixedRow : rowAt(point.y());
+    const int col = fixedCol >= 0 ? fixedCol : columnAt(point.x());
+    if (row < 0 || col < 0)
+        return {};
+    return model()->index(row, col, rootIndex());
+}
+
+QRect CMSFlexGrid::visualRect(const QModelIndex& index) const {
+    QRect rect = QTableWidget::visualRect(index);
+    if (rect.isNull())
+        return rect;
+    if (index.row() < m_nFixedRows)
+        rect.moveTop(rowViewportPosition(index.row()) - rowViewportPosition(0));
+    if (index.column() < m_nFixedCols)
+        rect.moveLeft(columnViewportPosition(index.column()) - columnViewportPosition(0));
+    return rect;
+}
+
+void CMSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!index.isValid() || IsFixed(index.row(), index.column()))
+        return;
+    QTableWidget::scrollTo(index, hint);
+    // The base sees the cell in view even when it lies under a fixed band.
+    QScrollBar* vertical = verticalScrollBar();
+    while (rowViewportPosition(index.row()) < FixedRowsHeight() &&
+           vertical->value() > vertical->minimum())
+        vertical->setValue(vertical->value() - 1);
+    QScrollBar* horizontal = horizontalScrollBar();
+    while (columnViewportPosition(index.column()) < FixedColsWidth() &&
+           horizontal->value() > horizontal->minimum())
+        horizontal->setValue(horizontal->value() - 1);
+}
+
+void CMSFlexGrid::updateGeometries() {
+    QTableWidget::updateGeometries();
+    PinFixedCells();
+}
+
+void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
+    QTableWidget::scrollContentsBy(dx, dy);
+    if (m_pinned.empty()) {
+        using Band = PinnedCellsView::Band;
+        if (m_nFixedRows > 0)
+            m_pinned.push_back(new PinnedCellsView(*this, Band::Top));
+        if (m_nFixedCols > 0)
+            m_pinned.push_back(new PinnedCellsView(*this, Band::Left));
+        if (m_nFixedRows > 0 && m_nFixedCols > 0)
+            m_pinned.push_back(new PinnedCellsView(*this, Band::Corner));
+        for (PinnedCellsView* band : m_pinned)
+            band->show();
+    }
+    PinFixedCells();
+}
+
+void CMSFlexGrid::PinFixedCells() {
+    for (PinnedCellsView* band : m_pinned)
+        band->Follow(FixedRowsHeight(), FixedColsWidth());
 }

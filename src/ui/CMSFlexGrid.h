@@ -3,13 +3,17 @@
 // fixed (header) rows and columns included. Cells are written by setting the
 // current row, then the column, then the text or colour, and are never edited
 // in place. A click or double-click on a data cell makes it the current cell;
-// a double-click on a data cell raises DblClick.
+// a double-click on a data cell raises DblClick. The fixed rows and columns
+// stay in view when the grid is scrolled.
 #pragma once
 
 #include "ui/DialogTemplate.h"
 
 #include <QTableWidget>
 #include <string>
+#include <vector>
+
+class PinnedCellsView;
 
 class CMSFlexGrid : public QTableWidget {
     Q_OBJECT
@@ -47,10 +51,27 @@ public:
     // Pixel position of a cell's centre, for tests that click it.
     QPoint CellCentre(long row, long col) const;
 
+    // Where the cells are seen: fixed cells at their unscrolled place.
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    // A data cell is scrolled clear of the fixed cells; a fixed cell is always in view.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 signals:
     void DblClick();
 
+protected:
+    void updateGeometries() override;
+    void scrollContentsBy(int dx, int dy) override;
+
 private:
+    // The fixed cells' bands over the scrolled cells, made when first scrolled.
+    void PinFixedCells();
+    int FixedRowsHeight() const;
+    int FixedColsWidth() const;
+    int FixedRowAt(int y) const; // -1 below the fixed rows
+    int FixedColAt(int x) const; // -1 right of the fixed columns
+
     QTableWidgetItem* Cell(long row, long col) const;
     bool IsFixed(long row, long col) const;
     void OnHit(int row, int col);
@@ -60,4 +81,5 @@ private:
     int m_nFixedCols;
     long m_nRow;
     long m_nCol;
+    std::vector<PinnedCellsView*> m_pinned; // top, left, corner as the grid has them
 };

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <ostream>
@@ -134,6 +135,24 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
     CWQ500Doc copy = Doc();
     EncodeImage(copy);
     EXPECT_EQ(image, Bytes(g_abImage, g_abImage + kImageSize));
+}
+
+// Scrolled down to 1B, the map keeps its heading row 0 ... F in view.
+TEST_F(CommDlgTest, MapKeepsItsHeadingRowWhenScrolledDown) {
+    StartWithRadio();
+    RunCommunication([&](QDialog& dialog) {
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        QScrollBar* rows = map.verticalScrollBar();
+        ASSERT_GT(rows->maximum(), 0);
+        rows->setValue(rows->maximum());
+        const QPoint top(map.columnViewportPosition(16) + 2, 2);
+        ASSERT_NE(map.itemAt(top), nullptr);
+        EXPECT_EQ(map.itemAt(top)->text().toStdString(), "F");
+        const QPoint lastLabel(2, map.rowViewportPosition(28) + 2);
+        ASSERT_NE(map.itemAt(lastLabel), nullptr);
+        EXPECT_EQ(map.itemAt(lastLabel)->text().toStdString(), "1B");
+        Click(dialog, CommDlgId::Close);
+    });
 }
 
 TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {

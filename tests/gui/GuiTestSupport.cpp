@@ -65,7 +65,7 @@ void GuiFixture::Settle() {
 }
 
 void GuiFixture::DoubleClickCell(CMSFlexGrid& grid, int row, int col) {
-    grid.scrollToItem(grid.item(row, col));
+    grid.scrollTo(grid.model()->index(row, col)); // as the grid brings a cell into view
     const QPoint at = grid.CellCentre(row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
