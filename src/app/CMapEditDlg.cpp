@@ -8,12 +8,12 @@
 #include "model/AccessPassword.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <cstdio>
 
 namespace {
 // The cell of image address 184, whose value goes to m_abFactory[13] at once.
@@ -93,11 +93,8 @@ void CMapEditDlg::ShowMembers() {
 void CMapEditDlg::OnInitDialog() {
     m_byCol = static_cast<uint8_t>(m_doc.m_nMapCol - 1);
     m_byRow = static_cast<uint8_t>(m_doc.m_nMapRow - 1);
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%x%x", m_byRow, m_byCol);
-    m_strAddress = text;
-    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(m_doc.m_nMapValue & 0xFF));
-    m_strValue = text;
+    m_strAddress = PrintfText("0x%x%x", m_byRow, m_byCol);
+    m_strValue = PrintfText("%02X", static_cast<unsigned>(m_doc.m_nMapValue & 0xFF));
     m_editValue->setEnabled(false);
     ShowMembers();
 }

@@ -16,8 +16,8 @@
 #include "model/FrequencyRules.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
-#include "print/SheetFormat.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

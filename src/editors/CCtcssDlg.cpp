@@ -3,8 +3,8 @@
 
 #include "Templates.h"
 #include "editors/CChannelDlg.h"
+#include "model/NumberFormat.h"
 #include "model/ToneTables.h"
-#include "print/SheetFormat.h"
 #include "ui/CMSFlexGrid.h"
 
 namespace {

@@ -8,10 +8,9 @@
 #include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
 #include "model/ModelTable.h"
+#include "model/NumberFormat.h"
 #include "model/ToneTables.h"
 #include "ui/CMSFlexGrid.h"
-
-#include <cstdio>
 
 namespace {
 struct ColumnInfo {
@@ -33,27 +32,15 @@ constexpr unsigned long kPink = 0xFFCCFF;        // 255,204,255
 
 const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-std::string FormatInt(const char* format, int value) {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 // Receive (column 2) or transmit (column 4) option of a channel.
 std::string OptionText(const CChannel& ch, bool receive) {
     switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
     case 0:
         return "NO";
     case 1:
-        return Format("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+        return PrintfText("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
     case 2:
-        return FormatInt("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
+        return PrintfText("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
     case 3:
         if (receive && ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
             return kToneGroupTexts[ch.m_nToneGroup];

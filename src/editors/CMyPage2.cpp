@@ -5,6 +5,7 @@
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "ui/PageControls.h"
 
@@ -374,8 +375,9 @@ void CMyPage2::OnEditKillFocus(int id) {
         if (timeOut)
             doc.m_bTxTimeOutOn = 0;
     }
-    this->*check->text =
-        (timeOut && !accepted) ? QString() : QString::asprintf(check->format, doc.*check->field);
+    this->*check->text = (timeOut && !accepted)
+                             ? QString()
+                             : QString::fromStdString(PrintfText(check->format, doc.*check->field));
     ShowFields();
     // A silent switch-off lets the focus go: holding it in an emptied box
     // would leave no way out but typing a time-out.

@@ -6,8 +6,8 @@
 #include "editors/LeaveBoxFilter.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
-#include "print/SheetFormat.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "eeprom/ImageMapText.h"
 
-#include <cstdio>
+#include "model/NumberFormat.h"
 
 namespace {
 // Row labels take two characters so the cells line up under the heading.
 constexpr int kLabelWidth = 2;
-
-std::string Printed(const char* format, int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 std::string PaddedLeft(const std::string& text, size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
@@ -19,15 +13,15 @@ std::string PaddedLeft(const std::string& text, size_t width) {
 } // namespace
 
 std::string FormatMapRowLabel(int row) {
-    return Printed("%X", row);
+    return PrintfText("%X", row);
 }
 
 std::string FormatMapColumnLabel(int column) {
-    return Printed("%X", column);
+    return PrintfText("%X", column);
 }
 
 std::string FormatMapCell(uint8_t value) {
-    return Printed("%02X", value);
+    return PrintfText("%02X", value);
 }
 
 std::string FormatMapHeading() {

@@ -6,8 +6,7 @@
 #include "link/ProtocolFrames.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
-
-#include <cstdio>
+#include "model/NumberFormat.h"
 
 namespace {
 
@@ -35,9 +34,7 @@ constexpr int kLastBlockProgressFirst = 400;
 constexpr int kLastBlockProgressLast = 447;
 
 std::string FormatVersion(const char* format, uint8_t version) {
-    char text[16];
-    std::snprintf(text, sizeof text, format, version >> 4, version & 0x0F);
-    return text;
+    return PrintfText(format, version >> 4, version & 0x0F);
 }
 
 // Shows the wait cursor for as long as a button handler runs.

@@ -3,6 +3,7 @@
 
 #include "model/AtomicFile.h"
 #include "model/Messages.h"
+#include "model/NumberFormat.h"
 
 #include <chrono>
 #include <cstdio>
@@ -23,16 +24,11 @@ std::string TimeStamp() {
         static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min,
-                  local.tm_sec, millis);
-    return text;
+    return PrintfText("%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec, millis);
 }
 
 std::string Hex(uint8_t byte) {
-    char text[4];
-    std::snprintf(text, sizeof text, " %02X", byte);
-    return text;
+    return PrintfText(" %02X", byte);
 }
 
 std::unique_ptr<CTraceLog> g_programTrace;

@@ -4,12 +4,12 @@
 #include "model/CWQ500Doc.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
+#include "model/NumberFormat.h"
 #include "model/ToneTables.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <vector>
@@ -85,16 +85,8 @@ const SignalRow kSignalRows[] = {
     {"Cross", "DTCS->", kOptNone, Source::None, kOptDcs, Source::Dtcs},
 };
 
-std::string Format(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
 std::string FormatCode(int32_t code) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%03d", static_cast<int>(code));
-    return text;
+    return PrintfText("%03d", static_cast<int>(code));
 }
 
 int64_t ToHz(double mhz) {
@@ -102,7 +94,7 @@ int64_t ToHz(double mhz) {
 }
 
 std::string FormatMhz(int64_t hz) {
-    return Format("%.6f", static_cast<double>(hz) / 1000000.0);
+    return PrintfText("%.6f", static_cast<double>(hz) / 1000000.0);
 }
 
 // A cell as the layout quotes it: only when it holds a comma, quote or line end.
@@ -149,7 +141,7 @@ void WriteSource(Row& row, const CChannel& ch, Source source, bool rx) {
         return;
     const std::string value = IsDcsSource(source)
                                   ? FormatCode(rx ? ch.m_nRxDcs : ch.m_nTxDcs)
-                                  : Format("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+                                  : PrintfText("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
     SetCell(row, SourceColumn(source), value);
 }
 
@@ -157,7 +149,7 @@ std::string StepText(const CChannel& ch) {
     int32_t hz = StepHz(ch.m_nStep);
     if (hz == 0)
         hz = StepHz(FitRxFrequency(ch.m_dRxFreq).stepCode);
-    return Format("%.2f", hz / 1000.0);
+    return PrintfText("%.2f", hz / 1000.0);
 }
 
 Row ChannelRow(int index, const CChannel& ch) {
@@ -172,8 +164,8 @@ Row ChannelRow(int index, const CChannel& ch) {
 
     const SignalRow& signal = SignalFor(ch);
     SetCell(row, "Tone", signal.tone);
-    SetCell(row, "rToneFreq", Format("%.1f", kUnusedTone));
-    SetCell(row, "cToneFreq", Format("%.1f", kUnusedTone));
+    SetCell(row, "rToneFreq", PrintfText("%.1f", kUnusedTone));
+    SetCell(row, "cToneFreq", PrintfText("%.1f", kUnusedTone));
     SetCell(row, "DtcsCode", FormatCode(kUnusedCode));
     SetCell(row, "RxDtcsCode", FormatCode(kUnusedCode));
     SetCell(row, "DtcsPolarity", kNormalPolarity);
@@ -289,14 +281,6 @@ private:
 
 // ---- Import ----
 
-bool ParseNumber(const std::string& text, double& value) {
-    if (text.empty())
-        return false;
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return *end == '\0' && std::isfinite(value);
-}
-
 bool ParseInteger(const std::string& text, long& value) {
     const auto isDigit = [](unsigned char c) { return std::isdigit(c) != 0; };
     if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), isDigit))
@@ -329,20 +313,20 @@ private:
     std::string BandText() const {
         double low = 0, high = 0;
         ModelBand(m_doc.m_nModel, low, high);
-        return Format("%.0f", low) + " - " + Format("%.0f", high) + " MHz";
+        return PrintfText("%.0f", low) + " - " + PrintfText("%.0f", high) + " MHz";
     }
     bool CheckBand(const char* what, double mhz) {
         if (IsInModelBand(m_doc.m_nModel, mhz))
             return true;
-        return Fail(std::string(what) + " " + Format("%.6f", mhz) + " MHz is outside the band " +
-                    BandText() + " of the file's model " +
+        return Fail(std::string(what) + " " + PrintfText("%.6f", mhz) +
+                    " MHz is outside the band " + BandText() + " of the file's model " +
                     Trimmed(FindModel(m_doc.m_nModel)->listText));
     }
 
     bool ReadFrequencies(CChannel& ch) {
         const std::string text = m_cells["Frequency"];
         double rx = 0;
-        if (!text.empty() && !ParseNumber(text, rx))
+        if (!text.empty() && !ReadReal(text, rx))
             return Refuse("Frequency", text, "is not a number");
         if (rx < 0)
             return Refuse("Frequency", text, "is below 0");
@@ -372,7 +356,7 @@ private:
         const std::string duplex = Lower(m_cells["Duplex"]);
         const std::string offsetText = m_cells["Offset"];
         double offset = 0;
-        if (!offsetText.empty() && !ParseNumber(offsetText, offset))
+        if (!offsetText.empty() && !ReadReal(offsetText, offset))
             return Refuse("Offset", offsetText, "is not a number");
         if (offset < 0)
             return Refuse("Offset", offsetText, "is below 0");
@@ -416,7 +400,7 @@ private:
         const char* column = SourceColumn(source);
         const std::string text = m_cells[column];
         double value = kUnusedTone;
-        if (!text.empty() && !ParseNumber(text, value))
+        if (!text.empty() && !ReadReal(text, value))
             return Refuse(column, text, "is not a number");
         for (double t : g_adCtcssTones) {
             if (std::fabs(t - value) < 0.005) {

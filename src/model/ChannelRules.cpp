@@ -3,16 +3,13 @@
 
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
+#include "model/NumberFormat.h"
 #include "model/NumberText.h"
-
-#include <cstdio>
 
 std::string FrequencyText(double mhz) {
     if (mhz == 0.0)
         return std::string();
-    char text[64];
-    std::snprintf(text, sizeof text, "%8.4f", mhz);
-    return text;
+    return PrintfText("%8.4f", mhz);
 }
 
 double BoxFrequency(const std::string& text, double storedMhz) {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/NumberText.h"
 
+#include "model/NumberFormat.h"
+
 #include <cctype>
-#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -11,7 +12,7 @@ std::string Leading(const std::string& text) {
     return text.substr(0, kNumberTextLimit);
 }
 
-// The C library's strtod also reads "inf", "nan" and hexadecimal numbers,
+// A general number reader also takes "inf", "nan" and hexadecimal numbers,
 // which no box of the radio accepts: only digits, a point and a sign count.
 std::string DecimalPrefix(const std::string& text, bool allowFraction) {
     size_t i = 0;
@@ -40,8 +41,8 @@ double TextToDouble(const std::string& text) {
     const std::string number = DecimalPrefix(Leading(text), true);
     if (number.empty())
         return 0.0;
-    const double value = std::strtod(number.c_str(), nullptr);
-    return std::isfinite(value) ? value : 0.0;
+    double value = 0.0;
+    return ReadReal(number, value) ? value : 0.0;
 }
 
 int32_t TextToInt(const std::string& text) {

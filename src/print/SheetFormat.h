@@ -4,16 +4,11 @@
 // no decimal form print as nothing.
 #pragma once
 
+#include "model/NumberFormat.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-// printf-style formatting into a string of any length.
-std::string PrintfText(const char* format, ...) __attribute__((format(printf, 1, 2)));
-
-// One double by a printf format with a single floating conversion; empty for
-// NaN and infinities.
-std::string RealText(const char* format, double value);
 
 // The entry at index of a fixed list, or empty when index is outside it.
 template <size_t N> std::string ListText(const char* const (&texts)[N], int32_t index) {

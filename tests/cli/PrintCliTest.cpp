@@ -171,6 +171,27 @@ TEST_F(PrintCli, RulesSpanNinetyCharactersOfTheTenPointFontDownTo13300Twips) {
         << fonts;
 }
 
+// The sheet on the terminal and in the PDF keeps the decimal point under a
+// decimal-comma locale (the PDF's Qt application takes the locale from LANG).
+TEST_F(PrintCli, NumbersKeepTheDecimalPointInADecimalCommaLocale) {
+    for (const char* name : kDecimalCommaLocales) {
+        SCOPED_TRACE(name);
+        const std::string pdf = dir.File(ParamName(name) + ".pdf");
+        CliResult shown;
+        {
+            const ScopedLocale locale(name);
+            ASSERT_EQ(RunCli({"print", dat, "-o", pdf}).exitCode, 0);
+            shown = RunCli({"show", dat});
+        }
+        EXPECT_NE(shown.out.find("451.1250"), std::string::npos) << shown.out;
+        EXPECT_NE(shown.out.find(" 88.5 (CTCSS)"), std::string::npos) << shown.out;
+        int pages = 0;
+        const std::vector<PdfWord> words = ReadPdfWords(pdf, pages);
+        ExpectOnPage(words, {1, 800, -2450, "451.1250"});
+        ExpectOnPage(words, {1, 3300, -2450, " 88.5 (CTCSS)"});
+    }
+}
+
 struct FailureCase {
     const char* name;
     bool inputExists;

@@ -74,6 +74,9 @@ protected:
         Ctl<QRadioButton>(ChannelDlgId::TxDcs)->click();
     }
 
+    // Every entry of kRxCases into channel 3's RX box, with what it shows and stores.
+    void ExpectRxCases();
+
     CChannelDlg* m_pDlg = nullptr;
 };
 
@@ -90,6 +93,20 @@ const RxCase kRxCases[] = {
 
 TEST_F(ChannelDlgTest, RxEntryFindsItsStepOrRoundsTo12500Hz) {
     UseModel(kWQ610);
+    ExpectRxCases();
+}
+
+// The boxes and the grid read and show the decimal point whatever the locale.
+TEST_F(ChannelDlgTest, RxEntryKeepsTheDecimalPointInADecimalCommaLocale) {
+    UseModel(kWQ610);
+    for (const char* name : kDecimalCommaLocales) {
+        SCOPED_TRACE(name);
+        const ScopedLocale locale(name);
+        ExpectRxCases();
+    }
+}
+
+void ChannelDlgTest::ExpectRxCases() {
     for (const RxCase& c : kRxCases) {
         Edit(3, [&] {
             Enter(ChannelDlgId::RxFreq, c.entry);

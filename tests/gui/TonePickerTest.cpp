@@ -4,6 +4,7 @@
 #include "GuiTestSupport.h"
 
 #include "ChannelEditorTemplate.h"
+#include "TestSupport.h"
 #include "TonePickerTemplates.h"
 #include "TwoToneTemplate.h"
 #include "editors/CChannelDlg.h"
@@ -69,6 +70,11 @@ protected:
     }
     static void Ok(QDialog& d) { FindControl<QPushButton>(d, DlgId::Ok)->click(); }
 
+    // Every pick of kPickCases from the RX CTCSS table, with what it stores and shows.
+    void ExpectPickCases();
+    // Every entry of kTwoToneCases into its two-tone box, with what it shows and stores.
+    void ExpectTwoToneCases();
+
     std::unique_ptr<CChannelDlg> m_pEditor;
 };
 } // namespace
@@ -120,6 +126,10 @@ const PickCase kPickCases[] = {
     {1, 5, "100.0", 100.0}, {0, 1, "69.3", 69.3}, {6, 6, "254.1", 254.1}};
 
 TEST_F(TonePickerTest, PickedToneGoesToTheChannelAndItsRow) {
+    ExpectPickCases();
+}
+
+void TonePickerTest::ExpectPickCases() {
     for (const PickCase& c : kPickCases) {
         Use(ChannelDlgId::RxCtcssButton, "139", [c](QDialog& d) {
             ClickCell(d, c.row, c.col);
@@ -205,6 +215,20 @@ const TwoToneCase kTwoToneCases[] = {
 };
 
 TEST_F(TonePickerTest, TwoToneBoxesBringEntriesToTheirStepAndRange) {
+    ExpectTwoToneCases();
+}
+
+// Tables, picks and boxes keep the decimal point whatever the locale.
+TEST_F(TonePickerTest, TonesKeepTheDecimalPointInADecimalCommaLocale) {
+    for (const char* name : kDecimalCommaLocales) {
+        SCOPED_TRACE(name);
+        const ScopedLocale locale(name);
+        ExpectPickCases();
+        ExpectTwoToneCases();
+    }
+}
+
+void TonePickerTest::ExpectTwoToneCases() {
     for (const TwoToneCase& c : kTwoToneCases) {
         CChannel& ch = Channel();
         ch.m_dToneAFreq = ch.m_dToneADur = ch.m_dToneBFreq = ch.m_dToneBDur = 300;

@@ -3,6 +3,7 @@
 #include "WaitFor.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,23 @@ MsgAnswer MessageRecorder::Show(const std::string& text, MsgButtons buttons,
 std::vector<std::string> MessageRecorder::Texts() const {
     std::lock_guard<std::mutex> lock(g_recorderMutex);
     return texts;
+}
+
+ScopedLocale::ScopedLocale(const char* name)
+    : m_previousLocale(std::setlocale(LC_ALL, nullptr)), m_hadEnv(std::getenv("LC_ALL")) {
+    if (m_hadEnv)
+        m_previousEnv = std::getenv("LC_ALL");
+    setenv("LC_ALL", name, 1);
+    if (!std::setlocale(LC_ALL, name))
+        ADD_FAILURE() << "locale " << name << " is not installed (scripts/install-deps makes it)";
+}
+
+ScopedLocale::~ScopedLocale() {
+    std::setlocale(LC_ALL, m_previousLocale.c_str());
+    if (m_hadEnv)
+        setenv("LC_ALL", m_previousEnv.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {

@@ -43,6 +43,26 @@ private:
     IMessageSink* m_previous;
 };
 
+// Runs the process, and the programs it starts, in a locale while it lives:
+// setlocale(LC_ALL) as Qt's application object does from LANG, and LC_ALL
+// in the environment. The test fails when the locale is not installed
+// (scripts/install-deps makes the ones below).
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* name);
+    ~ScopedLocale();
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+
+private:
+    std::string m_previousLocale;
+    std::string m_previousEnv;
+    bool m_hadEnv;
+};
+
+// Locales whose numbers use a decimal comma, as many technicians have.
+constexpr const char* kDecimalCommaLocales[] = {"de_DE.UTF-8", "fr_FR.UTF-8"};
+
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 
