@@ -2,8 +2,7 @@
 #include "eeprom/ImageCompare.h"
 
 #include "eeprom/FieldMap.h"
-
-#include <cstdio>
+#include "model/NumberFormat.h"
 
 std::vector<ByteDifference> CompareImages(const uint8_t* expected, const uint8_t* actual,
                                           int last) {
@@ -35,12 +34,10 @@ std::string DescribeDifferences(const std::vector<ByteDifference>& differences, 
     std::string text;
     for (size_t i = 0; i < differences.size() && i < most; ++i) {
         const ByteDifference& d = differences[i];
-        char address[8];
-        std::snprintf(address, sizeof address, "0x%03X", d.address);
         if (!text.empty()) {
             text += "; ";
         }
-        text += address;
+        text += PrintfText("0x%03X", d.address);
         text += ' ';
         text += ChangedFields(d.address, d.expected, d.actual);
     }

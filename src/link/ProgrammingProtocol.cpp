@@ -168,9 +168,8 @@ void CProgrammingProtocol::VerifyWrittenImage() {
         return;
     }
     m_nVerifyDifferences = static_cast<int>(differences.size());
-    char text[64];
-    std::snprintf(text, sizeof text, kMsgVerifyFail, m_nVerifyDifferences);
-    ShowMessage(text, MsgButtons::Ok, DescribeDifferences(differences, kVerifyNamedDifferences));
+    ShowMessage(PrintfText(kMsgVerifyFail, m_nVerifyDifferences), MsgButtons::Ok,
+                DescribeDifferences(differences, kVerifyNamedDifferences));
     m_doc.m_bQuiet = 1;
 }
 

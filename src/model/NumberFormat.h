@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts that never depend on the user's locale. The radio's texts,
 // files and data sheets are defined with a decimal point, and a technician
 // with LANG=de_DE.UTF-8 must see and type the same numbers as anyone else,

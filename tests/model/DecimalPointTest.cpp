@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every number the program reads or writes uses the decimal point whatever
 // the user's locale: the key paths of the core run under decimal-comma
 // locales, and a check of the sources keeps every printf-style formatting
