@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FlatJson.h"
 
-#include <cstdio>
+#include "model/NumberFormat.h"
 
 namespace {
 // Character classes of JSON itself, whatever the locale says.
@@ -60,9 +60,7 @@ std::string JsonQuote(const std::string& text) {
         } else if (c == '\r') {
             quoted += "\\r";
         } else if (byte < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-            quoted += escape;
+            quoted += PrintfText("\\u%04x", byte);
         } else {
             quoted += c;
         }

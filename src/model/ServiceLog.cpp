@@ -4,9 +4,9 @@
 #include "model/AppPaths.h"
 #include "model/AtomicFile.h"
 #include "model/FlatJson.h"
+#include "model/NumberFormat.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -50,10 +50,8 @@ std::string IsoLocalTime(std::time_t when) {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S", &local);
     const int offset = static_cast<int>(local.tm_gmtoff / 60);
     const int magnitude = offset < 0 ? -offset : offset;
-    char zone[16];
-    std::snprintf(zone, sizeof zone, "%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60 % 100,
-                  magnitude % 60);
-    return std::string(stamp) + zone;
+    return std::string(stamp) +
+           PrintfText("%c%02d:%02d", offset < 0 ? '-' : '+', magnitude / 60 % 100, magnitude % 60);
 }
 
 std::string ServiceRecordJson(const ServiceRecord& r) {

@@ -3,6 +3,7 @@
 // table or as JSON, from a date on.
 #include "CliCommon.h"
 
+#include "model/NumberFormat.h"
 #include "model/ServiceLog.h"
 
 #include <cinttypes>
@@ -13,9 +14,7 @@ namespace {
 
 // "6.9": tenths of a second from milliseconds, with no locale in the way.
 std::string Seconds(int64_t ms) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%" PRId64 ".%" PRId64, ms / 1000, ms % 1000 / 100);
-    return text;
+    return PrintfText("%" PRId64 ".%" PRId64, ms / 1000, ms % 1000 / 100);
 }
 
 void PrintTable(const std::vector<ServiceRecord>& records) {
