@@ -14,6 +14,7 @@
 #include "link/TraceLog.h"
 #include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
+#include "model/NumberFormat.h"
 
 #include <cstdio>
 #include <cstring>
@@ -54,12 +55,9 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
         json.EndObject();
         text = json.Text();
     } else {
-        char line[32];
-        for (const ByteDifference& d : differences) {
-            std::snprintf(line, sizeof line, "0x%03X  %02X -> %02X  ", d.address, d.expected,
-                          d.actual);
-            text += line + ChangedFields(d.address, d.expected, d.actual) + "\n";
-        }
+        for (const ByteDifference& d : differences)
+            text += PrintfText("0x%03X  %02X -> %02X  ", d.address, d.expected, d.actual) +
+                    ChangedFields(d.address, d.expected, d.actual) + "\n";
         const size_t count = differences.size();
         text += count == 0   ? same + "\n"
                 : count == 1 ? "1 byte differs\n"
