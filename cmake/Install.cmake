@@ -51,6 +51,15 @@ foreach(program tpq482e tpq482e-cli tpq482e-radiosim)
 endforeach()
 add_custom_target(tpq482e-man-pages ALL DEPENDS ${TPQ_MAN_PAGES})
 
+# Bash completion, one script for the three programs, under each one's name
+# so that bash-completion loads it on first use.
+foreach(program tpq482e tpq482e-cli tpq482e-radiosim)
+  if(TARGET ${program})
+    install(FILES ${TPQ_PACKAGING_DIR}/completion/tpq482e.bash
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ${program})
+  endif()
+endforeach()
+
 # The user's documents, with the pictures they show.
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 foreach(doc USER-GUIDE CLI SIMULATOR FILE-FORMATS INTERCHANGE SERIAL-PORTS CHANNEL-EDITOR

@@ -19,11 +19,15 @@ std::string ReadText(const std::string& path) {
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
                  const std::string& workingDir) {
+    return RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, input, workingDir);
+}
+
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& input, const std::string& workingDir) {
     ScratchDir capture;
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
         WriteBytes(stdinPath, std::vector<uint8_t>(input.begin(), input.end()));
-    const std::string program = TPQ_BIN_DIR "/tools/tpq482e-cli";
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;

@@ -16,5 +16,10 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string(),
                  const std::string& workingDir = std::string());
 
+// The same for another program.
+CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                     const std::string& input = std::string(),
+                     const std::string& workingDir = std::string());
+
 // The lines of a program's output, without their newlines.
 std::vector<std::string> Lines(const std::string& text);

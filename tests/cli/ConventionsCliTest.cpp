@@ -164,11 +164,33 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     }
 }
 
-TEST(CliConventions, VersionIsTheProjectsVersion) {
-    const CliResult result = RunCli({"--version"});
-    EXPECT_EQ(0, result.exitCode);
-    EXPECT_TRUE(std::regex_match(result.out, std::regex(R"(tpq482e-cli \d+\.\d+\.\d+\n)")))
-        << result.out;
+TEST(CliConventions, VersionIsTheProjectsVersionInEveryProgram) {
+    for (const char* program : {"tpq482e-cli", "tpq482e-radiosim"}) {
+        const CliResult result =
+            RunProgram(std::string(TPQ_BIN_DIR "/tools/") + program, {"--version"});
+        EXPECT_EQ(0, result.exitCode) << program;
+        EXPECT_TRUE(
+            std::regex_match(result.out, std::regex(std::string(program) + R"( \d+\.\d+\.\d+\n)")))
+            << result.out;
+    }
+}
+
+TEST(CliConventions, TheSimulatorsOldVersionSpellingStillSetsTheRadioWithAWarning) {
+    const CliResult warned = RunProgram(CSimulatorHarness::BinaryPath(), {"--version", "12", "-h"});
+    EXPECT_EQ(0, warned.exitCode);
+    EXPECT_NE(std::string::npos, warned.err.find("warning: --version 12 is now --radio-version"))
+        << warned.err;
+
+    ScratchDir dir;
+    for (const char* option : {"--version", "--radio-version"}) {
+        CSimulatorHarness sim;
+        ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"), {option, "12"})) << sim.Error();
+        setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+        const CliResult read = RunCli({"read", "--port", sim.PtyPath(), "-o", dir.File("r.dat")});
+        unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(0, read.exitCode) << read.err;
+        EXPECT_NE(std::string::npos, read.out.find("Radio version: 1.2")) << option << read.out;
+    }
 }
 
 // The options of a usage line: "--port" of "--port PORT", "-o" of "[-o FILE]".

@@ -156,7 +156,7 @@ TEST_F(CommDlgTest, MapKeepsItsHeadingRowWhenScrolledDown) {
 }
 
 TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
-    StartWithRadio({"--version", "0x12"});
+    StartWithRadio({"--radio-version", "0x12"});
     Doc().m_Channel[2].m_dRxFreq = 455.5;
     Doc().m_Channel[2].m_dTxFreq = 455.5;
     Doc().m_Channel[2].m_nStep = 2;

@@ -111,7 +111,7 @@ class ProtocolPtyWriteTest : public ProtocolPtyTest,
 
 TEST_P(ProtocolPtyWriteTest, RadioHoldsImageBytes0To415AndKeepsItsPassThroughBlock) {
     const WriteVersionCase& c = GetParam();
-    Connect({"--version", c.version});
+    Connect({"--radio-version", c.version});
     m_engine.OnWrite();
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Write Complete!"}));
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, ProtocolPtyWriteTest,
                          });
 
 TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
-    Connect({"--version", "12"});
+    Connect({"--radio-version", "12"});
     m_engine.OnRead();
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Read Complete!"}));

@@ -4,6 +4,7 @@
 #include "eeprom/Image.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -141,7 +142,7 @@ const std::vector<OptionRow>& OptionTable() {
          [](SimOptions& o, const std::string& v) { return !(o.tracePath = v).empty(); }},
         {"--exit-on-stdin-eof", false,
          [](SimOptions& o, const std::string&) { return o.exitOnStdinEof = true; }},
-        {"--version", true,
+        {"--radio-version", true,
          [](SimOptions& o, const std::string& v) { return ParseHexByte(v, o.version); }},
         {"--modem", true,
          [](SimOptions& o, const std::string& v) { return ParseHexByte(v, o.modem); }},
@@ -188,13 +189,14 @@ const std::vector<OptionRow>& OptionTable() {
 
 const char* SimUsage() {
     return "usage: tpq482e-radiosim [options]\n"
+           "       tpq482e-radiosim --version\n"
            "Opens a pseudo-terminal, prints its device path on the first line of stdout\n"
            "and answers on it as a radio does.\n"
            "  --eeprom FILE         the radio's 448-byte EEPROM (created with zeros when missing)\n"
            "  --link PATH           also make a symlink PATH to the device\n"
            "  --trace FILE          log every byte each way with a timestamp\n"
            "  --exit-on-stdin-eof   end when stdin closes\n"
-           "  --version 11          firmware version byte in hex (major.minor nibbles)\n"
+           "  --radio-version 11    firmware version byte in hex (major.minor nibbles)\n"
            "  --modem A1|A2|00      modem byte of the console's start answer\n"
            "  --channel N           channel (1..16) of the console's start answer\n"
            "  --console-start-answer \"HEX ...\"  whole answer to the start query (\"\": none)\n"
@@ -222,10 +224,25 @@ const char* SimUsage() {
 
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
     for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
+        std::string name = argv[i];
         if (name == "--help" || name == "-h") {
             error = "help";
             return false;
+        }
+        // --version alone is the program's version; with a value it is the
+        // old spelling of --radio-version, kept for one release.
+        const bool oldVersionSpelling =
+            name == "--version" && i + 1 < argc && argv[i + 1][0] != '-';
+        if (name == "--version" && !oldVersionSpelling) {
+            error = "version";
+            return false;
+        }
+        if (oldVersionSpelling) {
+            std::fprintf(stderr,
+                         "tpq482e-radiosim: warning: --version %s is now --radio-version "
+                         "%s; the old spelling goes in the next release\n",
+                         argv[i + 1], argv[i + 1]);
+            name = "--radio-version";
         }
         const OptionRow* row = nullptr;
         for (const OptionRow& candidate : OptionTable()) {

@@ -57,7 +57,8 @@ struct SimOptions {
     int babbleBytes = 4;                // how many each time
 };
 
-// Parses argv; on false, error tells what is wrong (or is "help" for --help).
+// Parses argv; on false, error tells what is wrong (or is "help" for --help,
+// "version" for --version).
 bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
 
 const char* SimUsage();

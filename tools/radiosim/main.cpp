@@ -17,6 +17,10 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#ifndef TPQ482E_VERSION
+#define TPQ482E_VERSION "unknown"
+#endif
+
 namespace {
 
 int64_t NowMs() {
@@ -175,6 +179,10 @@ int main(int argc, char** argv) {
     if (!ParseSimOptions(argc, argv, options, error)) {
         if (error == "help") {
             std::fputs(SimUsage(), stdout);
+            return 0;
+        }
+        if (error == "version") {
+            std::printf("tpq482e-radiosim %s\n", TPQ482E_VERSION);
             return 0;
         }
         std::fprintf(stderr, "tpq482e-radiosim: %s\n%s", error.c_str(), SimUsage());
