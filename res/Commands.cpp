@@ -7,9 +7,12 @@ const CommandInfo kCommands[] = {
     {Cmd::FileNew,       "Create a new document",     "New",   ":/res/toolbar/new.svg",   "Ctrl+N"},
     {Cmd::FileOpen,      "Open an existing document", "Open",  ":/res/toolbar/open.svg",  "Ctrl+O"},
     {Cmd::FileSave,      "Save the active document",  "Save",  ":/res/toolbar/save.svg",  "Ctrl+S"},
+    {Cmd::FileSaveAs,    "Save the active document with a new name", "Save As", nullptr, nullptr},
     {Cmd::FilePrint,     "Print the active document", "Print", ":/res/toolbar/print.svg", "Ctrl+P"},
+    {Cmd::EditUndo,      "Undo the last change",      "Undo",  nullptr, "Ctrl+Z; Alt+Backspace"},
+    {Cmd::EditRedo,      "Redo the change undone last", "Redo", nullptr, "Ctrl+Y; Ctrl+Shift+Z"},
     {Cmd::AppAbout,      "Display program information, version number and copyright", "About",
-                                                               ":/res/toolbar/about.svg", nullptr},
+                                                               nullptr, nullptr},
     {Cmd::AppExit,       "Quit the application; prompts to save documents", "", nullptr, nullptr},
     {Cmd::ViewToolbar,   "Show or hide the toolbar",    "Toggle ToolBar",   nullptr, nullptr},
     {Cmd::ViewStatusBar, "Show or hide the status bar", "Toggle StatusBar", nullptr, nullptr},
@@ -18,7 +21,7 @@ const CommandInfo kCommands[] = {
     {Cmd::ReadWrite,     "Read/Write",          "Read/Write",  ":/res/toolbar/readwrite.svg", nullptr},
     {Cmd::WriteRead,     "Select Write / Read", "COMUNICATION", nullptr, nullptr},
     {Cmd::ModemSelect,   "", "", nullptr, nullptr},
-    {Cmd::Help,          "", "", nullptr, nullptr},
+    {Cmd::Help,          "", "Help", ":/res/toolbar/about.svg", "F1"},
 };
 // clang-format on
 } // namespace
@@ -31,15 +34,18 @@ const CommandInfo* FindCommand(int id) {
 }
 
 // Ctrl+M and Ctrl+W are only shown in the texts: no accelerator binds them.
+// The recent files follow the last item of the File popup at run time.
 const std::vector<MenuPopup> g_Menu128 = {
     {"&File",
      {{Cmd::FileNew, "&New\tCtrl+N"},
       {Cmd::FileOpen, "&Open...\tCtrl+O"},
       {Cmd::FileSave, "&Save\tCtrl+S"},
+      {Cmd::FileSaveAs, "Save &As..."},
       {kSeparator, ""},
       {Cmd::FilePrint, "&Print...\tCtrl+P"},
       {kSeparator, ""},
       {Cmd::AppExit, "E&xit"}}},
+    {"&Edit", {{Cmd::EditUndo, "&Undo\tCtrl+Z"}, {Cmd::EditRedo, "&Redo\tCtrl+Y"}}},
     {"&Program",
      {{Cmd::ModemSelect, "&Modem Select\tCtrl + M"}, {Cmd::WriteRead, "&W/R\tCtrl + W"}}},
     {"&Port", {{Cmd::PortPlaceholder, ""}}},
@@ -48,6 +54,6 @@ const std::vector<MenuPopup> g_Menu128 = {
 };
 
 const std::vector<int> g_Toolbar128 = {
-    Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator,    Cmd::FilePrint,
-    Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::AppAbout,
+    Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator, Cmd::FilePrint,
+    Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::Help,
 };

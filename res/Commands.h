@@ -9,9 +9,13 @@ namespace Cmd {
 constexpr int FileNew = 57600;
 constexpr int FileOpen = 57601;
 constexpr int FileSave = 57603;
+constexpr int FileSaveAs = 57604;
+constexpr int RecentFileFirst = 57616; // entry i of the recent-file list is 57616 + i
 constexpr int FilePrint = 57607;
 constexpr int AppExit = 57665;
 constexpr int AppAbout = 57664;
+constexpr int EditUndo = 57643;
+constexpr int EditRedo = 57644;
 constexpr int ModemSelect = 147;
 constexpr int WriteRead = 32778;
 constexpr int Squelch = 32771;
@@ -28,7 +32,7 @@ struct CommandInfo {
     const char* prompt;   // status bar while highlighted; "" for none
     const char* toolTip;  // "" for none
     const char* image;    // toolbar image resource; nullptr when not on the toolbar
-    const char* shortcut; // accelerator bound to the command; nullptr for none
+    const char* shortcut; // accelerators bound to the command ("; " between two); nullptr for none
 };
 
 // The command's row, or nullptr.

@@ -6,6 +6,7 @@
 #include "app/CMapEditDlg.h"
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
+#include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/FieldMap.h"
@@ -33,6 +34,8 @@ constexpr int kOpenPauseMs = 100;
 constexpr long kRowLabelTwips = 600;
 constexpr long kCellTwips = 400;
 constexpr const char kStatusSelect[] = "Select Write / Read button";
+// The undo step of a completed read.
+constexpr const char kReadStepName[] = "Read from radio";
 constexpr const char kTurnRadioOffAndOn[] =
     "You should turn off the radio, \n and then turn on the radio again";
 
@@ -157,6 +160,7 @@ void CCommDlg::OnMapDblClick() {
 
 void CCommDlg::DocumentDecoded() {
     KeepReadBackup(g_abReadImage, kImageSize, m_doc.m_nModel);
+    m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
 void CCommDlg::OnWrite() {
@@ -166,6 +170,9 @@ void CCommDlg::OnWrite() {
 }
 
 void CCommDlg::OnRead() {
+    // A read replaces the configuration: unsaved changes are asked for first.
+    if (!m_view.SaveChangesFirst())
+        return;
     m_bTransferring = true; // CLOSE and the close box wait until it ends
     m_protocol.OnRead();
     m_bTransferring = false;

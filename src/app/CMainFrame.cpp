@@ -5,6 +5,9 @@
 #include "Templates.h"
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
+#include "app/DocumentTracker.h"
+#include "app/HelpWindow.h"
+#include "app/RecentFiles.h"
 #include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
 #include "link/PortWatch.h"
@@ -12,6 +15,8 @@
 #include "ui/TemplateBuilder.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -29,15 +34,11 @@ struct ViewRoute {
     void (CWQ500View::*handler)();
 };
 const ViewRoute kViewRoutes[] = {
-    {Cmd::FileNew, &CWQ500View::OnFileNew},
-    {Cmd::FileOpen, &CWQ500View::OnFileOpen},
-    {Cmd::FileSave, &CWQ500View::OnFileSave},
-    {Cmd::FilePrint, &CWQ500View::OnFilePrint},
-    {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
-    {Cmd::WriteRead, &CWQ500View::OnWriteRead},
-    {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
-    {Cmd::Squelch, &CWQ500View::OnSquelch},
-    {Cmd::Help, &CWQ500View::OnHelp},
+    {Cmd::FileNew, &CWQ500View::OnFileNew},     {Cmd::FileOpen, &CWQ500View::OnFileOpen},
+    {Cmd::FileSave, &CWQ500View::OnFileSave},   {Cmd::FileSaveAs, &CWQ500View::OnFileSaveAs},
+    {Cmd::FilePrint, &CWQ500View::OnFilePrint}, {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
+    {Cmd::WriteRead, &CWQ500View::OnWriteRead}, {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
+    {Cmd::Squelch, &CWQ500View::OnSquelch},     {Cmd::Help, &CWQ500View::OnHelp},
 };
 
 // Status-bar indicators, by their resource ids.
@@ -62,13 +63,22 @@ QString MenuText(int id) {
     const CommandInfo* info = FindCommand(id);
     return info ? QString::fromUtf8(info->toolTip) : QString();
 }
+
+// "&Undo RX frequency of channel 3\tCtrl+Z": the menu text with the change's name.
+QString NamedMenuText(int id, const QString& changeName) {
+    const QString text = MenuText(id);
+    const int tab = text.indexOf('\t');
+    const QString words = tab < 0 ? text : text.left(tab);
+    const QString keys = tab < 0 ? QString() : text.mid(tab);
+    return (changeName.isEmpty() ? words : words + " " + changeName) + keys;
+}
 } // namespace
 
 CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts),
       m_bWatchDevices(services.watchDevices) {
     setObjectName("128");
-    setWindowTitle(QString::fromUtf8(CWQ500Doc::kTitle) + " - TPQ-482E");
+    m_pTracker = new CDocumentTracker(m_doc, this);
     setWindowIcon(PictureIcon(":/res/app.svg"));
     CreateActions();
     CreateMenus();
@@ -82,6 +92,10 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     area->setWidget(m_pView);
     setCentralWidget(area);
     RouteCommands();
+    connect(m_pTracker, &CDocumentTracker::Changed, this, [this] { ShowDocumentState(); });
+    connect(m_pTracker, &CDocumentTracker::Restored, m_pView,
+            [this] { m_pView->ShowRestoredDocument(); });
+    ShowDocumentState();
 }
 
 CMainFrame::~CMainFrame() {
@@ -99,7 +113,7 @@ void CMainFrame::CreateActions() {
             if (info->image)
                 action->setIcon(PictureIcon(QString::fromUtf8(info->image)));
             if (info->shortcut)
-                action->setShortcut(QKeySequence(QString::fromUtf8(info->shortcut)));
+                action->setShortcuts(QKeySequence::listFromString(info->shortcut));
         }
         m_actions.push_back(action);
     };
@@ -131,8 +145,12 @@ void CMainFrame::CreateMenus() {
         }
         if (popup.items.size() == 1 && popup.items.front().id == Cmd::PortPlaceholder)
             m_pPortMenu = menu;
+        if (!m_pFileMenu)
+            m_pFileMenu = menu;
     }
     m_pPortMenu->setObjectName("port_menu");
+    m_pFileMenu->setObjectName("file_menu");
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, [this] { BuildRecentFileItems(); });
 }
 
 void CMainFrame::CreateToolBar() {
@@ -180,6 +198,58 @@ void CMainFrame::RouteCommands() {
                     [view = m_pView, handler = route.handler] { (view->*handler)(); });
     connect(Action(Cmd::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
+    connect(Action(Cmd::EditUndo), &QAction::triggered, m_pTracker, &CDocumentTracker::Undo);
+    connect(Action(Cmd::EditRedo), &QAction::triggered, m_pTracker, &CDocumentTracker::Redo);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (!m_pView->SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::ShowDocumentState() {
+    setWindowTitle(m_pTracker->WindowTitle());
+    QAction* undo = Action(Cmd::EditUndo);
+    undo->setText(NamedMenuText(Cmd::EditUndo, m_pTracker->UndoName()));
+    undo->setEnabled(m_pTracker->CanUndo());
+    QAction* redo = Action(Cmd::EditRedo);
+    redo->setText(NamedMenuText(Cmd::EditRedo, m_pTracker->RedoName()));
+    redo->setEnabled(m_pTracker->CanRedo());
+    BuildRecentFileItems();
+}
+
+void CMainFrame::BuildRecentFileItems() {
+    // Later: the entry whose command opened a file may be the one being rebuilt.
+    for (QAction* action : m_recentActions) {
+        m_pFileMenu->removeAction(action);
+        action->deleteLater();
+    }
+    m_recentActions.clear();
+    const QStringList files = RecentFiles::List();
+    if (files.isEmpty())
+        return;
+    m_recentActions.push_back(m_pFileMenu->addSeparator());
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files[i];
+        QAction* action =
+            m_pFileMenu->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setObjectName(QString::number(Cmd::RecentFileFirst + i));
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, m_pView,
+                [this, path] { m_pView->OnOpenRecentFile(path); });
+        m_recentActions.push_back(action);
+    }
+}
+
+void CMainFrame::ShowHelpWindow() {
+    if (!m_pHelp)
+        m_pHelp = new CHelpWindow(this);
+    m_pHelp->show();
+    m_pHelp->raise();
+    m_pHelp->activateWindow();
 }
 
 void CMainFrame::OnAbout() {

@@ -14,6 +14,8 @@
 #include <vector>
 
 class CWQ500View;
+class CDocumentTracker;
+class CHelpWindow;
 class CPortWatch;
 class QAction;
 class QLabel;
@@ -37,6 +39,11 @@ public:
 
     CWQ500View& GetActiveView() { return *m_pView; }
     CWQ500Doc& GetDocument() { return m_doc; }
+    // The document's file, undo steps, modified mark and recovery copy.
+    CDocumentTracker& Tracker() { return *m_pTracker; }
+    // The built-in guide in the program's help window, brought to the front.
+    void ShowHelpWindow();
+    CHelpWindow* HelpWindow() const { return m_pHelp; }
     // The menu or toolbar action of a command id, or nullptr.
     QAction* Action(int commandId) const;
 
@@ -58,6 +65,10 @@ public:
     std::string m_astrPortName[kPortTable];
     int m_nPortSlots = 0; // slots filled by the last build
 
+protected:
+    // Asks before unsaved changes are thrown away; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void CreateActions();
     void CreateMenus();
@@ -65,13 +76,21 @@ private:
     void CreateStatusBar();
     void RouteCommands();
     void OnAbout();
+    // Title, Undo and Redo texts and the recent files, after the document's state changed.
+    void ShowDocumentState();
+    // The recent files at the end of the File menu, commands 57616..57619.
+    void BuildRecentFileItems();
 
     CWQ500Doc& m_doc;
     PortLister m_listPorts;
     bool m_bWatchDevices;
     bool m_bPortsSetUp = false;
+    CDocumentTracker* m_pTracker = nullptr;
     CWQ500View* m_pView = nullptr;
+    CHelpWindow* m_pHelp = nullptr;
+    QMenu* m_pFileMenu = nullptr;
     QMenu* m_pPortMenu = nullptr;
+    std::vector<QAction*> m_recentActions; // with the separator before them
     QToolBar* m_pToolBar = nullptr;
     std::vector<QAction*> m_actions;
     std::vector<QAction*> m_portActions; // slot order

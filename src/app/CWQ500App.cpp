@@ -2,12 +2,15 @@
 #include "app/CWQ500App.h"
 
 #include "app/CWQ500View.h"
+#include "app/DocumentTracker.h"
 #include "app/HiddenOptions.h"
+#include "model/Messages.h"
+#include "model/RecoveryCopy.h"
 #include "ui/AppStyle.h"
 #include "ui/ModalSeam.h"
 
 #include <QApplication>
-#include <QSettings>
+#include <QFileInfo>
 #include <cstdlib>
 
 // The images of a static library's resource file are registered by hand
@@ -40,34 +43,40 @@ bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices service
     if (m_bOwnStyle)
         InstallAppStyle();
     m_pMainWnd = std::make_unique<CMainFrame>(m_doc, std::move(services));
-    m_pMainWnd->GetActiveView().OnInitialUpdate();
+    CWQ500View& view = m_pMainWnd->GetActiveView();
+    view.OnInitialUpdate();
+    // The document as the start made it is the untitled, unmodified one.
+    m_pMainWnd->Tracker().Reset(QString());
     // The first argument that is not an option names a configuration file.
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i].startsWith('-'))
             continue;
-        if (!m_pMainWnd->GetActiveView().OpenPath(arguments[i]))
+        if (!view.OpenPath(arguments[i]))
             return false;
-        RememberRecentFile(arguments[i]);
         break;
     }
+    // Before the window shows: the question comes first, alone.
+    if (m_bOfferRecovery)
+        OfferRecovery();
     m_pMainWnd->showMaximized();
     return true;
 }
 
-void CWQ500App::RememberRecentFile(const QString& path) {
-    // The framework's recent-file list: 4 entries, shown by no menu.
-    constexpr int kRecentFiles = 4;
-    QSettings settings;
-    settings.beginGroup("Recent File List");
-    QStringList files;
-    for (int i = 1; i <= kRecentFiles; ++i) {
-        const QString file = settings.value(QString("File%1").arg(i)).toString();
-        if (!file.isEmpty() && file != path)
-            files.append(file);
+void CWQ500App::OfferRecovery() {
+    // One window takes one copy; the others wait for the next start.
+    for (const LeftoverCopy& copy : FindLeftoverCopies()) {
+        const QString original = QString::fromStdString(copy.originalPath);
+        const QString name = original.isEmpty() ? QString(CDocumentTracker::kUntitled)
+                                                : QFileInfo(original).fileName();
+        const std::string question = "Recover the unsaved changes of " + name.toStdString() +
+                                     " from " + FormatCopyTime(copy.writtenAt) + "?";
+        if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes &&
+            m_pMainWnd->GetActiveView().OpenRecoveredCopy(copy.copyPath, original)) {
+            RemoveLeftoverCopy(copy);
+            return;
+        }
+        RemoveLeftoverCopy(copy);
     }
-    files.prepend(path);
-    for (int i = 0; i < kRecentFiles && i < files.size(); ++i)
-        settings.setValue(QString("File%1").arg(i + 1), files[i]);
 }
 
 int CWQ500App::Run() {
@@ -76,7 +85,9 @@ int CWQ500App::Run() {
     if (options.minimalWindow)
         return RunMinimalWindow();
     if (options.Any()) {
-        // Pictures and measurements run without a person: no box may wait.
+        // Pictures and measurements run without a person: no box may wait,
+        // and the copies a crash left wait for the user's next start.
+        m_bOfferRecovery = false;
         MessageBoxSeam::SetUnattended(true);
         ModalSeam::SetUnattended(true);
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: makes the document, the main frame and its view
 // in that order (the view finds its document and frame ready), opens a file
-// named on the command line and shows the frame maximized. Tests make the very same object.
+// named on the command line, shows the frame maximized and offers the
+// recovery copies a crash left. Tests make the very same object.
 #pragma once
 
 #include "app/CMainFrame.h"
@@ -32,8 +33,11 @@ public:
     CMainFrame* GetMainFrame() { return m_pMainWnd.get(); }
 
 private:
-    void RememberRecentFile(const QString& path);
+    // "Recover the unsaved changes of NAME from TIME?" for each copy a crash
+    // left: Yes loads it as the modified document, No removes it.
+    void OfferRecovery();
 
+    bool m_bOfferRecovery = true;
     // Decided before Qt takes its own options off the command line.
     bool m_bOwnStyle = true;
     std::unique_ptr<QApplication> m_pQtApp;

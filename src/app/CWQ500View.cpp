@@ -6,11 +6,14 @@
 #include "app/CCommDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CSquelchDlg.h"
+#include "app/DocumentTracker.h"
+#include "app/RecentFiles.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
+#include "model/Messages.h"
 #include "model/ModelTable.h"
 #include "print/qt/DataSheetPrinter.h"
 #include "ui/CMSFlexGrid.h"
@@ -146,6 +149,8 @@ void CWQ500View::OnModelChange() {
 }
 
 void CWQ500View::OnFileNew() {
+    if (!SaveChangesFirst())
+        return;
     // The list has no selection only after a damaged file: New then starts
     // from the model a new document has, WQ540, rather than from no model.
     const bool noModel = m_cbModel->currentIndex() < 0;
@@ -164,6 +169,7 @@ void CWQ500View::OnFileNew() {
         m_pSheet->Page1().ResetGrids();
     }
     ShowMembers();
+    m_frame.Tracker().Reset(QString());
 }
 
 void CWQ500View::ShowLoadedDocument() {
@@ -179,20 +185,85 @@ void CWQ500View::ShowLoadedDocument() {
 bool CWQ500View::OpenPath(const QString& path) {
     const bool loaded = m_doc.OnOpenDocument(path.toStdString());
     ShowLoadedDocument();
+    if (loaded) {
+        RecentFiles::Add(path);
+        m_frame.Tracker().Reset(QFileInfo(path).absoluteFilePath());
+    }
     return loaded;
 }
 
-void CWQ500View::OnFileOpen() {
-    const QString path = AskOpenFileName(this);
-    if (!path.isEmpty())
-        m_doc.OnOpenDocument(path.toStdString());
+bool CWQ500View::OpenRecoveredCopy(const std::string& copyPath, const QString& originalPath) {
+    if (!m_doc.OnOpenDocument(copyPath))
+        return false;
     ShowLoadedDocument();
+    m_frame.Tracker().ResetRecovered(originalPath);
+    return true;
+}
+
+void CWQ500View::OnFileOpen() {
+    if (!SaveChangesFirst())
+        return;
+    const QString path = AskOpenFileName(this);
+    if (path.isEmpty())
+        ShowLoadedDocument();
+    else
+        OpenPath(path);
+}
+
+void CWQ500View::OnOpenRecentFile(const QString& path) {
+    if (!SaveChangesFirst())
+        return;
+    if (!OpenPath(path))
+        RecentFiles::Remove(path);
 }
 
 void CWQ500View::OnFileSave() {
+    SaveDocument();
+}
+
+void CWQ500View::OnFileSaveAs() {
+    SaveDocumentAs();
+}
+
+bool CWQ500View::SaveDocument() {
+    const QString path = m_frame.Tracker().Path();
+    return path.isEmpty() ? SaveDocumentAs() : SaveTo(path, false);
+}
+
+bool CWQ500View::SaveDocumentAs() {
     const QString path = AskSaveFileName(this);
-    if (!path.isEmpty())
-        m_doc.OnSaveDocument(path.toStdString());
+    return !path.isEmpty() && SaveTo(path, true);
+}
+
+bool CWQ500View::SaveTo(const QString& path, bool newName) {
+    if (!m_doc.OnSaveDocument(path.toStdString()))
+        return false;
+    if (newName)
+        RecentFiles::Add(path);
+    m_frame.Tracker().Saved(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+bool CWQ500View::SaveChangesFirst() {
+    CDocumentTracker& tracker = m_frame.Tracker();
+    tracker.CheckForChange(); // an edit whose check is still to come counts too
+    if (!tracker.IsModified())
+        return true;
+    const std::string question = "Save changes to " + tracker.DisplayName().toStdString() + "?";
+    switch (ShowMessage(question, MsgButtons::SaveDiscardCancel)) {
+    case MsgAnswer::Save:
+        return SaveDocument();
+    case MsgAnswer::Discard:
+        tracker.Discarded();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CWQ500View::ShowRestoredDocument() {
+    ShowLoadedDocument();
+    ShowPllIc();
 }
 
 void CWQ500View::OnFilePrint() {
@@ -241,7 +312,10 @@ void CWQ500View::OnPortCommand(int commandId) {
 }
 
 void CWQ500View::OnHelp() {
+    // The help file in the current folder is taken when it is there and opens;
+    // otherwise the guide built into the program.
     const QString path = QDir::currentPath() + "/help/TPQ-482E.chm";
-    if (QFileInfo::exists(path))
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    if (QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    m_frame.ShowHelpWindow();
 }

@@ -41,6 +41,9 @@ public:
     void OnFileNew();
     void OnFileOpen();
     void OnFileSave();
+    void OnFileSaveAs();
+    // A file of the recent-file list; one that cannot be opened is dropped from it.
+    void OnOpenRecentFile(const QString& path);
     void OnFilePrint();
     void OnModemSelect();
     void OnWriteRead(); // 32778 and 32772
@@ -49,8 +52,22 @@ public:
     void OnPortCommand(int commandId); // 109..114
     void OnHelp();
 
-    // Loads a configuration and shows it as Open does; false when it failed.
+    // Loads a configuration and shows it as Open does; on success it is the
+    // document's file, first in the recent-file list. False when it failed.
     bool OpenPath(const QString& path);
+    // A recovery copy of the file originalPath ("" for untitled) becomes the
+    // document, modified; false when it cannot be read.
+    bool OpenRecoveredCopy(const std::string& copyPath, const QString& originalPath);
+    // While the document is modified: "Save changes to NAME?" Save saves (Save
+    // As for an untitled document), Discard drops the changes, Cancel stops.
+    // True when the command that asks may go on.
+    bool SaveChangesFirst();
+    // Saves to the document's file, or asks for one when it has none; true when saved.
+    bool SaveDocument();
+    bool SaveDocumentAs();
+    // Undo or redo changed the document: the model list, band text, grid,
+    // pages and PLL IC list show it again.
+    void ShowRestoredDocument();
     // Shows the members in the controls: band text 1004, version 1005.
     void ShowMembers();
     // Band text of the document's model into m_strBand, shown.
@@ -76,6 +93,8 @@ private:
     // Grid 1002 for models 2 to 5, grid 1001 otherwise; optionally refilled.
     void ShowGridForModel(bool fill);
     void OnFirstDraw();
+    // newName: Save As, so the file goes first in the recent-file list.
+    bool SaveTo(const QString& path, bool newName);
 
     CWQ500Doc& m_doc;
     CMainFrame& m_frame;

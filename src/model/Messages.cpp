@@ -13,7 +13,15 @@ public:
             std::fprintf(stderr, "%s\n", text.c_str());
         else
             std::fprintf(stderr, "%s (%s)\n", text.c_str(), detail.c_str());
-        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        switch (buttons) {
+        case MsgButtons::YesNo:
+            return MsgAnswer::Yes;
+        case MsgButtons::SaveDiscardCancel:
+            return MsgAnswer::Cancel;
+        case MsgButtons::Ok:
+            break;
+        }
+        return MsgAnswer::Ok;
     }
 };
 

@@ -7,8 +7,10 @@
 
 #include <string>
 
-enum class MsgButtons { Ok, YesNo };
-enum class MsgAnswer { Ok, Yes, No };
+// SaveDiscardCancel asks before unsaved changes are thrown away; a sink
+// without a person to ask answers Cancel, which loses nothing.
+enum class MsgButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MsgAnswer { Ok, Yes, No, Save, Discard, Cancel };
 
 class IMessageSink {
 public:

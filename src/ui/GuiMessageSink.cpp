@@ -10,6 +10,58 @@ namespace {
 std::deque<MsgAnswer> g_nextAnswers;
 std::vector<MessageBoxSeam::Shown> g_shown;
 bool g_bUnattended = false;
+
+// The box's buttons for each kind of question.
+struct ButtonSet {
+    MsgButtons kind;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;
+};
+const ButtonSet kButtonSets[] = {
+    {MsgButtons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton},
+    {MsgButtons::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+     QMessageBox::NoButton},
+    {MsgButtons::SaveDiscardCancel, QMessageBox::Warning,
+     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel},
+};
+
+const ButtonSet& ButtonsOf(MsgButtons kind) {
+    for (const ButtonSet& set : kButtonSets)
+        if (set.kind == kind)
+            return set;
+    return kButtonSets[0];
+}
+
+MsgAnswer AnswerOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Yes:
+        return MsgAnswer::Yes;
+    case QMessageBox::No:
+        return MsgAnswer::No;
+    case QMessageBox::Save:
+        return MsgAnswer::Save;
+    case QMessageBox::Discard:
+        return MsgAnswer::Discard;
+    case QMessageBox::Cancel:
+        return MsgAnswer::Cancel;
+    default:
+        return MsgAnswer::Ok;
+    }
+}
+
+// No person to ask: OK, YES, and Cancel before changes would be thrown away.
+MsgAnswer UnattendedAnswer(MsgButtons kind) {
+    switch (kind) {
+    case MsgButtons::YesNo:
+        return MsgAnswer::Yes;
+    case MsgButtons::SaveDiscardCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
 } // namespace
 
 CGuiMessageSink::CGuiMessageSink() : m_previous(GetMessageSink()) {
@@ -48,21 +100,18 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
         g_nextAnswers.pop_front();
         return answer;
     }
-    const bool yesNo = buttons == MsgButtons::YesNo;
     if (g_bUnattended)
-        return yesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+        return UnattendedAnswer(buttons);
 
-    QMessageBox box(yesNo ? QMessageBox::Question : QMessageBox::Warning,
-                    QApplication::applicationName(), QString::fromStdString(text),
-                    yesNo ? (QMessageBox::Yes | QMessageBox::No) : QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const ButtonSet& set = ButtonsOf(buttons);
+    QMessageBox box(set.icon, QApplication::applicationName(), QString::fromStdString(text),
+                    set.buttons, QApplication::activeWindow());
     box.setObjectName("message");
+    if (set.escape != QMessageBox::NoButton)
+        box.setEscapeButton(set.escape);
     if (!detail.empty())
         box.setDetailedText(QString::fromStdString(detail));
-    const int result = box.exec();
-    if (!yesNo)
-        return MsgAnswer::Ok;
-    return result == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    return AnswerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 
 namespace MessageBoxSeam {

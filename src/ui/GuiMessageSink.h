@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message sink: every ShowMessage becomes a modal message box
-// with the exact text, OK (or YES/NO) and the optional detail as the box's
-// detailed text. A call from another thread is carried to the GUI thread.
+// with the exact text, OK (or YES/NO, or Save/Discard/Cancel) and the
+// optional detail as the box's detailed text. A call from another thread is
+// carried to the GUI thread.
 //
 // The seam for tests: MessageBoxSeam records every text and answers from a
 // queue of next answers; in unattended mode a box without a queued answer is
-// not shown and gets its default answer (OK, YES).
+// not shown and gets its default answer (OK, YES, Cancel).
 #pragma once
 
 #include "model/Messages.h"

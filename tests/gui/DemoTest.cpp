@@ -151,11 +151,15 @@ TEST_F(DemoTest, ReadWriteAndReadAgain) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
 
+    // The read replaces the changed document once its changes are discarded.
     Doc().m_Channel[4].m_dRxFreq = 0.0;
     MessageBoxSeam::Reset();
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Ok); // the notice as the dialog opens
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     Communicate(CommDlgId::Read);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
-              (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
+              (std::vector<std::string>{kTurnRadioOffAndOn, "Save changes to Untitled?",
+                                        "Read Complete!"}));
     EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 465.0);
 }
 

@@ -70,6 +70,7 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     Doc().m_Channel[0].m_nStep = 2;
     Doc().m_bModem = 1;
     Channels().FillGrid(Channels().GridWithPower());
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard); // "Save changes to Untitled?"
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(Doc().m_nModel, 2);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
@@ -106,6 +107,7 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
 
     ChooseModel(0);
     ASSERT_EQ(Doc().m_Channel[2].m_dRxFreq, 0.0);
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Doc().m_nModel, 4);
@@ -114,29 +116,32 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     EXPECT_TRUE(Shown(Channels().GridWithPower()));
     EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColRxFreq), "150.0125");
     EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColPower), "High");
-    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Save changes to radio.dat?"});
 }
 
 TEST_F(DocumentCommandsTest, CancelledDialogsLoadAndWriteNothing) {
     ScratchDir scratch;
     Doc().m_Channel[0].m_dRxFreq = 455.0;
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer("");
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
     // The view shows the document again after a cancelled Open.
     EXPECT_EQ(Cell(Channels().GridWithoutPower(), 1, CMyPage1::ColRxFreq), "455.0000");
     FileDialogSeam::SetNextAnswer("");
-    Frame().Action(Cmd::FileSave)->trigger();
+    Frame().Action(Cmd::FileSave)->trigger(); // untitled: Save asks for a file
     EXPECT_EQ(FileDialogSeam::AskedCount(), 2);
-    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Save changes to Untitled?"});
 }
 
 TEST_F(DocumentCommandsTest, OpenOfAMissingFileReportsAndKeepsTheDocument) {
     ScratchDir scratch;
     Doc().m_Channel[0].m_dRxFreq = 455.0;
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("gone.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
-    EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Cannot Open File!"});
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(),
+              (std::vector<std::string>{"Save changes to Untitled?", "Cannot Open File!"}));
     EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
 }
 

@@ -55,7 +55,10 @@ const CommandTextCase kCommandTexts[] = {
     {32772, "Read/Write", "Read/Write"},
     {32778, "Select Write / Read", "COMUNICATION"},
     {147, "", nullptr},
-    {32779, "", nullptr},
+    {32779, "", "Help"},
+    {57604, "Save the active document with a new name", nullptr},
+    {57643, "Undo the last change", nullptr},
+    {57644, "Redo the change undone last", nullptr},
 };
 
 struct ShortcutCase {
@@ -64,16 +67,26 @@ struct ShortcutCase {
 };
 // Ctrl+M and Ctrl+W only stand in the menu texts.
 const ShortcutCase kShortcuts[] = {
-    {57600, "Ctrl+N"}, {57601, "Ctrl+O"}, {57603, "Ctrl+S"}, {57607, "Ctrl+P"},
-    {147, ""},         {32778, ""},       {57665, ""},       {57664, ""},
+    {57600, "Ctrl+N"},
+    {57601, "Ctrl+O"},
+    {57603, "Ctrl+S"},
+    {57607, "Ctrl+P"},
+    {147, ""},
+    {32778, ""},
+    {57665, ""},
+    {57664, ""},
+    {57643, "Ctrl+Z, Alt+Backspace"},
+    {57644, "Ctrl+Y, Ctrl+Shift+Z"},
+    {32779, "F1"},
 };
 } // namespace
 
 TEST_F(MainFrameTest, MenuPopupsAndItemsInOrder) {
     const PopupCase popups[] = {
         {"&File",
-         {"57600=&New\tCtrl+N", "57601=&Open...\tCtrl+O", "57603=&Save\tCtrl+S", "-",
-          "57607=&Print...\tCtrl+P", "-", "57665=E&xit"}},
+         {"57600=&New\tCtrl+N", "57601=&Open...\tCtrl+O", "57603=&Save\tCtrl+S",
+          "57604=Save &As...", "-", "57607=&Print...\tCtrl+P", "-", "57665=E&xit"}},
+        {"&Edit", {"57643=&Undo\tCtrl+Z", "57644=&Redo\tCtrl+Y"}},
         {"&Program", {"147=&Modem Select\tCtrl + M", "32778=&W/R\tCtrl + W"}},
         {"&Port", {"109=COM1", "110=COM3"}},
         {"&View", {"59392=&Toolbar", "59393=&Status Bar"}},
@@ -94,7 +107,7 @@ TEST_F(MainFrameTest, ToolbarButtonsLeftToRight) {
     for (QAction* action : toolbar->actions())
         ids << (action->isSeparator() ? QString("-") : action->objectName());
     EXPECT_EQ(ids, (QStringList{"57600", "57601", "57603", "-", "57607", "32771", "32772", "-",
-                                "57664"}));
+                                "32779"}));
     EXPECT_EQ(toolbar->iconSize(), QSize(23, 22));
 }
 
@@ -109,9 +122,13 @@ TEST_F(MainFrameTest, PromptsAndToolTips) {
     }
 }
 
-TEST_F(MainFrameTest, AcceleratorsOnlyForTheFileCommands) {
-    for (const ShortcutCase& c : kShortcuts)
-        EXPECT_EQ(Frame().Action(c.id)->shortcut(), QKeySequence(c.keys)) << c.id;
+TEST_F(MainFrameTest, AcceleratorsOfTheFileEditAndHelpCommands) {
+    for (const ShortcutCase& c : kShortcuts) {
+        QStringList keys;
+        for (const QKeySequence& key : Frame().Action(c.id)->shortcuts())
+            keys << key.toString();
+        EXPECT_EQ(keys.join(", "), c.keys) << c.id;
+    }
 }
 
 TEST_F(MainFrameTest, StatusBarPanesAndTheViewToggles) {

@@ -244,6 +244,7 @@ TEST_F(Page2Test, FfskModemLocksTxDelay) {
     EXPECT_EQ(Doc().m_bTxDelay, 0);
 
     // File>New gives the box back.
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
     EXPECT_EQ(Doc().m_bNewFlag, 0);

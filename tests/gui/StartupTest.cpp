@@ -17,10 +17,10 @@ namespace {
 class StartupTest : public GuiFixture {};
 } // namespace
 
-TEST_F(StartupTest, MaximizedWindowWithTheFixedTitle) {
+TEST_F(StartupTest, MaximizedUntitledWindow) {
     Start();
     EXPECT_EQ(Frame().windowTitle().toStdString(),
-              "WQ500/600/600E Data Radio PC Programmer - TPQ-482E");
+              "Untitled - WQ500/600/600E Data Radio PC Programmer");
     EXPECT_TRUE(Frame().isMaximized());
 }
 

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     const std::string home(folder);
     setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
+    setenv("XDG_STATE_HOME", (home + "/state").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", folder, 1);
 
     QApplication app(argc, argv);

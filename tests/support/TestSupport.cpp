@@ -46,7 +46,7 @@ MsgAnswer MessageRecorder::Show(const std::string& text, MsgButtons buttons,
     if (buttons == MsgButtons::Ok)
         return MsgAnswer::Ok;
     if (nextAnswers.empty())
-        return MsgAnswer::Yes;
+        return buttons == MsgButtons::SaveDiscardCancel ? MsgAnswer::Cancel : MsgAnswer::Yes;
     const MsgAnswer answer = nextAnswers.front();
     nextAnswers.erase(nextAnswers.begin());
     return answer;

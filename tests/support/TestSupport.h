@@ -26,7 +26,8 @@ private:
 };
 
 // Installs itself as the message sink while it lives and records every text.
-// Answers YES/NO questions from a queue of next answers (Yes when empty).
+// Answers questions from a queue of next answers (when empty: Yes, and
+// Cancel for Save/Discard/Cancel).
 class MessageRecorder : public IMessageSink {
 public:
     MessageRecorder();

@@ -19,7 +19,15 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
         std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
     else
         std::fprintf(stderr, "%s: %s: %s\n", kProgramName, text.c_str(), detail.c_str());
-    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgAnswer::No;
+    case MsgButtons::SaveDiscardCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgAnswer::Ok;
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {

@@ -1,0 +1,124 @@
+#include "app/DocumentTracker.h"
+
+#include "model/CWQ500Doc.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <cstdio>
+
+CDocumentTracker::CDocumentTracker(CWQ500Doc& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+    m_history.Reset(m_doc);
+    m_recoveryTimer.setSingleShot(true);
+    m_recoveryTimer.setInterval(kRecoveryDelayMs);
+    connect(&m_recoveryTimer, &QTimer::timeout, this, [this] { WriteRecoveryCopy(); });
+    qApp->installEventFilter(this);
+}
+
+CDocumentTracker::~CDocumentTracker() {
+    m_recovery.Remove();
+}
+
+void CDocumentTracker::Reset(const QString& path) {
+    m_path = path;
+    m_history.Reset(m_doc);
+    FollowModifiedMark();
+    emit Changed();
+}
+
+void CDocumentTracker::ResetRecovered(const QString& originalPath) {
+    m_path = originalPath;
+    m_history.ResetUnsaved(m_doc);
+    WriteRecoveryCopy();
+    emit Changed();
+}
+
+void CDocumentTracker::Saved(const QString& path) {
+    m_path = path;
+    m_history.Record(m_doc); // a save always writes what the document holds
+    m_history.MarkSaved();
+    FollowModifiedMark();
+    emit Changed();
+}
+
+void CDocumentTracker::Discarded() {
+    m_recoveryTimer.stop();
+    m_recovery.Remove();
+}
+
+void CDocumentTracker::CheckForChange(const std::string& name) {
+    if (!m_history.Record(m_doc, name))
+        return;
+    FollowModifiedMark();
+    emit Changed();
+}
+
+void CDocumentTracker::Undo() {
+    if (!m_history.Undo(m_doc))
+        return;
+    emit Restored();
+    FollowModifiedMark();
+    emit Changed();
+}
+
+void CDocumentTracker::Redo() {
+    if (!m_history.Redo(m_doc))
+        return;
+    emit Restored();
+    FollowModifiedMark();
+    emit Changed();
+}
+
+QString CDocumentTracker::DisplayName() const {
+    return m_path.isEmpty() ? QString(kUntitled) : QFileInfo(m_path).fileName();
+}
+
+QString CDocumentTracker::WindowTitle() const {
+    return DisplayName() + (IsModified() ? "*" : "") + " - " + CWQ500Doc::kTitle;
+}
+
+bool CDocumentTracker::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::InputMethod:
+        CheckSoon();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CDocumentTracker::CheckSoon() {
+    if (m_bCheckPending)
+        return;
+    m_bCheckPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bCheckPending = false;
+        CheckForChange();
+    });
+}
+
+void CDocumentTracker::FollowModifiedMark() {
+    if (IsModified()) {
+        if (!m_recoveryTimer.isActive())
+            m_recoveryTimer.start();
+    } else {
+        m_recoveryTimer.stop();
+        m_recovery.Remove();
+    }
+}
+
+void CDocumentTracker::WriteRecoveryCopy() {
+    if (!IsModified())
+        return;
+    std::string reason;
+    // A copy that cannot be written is tried again with the next change; the
+    // document itself is not at risk, so no box interrupts the user.
+    if (!m_recovery.Write(m_doc, m_path.toStdString(), &reason))
+        std::fprintf(stderr, "tpq482e: recovery copy not written: %s\n", reason.c_str());
+}

@@ -1,0 +1,95 @@
+#include "app/HelpWindow.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("help_window");
+    setWindowTitle("TPQ-482E Help");
+    resize(1000, 720);
+
+    m_pFind = new QLineEdit(this);
+    m_pFind->setObjectName("help_find");
+    m_pFind->setPlaceholderText("Find in the guide");
+    auto* next = new QPushButton("Find &Next", this);
+    next->setObjectName("help_find_next");
+    m_pFindResult = new QLabel(this);
+    m_pFindResult->setObjectName("help_find_result");
+    auto* findRow = new QHBoxLayout;
+    findRow->addWidget(m_pFind, 1);
+    findRow->addWidget(next);
+    findRow->addWidget(m_pFindResult);
+
+    m_pContents = new QListWidget(this);
+    m_pContents->setObjectName("help_contents");
+    m_pText = new QTextBrowser(this);
+    m_pText->setObjectName("help_text");
+    m_pText->setOpenExternalLinks(true);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_pContents);
+    splitter->addWidget(m_pText);
+    splitter->setStretchFactor(1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(findRow);
+    layout->addWidget(splitter, 1);
+
+    m_pText->setSource(QUrl(kGuide), QTextDocument::MarkdownResource);
+    FillContents();
+
+    connect(m_pContents, &QListWidget::currentRowChanged, this,
+            [this](int row) { ShowHeading(row); });
+    connect(m_pFind, &QLineEdit::returnPressed, this, [this] { FindNext(m_pFind->text()); });
+    connect(next, &QPushButton::clicked, this, [this] { FindNext(m_pFind->text()); });
+}
+
+void CHelpWindow::FillContents() {
+    for (QTextBlock block = m_pText->document()->begin(); block.isValid(); block = block.next()) {
+        const int level = block.blockFormat().headingLevel();
+        if (level <= 0)
+            continue;
+        m_headingPositions.append(block.position());
+        m_pContents->addItem(QString(2 * (level - 1), ' ') + block.text());
+    }
+}
+
+QStringList CHelpWindow::Headings() const {
+    QStringList headings;
+    for (int i = 0; i < m_pContents->count(); ++i)
+        headings << m_pContents->item(i)->text().trimmed();
+    return headings;
+}
+
+void CHelpWindow::ShowHeading(int index) {
+    if (index < 0 || index >= m_headingPositions.size())
+        return;
+    const QTextBlock block = m_pText->document()->findBlock(m_headingPositions[index]);
+    QTextCursor cursor(block);
+    m_pText->setTextCursor(cursor);
+    const QRectF where = m_pText->document()->documentLayout()->blockBoundingRect(block);
+    m_pText->verticalScrollBar()->setValue(static_cast<int>(where.top()));
+}
+
+bool CHelpWindow::FindNext(const QString& text) {
+    m_pFindResult->clear();
+    if (text.isEmpty())
+        return false;
+    if (m_pText->find(text))
+        return true;
+    // From the top again, past the last place found.
+    m_pText->moveCursor(QTextCursor::Start);
+    if (m_pText->find(text))
+        return true;
+    m_pFindResult->setText("Not found");
+    return false;
+}

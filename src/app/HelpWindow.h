@@ -1,0 +1,36 @@
+// The program's help window: the technician's guide (docs/USER-GUIDE.md with
+// its pictures, built into the program as resources under :/guide) shown as
+// Markdown, with a contents list made from its headings and a find box.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+class CHelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kGuide = "qrc:/guide/USER-GUIDE.md";
+
+    explicit CHelpWindow(QWidget* parent = nullptr);
+
+    // The guide's headings in order, as the contents list shows them.
+    QStringList Headings() const;
+    // Scrolls the guide to heading `index` of the contents list.
+    void ShowHeading(int index);
+    // Selects the next place that holds text, from the top again after the
+    // last one; false (and "Not found" beside the box) when there is none.
+    bool FindNext(const QString& text);
+
+private:
+    void FillContents();
+
+    QTextBrowser* m_pText;
+    QListWidget* m_pContents;
+    QLineEdit* m_pFind;
+    QLabel* m_pFindResult;
+    QList<int> m_headingPositions; // document position of each heading
+};
