@@ -54,6 +54,7 @@ void CDocumentTracker::CheckForChange(const std::string& name) {
 }
 
 void CDocumentTracker::Undo() {
+    CheckForChange(); // a change whose check is still to come is a step of its own
     if (!m_history.Undo(m_doc))
         return;
     emit Restored();
@@ -62,6 +63,7 @@ void CDocumentTracker::Undo() {
 }
 
 void CDocumentTracker::Redo() {
+    CheckForChange(); // a change whose check is still to come is a step of its own
     if (!m_history.Redo(m_doc))
         return;
     emit Restored();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Names a change by the fields whose bytes differ: one field gives its own
-// label; several fields of one channel give the channel; a model change
-// names the model, whatever it reset with it.
+// Names a change by the fields whose bytes differ. A change of the options
+// is named after the first option that differs, in file order: the model
+// comes first, so a model change is "Model" whatever it reset with it, and
+// a tick that sets other options with it is named after the tick. A change
+// of channels alone names the field and channel, the channel, or "Channels".
 #include "model/DocumentChangeName.h"
 
 #include "model/ConfigFileLayout.h"
@@ -111,35 +113,35 @@ bool Differs(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int s
     return false;
 }
 
-// One field whose bytes differ: its label ("" for a field without one), its
-// channel (0 for none), and whether it is the model.
+// One field whose bytes differ: its channel (0 for none), where it lies and
+// its label ("" for a field without one).
 struct ChangedField {
-    std::string label;
     int channel;
-    bool model;
+    int offset; // in the file, for the file order
+    std::string label;
     bool operator<(const ChangedField& other) const {
-        return std::tie(channel, label) < std::tie(other.channel, other.label);
+        return std::tie(channel, offset) < std::tie(other.channel, other.offset);
     }
 };
 
-// Fields of one label are one change: the two baud-rate fields are one list.
+// In file order, channels after the options.
 std::set<ChangedField> ChangedRecordFields(const std::vector<uint8_t>& before,
                                            const std::vector<uint8_t>& after) {
     std::set<ChangedField> changed;
     for (const auto& field : kOptionFields) {
         if (Differs(before, after, field.offset, field.size))
-            changed.insert({LabelOf(field, kOptionLabels), 0, field.i32 == &D::m_nModel});
+            changed.insert({0, field.offset, LabelOf(field, kOptionLabels)});
     }
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         for (const auto& field : kChannelFields) {
             if (Differs(before, after, kChannelsOffset + kChannelRecordSize * i + field.offset,
                         field.size))
-                changed.insert({LabelOf(field, kChannelLabels), i + 1, false});
+                changed.insert({i + 1, field.offset, LabelOf(field, kChannelLabels)});
         }
     }
     for (const auto& field : kTrailerFields) {
         if (Differs(before, after, field.offset, field.size))
-            changed.insert({"Factory settings", 0, false});
+            changed.insert({0, field.offset, "Factory settings"});
     }
     return changed;
 }
@@ -156,17 +158,13 @@ std::string DescribeChange(const DocumentSnapshot& before, const DocumentSnapsho
             return "PLL IC";
         return before.factory != after.factory ? "Factory settings" : "Pass-through data";
     }
-    std::set<int> channels;
-    for (const ChangedField& field : changed) {
-        if (field.model)
-            return "Model";
-        channels.insert(field.channel);
-    }
     const ChangedField& first = *changed.begin();
+    if (first.channel == 0)
+        return first.label.empty() ? "Options" : first.label;
+    const ChangedField& last = *changed.rbegin();
+    if (first.channel != last.channel)
+        return "Channels";
     if (changed.size() == 1 && !first.label.empty())
-        return first.channel ? first.label + " of channel " + std::to_string(first.channel)
-                             : first.label;
-    if (channels.size() == 1 && first.channel != 0)
-        return "Channel " + std::to_string(first.channel);
-    return channels.count(0) == 0 ? "Channels" : "Options";
+        return first.label + " of channel " + std::to_string(first.channel);
+    return "Channel " + std::to_string(first.channel);
 }

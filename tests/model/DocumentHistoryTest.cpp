@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 
-#include "model/DocumentHistory.h"
 #include "model/ConfigFileBytes.h"
 #include "model/DocumentChangeName.h"
+#include "model/DocumentHistory.h"
 
 #include <gtest/gtest.h>
 
@@ -65,11 +65,14 @@ INSTANTIATE_TEST_SUITE_P(
                         d.m_nModel = 2;
                         d.SetDefaults();
                     }},
-        NamedChange{"Options",
+        // A tick that sets other options with it is named after the tick.
+        NamedChange{"GPS",
                     [](CWQ500Doc& d) {
                         d.m_bGps = 1;
+                        d.m_nGpsDelay = 100;
                         d.m_Channel[0].m_bScan = 1;
                     }},
+        NamedChange{"Options", [](CWQ500Doc& d) { d.m_dSpare1 = 2.5; }},
         NamedChange{"Factory settings", [](CWQ500Doc& d) { d.m_abFactory[13] = 7; }},
         NamedChange{"PLL IC", [](CWQ500Doc& d) { d.m_nPllIc = 0; }},
         NamedChange{"Pass-through data", [](CWQ500Doc& d) { d.m_anPassThru[1][2] = 9; }}),
