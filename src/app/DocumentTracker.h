@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's side of the document's history: which file the document
 // belongs to, the undo steps, the modified mark shown in the title, and the
 // recovery copy kept while the document is modified.

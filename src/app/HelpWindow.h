@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's help window: the technician's guide (docs/USER-GUIDE.md with
 // its pictures, built into the program as resources under :/guide) shown as
 // Markdown, with a contents list made from its headings and a find box.

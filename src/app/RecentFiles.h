@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's recent-file list: four full paths, newest first, kept in
 // the window settings under "Recent File List" (File1 ... File4). Every
 // Open and Save As puts its file first; a file that cannot be opened from

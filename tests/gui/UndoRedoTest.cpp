@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo through the Edit menu and its keys, across each kind of
 // change the window makes: the model list, an option page's box and tick,
 // the modem page, a flag flipped in the channel grid, the channel editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modified mark and the question before unsaved changes are thrown
 // away: the title, "Save changes to NAME?" on New, Open, a recent file and
 // closing with each answer, and a Save that fails keeping the command from
