@@ -5,7 +5,11 @@
 // After each step every page, grid and the model list show the document.
 #include "GuiTestSupport.h"
 
+#include "ChannelEditorTemplate.h"
 #include "Commands.h"
+#include "FormViewTemplate.h"
+#include "ModemPageTemplate.h"
+#include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
@@ -79,22 +83,33 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
     const std::vector<Step> steps = {
         {"Scan of channel 1", [&] { DoubleClickCell(Grid(), 1, CMyPage1::ColScan); },
          [&](bool done) { EXPECT_EQ(Cell(1, CMyPage1::ColScan), done ? "S" : "OFF"); }},
-        {"Scan speed time", [&] { Enter(ShowPage(View().Sheet()->Page2()), 1039, "250"); },
+        {"Scan speed time",
+         [&] { Enter(ShowPage(View().Sheet()->Page2()), SystemPageId::ScanSpeed, "250"); },
          [&](bool done) {
-             EXPECT_EQ(View().Sheet()->Page2()->Control<QLineEdit>(1039)->text().trimmed(),
+             EXPECT_EQ(View()
+                           .Sheet()
+                           ->Page2()
+                           ->Control<QLineEdit>(SystemPageId::ScanSpeed)
+                           ->text()
+                           .trimmed(),
                        done ? "250" : "100");
          }},
-        {"GPS", [&] { Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(1040)); },
+        {"GPS",
+         [&] { Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(SystemPageId::Gps)); },
          [&](bool done) {
-             EXPECT_EQ(View().Sheet()->Page2()->Control<QAbstractButton>(1040)->isChecked(), done);
+             EXPECT_EQ(
+                 View().Sheet()->Page2()->Control<QAbstractButton>(SystemPageId::Gps)->isChecked(),
+                 done);
          }},
         {"GMSK",
          [&] {
              Doc().m_nModemCondition = 2; // MODEM: the page's boxes are open
-             Click(ShowPage(View().Sheet()->Page3()).Control<QWidget>(1045));
+             Click(ShowPage(View().Sheet()->Page3()).Control<QWidget>(ModemPageId::Gmsk));
          },
          [&](bool done) {
-             EXPECT_EQ(View().Sheet()->Page3()->Control<QAbstractButton>(1045)->isChecked(), done);
+             EXPECT_EQ(
+                 View().Sheet()->Page3()->Control<QAbstractButton>(ModemPageId::Gmsk)->isChecked(),
+                 done);
          }},
         {"Model",
          [&] {
@@ -104,7 +119,7 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          },
          [&](bool done) {
              EXPECT_EQ(View().m_cbModel->currentIndex(), done ? 2 : 3);
-             EXPECT_EQ(View().Control<QLineEdit>(1004)->text(),
+             EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(),
                        done ? "VHF 148 - 174 Mhz" : "UHF 450 - 490 Mhz");
              EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), done ? "" : "452.0125");
          }},
@@ -148,12 +163,12 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
 TEST_F(UndoRedoTest, ChannelEditorChangeIsOneNamedStep) {
     ModalSeam::SetNextHandler("132", [](QDialog& dialog) {
         ASSERT_TRUE(ActivateDialogAndWait(dialog));
-        auto* rx = FindControl<QLineEdit>(dialog, 1007);
+        auto* rx = FindControl<QLineEdit>(dialog, ChannelDlgId::RxFreq);
         Click(rx);
         TypeOver(rx, "452.5");
         QTest::keyClick(rx, Qt::Key_Tab);
         QApplication::processEvents();
-        Click(FindControl<QPushButton>(dialog, 1));
+        Click(FindControl<QPushButton>(dialog, DlgId::Ok));
     });
     DoubleClickCell(Grid(), 3, CMyPage1::ColRxFreq);
     QApplication::processEvents();
@@ -165,9 +180,9 @@ TEST_F(UndoRedoTest, ChannelEditorChangeIsOneNamedStep) {
 }
 
 TEST_F(UndoRedoTest, KeysInsideABoxUndoTheBoxsTypingFirst) {
-    Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(1040)); // a step to undo
+    Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(SystemPageId::Gps)); // a step to undo
     ASSERT_EQ(UndoText(), "&Undo GPS\tCtrl+Z");
-    QLineEdit* box = View().Sheet()->Page2()->Control<QLineEdit>(1039);
+    QLineEdit* box = View().Sheet()->Page2()->Control<QLineEdit>(SystemPageId::ScanSpeed);
     const QString before = box->text();
     Click(box);
     box->end(false);

@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "app/RecentFiles.h"
@@ -132,16 +133,16 @@ TEST_F(UnsavedChangesTest, TitleShowsTheFileAndTheMark) {
 TEST_F(UnsavedChangesTest, SameValueOrAChangeTakenBackIsNoChange) {
     CSheetPage& page = *View().Sheet()->Page2();
     View().Sheet()->setCurrentWidget(&page);
-    QLineEdit* scanSpeed = page.Control<QLineEdit>(1039);
+    QLineEdit* scanSpeed = page.Control<QLineEdit>(SystemPageId::ScanSpeed);
     const QString before = scanSpeed->text();
     // A box left with the value it had.
     QTest::mouseClick(scanSpeed, Qt::LeftButton);
     TypeOver(scanSpeed, before.trimmed());
-    page.Control<QWidget>(1034)->setFocus(Qt::MouseFocusReason);
+    page.Control<QWidget>(SystemPageId::TxToneGen)->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_FALSE(Frame().Tracker().IsModified());
     // A tick given and taken back.
-    QAbstractButton* gps = page.Control<QAbstractButton>(1040);
+    QAbstractButton* gps = page.Control<QAbstractButton>(SystemPageId::Gps);
     QTest::mouseClick(gps, Qt::LeftButton);
     QApplication::processEvents();
     ASSERT_TRUE(Frame().Tracker().IsModified());
