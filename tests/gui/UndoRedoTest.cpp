@@ -13,6 +13,8 @@
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
+#include "editors/CMyPage2.h"
+#include "editors/CMyPage3.h"
 #include "model/ConfigFileBytes.h"
 #include "ui/CSheetPage.h"
 

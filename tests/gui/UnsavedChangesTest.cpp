@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "app/RecentFiles.h"
+#include "editors/CMyPage2.h"
 #include "model/ConfigFileBytes.h"
-#include "ui/CSheetPage.h"
 
 #include <QFileInfo>
 #include <QMenu>
