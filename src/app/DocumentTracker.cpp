@@ -55,17 +55,16 @@ void CDocumentTracker::CheckForChange(const std::string& name) {
 }
 
 void CDocumentTracker::Undo() {
-    CheckForChange(); // a change whose check is still to come is a step of its own
-    if (!m_history.Undo(m_doc))
-        return;
-    emit Restored();
-    FollowModifiedMark();
-    emit Changed();
+    Step(&CDocumentHistory::Undo);
 }
 
 void CDocumentTracker::Redo() {
+    Step(&CDocumentHistory::Redo);
+}
+
+void CDocumentTracker::Step(bool (CDocumentHistory::*move)(CWQ500Doc&)) {
     CheckForChange(); // a change whose check is still to come is a step of its own
-    if (!m_history.Redo(m_doc))
+    if (!(m_history.*move)(m_doc))
         return;
     emit Restored();
     FollowModifiedMark();

@@ -70,6 +70,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Undo or Redo of the history, then the window shows the document.
+    void Step(bool (CDocumentHistory::*move)(CWQ500Doc&));
     // After the event being handled: one check for any number of events.
     void CheckSoon();
     // The copy follows the mark: kept while modified, removed otherwise.

@@ -13,21 +13,25 @@ public:
             std::fprintf(stderr, "%s\n", text.c_str());
         else
             std::fprintf(stderr, "%s (%s)\n", text.c_str(), detail.c_str());
-        switch (buttons) {
-        case MsgButtons::YesNo:
-            return MsgAnswer::Yes;
-        case MsgButtons::SaveDiscardCancel:
-            return MsgAnswer::Cancel;
-        case MsgButtons::Ok:
-            break;
-        }
-        return MsgAnswer::Ok;
+        return UnattendedAnswer(buttons);
     }
 };
 
 StderrSink g_stderrSink;
 std::atomic<IMessageSink*> g_sink{&g_stderrSink};
 } // namespace
+
+MsgAnswer UnattendedAnswer(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return MsgAnswer::Yes;
+    case MsgButtons::SaveDiscardCancel:
+        return MsgAnswer::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return MsgAnswer::Ok;
+}
 
 void SetMessageSink(IMessageSink* sink) {
     g_sink.store(sink ? sink : &g_stderrSink);

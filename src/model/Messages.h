@@ -25,5 +25,9 @@ public:
 void SetMessageSink(IMessageSink* sink);
 IMessageSink* GetMessageSink();
 
+// The answer when no person is there to ask: OK, YES, and Cancel before
+// changes would be thrown away.
+MsgAnswer UnattendedAnswer(MsgButtons buttons);
+
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       const std::string& detail = std::string());

@@ -50,18 +50,6 @@ MsgAnswer AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
-// No person to ask: OK, YES, and Cancel before changes would be thrown away.
-MsgAnswer UnattendedAnswer(MsgButtons kind) {
-    switch (kind) {
-    case MsgButtons::YesNo:
-        return MsgAnswer::Yes;
-    case MsgButtons::SaveDiscardCancel:
-        return MsgAnswer::Cancel;
-    case MsgButtons::Ok:
-        break;
-    }
-    return MsgAnswer::Ok;
-}
 } // namespace
 
 CGuiMessageSink::CGuiMessageSink() : m_previous(GetMessageSink()) {

@@ -19,15 +19,8 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
         std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
     else
         std::fprintf(stderr, "%s: %s: %s\n", kProgramName, text.c_str(), detail.c_str());
-    switch (buttons) {
-    case MsgButtons::YesNo:
-        return MsgAnswer::No;
-    case MsgButtons::SaveDiscardCancel:
-        return MsgAnswer::Cancel;
-    case MsgButtons::Ok:
-        break;
-    }
-    return MsgAnswer::Ok;
+    // A question gets No: the tool never guesses a YES for its user.
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {
