@@ -10,6 +10,7 @@
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
+#include "ui/EnterKeyFilter.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -62,6 +63,12 @@ CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
     connect(Control<QPushButton>(MapEditDlgId::Input), &QPushButton::clicked, this,
             [this] { OnInput(); });
     connect(m_editValue, &QLineEdit::textEdited, this, [this] { m_bValueTyped = true; });
+    // Enter in the password box is INPUT, with the password taken first as
+    // leaving the box would; the editor stays open for the value.
+    new EnterKeyFilter(*m_editPassword, [this] {
+        OnPasswordKillFocus();
+        Control<QPushButton>(MapEditDlgId::Input)->click();
+    });
 }
 
 bool CMapEditDlg::eventFilter(QObject* watched, QEvent* event) {

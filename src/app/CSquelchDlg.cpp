@@ -11,6 +11,7 @@
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "ui/CSpinButton.h"
+#include "ui/EnterKeyFilter.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,7 +167,13 @@ CSquelchDlg::CSquelchDlg(CWQ500View& view)
     onChoice(SquelchDlgId::GpsDataExternalOff, &CSquelchDlg::OnGpsData, 1);
     onChoice(SquelchDlgId::GpsDataRfOff, &CSquelchDlg::OnGpsData, 2);
     // The up-down control moves the channel text by itself; the value is
-    // taken when SET is pressed.
+    // taken when SET is pressed. Enter in the box presses SET, so a typed
+    // channel is sent rather than the session ended; during an exchange it
+    // waits, as Enter does everywhere in the console.
+    new EnterKeyFilter(*Control<QLineEdit>(SquelchDlgId::Channel), [this] {
+        if (m_nExchanges == 0)
+            Control<QPushButton>(SquelchDlgId::ChannelSet)->click();
+    });
 }
 
 CSquelchDlg::~CSquelchDlg() {
@@ -268,7 +275,7 @@ void CSquelchDlg::OnCancel() {
 
 void CSquelchDlg::keyPressEvent(QKeyEvent* event) {
     // Enter belongs to the hidden OK button, which Qt would not press.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (IsEnterKey(event->key())) {
         if (m_nExchanges == 0)
             OnOK();
         return;

@@ -209,6 +209,36 @@ TEST_F(MapEditDlgTest, EnterInTheValueBoxTakesTheEntryOnce) {
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
+// Enter in the password box is INPUT: the editor stays open, the value box
+// opens for a right password, a wrong one is refused there; either key.
+TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
+    const struct {
+        Qt::Key key;
+        const char* typed;
+        bool accepted;
+    } cases[] = {{Qt::Key_Return, "5283", true},
+                 {Qt::Key_Enter, "5283", true},
+                 {Qt::Key_Return, "1234", false}};
+    for (const auto& c : cases) {
+        m_messages.texts.clear();
+        m_doc.m_bMapChanged = -1;
+        bool stayedOpen = false;
+        Edit(3, 4, [&] {
+            Type(MapEditDlgId::Password, c.typed);
+            QTest::keyClick(Box(MapEditDlgId::Password), c.key);
+            stayedOpen = m_pDlg->isVisible();
+            EXPECT_EQ(Box(MapEditDlgId::Value)->isEnabled(), c.accepted) << c.typed;
+            EXPECT_TRUE(Box(c.accepted ? MapEditDlgId::Value : MapEditDlgId::Password)->hasFocus())
+                << c.typed;
+        });
+        EXPECT_TRUE(stayedOpen) << c.typed;
+        EXPECT_EQ(m_doc.m_bMapChanged, 0) << c.typed; // ended by the Cancel of Edit
+        EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
+                                               : std::vector<std::string>{"Wrong password!"})
+            << c.typed;
+    }
+}
+
 // The real message box, on the screen, answered a moment later; while it
 // is up the dialog loses and regains activation.
 class MapEditDlgBoxTest : public MapEditDlgTest {

@@ -503,25 +503,58 @@ TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86", "85 00 85"}));
 }
 
-class SquelchCloseKeyTest : public SquelchDlgTest, public ::testing::WithParamInterface<int> {};
+// Enter and Escape end the console and close the port, from every control
+// but the channel box, where Enter is SET; Escape ends it from there too.
+struct CloseKeyCase {
+    const char* name;
+    Qt::Key key;
+    int control;
+};
+class SquelchCloseKeyTest : public SquelchDlgTest,
+                            public ::testing::WithParamInterface<CloseKeyCase> {};
 
 TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
-    const auto key = static_cast<Qt::Key>(GetParam());
+    const CloseKeyCase& c = GetParam();
     StartWithRadio();
-    RunConsole([key](CSquelchDlg& console) {
-        QTest::keyClick(FindControl<QLineEdit>(console, SquelchDlgId::Channel), key);
+    RunConsole([&c](CSquelchDlg& console) {
+        QTest::keyClick(FindControl<QWidget>(console, c.control), c.key);
         EXPECT_FALSE(console.isVisible());
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_FALSE(View().m_Port.IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, SquelchCloseKeyTest,
-                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+INSTANTIATE_TEST_SUITE_P(
+    Keys, SquelchCloseKeyTest,
+    ::testing::Values(CloseKeyCase{"Return", Qt::Key_Return, SquelchDlgId::TxMode},
+                      CloseKeyCase{"Enter", Qt::Key_Enter, SquelchDlgId::TxMode},
+                      CloseKeyCase{"Escape", Qt::Key_Escape, SquelchDlgId::TxMode},
+                      CloseKeyCase{"EscapeInTheChannelBox", Qt::Key_Escape, SquelchDlgId::Channel}),
+    [](const ::testing::TestParamInfo<CloseKeyCase>& info) {
+        return std::string(info.param.name);
+    });
+
+class SquelchChannelEnterTest : public SquelchDlgTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SquelchChannelEnterTest, EnterInTheChannelBoxPressesSet) {
+    const auto key = static_cast<Qt::Key>(GetParam());
+    StartWithRadio();
+    RunConsole([this, key](CSquelchDlg& console) {
+        TypeChannel(console, "5");
+        QTest::keyClick(FindControl<QLineEdit>(console, SquelchDlgId::Channel), key);
+        EXPECT_TRUE(console.isVisible());
+        EXPECT_EQ(console.m_nChannel, 5);
+        EXPECT_TRUE(View().m_Port.IsConnected());
+        Click(console, SquelchDlgId::Close);
+    });
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 04 68"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SquelchChannelEnterTest,
+                         ::testing::Values(Qt::Key_Return, Qt::Key_Enter),
                          [](const ::testing::TestParamInfo<int>& info) {
-                             return std::string(info.param == Qt::Key_Escape  ? "Escape"
-                                                : info.param == Qt::Key_Enter ? "Enter"
-                                                                              : "Return");
+                             return std::string(info.param == Qt::Key_Enter ? "Enter" : "Return");
                          });
 
 } // namespace
