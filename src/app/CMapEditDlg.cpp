@@ -11,8 +11,8 @@
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "ui/EnterKeyFilter.h"
+#include "ui/LeaveBoxFilter.h"
 
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,24 +42,14 @@ const DialogPreview kPreview(152, [](CWQ500View& view) {
     doc.m_nMapValue = g_abImage[kFactory13Row * 16 + kFactory13Col];
     return new CMapEditDlg(doc, &view);
 });
-
-// Restores a flag when a check ends, also by an early return.
-class CFlagScope {
-public:
-    explicit CFlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~CFlagScope() { m_flag = false; }
-
-private:
-    bool& m_flag;
-};
 } // namespace
 
 CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
-    : CTemplateDialog(g_Template152, parent), m_doc(doc) {
+    : CTemplateDialog(g_Template152, parent), m_doc(doc), m_pLeave(new CLeaveBoxFilter(this)) {
     m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
     m_editValue = Control<QLineEdit>(MapEditDlgId::Value);
-    m_editPassword->installEventFilter(this);
-    m_editValue->installEventFilter(this);
+    m_pLeave->Watch(m_editPassword, [this] { OnPasswordKillFocus(); });
+    m_pLeave->Watch(m_editValue, [this] { OnValueKillFocus(); });
     connect(Control<QPushButton>(MapEditDlgId::Input), &QPushButton::clicked, this,
             [this] { OnInput(); });
     connect(m_editValue, &QLineEdit::textEdited, this, [this] { m_bValueTyped = true; });
@@ -69,21 +59,6 @@ CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
         OnPasswordKillFocus();
         Control<QPushButton>(MapEditDlgId::Input)->click();
     });
-}
-
-bool CMapEditDlg::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::FocusOut || m_bChecking || m_bEnding)
-        return CTemplateDialog::eventFilter(watched, event);
-    // Another window taking the focus (a message box, another program) is
-    // not the user leaving the box.
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return CTemplateDialog::eventFilter(watched, event);
-    if (watched == m_editPassword)
-        OnPasswordKillFocus();
-    else if (watched == m_editValue)
-        OnValueKillFocus();
-    return CTemplateDialog::eventFilter(watched, event);
 }
 
 void CMapEditDlg::UpdateData() {
@@ -107,13 +82,16 @@ void CMapEditDlg::OnInitDialog() {
 }
 
 void CMapEditDlg::OnPasswordKillFocus() {
-    CFlagScope checking(m_bChecking);
     UpdateData();
     m_doc.m_nPassword = TextToInt(m_strPassword);
 }
 
 void CMapEditDlg::OnInput() {
-    CFlagScope checking(m_bChecking);
+    // The focus moves below are no leaving of the boxes.
+    m_pLeave->RunExclusive([this] { TryPassword(); });
+}
+
+void CMapEditDlg::TryPassword() {
     UpdateData();
     if (CheckAccessPassword(m_doc.m_nPassword)) {
         m_editValue->setEnabled(true);
@@ -125,7 +103,6 @@ void CMapEditDlg::OnInput() {
 }
 
 void CMapEditDlg::OnValueKillFocus() {
-    CFlagScope checking(m_bChecking);
     m_bValueTyped = false;
     UpdateData();
     const size_t length = m_strValue.size();
@@ -153,15 +130,15 @@ void CMapEditDlg::OnValueKillFocus() {
 void CMapEditDlg::OnOK() {
     // Enter in the value box ends the dialog without leaving the box first:
     // take what was typed since the box was last checked, as leaving it would.
-    if (m_bValueTyped && m_editValue->isEnabled() && !m_bChecking)
-        OnValueKillFocus();
-    m_bEnding = true;
+    if (m_bValueTyped && m_editValue->isEnabled())
+        m_pLeave->RunExclusive([this] { OnValueKillFocus(); });
+    m_pLeave->StopWatching();
     m_doc.m_bMapChanged = 1;
     EndDialog(Accepted);
 }
 
 void CMapEditDlg::OnCancel() {
-    m_bEnding = true;
+    m_pLeave->StopWatching();
     m_doc.m_bMapChanged = 0;
     EndDialog(Rejected);
 }

@@ -15,6 +15,7 @@
 #include <string>
 
 class CWQ500Doc;
+class CLeaveBoxFilter;
 class QLineEdit;
 
 class CMapEditDlg : public CTemplateDialog {
@@ -35,17 +36,15 @@ public:
     uint8_t m_byRow = 0;
     uint8_t m_byCol = 0;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // INPUT: the password typed opens the value box, or "Wrong password!".
+    void TryPassword();
     void UpdateData();
     void ShowMembers();
 
     CWQ500Doc& m_doc;
     QLineEdit* m_editPassword;
     QLineEdit* m_editValue;
-    bool m_bChecking = false;   // a kill-focus check is running
-    bool m_bEnding = false;     // OK or Cancel: the boxes are no longer being left
+    CLeaveBoxFilter* m_pLeave;
     bool m_bValueTyped = false; // the value box changed since its last check
 };

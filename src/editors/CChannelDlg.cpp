@@ -10,7 +10,6 @@
 #include "editors/CTwoToneDlg.h"
 #include "editors/CWarningDlg.h"
 #include "editors/EditorHost.h"
-#include "editors/LeaveBoxFilter.h"
 #include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
 #include "model/FrequencyRules.h"
@@ -18,6 +17,7 @@
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
+#include "ui/LeaveBoxFilter.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -7,13 +7,12 @@
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
+#include "ui/LeaveBoxFilter.h"
 #include "ui/PageControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -54,6 +53,10 @@ struct EditCheck {
     const char* format;
     const char* message;
 };
+// The boxes are left as a page's are, and also when the window loses the
+// activation (another program, a message box; docs/OPTION-PAGES.md).
+constexpr LeaveRule kLeaveRule{true, true, true};
+
 const EditCheck kEditChecks[] = {
     {SystemPageId::GpsDelay, &CMyPage2::m_strGpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300,
      false, kKeepStored, true, "%d", "Valid Settings 50 - 300"},
@@ -110,7 +113,8 @@ CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
     : CSheetPage(g_Template104, sheetFont, parent), m_host(host),
       m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
       m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
-      m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)) {
+      m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)),
+      m_pLeave(new CLeaveBoxFilter(this, kLeaveRule)) {
     const std::pair<int, void (CMyPage2::*)()> clickHandlers[] = {
         {SystemPageId::Squelch, &CMyPage2::OnSquelch},
         {SystemPageId::PowerSave, &CMyPage2::OnPowerSave},
@@ -131,10 +135,15 @@ CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
     for (const ListField& list : kLists) {
         QComboBox* combo = Control<QComboBox>(list.id);
         connect(combo, &QComboBox::activated, this, [this, id = list.id] { OnListSelChange(id); });
-        combo->installEventFilter(this);
+        m_pLeave->WatchCommit(combo, [this, id = list.id] { OnListSelChange(id); });
     }
     for (const EditCheck& check : kEditChecks)
-        Control<QLineEdit>(check.id)->installEventFilter(this);
+        m_pLeave->Watch(Control<QLineEdit>(check.id),
+                        [this, id = check.id] { OnEditKillFocus(id); });
+}
+
+CMyPage2::~CMyPage2() {
+    m_pLeave->StopWatching();
 }
 
 CWQ500Doc& CMyPage2::Doc() {
@@ -348,11 +357,8 @@ void CMyPage2::OnListSelChange(int id) {
 
 void CMyPage2::OnEditKillFocus(int id) {
     const EditCheck* check = FindEditCheck(id);
-    if (!check || m_bChecking)
+    if (!check)
         return;
-    // The message box takes the focus from whichever box holds it; that
-    // focus-out must not start a second check.
-    m_bChecking = true;
     ReadControls();
     CWQ500Doc& doc = Doc();
     const int typed = TextToInt((this->*check->text).toStdString());
@@ -383,29 +389,4 @@ void CMyPage2::OnEditKillFocus(int id) {
     // would leave no way out but typing a time-out.
     if (!accepted && check->focusBack && tell)
         Control<QLineEdit>(check->id)->setFocus();
-    m_bChecking = false;
-}
-
-bool CMyPage2::eventFilter(QObject* watched, QEvent* event) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget)
-        return CSheetPage::eventFilter(watched, event);
-    const int id = widget->objectName().toInt();
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
-        OnEditKillFocus(id);
-        return false;
-    }
-    // What an input method commits is checked at once, as a typed key would
-    // be: the box takes the text first, then the field is checked.
-    if (event->type() == QEvent::InputMethod && isVisible() &&
-        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
-        static_cast<QObject*>(widget)->event(event);
-        if (FindEditCheck(id))
-            OnEditKillFocus(id);
-        else
-            OnListSelChange(id);
-        return true;
-    }
-    return CSheetPage::eventFilter(watched, event);
 }

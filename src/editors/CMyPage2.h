@@ -17,6 +17,7 @@
 
 class IEditorHost;
 class CWQ500Doc;
+class CLeaveBoxFilter;
 class QComboBox;
 class QLineEdit;
 
@@ -24,6 +25,8 @@ class CMyPage2 : public CSheetPage {
     Q_OBJECT
 public:
     CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
+    // No check runs on a box that loses the focus as the page is taken down.
+    ~CMyPage2() override;
 
     // Sets every control from the document.
     void Refresh() override;
@@ -64,7 +67,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ReadControls();
@@ -90,5 +92,5 @@ private:
     QComboBox* m_cbScanDelay;      // 1038
     QComboBox* m_cbPowerSaveDelay; // 1041
     QComboBox* m_cbGpsCycle;       // 1042
-    bool m_bChecking = false;      // an edit check is running (its message box may take the focus)
+    CLeaveBoxFilter* m_pLeave;
 };

@@ -9,13 +9,12 @@
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "ui/LeaveBoxFilter.h"
 #include "ui/PageControls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
-#include <QFocusEvent>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <vector>
@@ -156,7 +155,8 @@ CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
       m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
       m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
       m_cbBaseBlock(Control<QComboBox>(ModemPageId::BaseBlockSize)),
-      m_cbTxDelay2(Control<QComboBox>(ModemPageId::TxDelay2)) {
+      m_cbTxDelay2(Control<QComboBox>(ModemPageId::TxDelay2)),
+      m_pLeave(new CLeaveBoxFilter(this, LeaveRule::Page())) {
     const std::pair<int, void (CMyPage3::*)()> clickHandlers[] = {
         {ModemPageId::Gmsk, &CMyPage3::OnGmsk},
         {ModemPageId::Ffsk, &CMyPage3::OnFfsk},
@@ -180,7 +180,12 @@ CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
         connect(Control<QComboBox>(list.id), &QComboBox::activated, this,
                 [this, id = list.id] { OnListSelChange(id); });
     for (const DelayCheck& check : kDelayChecks)
-        Control<QLineEdit>(check.id)->installEventFilter(this);
+        m_pLeave->Watch(Control<QLineEdit>(check.id),
+                        [this, id = check.id] { OnDelayKillFocus(id); });
+}
+
+CMyPage3::~CMyPage3() {
+    m_pLeave->StopWatching();
 }
 
 CWQ500Doc& CMyPage3::Doc() {
@@ -591,11 +596,8 @@ void CMyPage3::OnListSelChange(int id) {
 
 void CMyPage3::OnDelayKillFocus(int id) {
     const DelayCheck* check = FindDelayCheck(id);
-    if (!check || m_bChecking)
+    if (!check)
         return;
-    // The message box and the focus put back move the focus again; those
-    // focus-outs must not start a second check.
-    m_bChecking = true;
     ReadControls();
     CWQ500Doc& doc = Doc();
     const int value = RoundDownToStep(TextToInt((this->*check->text).toStdString()), kDelayStep);
@@ -607,29 +609,4 @@ void CMyPage3::OnDelayKillFocus(int id) {
     ShowFields();
     if (!accepted)
         Control<QLineEdit>(id)->setFocus();
-    m_bChecking = false;
-}
-
-bool CMyPage3::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box)
-        return CSheetPage::eventFilter(watched, event);
-    const int id = box->objectName().toInt();
-    // The box is left when the focus moves inside the window; the window
-    // losing activation or a popup opening does not leave it.
-    if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            OnDelayKillFocus(id);
-        return false;
-    }
-    // What an input method commits is checked at once, as a typed key would
-    // be: the box takes the text first, then the field is checked.
-    if (event->type() == QEvent::InputMethod && isVisible() &&
-        !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty()) {
-        static_cast<QObject*>(box)->event(event);
-        OnDelayKillFocus(id);
-        return true;
-    }
-    return CSheetPage::eventFilter(watched, event);
 }

@@ -22,6 +22,7 @@
 
 class IEditorHost;
 class CWQ500Doc;
+class CLeaveBoxFilter;
 class CMyPage2;
 class QComboBox;
 
@@ -29,6 +30,8 @@ class CMyPage3 : public CSheetPage {
     Q_OBJECT
 public:
     CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
+    // No check runs on a box that loses the focus as the page is taken down.
+    ~CMyPage3() override;
 
     // Sets every control from the document and lays the page out for the
     // modem condition (MODEM: ApplyModem, NO MODEM: ApplyNoModem).
@@ -54,7 +57,6 @@ public:
 
 protected:
     void OnInitDialog() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class ModemType { None, GMSK, FFSK, AFSK };
@@ -94,5 +96,5 @@ private:
     QComboBox* m_cbFlow;      // 1054
     QComboBox* m_cbBaseBlock; // 1051
     QComboBox* m_cbTxDelay2;  // 1037
-    bool m_bChecking = false; // a delay check is running (its message box may take the focus)
+    CLeaveBoxFilter* m_pLeave;
 };

@@ -3,11 +3,11 @@
 
 #include "Templates.h"
 #include "editors/CChannelDlg.h"
-#include "editors/LeaveBoxFilter.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
+#include "ui/LeaveBoxFilter.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -13,7 +13,6 @@
 #include "editors/CChannelDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
-#include "editors/LeaveBoxFilter.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageLayout.h"
 
