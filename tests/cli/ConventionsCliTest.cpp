@@ -240,8 +240,8 @@ TEST(CliConventions, EveryCommandsHelpListsItsOptionsAsTheManPageDoes) {
     }
 }
 
-// read with two outputs against the simulator.
-class ReadOutputsTest : public ::testing::Test {
+// read and write against the simulator.
+class CliRadioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1);
@@ -256,7 +256,7 @@ protected:
     CSimulatorHarness m_sim;
 };
 
-TEST_F(ReadOutputsTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
+TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
     const std::string image = m_dir.File("radio.bin");
     const std::string unwritable = m_dir.File("no-such-folder/radio.dat");
     const CliResult fresh =
@@ -278,6 +278,35 @@ TEST_F(ReadOutputsTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
     EXPECT_EQ(0, both.exitCode) << both.err;
     EXPECT_EQ(Bytes(448, 0).size(), ReadBytes(image).size());
     EXPECT_TRUE(Exists(dat));
+}
+
+TEST_F(CliRadioTest, TracesOfWriteAndReadShowTheModemLinesAsTheDocsDo) {
+    const std::string dat = NewConfiguration(m_dir, "a.dat", 2);
+    struct Case {
+        std::vector<std::string> args;
+        const char* session;
+        const char* handshake;
+    } cases[] = {
+        {{"write", dat, "--yes"}, "write", "TX 76 57 CD"},
+        {{"read", "-o", m_dir.File("r.dat")}, "read", "TX 71 52 C3"},
+        {{"verify", dat, "--yes"}, "verify", "TX 71 52 C3"},
+        {{"restore", m_dir.File("eeprom.bin"), "--yes"}, "restore", "TX 76 57 CD"},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = m_dir.File(std::string(c.session) + ".trace");
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--port", m_sim.PtyPath(), "--trace", trace});
+        const CliResult result = RunCli(args);
+        EXPECT_NE(-1, result.exitCode) << result.err;
+        // The first lines without their time stamps.
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines(Text(trace)))
+            lines.push_back(line.substr(line.find(' ') + 1));
+        lines.resize(4);
+        const std::vector<std::string> expected = {std::string(c.session) + " " + m_sim.PtyPath(),
+                                                   "RTS on", "DTR off", c.handshake};
+        EXPECT_EQ(expected, lines) << c.session;
+    }
 }
 
 } // namespace

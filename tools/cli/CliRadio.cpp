@@ -5,6 +5,7 @@
 
 #include "link/CCommPort.h"
 #include "link/PortCatalog.h"
+#include "link/RadioLink.h"
 #include "model/Messages.h"
 
 #include <cstdio>
@@ -31,7 +32,7 @@ int ComNumberOf(const std::string& name, CPortCatalog& catalog) {
 
 } // namespace
 
-bool OpenRadioPort(CCommPort& port, const std::string& name) {
+bool OpenRadioPort(CCommPort& port, const std::string& name, IRadioLink& lines) {
     CPortCatalog catalog;
     const int number = ComNumberOf(name, catalog);
     const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
@@ -42,8 +43,8 @@ bool OpenRadioPort(CCommPort& port, const std::string& name) {
         port.Close();
         return false;
     }
-    port.SetRts(true);
-    port.SetDtr(false);
+    lines.SetRts(true);
+    lines.SetDtr(false);
     return true;
 }
 

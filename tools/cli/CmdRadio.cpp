@@ -84,15 +84,15 @@ constexpr int kMostRepeats = 100000;
 bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool yes,
                   bool verify = false) {
     CCommPort port;
-    if (!OpenRadioPort(port, portName)) {
+    CCommPortLink portLink(port);
+    CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
+    if (!OpenRadioPort(port, portName, link)) {
         return false;
     }
     if (press == Press::Write && !WaitForPowerCycle(yes)) {
         return false;
     }
     int32_t portOpen = 1;
-    CCommPortLink portLink(port);
-    CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
     CTerminalObserver observer;
     CProgrammingProtocol protocol(doc, portOpen, link, observer);
     protocol.m_bVerify = verify;

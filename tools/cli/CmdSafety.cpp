@@ -113,7 +113,7 @@ public:
           m_protocol(doc, m_bPortOpen, m_link, m_observer) {}
 
     bool Open() {
-        if (!OpenRadioPort(m_port, m_portName))
+        if (!OpenRadioPort(m_port, m_portName, m_link))
             return false;
         m_bPortOpen = 1;
         return true;
