@@ -35,8 +35,8 @@ CWQ500Doc FullConfiguration() {
 void BM_EncodeImage(benchmark::State& state) {
     CWQ500Doc doc = FullConfiguration();
     for (auto _ : state) {
-        EncodeImage(doc);
-        benchmark::DoNotOptimize(g_abImage);
+        EepromImage image = EncodeImage(doc);
+        benchmark::DoNotOptimize(image);
         benchmark::ClobberMemory();
     }
 }
@@ -44,10 +44,10 @@ BENCHMARK(BM_EncodeImage);
 
 void BM_DecodeImage(benchmark::State& state) {
     CWQ500Doc doc = FullConfiguration();
-    EncodeImage(doc);
+    const EepromImage image = EncodeImage(doc);
     CWQ500Doc read;
     for (auto _ : state) {
-        DecodeImage(read);
+        DecodeImage(image, read);
         benchmark::DoNotOptimize(read);
         benchmark::ClobberMemory();
     }

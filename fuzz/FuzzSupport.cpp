@@ -59,6 +59,7 @@ void FuzzFail(const char* what, const std::string& detail) {
 }
 
 void UseDocumentDownstream(CWQ500Doc& doc) {
+    SettleModemMode(doc);
     EncodeImage(doc);
     // A text longer than a printed line means a value ran away in the formatting.
     constexpr size_t kLongestLine = 4096;

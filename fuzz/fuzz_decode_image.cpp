@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         doc.m_nModel = data[kImageSize] % 6;
         doc.SetDefaults();
     }
-    std::memset(g_abImage, 0, sizeof g_abImage);
-    std::memcpy(g_abImage, data, std::min(size, sizeof g_abImage));
-    DecodeImage(doc);
+    EepromImage image{};
+    std::memcpy(image.data(), data, std::min(size, image.size()));
+    DecodeImage(image, doc);
     UseDocumentDownstream(doc);
     return 0;
 }

@@ -34,6 +34,9 @@ constexpr int kMostSleeps = 1 + kReadBlocks * 5;
 
 class CProgressCheck : public IProtocolObserver {
 public:
+    void Message(const std::string& text, const std::string& detail) override {
+        ShowMessage(text, MsgButtons::Ok, detail);
+    }
     void SetProgressPos(int position) override {
         if (position < 0 || position > kImageSize)
             FuzzFail("progress out of range", std::to_string(position));
@@ -42,21 +45,20 @@ public:
 enum class Press { None, Write, Read };
 
 // Checks one press: its messages, its exchanges, the flags and the image.
-void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc,
+void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, EepromImage& image,
                    CFuzzRadioLink& radio) {
     CFuzzMessages messages;
-    uint8_t imageBefore[kImageSize];
-    std::memcpy(imageBefore, g_abImage, kImageSize);
+    EepromImage imageBefore = image;
     const int writesBefore = radio.m_nWrites;
     const int sleepsBefore = radio.m_nSleeps;
     // The view acts on the flags after each dialog; a press starts without them.
-    doc.m_bWritten = 0;
-    doc.m_bRead = 0;
+    protocol.m_bWritten = 0;
+    protocol.m_bRead = 0;
 
     if (press == Press::Read)
-        protocol.OnRead();
+        protocol.OnRead(image);
     else
-        protocol.OnWrite();
+        protocol.OnWrite(image);
 
     if (messages.texts.size() > 1)
         FuzzFail("more than one message for one press", messages.texts[1]);
@@ -67,22 +69,22 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc,
     if (radio.m_nWrites - writesBefore > kMostWrites ||
         radio.m_nSleeps - sleepsBefore > 2 * kMostSleeps)
         FuzzFail("more exchanges than the protocol allows");
-    if (doc.m_bQuiet != 0)
+    if (protocol.m_bQuiet != 0)
         FuzzFail("m_bQuiet left set after the press");
 
     const bool completed = !messages.texts.empty() && (messages.texts[0] == "Write Complete!" ||
                                                        messages.texts[0] == "Read Complete!");
-    if (completed != (doc.m_bWritten != 0 || doc.m_bRead != 0))
-        FuzzFail("completion message and document flags disagree");
-    if (doc.m_bRead != 0) {
-        if (std::memcmp(g_abImage, g_abReadImage, kImageSize) != 0)
+    if (completed != (protocol.m_bWritten != 0 || protocol.m_bRead != 0))
+        FuzzFail("completion message and the engine's flags disagree");
+    if (protocol.m_bRead != 0) {
+        if (image != protocol.m_abReadImage)
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);
         return;
     }
     // Otherwise the image keeps every byte but the version byte a write sets.
-    imageBefore[kVersionByteIndex] = g_abImage[kVersionByteIndex];
-    if (std::memcmp(g_abImage, imageBefore, kImageSize) != 0)
+    imageBefore[kVersionByteIndex] = image[kVersionByteIndex];
+    if (image != imageBefore)
         FuzzFail("a press that read nothing changed the image");
 }
 } // namespace
@@ -94,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return -1;
     CWQ500Doc doc;
-    EncodeImage(doc);
+    EepromImage image = EncodeImage(doc);
     const Press first = (data[0] & 1) != 0 ? Press::Read : Press::Write;
     const int32_t portOpen = (data[0] & 6) != 0 ? 1 : 0;
     const int secondBits = (data[0] >> 3) & 3;
@@ -105,8 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CProgressCheck observer;
     CProgrammingProtocol protocol(doc, portOpen, radio, observer);
 
-    PressAndCheck(first, protocol, doc, radio);
+    PressAndCheck(first, protocol, doc, image, radio);
     if (second != Press::None)
-        PressAndCheck(second, protocol, doc, radio);
+        PressAndCheck(second, protocol, doc, image, radio);
     return 0;
 }

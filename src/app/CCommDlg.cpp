@@ -25,7 +25,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <chrono>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -74,10 +73,9 @@ void CCommDlg::OnInitDialog() {
     m_progress->setRange(0, kImageSize);
     m_progress->setValue(0);
     m_progress->hide();
-    std::memset(g_abReadImage, 0, sizeof g_abReadImage);
-    std::memset(g_abImage, 0, sizeof g_abImage);
     m_protocol.m_bFail = 0;
-    EncodeImage(m_doc);
+    SettleModemMode(m_doc);
+    m_abImage = EncodeImage(m_doc);
     FillMapGrid();
 
     SetWaitCursor(true);
@@ -130,7 +128,7 @@ void CCommDlg::FillMapGrid() {
     for (int address = 0; address < kImageSize; ++address) {
         m_gridMap->SetRow(address / kMapColumns + 1);
         m_gridMap->SetCol(address % kMapColumns + 1);
-        m_gridMap->SetText(FormatMapCell(g_abImage[address]));
+        m_gridMap->SetText(FormatMapCell(m_abImage[address]));
         if (QTableWidgetItem* cell =
                 m_gridMap->item(address / kMapColumns + 1, address % kMapColumns + 1))
             cell->setToolTip(QString::fromUtf8(FieldNameAt(address)));
@@ -144,7 +142,7 @@ void CCommDlg::OnMapDblClick() {
     const int address = (m_doc.m_nMapRow - 1) * kMapColumns + (m_doc.m_nMapCol - 1);
     if (address < 0 || address >= kImageSize)
         return; // a heading cell holds no byte
-    m_doc.m_nMapValue = g_abImage[address];
+    m_doc.m_nMapValue = m_abImage[address];
     CMapEditDlg editor(m_doc, this);
     editor.DoModal();
     if (!m_doc.m_bMapChanged)
@@ -153,19 +151,20 @@ void CCommDlg::OnMapDblClick() {
     m_gridMap->SetRow(m_doc.m_nMapRow);
     m_gridMap->SetCol(m_doc.m_nMapCol);
     m_gridMap->SetText(FormatMapCell(value));
-    g_abImage[address] = value;
-    m_doc.m_abFactory[12] = g_abImage[182];
+    m_abImage[address] = value;
+    m_doc.m_abFactory[12] = m_abImage[182];
     m_doc.m_bMapChanged = 0;
 }
 
 void CCommDlg::DocumentDecoded() {
-    KeepReadBackup(g_abReadImage, kImageSize, m_doc.m_nModel);
+    m_view.m_bReadDone = true;
+    KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel);
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
 void CCommDlg::OnWrite() {
     m_bTransferring = true; // CLOSE and the close box wait until it ends
-    m_protocol.OnWrite();
+    m_protocol.OnWrite(m_abImage);
     m_bTransferring = false;
 }
 
@@ -174,7 +173,7 @@ void CCommDlg::OnRead() {
     if (!m_view.SaveChangesFirst())
         return;
     m_bTransferring = true; // CLOSE and the close box wait until it ends
-    m_protocol.OnRead();
+    m_protocol.OnRead(m_abImage);
     m_bTransferring = false;
 }
 
@@ -195,6 +194,10 @@ void CCommDlg::OnCancel() {
 
 void CCommDlg::ShowStatus() {
     Control<QLabel>(CommDlgId::Message)->setText(QString::fromStdString(m_strStatus));
+}
+
+void CCommDlg::Message(const std::string& text, const std::string& detail) {
+    ShowMessage(text, MsgButtons::Ok, detail);
 }
 
 void CCommDlg::SetStatusText(const std::string& text) {

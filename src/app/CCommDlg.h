@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// COMMUNICATION (template 150): encodes the document into g_abImage at open,
+// COMMUNICATION (template 150): encodes the document into its image at open,
 // shows the image as the 28-row EEPROM MAP, opens the frame's selected port
 // and runs WRITE and READ through the programming protocol engine. A
 // double-click on a map cell opens the cell editor (template 152). CLOSE and
@@ -31,10 +31,11 @@ public:
     void OnWrite();
     void OnRead();
     void OnMapDblClick();
-    // Headings and all 448 cells from g_abImage.
+    // Headings and all 448 cells from m_abImage.
     void FillMapGrid() override;
 
     // What the protocol engine shows in the window.
+    void Message(const std::string& text, const std::string& detail) override;
     void SetStatusText(const std::string& text) override;
     void SetProgressPos(int position) override;
     void SetProgressVisible(bool visible) override;
@@ -43,10 +44,17 @@ public:
     void SetRadioVersion(int version) override;
     void SelectPllIc(int entry) override;
     void ResetGrids() override;
-    // After a completed read: the radio's image is kept as a backup.
+    // After a completed read: the radio's image is kept as a backup and the
+    // view told to show the new document.
     void DocumentDecoded() override;
 
+    // The engine's outcome flags of the last press (m_bWritten, m_bRead, m_bQuiet).
+    const CProgrammingProtocol& Protocol() const { return m_protocol; }
+
     std::string m_strStatus;
+    // The image shown in the map, patched by the cell editor, sent by WRITE
+    // and replaced by a completed READ.
+    EepromImage m_abImage{};
     QProgressBar* m_progress;
     CMSFlexGrid* m_gridMap;
 

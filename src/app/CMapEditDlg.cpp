@@ -36,10 +36,9 @@ int HexDigit(char c) {
 // on row B, column 8 of the map opens it.
 const DialogPreview kPreview(152, [](CWQ500View& view) {
     CWQ500Doc& doc = view.GetDocument();
-    EncodeImage(doc);
     doc.m_nMapRow = kFactory13Row + 1;
     doc.m_nMapCol = kFactory13Col + 1;
-    doc.m_nMapValue = g_abImage[kFactory13Row * 16 + kFactory13Col];
+    doc.m_nMapValue = EncodeImage(doc)[kFactory13Row * 16 + kFactory13Col];
     return new CMapEditDlg(doc, &view);
 });
 } // namespace

@@ -2,7 +2,7 @@
 // CHANGE EEPROM MAP (template 152): one image byte, changed after the access
 // password. The cell comes from the document's m_nMapRow and m_nMapCol, the
 // byte in m_nMapValue; OK sets m_bMapChanged for the communication dialog to
-// write the value into g_abImage.
+// write the value into its image.
 //
 // The password and the value are taken when their boxes lose the focus to
 // another control of the dialog. A check never runs inside itself: the focus

@@ -280,9 +280,9 @@ void CWQ500View::OnWriteRead() {
     if (dialog.DoModal() != QDialog::Accepted)
         return;
     m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
-    if (!m_doc.m_bRead)
+    if (!m_bReadDone)
         return;
-    m_doc.m_bRead = 0;
+    m_bReadDone = false;
     ShowGridForModel(true);
     if (m_pSheet)
         m_pSheet->RefreshPages();

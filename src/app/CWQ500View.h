@@ -83,6 +83,7 @@ public:
     CCommPort m_Port;
     int m_nPortSlot = 0;
     uint8_t m_nRadioVersion = 0;
+    bool m_bReadDone = false; // the communication dialog completed a read
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,229 +13,237 @@ using namespace ImageLayout;
 
 namespace {
 
-int32_t Get(ImageField f) {
-    return static_cast<int32_t>(GetField(g_abImage, f));
-}
-int32_t GetChannel(int channel, ImageField f) {
-    return static_cast<int32_t>(GetField(g_abImage, f.At(ChannelBase(channel))));
-}
-// A block whose bytes +0 and +1 are both 0 is an empty channel.
-bool BlockProgrammed(int channel) {
-    return GetChannel(channel, Byte(0)) != 0 || GetChannel(channel, Byte(1)) != 0;
-}
+// The steps of the decoder, each reading the image it was made with.
+class CImageDecoder {
+public:
+    explicit CImageDecoder(const EepromImage& image) : m_image(image) {}
 
-// Step 1.
-int32_t DecodeModel() {
-    const bool uhf = Get(kUhfBand) != 0;
-    if (Get(kPowerModel) == 0)
-        return uhf ? 1 : 0;
-    if (Get(kEFamilyOrBaseBlock) != 0)
-        return uhf ? 5 : 4;
-    return uhf ? 3 : 2;
-}
-
-// Steps 2 and 3.
-void DecodeChannelRadio(CWQ500Doc& doc, int i) {
-    CChannel& ch = doc.m_Channel[i];
-    if (!BlockProgrammed(i)) {
-        ch.m_bWide = 0;
-        ch.m_bPowerHigh = 0;
-        ch.m_dRxFreq = 0;
-        ch.m_dTxFreq = 0;
-        return;
+    int32_t Get(ImageField f) { return static_cast<int32_t>(m_image.Field(f)); }
+    int32_t GetChannel(int channel, ImageField f) {
+        return static_cast<int32_t>(m_image.Field(f.At(ChannelBase(channel))));
     }
-    ch.m_bWide = GetChannel(i, kNarrow) == 0 ? 1 : 0;
-    ch.m_bPowerHigh = GetChannel(i, kPowerHigh);
+    // A block whose bytes +0 and +1 are both 0 is an empty channel.
+    bool BlockProgrammed(int channel) {
+        return GetChannel(channel, Byte(0)) != 0 || GetChannel(channel, Byte(1)) != 0;
+    }
 
-    const StepRow& step = kStepByCode[GetChannel(i, kStepCode)];
-    ch.m_nStep = step.step;
-    const int rxB = GetChannel(i, kRxCounterBHighRead) * 256 + GetChannel(i, kRxCounterBLow);
-    const double rxHz = (rxB * kSwallowModulus + GetChannel(i, kRxSwallow)) * step.hz;
-    ch.m_dRxFreq = (IsVhfModel(doc.m_nModel) ? rxHz - kIntermediateFrequencyHz
-                                             : rxHz + kIntermediateFrequencyHz) /
-                   1000000;
-    const int txB = GetChannel(i, kTxCounterBHighRead) * 256 + GetChannel(i, kTxCounterBLow);
-    ch.m_dTxFreq = (txB * kSwallowModulus + GetChannel(i, kTxSwallow)) * step.hz / 1000000;
-}
+    // Step 1.
+    int32_t DecodeModel() {
+        const bool uhf = Get(kUhfBand) != 0;
+        if (Get(kPowerModel) == 0)
+            return uhf ? 1 : 0;
+        if (Get(kEFamilyOrBaseBlock) != 0)
+            return uhf ? 5 : 4;
+        return uhf ? 3 : 2;
+    }
 
-// Step 4.
-void DecodeModemMode(CWQ500Doc& doc) {
-    doc.m_nMode = Get(kDumbMode) != 0 ? 1 : 2;
-    doc.m_bTxForcing = Get(kTxForcing);
-    doc.m_bTxToneGen = Get(kTxToneGen);
-    const int32_t code = Get(kBaudCode);
-    const bool afsk = Get(kAfsk) != 0;
-    auto setType = [&doc](int32_t gmsk, int32_t ffsk, int32_t afskFlag) {
-        doc.m_bGMSK = gmsk;
-        doc.m_bFFSK = ffsk;
-        doc.m_bAFSK = afskFlag;
-    };
-    auto setBaud = [&doc](int32_t s, int32_t n) {
-        doc.m_nBaudS = s;
-        doc.m_nBaudN = n;
-    };
-    if (Get(kModem) == 0) {
-        if (afsk) {
+    // Steps 2 and 3.
+    void DecodeChannelRadio(CWQ500Doc& doc, int i) {
+        CChannel& ch = doc.m_Channel[i];
+        if (!BlockProgrammed(i)) {
+            ch.m_bWide = 0;
+            ch.m_bPowerHigh = 0;
+            ch.m_dRxFreq = 0;
+            ch.m_dTxFreq = 0;
+            return;
+        }
+        ch.m_bWide = GetChannel(i, kNarrow) == 0 ? 1 : 0;
+        ch.m_bPowerHigh = GetChannel(i, kPowerHigh);
+
+        const StepRow& step = kStepByCode[GetChannel(i, kStepCode)];
+        ch.m_nStep = step.step;
+        const int rxB = GetChannel(i, kRxCounterBHighRead) * 256 + GetChannel(i, kRxCounterBLow);
+        const double rxHz = (rxB * kSwallowModulus + GetChannel(i, kRxSwallow)) * step.hz;
+        ch.m_dRxFreq = (IsVhfModel(doc.m_nModel) ? rxHz - kIntermediateFrequencyHz
+                                                 : rxHz + kIntermediateFrequencyHz) /
+                       1000000;
+        const int txB = GetChannel(i, kTxCounterBHighRead) * 256 + GetChannel(i, kTxCounterBLow);
+        ch.m_dTxFreq = (txB * kSwallowModulus + GetChannel(i, kTxSwallow)) * step.hz / 1000000;
+    }
+
+    // Step 4.
+    void DecodeModemMode(CWQ500Doc& doc) {
+        doc.m_nMode = Get(kDumbMode) != 0 ? 1 : 2;
+        doc.m_bTxForcing = Get(kTxForcing);
+        doc.m_bTxToneGen = Get(kTxToneGen);
+        const int32_t code = Get(kBaudCode);
+        const bool afsk = Get(kAfsk) != 0;
+        auto setType = [&doc](int32_t gmsk, int32_t ffsk, int32_t afskFlag) {
+            doc.m_bGMSK = gmsk;
+            doc.m_bFFSK = ffsk;
+            doc.m_bAFSK = afskFlag;
+        };
+        auto setBaud = [&doc](int32_t s, int32_t n) {
+            doc.m_nBaudS = s;
+            doc.m_nBaudN = n;
+        };
+        if (Get(kModem) == 0) {
+            if (afsk) {
+                setType(0, 0, 1);
+                setBaud(0, 0);
+            } else {
+                doc.m_bModem = 0;
+            }
+            return;
+        }
+        doc.m_bModem = 1;
+        if (Get(kGmsk) != 0) {
+            setType(1, 0, 0);
+            if (code == 0 || code == 4)
+                setBaud(code == 4 ? 1 : 0, 0);
+        } else if (afsk) {
             setType(0, 0, 1);
             setBaud(0, 0);
         } else {
-            doc.m_bModem = 0;
-        }
-        return;
-    }
-    doc.m_bModem = 1;
-    if (Get(kGmsk) != 0) {
-        setType(1, 0, 0);
-        if (code == 0 || code == 4)
-            setBaud(code == 4 ? 1 : 0, 0);
-    } else if (afsk) {
-        setType(0, 0, 1);
-        setBaud(0, 0);
-    } else {
-        setType(0, 1, 0);
-        // FFSK codes are S * 4 + N with S 0..2 and N 0..1.
-        if (code / 4 <= 2 && code % 4 <= 1)
-            setBaud(code / 4, code % 4);
-    }
-}
-
-// Steps 5 to 8.
-void DecodeOptions(CWQ500Doc& doc) {
-    doc.m_nTxOnDelay = Get(kTxOnDelay) * 2;
-    doc.m_nTxOffDelay = Get(kTxOffDelay) * 2;
-    doc.m_nRxOnDelay = Get(kRxOnDelay) * 2;
-
-    doc.m_bPowerSave = Get(kPowerSave);
-    doc.m_nPowerSaveDelay = Get(kPowerSaveDelay);
-    doc.m_nPowerSaveOff = Get(kPowerSaveOff) * 20 + 30;
-    doc.m_nPowerSaveOn = Get(kPowerSaveOn) * 10 + 20;
-
-    doc.m_bBusyPortCheck = Get(kBusyPortCheck);
-    doc.m_bHangOn = Get(kHangOn);
-    doc.m_bTxTimeOutOn = Get(kTxTimeOutOn);
-    doc.m_bTxDelay = Get(kTxDelay);
-    doc.m_bBusyLockout = Get(kBusyLockout);
-    doc.m_bMarkedIdle = Get(kMarkedIdle);
-    doc.m_bGps = Get(kGpsInByte0);
-    doc.m_bHangBeep = Get(kHangBeep);
-    doc.m_nTxTimeOut = Get(kTxTimeOut) * 10;
-    // The scan flag keeps the bit's value: channel 1 gets 1, channel 8 gets 128.
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        doc.m_Channel[i].m_bScan = g_abImage[kScanMapFirst + i / 8] & (1 << (i % 8));
-
-    doc.m_nScanDelay = Get(kScanDelay) - 1;
-    doc.m_nScanSpeed = Get(kScanSpeed) * 10 + 10;
-    doc.m_nHangOnTime = Get(kHangOnTime) * 10 + 180;
-}
-
-void DecodeTwoTone(CChannel& ch, int i, bool both) {
-    const int block = TwoToneBase(i);
-    double* const freq[kTones] = {&ch.m_dToneAFreq, &ch.m_dToneBFreq};
-    double* const dur[kTones] = {&ch.m_dToneADur, &ch.m_dToneBDur};
-    for (int t = 0; t < kTones; ++t) {
-        const ToneLayout& at = kToneLayout[t];
-        *freq[t] = DecodeToneFrequency(GetField(g_abImage, at.periods.At(block)),
-                                       GetWord(g_abImage, block + at.periodCount));
-        *dur[t] = DecodeToneDuration(GetWord(g_abImage, block + at.durationCount), both);
-    }
-}
-
-// A CTCSS or DCS code, the same code space both ways: stores the tone or
-// code (also as the last one taken) and gives the option 1 or 2; 0 when the
-// code is neither.
-int32_t DecodeToneOrCode(CWQ500Doc& doc, int code, double& ctcss, int32_t& dcs) {
-    if (code >= kCtcssCodeFirst && code < kDcsCodeFirst) {
-        ctcss = doc.m_dLastTone = g_adCtcssTones[code - kCtcssCodeFirst];
-        return 1;
-    }
-    if (code >= kDcsCodeFirst && code < kTwoToneCodeFirst) {
-        dcs = doc.m_nLastDcs = g_anDcsCodes[code - kDcsCodeFirst];
-        return 2;
-    }
-    return 0;
-}
-
-// Step 9: a channel whose byte +4 is 0 has no signalling.
-void DecodeSignalling(CWQ500Doc& doc, int i) {
-    CChannel& ch = doc.m_Channel[i];
-    if (GetChannel(i, Byte(4)) == 0) {
-        ch.m_nRxOpt = 0;
-        ch.m_nTxOpt = 0;
-        return;
-    }
-    const int rx = GetChannel(i, kRxCode);
-    if (rx == kNoSignalling) {
-        ch.m_nRxOpt = 0;
-    } else if (const int32_t option = DecodeToneOrCode(doc, rx, ch.m_dRxCtcss, ch.m_nRxDcs)) {
-        ch.m_nRxOpt = option;
-    } else {
-        // 154..156 carry a tone group; the codes above only the option.
-        ch.m_nRxOpt = 3;
-        if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
-            ch.m_nToneGroup = rx - kTwoToneCodeFirst;
-            DecodeTwoTone(ch, i, rx == kTwoToneBothCode);
+            setType(0, 1, 0);
+            // FFSK codes are S * 4 + N with S 0..2 and N 0..1.
+            if (code / 4 <= 2 && code % 4 <= 1)
+                setBaud(code / 4, code % 4);
         }
     }
-    const int tx = GetChannel(i, kTxCode);
-    if (tx == kNoSignalling)
-        ch.m_nTxOpt = 0;
-    else if (const int32_t option = DecodeToneOrCode(doc, tx, ch.m_dTxCtcss, ch.m_nTxDcs))
-        ch.m_nTxOpt = option; // two-tone codes leave the TX option as it was
-}
 
-// Steps 10 to 13.
-void DecodeGpsModemAndParameters(CWQ500Doc& doc) {
-    doc.m_bGps = Get(kGps);
-    doc.m_nGpsCycle = Get(kGpsCycle) - 1;
-    doc.m_nGpsTxTime = Get(kGpsTxTime);
-    doc.m_nGpsDelay = Get(kGpsDelay) * 10 + 50;
+    // Steps 5 to 8.
+    void DecodeOptions(CWQ500Doc& doc) {
+        doc.m_nTxOnDelay = Get(kTxOnDelay) * 2;
+        doc.m_nTxOffDelay = Get(kTxOffDelay) * 2;
+        doc.m_nRxOnDelay = Get(kRxOnDelay) * 2;
 
-    const int32_t baseBlock = Get(kBaseBlock);
-    if (baseBlock == 0) {
-        doc.m_nBaseBlock = 0;
-        doc.m_bBaseBlockOn = 0;
-    } else {
-        doc.m_nBaseBlock = baseBlock - 1;
+        doc.m_bPowerSave = Get(kPowerSave);
+        doc.m_nPowerSaveDelay = Get(kPowerSaveDelay);
+        doc.m_nPowerSaveOff = Get(kPowerSaveOff) * 20 + 30;
+        doc.m_nPowerSaveOn = Get(kPowerSaveOn) * 10 + 20;
+
+        doc.m_bBusyPortCheck = Get(kBusyPortCheck);
+        doc.m_bHangOn = Get(kHangOn);
+        doc.m_bTxTimeOutOn = Get(kTxTimeOutOn);
+        doc.m_bTxDelay = Get(kTxDelay);
+        doc.m_bBusyLockout = Get(kBusyLockout);
+        doc.m_bMarkedIdle = Get(kMarkedIdle);
+        doc.m_bGps = Get(kGpsInByte0);
+        doc.m_bHangBeep = Get(kHangBeep);
+        doc.m_nTxTimeOut = Get(kTxTimeOut) * 10;
+        // The scan flag keeps the bit's value: channel 1 gets 1, channel 8 gets 128.
+        for (int i = 0; i < CWQ500Doc::kChannels; ++i)
+            doc.m_Channel[i].m_bScan = m_image[kScanMapFirst + i / 8] & (1 << (i % 8));
+
+        doc.m_nScanDelay = Get(kScanDelay) - 1;
+        doc.m_nScanSpeed = Get(kScanSpeed) * 10 + 10;
+        doc.m_nHangOnTime = Get(kHangOnTime) * 10 + 180;
     }
-    doc.m_nPreamble = Get(kPreamble);
-    doc.m_nWaitBusy = Get(kWaitBusy);
-    doc.m_nStartBitErrors = Get(kStartBitErrors);
-    doc.m_bBell202 = Get(kBell202);
-    doc.m_nFlowControl = Get(kFlowControl);
-    doc.m_bInitDataForHT = Get(kInitDataForHT) << kInitDataForHT.lowBit; // 4 or 0
-    doc.m_nTxDelay1 = Get(kTxDelay1);
-    doc.m_nTxDelay2 = Get(kTxDelay2);
-    doc.m_bSquelch = Get(kSquelchDisabled) == 0 ? 1 : 0;
-    doc.m_bBaseBlockOn = Get(kEFamilyOrBaseBlock);
 
-    for (int g = 0; g < kPassThruGroups; ++g)
-        for (int k = 0; k < kPassThruGroupSize; ++k)
-            doc.m_anPassThru[k][g] = g_abImage[kPassThruFirst + kPassThruGroupSize * g + k];
+    void DecodeTwoTone(CChannel& ch, int i, bool both) {
+        const int block = TwoToneBase(i);
+        double* const freq[kTones] = {&ch.m_dToneAFreq, &ch.m_dToneBFreq};
+        double* const dur[kTones] = {&ch.m_dToneADur, &ch.m_dToneBDur};
+        for (int t = 0; t < kTones; ++t) {
+            const ToneLayout& at = kToneLayout[t];
+            *freq[t] = DecodeToneFrequency(m_image.Field(at.periods.At(block)),
+                                           m_image.Word(block + at.periodCount));
+            *dur[t] = DecodeToneDuration(m_image.Word(block + at.durationCount), both);
+        }
+    }
 
-    uint8_t* f = doc.m_abFactory;
-    f[2] = static_cast<uint8_t>(Get(kFactory2));
-    f[3] = g_abImage[kFixed13.address];
-    f[4] = g_abImage[kFactory4.address];
-    f[5] = g_abImage[kFactory5.address];
-    f[0] = g_abImage[kFactory0.address];
-    f[1] = static_cast<uint8_t>(Get(kFactory1));
-    f[6] = g_abImage[kFixed24.address];
-    f[7] = g_abImage[kFixed25.address];
-    for (int k = 0; k < kFactory8To11Count; ++k)
-        f[8 + k] = g_abImage[kFactory8To11First + k];
-    f[12] = g_abImage[kFactory12.address];
-    f[13] = g_abImage[kFactory13.address];
-}
+    // A CTCSS or DCS code, the same code space both ways: stores the tone or
+    // code (also as the last one taken) and gives the option 1 or 2; 0 when the
+    // code is neither.
+    int32_t DecodeToneOrCode(CWQ500Doc& doc, int code, double& ctcss, int32_t& dcs) {
+        if (code >= kCtcssCodeFirst && code < kDcsCodeFirst) {
+            ctcss = doc.m_dLastTone = g_adCtcssTones[code - kCtcssCodeFirst];
+            return 1;
+        }
+        if (code >= kDcsCodeFirst && code < kTwoToneCodeFirst) {
+            dcs = doc.m_nLastDcs = g_anDcsCodes[code - kDcsCodeFirst];
+            return 2;
+        }
+        return 0;
+    }
+
+    // Step 9: a channel whose byte +4 is 0 has no signalling.
+    void DecodeSignalling(CWQ500Doc& doc, int i) {
+        CChannel& ch = doc.m_Channel[i];
+        if (GetChannel(i, Byte(4)) == 0) {
+            ch.m_nRxOpt = 0;
+            ch.m_nTxOpt = 0;
+            return;
+        }
+        const int rx = GetChannel(i, kRxCode);
+        if (rx == kNoSignalling) {
+            ch.m_nRxOpt = 0;
+        } else if (const int32_t option = DecodeToneOrCode(doc, rx, ch.m_dRxCtcss, ch.m_nRxDcs)) {
+            ch.m_nRxOpt = option;
+        } else {
+            // 154..156 carry a tone group; the codes above only the option.
+            ch.m_nRxOpt = 3;
+            if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
+                ch.m_nToneGroup = rx - kTwoToneCodeFirst;
+                DecodeTwoTone(ch, i, rx == kTwoToneBothCode);
+            }
+        }
+        const int tx = GetChannel(i, kTxCode);
+        if (tx == kNoSignalling)
+            ch.m_nTxOpt = 0;
+        else if (const int32_t option = DecodeToneOrCode(doc, tx, ch.m_dTxCtcss, ch.m_nTxDcs))
+            ch.m_nTxOpt = option; // two-tone codes leave the TX option as it was
+    }
+
+    // Steps 10 to 13.
+    void DecodeGpsModemAndParameters(CWQ500Doc& doc) {
+        doc.m_bGps = Get(kGps);
+        doc.m_nGpsCycle = Get(kGpsCycle) - 1;
+        doc.m_nGpsTxTime = Get(kGpsTxTime);
+        doc.m_nGpsDelay = Get(kGpsDelay) * 10 + 50;
+
+        const int32_t baseBlock = Get(kBaseBlock);
+        if (baseBlock == 0) {
+            doc.m_nBaseBlock = 0;
+            doc.m_bBaseBlockOn = 0;
+        } else {
+            doc.m_nBaseBlock = baseBlock - 1;
+        }
+        doc.m_nPreamble = Get(kPreamble);
+        doc.m_nWaitBusy = Get(kWaitBusy);
+        doc.m_nStartBitErrors = Get(kStartBitErrors);
+        doc.m_bBell202 = Get(kBell202);
+        doc.m_nFlowControl = Get(kFlowControl);
+        doc.m_bInitDataForHT = Get(kInitDataForHT) << kInitDataForHT.lowBit; // 4 or 0
+        doc.m_nTxDelay1 = Get(kTxDelay1);
+        doc.m_nTxDelay2 = Get(kTxDelay2);
+        doc.m_bSquelch = Get(kSquelchDisabled) == 0 ? 1 : 0;
+        doc.m_bBaseBlockOn = Get(kEFamilyOrBaseBlock);
+
+        for (int g = 0; g < kPassThruGroups; ++g)
+            for (int k = 0; k < kPassThruGroupSize; ++k)
+                doc.m_anPassThru[k][g] = m_image[kPassThruFirst + kPassThruGroupSize * g + k];
+
+        uint8_t* f = doc.m_abFactory;
+        f[2] = static_cast<uint8_t>(Get(kFactory2));
+        f[3] = m_image[kFixed13.address];
+        f[4] = m_image[kFactory4.address];
+        f[5] = m_image[kFactory5.address];
+        f[0] = m_image[kFactory0.address];
+        f[1] = static_cast<uint8_t>(Get(kFactory1));
+        f[6] = m_image[kFixed24.address];
+        f[7] = m_image[kFixed25.address];
+        for (int k = 0; k < kFactory8To11Count; ++k)
+            f[8 + k] = m_image[kFactory8To11First + k];
+        f[12] = m_image[kFactory12.address];
+        f[13] = m_image[kFactory13.address];
+    }
+
+private:
+    const EepromImage& m_image;
+};
 
 } // namespace
 
-void DecodeImage(CWQ500Doc& doc) {
-    doc.m_nModel = DecodeModel();
+void DecodeImage(const EepromImage& image, CWQ500Doc& doc) {
+    CImageDecoder decoder(image);
+    doc.m_nModel = decoder.DecodeModel();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        DecodeChannelRadio(doc, i);
-    DecodeModemMode(doc);
-    DecodeOptions(doc);
+        decoder.DecodeChannelRadio(doc, i);
+    decoder.DecodeModemMode(doc);
+    decoder.DecodeOptions(doc);
     for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        DecodeSignalling(doc, i);
-    DecodeGpsModemAndParameters(doc);
+        decoder.DecodeSignalling(doc, i);
+    decoder.DecodeGpsModemAndParameters(doc);
 }

@@ -11,7 +11,6 @@
 #include "model/ToneTables.h"
 
 #include <cmath>
-#include <cstring>
 
 using namespace ImageLayout;
 
@@ -24,11 +23,8 @@ bool Programmed(const CChannel& ch) {
     return ch.m_dRxFreq != 0;
 }
 
-void Or(ImageField f, int64_t value) {
-    OrField(g_abImage, f, value);
-}
-void OrChannel(int channel, ImageField f, int64_t value) {
-    OrField(g_abImage, f.At(ChannelBase(channel)), value);
+void OrChannel(EepromImage& image, int channel, ImageField f, int64_t value) {
+    image.OrField(f.At(ChannelBase(channel)), value);
 }
 
 // A step outside 1..3 is encoded as the radio's 7.5 kHz code, as m_nStep 0.
@@ -81,111 +77,113 @@ int64_t DividerValue(double hz, double stepHz) {
 
 // Counter B = n div 64, swallow A = n mod 64, on the two's-complement bits
 // so that a damaged negative frequency stays defined.
-void PutDivider(int channel, int64_t n, ImageField high, ImageField low, ImageField swallow) {
+void PutDivider(EepromImage& image, int channel, int64_t n, ImageField high, ImageField low,
+                ImageField swallow) {
     const uint64_t bits = static_cast<uint64_t>(n);
     const uint64_t counterB = bits / kSwallowModulus;
-    OrChannel(channel, swallow, static_cast<int64_t>(bits % kSwallowModulus));
-    OrChannel(channel, low, static_cast<int64_t>(counterB & 0xFF));
-    OrChannel(channel, high, static_cast<int64_t>((counterB >> 8) & 0xF));
+    OrChannel(image, channel, swallow, static_cast<int64_t>(bits % kSwallowModulus));
+    OrChannel(image, channel, low, static_cast<int64_t>(counterB & 0xFF));
+    OrChannel(image, channel, high, static_cast<int64_t>((counterB >> 8) & 0xF));
 }
 
 // Step 2.
-void PutRadioParameters(const CWQ500Doc& doc) {
+void PutRadioParameters(EepromImage& image, const CWQ500Doc& doc) {
     const uint8_t* f = doc.m_abFactory;
-    Or(kFactory4, f[4]);
-    Or(kFactory5, f[5]);
-    Or(kFactory2, f[2]);
-    Or(kFactory0, f[0]);
-    Or(kFactory1, f[1]);
-    Or(kFixed24, kFixed24Value);
-    Or(kFixed25, kFixed25Value);
+    image.OrField(kFactory4, f[4]);
+    image.OrField(kFactory5, f[5]);
+    image.OrField(kFactory2, f[2]);
+    image.OrField(kFactory0, f[0]);
+    image.OrField(kFactory1, f[1]);
+    image.OrField(kFixed24, kFixed24Value);
+    image.OrField(kFixed25, kFixed25Value);
     for (int i = 0; i < kFactory8To11Count; ++i)
-        Or(Byte(kFactory8To11First + i), f[8 + i]);
-    Or(kFixed180, kFixed180Value);
-    Or(kFactory13, f[13]);
+        image.OrField(Byte(kFactory8To11First + i), f[8 + i]);
+    image.OrField(kFixed180, kFixed180Value);
+    image.OrField(kFactory13, f[13]);
     const bool ownByte182 = doc.m_nModel == 0 || doc.m_nModel == 2;
-    Or(kFactory12, ownByte182 ? f[12] : kByte182OtherModels);
+    image.OrField(kFactory12, ownByte182 ? f[12] : kByte182OtherModels);
 }
 
 // Steps 3 to 6 for one programmed channel.
-void PutChannel(const CWQ500Doc& doc, int i) {
+void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     const CChannel& ch = doc.m_Channel[i];
     const int stepCode = StepCode(ch.m_nStep);
     const double stepHz = kStepByCode[stepCode].hz;
-    OrChannel(i, kStepCode, stepCode);
-    OrChannel(i, kPowerHigh, HasPowerSetting(doc.m_nModel) && On(ch.m_bPowerHigh));
+    OrChannel(image, i, kStepCode, stepCode);
+    OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_nModel) && On(ch.m_bPowerHigh));
 
     switch (ch.m_nRxOpt) {
     case 1:
-        OrChannel(i, kRxCode, CtcssCode(ch.m_dRxCtcss));
-        OrChannel(i, kRxIsCtcss, 1);
+        OrChannel(image, i, kRxCode, CtcssCode(ch.m_dRxCtcss));
+        OrChannel(image, i, kRxIsCtcss, 1);
         break;
     case 2:
-        OrChannel(i, kRxCode, DcsCode(ch.m_nRxDcs));
-        OrChannel(i, kRxIsDcs, 1);
+        OrChannel(image, i, kRxCode, DcsCode(ch.m_nRxDcs));
+        OrChannel(image, i, kRxIsDcs, 1);
         break;
     case 3: {
         const bool known = ch.m_nToneGroup >= 0 && ch.m_nToneGroup < kTwoToneGroups;
-        OrChannel(i, kRxCode, known ? kTwoToneCodeFirst + ch.m_nToneGroup : kBadToneGroupCode);
+        OrChannel(image, i, kRxCode,
+                  known ? kTwoToneCodeFirst + ch.m_nToneGroup : kBadToneGroupCode);
         break;
     }
     default:
         break;
     }
     if (ch.m_nTxOpt == 1)
-        OrChannel(i, kTxCode, CtcssCode(ch.m_dTxCtcss));
+        OrChannel(image, i, kTxCode, CtcssCode(ch.m_dTxCtcss));
     else if (ch.m_nTxOpt == 2)
-        OrChannel(i, kTxCode, DcsCode(ch.m_nTxDcs));
+        OrChannel(image, i, kTxCode, DcsCode(ch.m_nTxDcs));
 
-    OrChannel(i, kNarrow, !On(ch.m_bWide));
+    OrChannel(image, i, kNarrow, !On(ch.m_bWide));
 
     double rxHz = ch.m_dRxFreq * 1000000;
     if (IsVhfModel(doc.m_nModel))
         rxHz += kIntermediateFrequencyHz;
     else if (IsUhfModel(doc.m_nModel))
         rxHz -= kIntermediateFrequencyHz;
-    PutDivider(i, DividerValue(rxHz, stepHz), kRxCounterBHigh, kRxCounterBLow, kRxSwallow);
-    PutDivider(i, DividerValue(ch.m_dTxFreq * 1000000, stepHz), kTxCounterBHigh, kTxCounterBLow,
-               kTxSwallow);
+    PutDivider(image, i, DividerValue(rxHz, stepHz), kRxCounterBHigh, kRxCounterBLow, kRxSwallow);
+    PutDivider(image, i, DividerValue(ch.m_dTxFreq * 1000000, stepHz), kTxCounterBHigh,
+               kTxCounterBLow, kTxSwallow);
     const int segment = BandSegment(doc.m_nModel, ch.m_dTxFreq);
-    OrChannel(i, IsEFamily(doc.m_nModel) ? kBandSegmentEFamily : kBandSegment, segment);
+    OrChannel(image, i, IsEFamily(doc.m_nModel) ? kBandSegmentEFamily : kBandSegment, segment);
 }
 
 // Step 7.
-void PutOptionFlagsAndScan(const CWQ500Doc& doc) {
-    Or(kBusyPortCheck, On(doc.m_bBusyPortCheck));
-    Or(kHangOn, On(doc.m_bHangOn));
-    Or(kTxTimeOutOn, On(doc.m_bTxTimeOutOn));
-    Or(kTxDelay, On(doc.m_bTxDelay));
-    Or(kBusyLockout, On(doc.m_bBusyLockout));
-    Or(kMarkedIdle, On(doc.m_bMarkedIdle));
-    Or(kGpsInByte0, On(doc.m_bGps));
-    Or(kTxTimeOut, doc.m_nTxTimeOut / 10);
+void PutOptionFlagsAndScan(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kBusyPortCheck, On(doc.m_bBusyPortCheck));
+    image.OrField(kHangOn, On(doc.m_bHangOn));
+    image.OrField(kTxTimeOutOn, On(doc.m_bTxTimeOutOn));
+    image.OrField(kTxDelay, On(doc.m_bTxDelay));
+    image.OrField(kBusyLockout, On(doc.m_bBusyLockout));
+    image.OrField(kMarkedIdle, On(doc.m_bMarkedIdle));
+    image.OrField(kGpsInByte0, On(doc.m_bGps));
+    image.OrField(kTxTimeOut, doc.m_nTxTimeOut / 10);
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         if (!On(doc.m_Channel[i].m_bScan))
             continue;
-        Or(kAnyChannelScanned, 1);
-        Or(Bit(kScanMapFirst + i / 8, i % 8), 1);
+        image.OrField(kAnyChannelScanned, 1);
+        image.OrField(Bit(kScanMapFirst + i / 8, i % 8), 1);
     }
-    Or(kHangBeep, On(doc.m_bHangBeep));
+    image.OrField(kHangBeep, On(doc.m_bHangBeep));
 }
 
 // Steps 8 and 9.
-void PutScanAndPowerSave(const CWQ500Doc& doc) {
-    Or(kScanDelay, int64_t{doc.m_nScanDelay} + 1);
-    Or(kByte4AlwaysSet, 1);
-    Or(kScanSpeed, (int64_t{doc.m_nScanSpeed} - 10) / 10);
+void PutScanAndPowerSave(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kScanDelay, int64_t{doc.m_nScanDelay} + 1);
+    image.OrField(kByte4AlwaysSet, 1);
+    image.OrField(kScanSpeed, (int64_t{doc.m_nScanSpeed} - 10) / 10);
     if (On(doc.m_bPowerSave)) {
-        Or(kPowerSave, 1);
-        Or(kPowerSaveDelay, doc.m_nPowerSaveDelay);
-        Or(kPowerSaveOff, (int64_t{doc.m_nPowerSaveOff} - 30) / 20);
+        image.OrField(kPowerSave, 1);
+        image.OrField(kPowerSaveDelay, doc.m_nPowerSaveDelay);
+        image.OrField(kPowerSaveOff, (int64_t{doc.m_nPowerSaveOff} - 30) / 20);
     }
     if (doc.m_nPowerSaveOn != 0)
-        Or(kPowerSaveOn, (int64_t{doc.m_nPowerSaveOn} - 20) / 10);
+        image.OrField(kPowerSaveOn, (int64_t{doc.m_nPowerSaveOn} - 20) / 10);
 }
 
 // Step 10: byte 10 and the hang-on time.
-void PutFirstLastAndHangOn(const CWQ500Doc& doc) {
+void PutFirstLastAndHangOn(EepromImage& image, const CWQ500Doc& doc) {
     int first = 0;
     while (first < CWQ500Doc::kChannels && !Programmed(doc.m_Channel[first]))
         ++first;
@@ -194,23 +192,23 @@ void PutFirstLastAndHangOn(const CWQ500Doc& doc) {
     int last = CWQ500Doc::kChannels - 1;
     while (last >= 1 && !Programmed(doc.m_Channel[last]))
         --last;
-    Or(kFirstChannel, first);
-    Or(kLastChannel, last);
+    image.OrField(kFirstChannel, first);
+    image.OrField(kLastChannel, last);
     if (On(doc.m_bHangOn))
-        Or(kHangOnTime, ((int64_t{doc.m_nHangOnTime} / 2) - 90) / 5);
+        image.OrField(kHangOnTime, ((int64_t{doc.m_nHangOnTime} / 2) - 90) / 5);
 }
 
 // Step 11.
-void PutPresenceMaps(const CWQ500Doc& doc) {
+void PutPresenceMaps(EepromImage& image, const CWQ500Doc& doc) {
     for (int i = 0; i < CWQ500Doc::kChannels; ++i)
         if (Programmed(doc.m_Channel[i]))
-            Or(Bit(kPresenceMapFirst + i / 8, i % 8), 1);
+            image.OrField(Bit(kPresenceMapFirst + i / 8, i % 8), 1);
 }
 
 // Step 12.
-void PutCheckBytes() {
+void PutCheckBytes(EepromImage& image) {
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        const uint8_t* block = g_abImage + ChannelBase(i);
+        const uint8_t* block = image.data() + ChannelBase(i);
         unsigned sum = 0;
         bool counted = false;
         for (int k = 0; k < kCheckedBytes; ++k) {
@@ -218,12 +216,12 @@ void PutCheckBytes() {
             counted = counted || (k < kCheckTriggerBytes && block[k] != 0);
         }
         if (counted)
-            OrChannel(i, kCheckByte, 255 - sum % 256);
+            OrChannel(image, i, kCheckByte, 255 - sum % 256);
     }
 }
 
 // Step 14.
-void PutTwoTone(const CWQ500Doc& doc) {
+void PutTwoTone(EepromImage& image, const CWQ500Doc& doc) {
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         const CChannel& ch = doc.m_Channel[i];
         if (ch.m_nRxOpt != 3 || ch.m_nToneGroup < 0 || ch.m_nToneGroup >= kTwoToneGroups)
@@ -235,32 +233,33 @@ void PutTwoTone(const CWQ500Doc& doc) {
         for (int t = 0; t < kTones; ++t) {
             const ToneLayout& at = kToneLayout[t];
             const int window = at.WindowBase(i);
-            Or(Byte(window + kWindowLonger), tones[t].windowLonger);
-            Or(Byte(window + kWindowShorter), tones[t].windowShorter);
-            PutWord(g_abImage, block + at.periodCount, tones[t].periodCount);
-            PutWord(g_abImage, block + at.durationCount, tones[t].durationCount);
-            Or(at.periods.At(block), tones[t].periods);
-            Or(at.range.At(block), tones[t].rangeFlag);
+            image.OrField(Byte(window + kWindowLonger), tones[t].windowLonger);
+            image.OrField(Byte(window + kWindowShorter), tones[t].windowShorter);
+            image.PutWord(block + at.periodCount, tones[t].periodCount);
+            image.PutWord(block + at.durationCount, tones[t].durationCount);
+            image.OrField(at.periods.At(block), tones[t].periods);
+            image.OrField(at.range.At(block), tones[t].rangeFlag);
         }
     }
 }
 
 // Step 15.
-void PutBandAndGps(const CWQ500Doc& doc) {
-    Or(kUhfBand, IsUhfModel(doc.m_nModel));
-    Or(kGps, On(doc.m_bGps));
-    Or(kPllIc, doc.m_nPllIc == 1);
-    Or(kEFamilyOrBaseBlock, IsEFamily(doc.m_nModel));
-    Or(kGpsDelay, (int64_t{doc.m_nGpsDelay} - 50) / 10);
-    Or(kGpsTxTime, doc.m_nGpsTxTime);
-    Or(kGpsCycle, int64_t{doc.m_nGpsCycle} + 1);
+void PutBandAndGps(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kUhfBand, IsUhfModel(doc.m_nModel));
+    image.OrField(kGps, On(doc.m_bGps));
+    image.OrField(kPllIc, doc.m_nPllIc == 1);
+    image.OrField(kEFamilyOrBaseBlock, IsEFamily(doc.m_nModel));
+    image.OrField(kGpsDelay, (int64_t{doc.m_nGpsDelay} - 50) / 10);
+    image.OrField(kGpsTxTime, doc.m_nGpsTxTime);
+    image.OrField(kGpsCycle, int64_t{doc.m_nGpsCycle} + 1);
 }
 
 // Step 16.
-void PutPassThru(const CWQ500Doc& doc) {
+void PutPassThru(EepromImage& image, const CWQ500Doc& doc) {
     for (int g = 0; g < kPassThruGroups; ++g)
         for (int k = 0; k < kPassThruGroupSize; ++k)
-            Or(Byte(kPassThruFirst + kPassThruGroupSize * g + k), doc.m_anPassThru[k][g]);
+            image.OrField(Byte(kPassThruFirst + kPassThruGroupSize * g + k),
+                          doc.m_anPassThru[k][g]);
 }
 
 int BaudCode(const CWQ500Doc& doc) {
@@ -276,67 +275,70 @@ int BaudCode(const CWQ500Doc& doc) {
     return 0;
 }
 
-// Step 17; the only change the encoder makes to the document.
-void PutModemMode(CWQ500Doc& doc) {
-    if (doc.m_nMode != 1)
-        doc.m_nMode = 2;
-    Or(kGmsk, On(doc.m_bGMSK));
-    Or(kTxForcing, On(doc.m_bTxForcing));
-    Or(kDumbMode, doc.m_nMode == 1);
-    Or(kModem, On(doc.m_bModem));
-    Or(kBaudCode, BaudCode(doc));
-    Or(kTxToneGen, On(doc.m_bTxToneGen));
+// Step 17. Its change to the document is SettleModemMode.
+void PutModemMode(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kGmsk, On(doc.m_bGMSK));
+    image.OrField(kTxForcing, On(doc.m_bTxForcing));
+    image.OrField(kDumbMode, doc.m_nMode == 1);
+    image.OrField(kModem, On(doc.m_bModem));
+    image.OrField(kBaudCode, BaudCode(doc));
+    image.OrField(kTxToneGen, On(doc.m_bTxToneGen));
 }
 
 // Step 18.
-void PutModemDelays(const CWQ500Doc& doc) {
-    Or(kTxOnDelay, doc.m_nTxOnDelay / 2);
-    Or(kTxOffDelay, doc.m_nTxOffDelay / 2);
-    Or(kRxOnDelay, doc.m_nRxOnDelay / 2);
+void PutModemDelays(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kTxOnDelay, doc.m_nTxOnDelay / 2);
+    image.OrField(kTxOffDelay, doc.m_nTxOffDelay / 2);
+    image.OrField(kRxOnDelay, doc.m_nRxOnDelay / 2);
 }
 
 // Step 19.
-void PutModemOptionsAndModel(const CWQ500Doc& doc) {
-    Or(kBaseBlock, doc.m_nBaseBlock >= 1 ? int64_t{doc.m_nBaseBlock} + 1 : 0);
-    Or(kPreamble, doc.m_nPreamble);
-    Or(kWaitBusy, doc.m_nWaitBusy);
-    Or(kStartBitErrors, doc.m_nStartBitErrors);
-    Or(kAfsk, On(doc.m_bAFSK));
-    Or(kBell202, On(doc.m_bBell202));
-    Or(kFlowControl, doc.m_nFlowControl);
-    Or(kInitDataForHT, On(doc.m_bInitDataForHT));
-    Or(kTxDelay1, doc.m_nTxDelay1);
-    Or(kTxDelay2, doc.m_nTxDelay2);
-    Or(kUhfModem, IsUhfModel(doc.m_nModel));
-    Or(kEFamilyOrBaseBlock, On(doc.m_bBaseBlockOn));
+void PutModemOptionsAndModel(EepromImage& image, const CWQ500Doc& doc) {
+    image.OrField(kBaseBlock, doc.m_nBaseBlock >= 1 ? int64_t{doc.m_nBaseBlock} + 1 : 0);
+    image.OrField(kPreamble, doc.m_nPreamble);
+    image.OrField(kWaitBusy, doc.m_nWaitBusy);
+    image.OrField(kStartBitErrors, doc.m_nStartBitErrors);
+    image.OrField(kAfsk, On(doc.m_bAFSK));
+    image.OrField(kBell202, On(doc.m_bBell202));
+    image.OrField(kFlowControl, doc.m_nFlowControl);
+    image.OrField(kInitDataForHT, On(doc.m_bInitDataForHT));
+    image.OrField(kTxDelay1, doc.m_nTxDelay1);
+    image.OrField(kTxDelay2, doc.m_nTxDelay2);
+    image.OrField(kUhfModem, IsUhfModel(doc.m_nModel));
+    image.OrField(kEFamilyOrBaseBlock, On(doc.m_bBaseBlockOn));
     for (ImageField bit : kByte181AlwaysSet)
-        Or(bit, 1);
-    Or(kSquelchDisabled, !On(doc.m_bSquelch));
-    Or(kPowerModel, HasPowerSetting(doc.m_nModel));
-    Or(kByte182AlwaysSet, doc.m_nModel == 0 || doc.m_nModel == 2);
-    Or(kVhfMarker, IsVhfModel(doc.m_nModel) ? kVhfMarkerValue : 0);
+        image.OrField(bit, 1);
+    image.OrField(kSquelchDisabled, !On(doc.m_bSquelch));
+    image.OrField(kPowerModel, HasPowerSetting(doc.m_nModel));
+    image.OrField(kByte182AlwaysSet, doc.m_nModel == 0 || doc.m_nModel == 2);
+    image.OrField(kVhfMarker, IsVhfModel(doc.m_nModel) ? kVhfMarkerValue : 0);
 }
 
 } // namespace
 
-void EncodeImage(CWQ500Doc& doc) {
-    std::memset(g_abImage, 0, sizeof g_abImage);
-    std::memset(g_abReadImage, 0, sizeof g_abReadImage);
-    PutRadioParameters(doc);
+EepromImage EncodeImage(const CWQ500Doc& doc) {
+    EepromImage image{};
+    PutRadioParameters(image, doc);
     for (int i = 0; i < CWQ500Doc::kChannels; ++i)
         if (Programmed(doc.m_Channel[i]))
-            PutChannel(doc, i);
-    PutOptionFlagsAndScan(doc);
-    PutScanAndPowerSave(doc);
-    PutFirstLastAndHangOn(doc);
-    PutPresenceMaps(doc);
-    PutCheckBytes();
-    Or(kFixed12, kFixed12Value);
-    Or(kFixed13, kFixed13Value);
-    PutTwoTone(doc);
-    PutBandAndGps(doc);
-    PutPassThru(doc);
-    PutModemMode(doc);
-    PutModemDelays(doc);
-    PutModemOptionsAndModel(doc);
+            PutChannel(image, doc, i);
+    PutOptionFlagsAndScan(image, doc);
+    PutScanAndPowerSave(image, doc);
+    PutFirstLastAndHangOn(image, doc);
+    PutPresenceMaps(image, doc);
+    PutCheckBytes(image);
+    image.OrField(kFixed12, kFixed12Value);
+    image.OrField(kFixed13, kFixed13Value);
+    PutTwoTone(image, doc);
+    PutBandAndGps(image, doc);
+    PutPassThru(image, doc);
+    PutModemMode(image, doc);
+    PutModemDelays(image, doc);
+    PutModemOptionsAndModel(image, doc);
+    return image;
+}
+
+void SettleModemMode(CWQ500Doc& doc) {
+    if (doc.m_nMode != 1)
+        doc.m_nMode = 2;
 }

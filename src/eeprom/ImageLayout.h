@@ -26,23 +26,6 @@ constexpr ImageField Bit(int address, int bit) {
     return {address, bit, 1};
 }
 
-// ORs a value into its field; a value wider than the field is masked to it.
-inline void OrField(uint8_t* image, ImageField f, int64_t value) {
-    image[f.address] |= static_cast<uint8_t>((static_cast<uint64_t>(value) & f.Mask()) << f.lowBit);
-}
-inline unsigned GetField(const uint8_t* image, ImageField f) {
-    return (image[f.address] >> f.lowBit) & f.Mask();
-}
-// 16-bit little-endian words (two-tone counts).
-inline void PutWord(uint8_t* image, int address, int64_t value) {
-    const uint64_t bits = static_cast<uint64_t>(value);
-    image[address] = static_cast<uint8_t>(bits & 0xFF);
-    image[address + 1] = static_cast<uint8_t>((bits >> 8) & 0xFF);
-}
-inline unsigned GetWord(const uint8_t* image, int address) {
-    return image[address] | (image[address + 1] << 8);
-}
-
 // Bytes 0..31: system, scan, GPS and modem options, radio parameter bytes.
 constexpr ImageField kBusyPortCheck = Bit(0, 7);
 constexpr ImageField kHangOn = Bit(0, 6);

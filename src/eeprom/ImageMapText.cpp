@@ -31,14 +31,14 @@ std::string FormatMapHeading() {
     return line;
 }
 
-std::string FormatMapRow(const uint8_t* image, int row) {
+std::string FormatMapRow(const EepromImage& image, int row) {
     std::string line = PaddedLeft(FormatMapRowLabel(row), kLabelWidth);
     for (int column = 0; column < kMapColumns; ++column)
         line += " " + FormatMapCell(image[row * kMapColumns + column]);
     return line;
 }
 
-std::string FormatMapText(const uint8_t* image) {
+std::string FormatMapText(const EepromImage& image) {
     std::string text = FormatMapHeading() + "\n";
     for (int row = 0; row < kMapRows; ++row)
         text += FormatMapRow(image, row) + "\n";

@@ -21,7 +21,7 @@ std::string FormatMapCell(uint8_t value);
 
 // The heading line: the column labels above their cells.
 std::string FormatMapHeading();
-// One line: the row label, then the row's 16 cells. image holds kImageSize bytes.
-std::string FormatMapRow(const uint8_t* image, int row);
+// One line: the row label, then the row's 16 cells.
+std::string FormatMapRow(const EepromImage& image, int row);
 // The heading and all rows, each line ending in a newline.
-std::string FormatMapText(const uint8_t* image);
+std::string FormatMapText(const EepromImage& image);

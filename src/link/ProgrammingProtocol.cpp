@@ -5,7 +5,6 @@
 #include "eeprom/ImageCompare.h"
 #include "link/ProtocolFrames.h"
 #include "model/CWQ500Doc.h"
-#include "model/Messages.h"
 #include "model/NumberFormat.h"
 
 namespace {
@@ -53,10 +52,38 @@ private:
 
 } // namespace
 
+int CReplyBuffer::Take(IRadioLink& link, TakeRule rule) {
+    m_abBytes.clear();
+    const int count = link.GetCount();
+    int taken = 0;
+    for (; taken < count; ++taken) {
+        uint8_t byte = 0;
+        if (!link.Get(byte)) {
+            break;
+        }
+        if (taken < m_nCapacity) {
+            const bool stored = rule == TakeRule::AllBytes || byte != 0;
+            m_abBytes.push_back(stored ? std::optional<uint8_t>(byte) : std::nullopt);
+        }
+    }
+    return taken;
+}
+
+std::optional<uint8_t> CReplyBuffer::At(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_abBytes.size())) {
+        return std::nullopt;
+    }
+    return m_abBytes[static_cast<size_t>(position)];
+}
+
 CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen,
                                            IRadioLink& link, IProtocolObserver& observer)
     : m_nImageSize(kImageSize), m_doc(doc), m_bPortOpen(portOpen), m_link(link),
       m_observer(observer) {}
+
+void CProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
+    m_observer.Message(text, detail);
+}
 
 void CProgrammingProtocol::SetStatus(const std::string& text) {
     m_strStatus = text;
@@ -85,14 +112,14 @@ std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const 
 bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     m_observer.SetProgressVisible(true);
     if (!m_bPortOpen) {
-        ShowMessage(kMsgPortError);
+        Report(kMsgPortError);
         return false;
     }
     m_link.Write(handshake, kHandshakeSize);
     m_link.Sleep(kHandshakeSleepMs);
     m_nRxCount = m_abReply.Take(m_link, rule);
     if (m_nRxCount == 0) {
-        ShowMessage(kMsgNoRadio);
+        Report(kMsgNoRadio);
         return false;
     }
     return true;
@@ -100,7 +127,7 @@ bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
 
 CProgrammingProtocol::HandshakeAnswer
 CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
-    for (int i = 0; i < m_nRxCount && i < m_abReply.kSize; ++i) {
+    for (int i = 0; i < m_nRxCount; ++i) {
         if (m_abReply.Is(i, kHandshakeRefused)) {
             return {true, std::nullopt};
         }
@@ -116,67 +143,67 @@ CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
     return {};
 }
 
-void CProgrammingProtocol::OnWrite() {
+void CProgrammingProtocol::OnWrite(EepromImage& image) {
     CWaitCursor wait(m_observer);
     if (!Handshake(kWriteHandshake, TakeRule::NonZeroBytes)) {
         return;
     }
     const HandshakeAnswer answer = ScanHandshakeReply(true);
     if (answer.bRefused) {
-        ShowMessage(kMsgWriteFail);
+        Report(kMsgWriteFail);
         return;
     }
     if (answer.version) {
         const uint8_t version = *answer.version;
         m_observer.SetVersionText(FormatVersion("%d . %d", version));
-        g_abImage[kVersionByteIndex] = VersionByte16(version);
-        WriteImage();
-        if (m_bVerify && !m_doc.m_bQuiet) {
-            VerifyWrittenImage();
+        image[kVersionByteIndex] = VersionByte16(version);
+        WriteImage(image);
+        if (m_bVerify && !m_bQuiet) {
+            VerifyWrittenImage(image);
         }
         HideProgress();
-        if (m_doc.m_bQuiet) {
-            m_doc.m_bQuiet = 0;
+        if (m_bQuiet) {
+            m_bQuiet = 0;
             return;
         }
-        ShowMessage(kMsgWriteComplete);
-        m_doc.m_bWritten = 1;
+        Report(kMsgWriteComplete);
+        m_bWritten = 1;
     }
     SetStatus(kStatusSelect);
 }
 
-void CProgrammingProtocol::VerifyWrittenImage() {
+void CProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
     m_nVerifyDifferences = 0;
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
-        m_doc.m_bQuiet = 1;
+        m_bQuiet = 1;
         return;
     }
     // A read-back the radio does not accept fails the transfer with a message.
     if (!ScanHandshakeReply(false).version) {
-        ShowMessage(kMsgReadFail);
-        m_doc.m_bQuiet = 1;
+        Report(kMsgReadFail);
+        m_bQuiet = 1;
         return;
     }
     ReadImage();
-    if (m_doc.m_bQuiet) {
+    if (m_bQuiet) {
         return;
     }
-    // g_abImage holds what went out, byte 16 set by the radio's version.
-    const std::vector<ByteDifference> differences =
-        CompareImages(g_abImage, g_abReadImage, kWriteBlocks * kBlockSize - 1);
+    // written holds what went out, byte 16 set by the radio's version.
+    const std::vector<ByteDifference> differences = CompareImages(
+        written.data(), m_abReadImage.data(), kWriteBlocks * kBlockSize - 1);
     if (differences.empty()) {
         return;
     }
     m_nVerifyDifferences = static_cast<int>(differences.size());
-    ShowMessage(PrintfText(kMsgVerifyFail, m_nVerifyDifferences), MsgButtons::Ok,
-                DescribeDifferences(differences, kVerifyNamedDifferences));
-    m_doc.m_bQuiet = 1;
+    Report(PrintfText(kMsgVerifyFail, m_nVerifyDifferences),
+           DescribeDifferences(differences, kVerifyNamedDifferences));
+    m_bQuiet = 1;
 }
 
-void CProgrammingProtocol::SendBlock(int block) {
+void CProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
     uint8_t header[kBlockHeaderSize];
     FillBlockHeader(block, header);
-    const uint8_t* data = g_abImage + block * kBlockSize;
+    const uint8_t* data = image.Block(block);
     const uint8_t checksum = BlockChecksum(data);
     m_link.Write(header, kBlockHeaderSize);
     m_link.Write(data, kBlockSize);
@@ -185,7 +212,7 @@ void CProgrammingProtocol::SendBlock(int block) {
     m_link.Write(kWriteTrailer, sizeof kWriteTrailer);
 }
 
-void CProgrammingProtocol::WriteImage() {
+void CProgrammingProtocol::WriteImage(const EepromImage& image) {
     m_nRetry = 0;
     // A refusal of an earlier write must not fail this one at its first block.
     m_bFail = 0;
@@ -195,12 +222,12 @@ void CProgrammingProtocol::WriteImage() {
             if (last) {
                 MoveProgress(kLastBlockProgressFirst, kLastBlockProgressLast);
             }
-            SendBlock(block);
+            SendBlock(image, block);
             CheckBlockReply();
         } while (m_nRetry > 0 && m_nRetry < kMaxSendings && !m_bFail);
         if (m_bFail) {
-            ShowMessage(kMsgWriteFail);
-            m_doc.m_bQuiet = 1;
+            Report(kMsgWriteFail);
+            m_bQuiet = 1;
             return;
         }
         m_nRetry = 0;
@@ -228,7 +255,7 @@ int32_t CProgrammingProtocol::CheckBlockReply() {
     return m_nRetry;
 }
 
-void CProgrammingProtocol::OnRead() {
+void CProgrammingProtocol::OnRead(EepromImage& image) {
     CWaitCursor wait(m_observer);
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
         return;
@@ -236,7 +263,7 @@ void CProgrammingProtocol::OnRead() {
     // No doubled form here: AA AA 23 is version 10.10.
     const HandshakeAnswer answer = ScanHandshakeReply(false);
     if (answer.bRefused) {
-        ShowMessage(kMsgReadFail);
+        Report(kMsgReadFail);
         return;
     }
     if (!answer.version) {
@@ -247,23 +274,21 @@ void CProgrammingProtocol::OnRead() {
     m_observer.SetVersionText(FormatVersion("%d.%d", *answer.version));
     ReadImage();
     HideProgress();
-    if (m_doc.m_bQuiet) {
-        m_doc.m_bQuiet = 0;
+    if (m_bQuiet) {
+        m_bQuiet = 0;
         return;
     }
-    FinishRead();
+    FinishRead(image);
 }
 
-void CProgrammingProtocol::FinishRead() {
-    ShowMessage(kMsgReadComplete);
+void CProgrammingProtocol::FinishRead(EepromImage& image) {
+    Report(kMsgReadComplete);
     SetStatus(kStatusSelect);
-    for (int i = 0; i < kImageSize; ++i) {
-        g_abImage[i] = g_abReadImage[i];
-    }
-    m_doc.m_bRead = 1;
+    image = m_abReadImage;
+    m_bRead = 1;
     m_observer.ResetGrids();
     m_observer.FillMapGrid();
-    DecodeImage(m_doc);
+    DecodeImage(image, m_doc);
     m_observer.DocumentDecoded();
 }
 
@@ -282,7 +307,7 @@ bool CProgrammingProtocol::StoreFrame(int block) {
         }
     }
     for (int j = 0; j < kBlockSize; ++j) {
-        g_abReadImage[block * kBlockSize + j] = *m_abBlockReply.At(kBlockDataOffset + j);
+        m_abReadImage.Block(block)[j] = *m_abBlockReply.At(kBlockDataOffset + j);
         m_observer.SetProgressPos(block * kBlockSize + j);
     }
     return true;
@@ -298,13 +323,14 @@ uint8_t CProgrammingProtocol::FrameChecksum() const {
 
 void CProgrammingProtocol::ReadImage() {
     m_nRetry = 0;
+    m_abReadImage = EepromImage{};
     for (int block = 0; block < kReadBlocks; ++block) {
         for (;;) {
             m_link.Sleep(kFrameSleepMs);
             m_nRxCount = m_abBlockReply.Take(m_link, TakeRule::AllBytes);
             if (!m_abBlockReply.Is(0, kBlockLead)) {
-                ShowMessage(kMsgReadFail);
-                m_doc.m_bQuiet = 1;
+                Report(kMsgReadFail);
+                m_bQuiet = 1;
                 return;
             }
             // A frame under another block's header is asked for again, like
@@ -312,7 +338,7 @@ void CProgrammingProtocol::ReadImage() {
             // did not store.
             const bool stored = StoreFrame(block);
             if (block == 0) {
-                m_observer.SelectPllIc((g_abReadImage[4] & 0x01) ? 0 : 1);
+                m_observer.SelectPllIc((m_abReadImage[4] & 0x01) ? 0 : 1);
             }
             const uint8_t checksum = FrameChecksum();
             const uint8_t answer = stored && m_abBlockReply.Is(kBlockChecksumOffset, checksum)
@@ -325,8 +351,8 @@ void CProgrammingProtocol::ReadImage() {
                 break;
             }
             if (m_nRetry == kMaxRetries) {
-                ShowMessage(block == 0 ? kMsgReadFirstFail : kMsgReadLaterFail);
-                m_doc.m_bQuiet = 1;
+                Report(block == 0 ? kMsgReadFirstFail : kMsgReadLaterFail);
+                m_bQuiet = 1;
                 return;
             }
             ++m_nRetry;

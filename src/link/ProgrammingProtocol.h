@@ -6,20 +6,26 @@
 // exchange with a message and never hangs it.
 #pragma once
 
+#include "eeprom/EepromImage.h"
 #include "link/RadioLink.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class CWQ500Doc;
 
 // What the engine tells the window (or the command-line tool) while it runs.
-// Every hook has an empty default, so a caller overrides only what it shows.
+// Every hook but Message has an empty default, so a caller overrides only
+// what it shows; Message has none, so that no press can end in silence.
 class IProtocolObserver {
 public:
     virtual ~IProtocolObserver() = default;
+    // A message for the user with the system's exact text ("Write Complete!",
+    // "Read Fail!", ...) and an optional detail shown apart from it: a box in
+    // the window, a line on stderr in the CLI.
+    virtual void Message(const std::string& text, const std::string& detail) = 0;
     // The MESSAGE line of the dialog.
     virtual void SetStatusText(const std::string&) {}
     // The progress bar: position 0..448, shown only while a transfer runs.
@@ -34,7 +40,7 @@ public:
     // After frame 0 of a read: the PLL IC list entry (0 or 1) to select.
     virtual void SelectPllIc(int) {}
     // After a completed read, in this order: the channel grids are reset,
-    // the EEPROM map refilled from g_abImage, then the document decoded.
+    // the EEPROM map refilled from the read image, then the document decoded.
     virtual void ResetGrids() {}
     virtual void FillMapGrid() {}
     virtual void DocumentDecoded() {}
@@ -46,57 +52,40 @@ enum class TakeRule {
     NonZeroBytes, // the same, except that a byte 0x00 is not stored
 };
 
-// A reply buffer of fixed size. A take empties the receive queue; position k
-// holds byte k of this take only if the take stored it there. Positions the
-// take did not fill are missing, never left over from an earlier exchange,
-// and bytes beyond the buffer are taken out of the queue and dropped.
-template <int Size> class CReplyBuffer {
+// A reply buffer: a take empties the receive queue; position k holds byte k
+// of this take only if the take stored it there. Positions the take did not
+// fill are missing, never left over from an earlier exchange. Bytes beyond
+// the capacity are taken out of the queue and dropped.
+class CReplyBuffer {
 public:
+    explicit CReplyBuffer(int capacity) : m_nCapacity(capacity) {}
+
     // Returns the number of bytes taken (also those not stored).
-    int Take(IRadioLink& link, TakeRule rule) {
-        m_abFilled.fill(false);
-        const int count = link.GetCount();
-        int taken = 0;
-        for (; taken < count; ++taken) {
-            uint8_t byte = 0;
-            if (!link.Get(byte)) {
-                break;
-            }
-            if (taken < Size && (rule == TakeRule::AllBytes || byte != 0)) {
-                m_abBytes[taken] = byte;
-                m_abFilled[taken] = true;
-            }
-        }
-        return taken;
-    }
-    std::optional<uint8_t> At(int position) const {
-        if (position < 0 || position >= Size || !m_abFilled[position]) {
-            return std::nullopt;
-        }
-        return m_abBytes[position];
-    }
+    int Take(IRadioLink& link, TakeRule rule);
+    std::optional<uint8_t> At(int position) const;
     bool Is(int position, uint8_t value) const { return At(position) == value; }
-    static constexpr int kSize = Size;
 
 private:
-    std::array<uint8_t, Size> m_abBytes{};
-    std::array<bool, Size> m_abFilled{};
+    int m_nCapacity;
+    std::vector<std::optional<uint8_t>> m_abBytes;
 };
 
 class CProgrammingProtocol {
 public:
     // portOpen is the view's m_bPortOpen: 0 until a port was opened once.
+    // A completed read is decoded into doc.
     CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen, IRadioLink& link,
                          IProtocolObserver& observer);
 
-    // WRITE: handshake, then blocks 0 to 25 of g_abImage; with m_bVerify the
-    // image is read back in the same session and bytes 0 to 415 compared.
-    void OnWrite();
-    // READ: handshake, then frames 0 to 27 into g_abReadImage; on success
-    // g_abImage and the document take the radio's image.
-    void OnRead();
+    // WRITE: handshake, then blocks 0 to 25 of image, whose byte 16 becomes
+    // the code for the radio's firmware first; with m_bVerify the image is
+    // read back in the same session and bytes 0 to 415 compared.
+    void OnWrite(EepromImage& image);
+    // READ: handshake, then frames 0 to 27 into m_abReadImage; on success
+    // image and the document take the radio's image.
+    void OnRead(EepromImage& image);
     // Sends blocks 0 to 25; on failure shows its message and sets m_bQuiet.
-    void WriteImage();
+    void WriteImage(const EepromImage& image);
     // Receives frames 0 to 27; on failure shows its message and sets m_bQuiet.
     void ReadImage();
     // Waits for and examines the radio's reply to one written block.
@@ -109,11 +98,17 @@ public:
     std::string m_strStatus;
     bool m_bVerify = false;       // a completed write is read back and compared
     int m_nVerifyDifferences = 0; // bytes the last read-back found different
+    int32_t m_bQuiet = 0;         // a failure inside WriteImage or ReadImage: no completion
+    int32_t m_bWritten = 0;       // a WRITE of this engine completed
+    int32_t m_bRead = 0;          // a READ of this engine completed
 
     // The reply to a handshake, and the reply to a written block or one
     // received frame.
-    CReplyBuffer<16> m_abReply;
-    CReplyBuffer<24> m_abBlockReply;
+    CReplyBuffer m_abReply{16};
+    CReplyBuffer m_abBlockReply{24};
+    // Where a read collects the frames; it may hold a partial image after a
+    // failed read, which nothing uses.
+    EepromImage m_abReadImage{};
 
 private:
     // Shows the bar, checks the port, sends the handshake and takes its
@@ -122,7 +117,7 @@ private:
     void SetStatus(const std::string& text);
     void MoveProgress(int first, int last);
     void HideProgress();
-    void SendBlock(int block);
+    void SendBlock(const EepromImage& image, int block);
     // The version byte that an 0xAA at position i of the handshake reply
     // announces; none when the byte it needs is missing.
     std::optional<uint8_t> WriteVersionAt(int position) const;
@@ -139,11 +134,12 @@ private:
     bool StoreFrame(int block);
     // The checksum of the frame's data, as the PC answers it.
     uint8_t FrameChecksum() const;
-    void FinishRead();
+    void FinishRead(EepromImage& image);
     // The read-back of a completed write: "Verify Fail! N bytes differ" (or
     // the read's own message) and m_bQuiet when the radio does not hold
-    // bytes 0 to 415 of g_abImage.
-    void VerifyWrittenImage();
+    // bytes 0 to 415 of the image written.
+    void VerifyWrittenImage(const EepromImage& written);
+    void Report(const std::string& text, const std::string& detail = std::string());
 
     CWQ500Doc& m_doc;
     const int32_t& m_bPortOpen;

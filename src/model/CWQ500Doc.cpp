@@ -27,7 +27,6 @@ void CWQ500Doc::SetDefaults() {
     m_bOutOfBand = 0;
     m_bRequestRefused = 0;
     m_nConsoleChannel = 0;
-    m_bQuiet = 0;
     m_bGmskNoticeShown = 0;
     m_bFfskNoticeShown = 0;
     m_bAFSK = 0;
@@ -97,6 +96,4 @@ void CWQ500Doc::SetDefaults() {
     m_bInitDataForHT = 0;
     m_bSquelch = 1;
     m_bBaseBlockOn = 0;
-    m_bWritten = 0;
-    m_bRead = 0;
 }

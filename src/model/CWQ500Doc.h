@@ -144,9 +144,6 @@ public:
     int32_t m_bMapChanged = 0;
     int32_t m_nPassword = 0;
     int32_t m_nConsoleChannel = 0;
-    int32_t m_bQuiet = 0;
-    int32_t m_bWritten = 0;
-    int32_t m_bRead = 0;
     int32_t m_nPort = 0;
 
 private:

@@ -16,8 +16,8 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-std::vector<uint8_t> ImageBytes() {
-    return std::vector<uint8_t>(g_abImage, g_abImage + kImageSize);
+std::vector<uint8_t> ImageBytes(const EepromImage& image) {
+    return std::vector<uint8_t>(image.begin(), image.end());
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -83,8 +83,8 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
         CWQ500Doc doc;
         doc.m_nPllIc = static_cast<uint8_t>(c.pllIc);
         ASSERT_TRUE(doc.OnOpenDocument(dat));
-        EncodeImage(doc);
-        EXPECT_EQ(ReadBytes(bin), ImageBytes()) << "model " << c.model << " pll " << c.pllIc;
+        EXPECT_EQ(ReadBytes(bin), ImageBytes(EncodeImage(doc)))
+            << "model " << c.model << " pll " << c.pllIc;
     }
 }
 
@@ -111,8 +111,9 @@ TEST(CliFileCommands, DecodeGivesBackTheConfigurationOfTheImage) {
         expected.m_nPllIc = 0;
         const std::vector<uint8_t> image = ReadBytes(dir.File("first.bin"));
         ASSERT_EQ(image.size(), static_cast<size_t>(kImageSize));
-        std::copy(image.begin(), image.end(), g_abImage);
-        DecodeImage(expected);
+        EepromImage firstImage;
+        std::copy(image.begin(), image.end(), firstImage.begin());
+        DecodeImage(firstImage, expected);
         ASSERT_TRUE(expected.OnSaveDocument(dir.File("expected.dat")));
         EXPECT_EQ(ReadBytes(dir.File("back.dat")), ReadBytes(dir.File("expected.dat")));
     }

@@ -26,8 +26,8 @@ CWQ500Doc MarkedDocument() {
     return doc;
 }
 
-uint8_t& ChannelByte(int channel, int offset) {
-    return g_abImage[ChannelBase(channel) + offset];
+uint8_t& ChannelByte(EepromImage& image, int channel, int offset) {
+    return image[ChannelBase(channel) + offset];
 }
 
 } // namespace
@@ -38,19 +38,19 @@ TEST(DecodeImage, ModelFromTheModelBits) {
     } cases[] = {{0x00, 0x00, 0}, {0x00, 0x04, 1}, {0x80, 0x00, 0}, {0x80, 0x04, 1},
                  {0x01, 0x00, 2}, {0x01, 0x04, 3}, {0x81, 0x00, 4}, {0x81, 0x04, 5}};
     for (const Case& c : cases) {
-        ClearImage();
-        g_abImage[181] = static_cast<uint8_t>(c.byte181);
-        g_abImage[4] = static_cast<uint8_t>(c.byte4);
+        EepromImage image{};
+        image[181] = static_cast<uint8_t>(c.byte181);
+        image[4] = static_cast<uint8_t>(c.byte4);
         CWQ500Doc doc = MarkedDocument();
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         EXPECT_EQ(doc.m_nModel, c.model) << c.byte181 << "/" << c.byte4;
     }
 }
 
 TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
-    ClearImage();
+    EepromImage image{};
     CWQ500Doc doc = MarkedDocument();
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     EXPECT_EQ(doc.m_nScanDelay, -1);
     EXPECT_EQ(doc.m_nGpsCycle, -1);
     EXPECT_EQ(doc.m_nScanSpeed, 10);
@@ -80,13 +80,13 @@ TEST(DecodeImage, BaseBlockNibble) {
     } cases[] = {{0x00, 0x00, 0, 0},  {0x01, 0x00, 0, 0}, {0x05, 0x80, 4, 1},
                  {0x0F, 0x00, 14, 0}, {0x00, 0x80, 0, 1}, {0xF1, 0x00, 0, 0}};
     for (const Case& c : cases) {
-        ClearImage();
-        g_abImage[176] = static_cast<uint8_t>(c.byte176);
-        g_abImage[181] = static_cast<uint8_t>(c.byte181);
+        EepromImage image{};
+        image[176] = static_cast<uint8_t>(c.byte176);
+        image[181] = static_cast<uint8_t>(c.byte181);
         CWQ500Doc doc = MarkedDocument();
         doc.m_nBaseBlock = 9;
         doc.m_bBaseBlockOn = 1;
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         EXPECT_EQ(doc.m_nBaseBlock, c.baseBlock) << c.byte176;
         EXPECT_EQ(doc.m_bBaseBlockOn, c.baseBlockOn) << c.byte176 << "/" << c.byte181;
     }
@@ -118,13 +118,13 @@ TEST(DecodeImage, ModemTypeAndBaud) {
         {"no modem keeps the type", 0x84, false, 0, kKept, kKept, kKept, kKept, kKept},
     };
     for (const Case& c : cases) {
-        ClearImage();
-        g_abImage[19] = static_cast<uint8_t>(c.byte19);
-        g_abImage[177] = c.afskBit ? 0x40 : 0;
+        EepromImage image{};
+        image[19] = static_cast<uint8_t>(c.byte19);
+        image[177] = c.afskBit ? 0x40 : 0;
         CWQ500Doc doc = MarkedDocument();
         doc.m_bModem = doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = kKept;
         doc.m_nBaudS = doc.m_nBaudN = kKept;
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         EXPECT_EQ(doc.m_bModem, c.modem) << c.what;
         EXPECT_EQ(doc.m_bGMSK, c.gmsk) << c.what;
         EXPECT_EQ(doc.m_bFFSK, c.ffsk) << c.what;
@@ -135,7 +135,7 @@ TEST(DecodeImage, ModemTypeAndBaud) {
 }
 
 TEST(DecodeImage, OptionsFromTheirBytes) {
-    ClearImage();
+    EepromImage image{};
     const struct {
         int address, value;
     } bytes[] = {{0, 0xFF},   {1, 99},     {4, 0xF6},   {5, 199},    {6, 0xFF},   {7, 38},
@@ -143,9 +143,9 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
                  {22, 63},    {23, 25},    {30, 10},    {31, 24},    {176, 0xF3}, {177, 0xFF},
                  {178, 0xFF}, {179, 0xFF}, {181, 0x02}, {182, 0x21}, {184, 0x5A}};
     for (const auto& b : bytes)
-        g_abImage[b.address] = static_cast<uint8_t>(b.value);
+        image[b.address] = static_cast<uint8_t>(b.value);
     CWQ500Doc doc = MarkedDocument();
-    DecodeImage(doc);
+    DecodeImage(image, doc);
 
     const struct {
         const char* name;
@@ -198,11 +198,11 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
 }
 
 TEST(DecodeImage, RadioParameterBytesIncludeTheFixedOnes) {
-    ClearImage();
+    EepromImage image{};
     for (int address = 11; address < 32; ++address)
-        g_abImage[address] = static_cast<uint8_t>(0x80 + address);
+        image[address] = static_cast<uint8_t>(0x80 + address);
     CWQ500Doc doc = MarkedDocument();
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     const int expected[14] = {0x80 + 16, 18,        11,        0x80 + 13, 0x80 + 14,
                               0x80 + 15, 0x80 + 24, 0x80 + 25, 0x80 + 26, 0x80 + 27,
                               0x80 + 28, 0x80 + 29, 0,         0};
@@ -211,11 +211,11 @@ TEST(DecodeImage, RadioParameterBytesIncludeTheFixedOnes) {
 }
 
 TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
-    ClearImage();
-    g_abImage[2] = 0xFF;
-    g_abImage[3] = 0x81;
+    EepromImage image{};
+    image[2] = 0xFF;
+    image[3] = 0x81;
     CWQ500Doc doc = MarkedDocument();
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(doc.m_Channel[i].m_bScan, 1 << i) << i;
     EXPECT_EQ(doc.m_Channel[8].m_bScan, 1);
@@ -233,11 +233,11 @@ TEST(DecodeImage, ChannelStepWidthAndPower) {
                  {0xA0, 1, 0, 0, (64 * 6250 - 45100000) / 1e6},
                  {0xF0, 0, 0, 1, (64 * 7500 - 45100000) / 1e6}};
     for (const Case& c : cases) {
-        ClearImage();
-        ChannelByte(6, 0) = static_cast<uint8_t>(c.byte0);
-        ChannelByte(6, 1) = 1;
+        EepromImage image{};
+        ChannelByte(image, 6, 0) = static_cast<uint8_t>(c.byte0);
+        ChannelByte(image, 6, 1) = 1;
         CWQ500Doc doc = MarkedDocument();
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[6];
         EXPECT_EQ(ch.m_nStep, c.step) << c.byte0;
         EXPECT_EQ(ch.m_bWide, c.wide) << c.byte0;
@@ -247,13 +247,13 @@ TEST(DecodeImage, ChannelStepWidthAndPower) {
 }
 
 TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
-    ClearImage();
+    EepromImage image{};
     for (int k = 2; k < 9; ++k)
-        ChannelByte(0, k) = 0x55;
+        ChannelByte(image, 0, k) = 0x55;
     CWQ500Doc doc = MarkedDocument();
     doc.m_Channel[0].m_dRxFreq = 460;
     doc.m_Channel[0].m_bWide = doc.m_Channel[0].m_bPowerHigh = 1;
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     const CChannel& ch = doc.m_Channel[0];
     EXPECT_EQ(ch.m_dRxFreq, 0);
     EXPECT_EQ(ch.m_dTxFreq, 0);
@@ -278,13 +278,13 @@ TEST(DecodeImage, Signalling) {
         {"TX code 154", 0, 0x01, 154, 0, kKept},
     };
     for (const Case& c : cases) {
-        ClearImage();
-        ChannelByte(2, 0) = 0xA0;
-        ChannelByte(2, 3) = static_cast<uint8_t>(c.byte3);
-        ChannelByte(2, 4) = static_cast<uint8_t>(c.byte4);
-        ChannelByte(2, 7) = static_cast<uint8_t>(c.byte7);
+        EepromImage image{};
+        ChannelByte(image, 2, 0) = 0xA0;
+        ChannelByte(image, 2, 3) = static_cast<uint8_t>(c.byte3);
+        ChannelByte(image, 2, 4) = static_cast<uint8_t>(c.byte4);
+        ChannelByte(image, 2, 7) = static_cast<uint8_t>(c.byte7);
         CWQ500Doc doc = MarkedDocument();
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[2];
         EXPECT_EQ(ch.m_nRxOpt, c.rxOpt) << c.what;
         EXPECT_EQ(ch.m_nTxOpt, c.txOpt) << c.what;
@@ -305,13 +305,13 @@ TEST(DecodeImage, TonesAndCodesAlsoBecomeTheLastOnesTaken) {
         {49, 51, 254.1, 67.0, 254.1, 23, 25, 25},
     };
     for (const Case& c : cases) {
-        ClearImage();
-        ChannelByte(15, 1) = 1;
-        ChannelByte(15, 3) = static_cast<uint8_t>(c.rxCode);
-        ChannelByte(15, 4) = 1;
-        ChannelByte(15, 7) = static_cast<uint8_t>(c.txCode);
+        EepromImage image{};
+        ChannelByte(image, 15, 1) = 1;
+        ChannelByte(image, 15, 3) = static_cast<uint8_t>(c.rxCode);
+        ChannelByte(image, 15, 4) = 1;
+        ChannelByte(image, 15, 7) = static_cast<uint8_t>(c.txCode);
         CWQ500Doc doc = NewDocument(0);
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[15];
         EXPECT_EQ(ch.m_dRxCtcss, c.rxCtcss) << c.rxCode;
         EXPECT_EQ(ch.m_dTxCtcss, c.txCtcss) << c.txCode;
@@ -354,14 +354,14 @@ TEST(DecodeImage, TwoToneBlock) {
          134260},
     };
     for (const Case& c : cases) {
-        ClearImage();
-        ChannelByte(11, 1) = 1;
-        ChannelByte(11, 3) = static_cast<uint8_t>(c.code);
-        ChannelByte(11, 4) = 1;
+        EepromImage image{};
+        ChannelByte(image, 11, 1) = 1;
+        ChannelByte(image, 11, 3) = static_cast<uint8_t>(c.code);
+        ChannelByte(image, 11, 4) = 1;
         for (int k = 0; k < 10; ++k)
-            g_abImage[TwoToneBase(11) + k] = static_cast<uint8_t>(c.block[k]);
+            image[TwoToneBase(11) + k] = static_cast<uint8_t>(c.block[k]);
         CWQ500Doc doc = MarkedDocument();
-        DecodeImage(doc);
+        DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[11];
         EXPECT_EQ(ch.m_nRxOpt, 3) << c.what;
         EXPECT_EQ(ch.m_nToneGroup, c.code - 154) << c.what;
@@ -373,12 +373,12 @@ TEST(DecodeImage, TwoToneBlock) {
 }
 
 TEST(DecodeImage, PassThroughBlock) {
-    ClearImage();
+    EepromImage image{};
     for (int i = 0; i < 32; ++i)
-        g_abImage[416 + i] = static_cast<uint8_t>(0xE0 + i);
+        image[416 + i] = static_cast<uint8_t>(0xE0 + i);
     CWQ500Doc doc = MarkedDocument();
     doc.m_anPassThru[2][12] = 77;
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(doc.m_anPassThru[k][g], 0xE0 + 4 * g + k) << g << "," << k;

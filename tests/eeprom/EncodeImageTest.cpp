@@ -13,19 +13,17 @@ using namespace ImageLayout;
 TEST(EncodeImage, NewWq540GivesTheDefaultsImage) {
     CWQ500Doc doc = NewDocument(1);
     ASSERT_EQ(doc.m_nPllIc, 1);
-    std::memset(g_abReadImage, 0xAA, sizeof g_abReadImage);
-    EncodeImage(doc);
+    const EepromImage image = EncodeImage(doc);
 
     const std::vector<int> options = {0x00, 0,    0,    0,    0x4D, 9, 0,  18,  0, 0,  0,
                                       7,    0x23, 0x1D, 35,   29,   2, 0,  5,   0, 10, 0,
                                       7,    0,    0x11, 0x0F, 6,    6, 10, 166, 5, 1};
-    EXPECT_EQ(ImageBytes(0, 32), options);
-    EXPECT_EQ(ImageBytes(176, 9),
+    EXPECT_EQ(ImageBytes(image, 0, 32), options);
+    EXPECT_EQ(ImageBytes(image, 176, 9),
               (std::vector<int>{0x20, 0x09, 0x39, 0x20, 0x40, 0x64, 0x20, 0x00, 0x00}));
-    EXPECT_EQ(ImageBytes(32, 144), std::vector<int>(144, 0)) << "channel blocks";
-    EXPECT_EQ(ImageBytes(185, 263), std::vector<int>(263, 0)) << "reserved, two tone, pass-through";
-    EXPECT_EQ(std::vector<int>(g_abReadImage, g_abReadImage + kImageSize),
-              std::vector<int>(kImageSize, 0));
+    EXPECT_EQ(ImageBytes(image, 32, 144), std::vector<int>(144, 0)) << "channel blocks";
+    EXPECT_EQ(ImageBytes(image, 185, 263), std::vector<int>(263, 0))
+        << "reserved, two tone, pass-through";
 }
 
 TEST(EncodeImage, SynthesizerWords) {
@@ -43,8 +41,8 @@ TEST(EncodeImage, SynthesizerWords) {
         SCOPED_TRACE(c.model);
         CWQ500Doc doc = NewDocument(c.model);
         Program(doc, 0, c.mhz, c.mhz, 1);
-        EncodeImage(doc);
-        EXPECT_EQ(ChannelBlock(0), c.block);
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(ChannelBlock(image, 0), c.block);
     }
 }
 
@@ -59,8 +57,8 @@ TEST(EncodeImage, DividerIsRoundedToSixDecimalsBeforeItsIntegerPart) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(0);
         Program(doc, 0, 150, c.txMhz, 1);
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[ChannelBase(0) + 6], c.swallow) << c.txMhz;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[ChannelBase(0) + 6], c.swallow) << c.txMhz;
     }
 }
 
@@ -83,11 +81,13 @@ TEST(EncodeImage, TwoToneExample) {
         ch.m_dToneADur = 300;
         ch.m_dToneBFreq = 1500;
         ch.m_dToneBDur = 500;
-        EncodeImage(doc);
-        EXPECT_EQ(TwoToneBlock(4), c.block);
-        EXPECT_EQ(ImageBytes(192 + 2 * 4, 2), (std::vector<int>{181, 169})) << "Tone A window";
-        EXPECT_EQ(ImageBytes(224 + 2 * 4, 2), (std::vector<int>{193, 180})) << "Tone B window";
-        EXPECT_EQ(g_abImage[ChannelBase(4) + 3], 154 + c.group);
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(TwoToneBlock(image, 4), c.block);
+        EXPECT_EQ(ImageBytes(image, 192 + 2 * 4, 2), (std::vector<int>{181, 169}))
+            << "Tone A window";
+        EXPECT_EQ(ImageBytes(image, 224 + 2 * 4, 2), (std::vector<int>{193, 180}))
+            << "Tone B window";
+        EXPECT_EQ(image[ChannelBase(4) + 3], 154 + c.group);
     }
 }
 
@@ -104,9 +104,9 @@ TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
         ch.m_nRxOpt = 3;
         ch.m_nToneGroup = c.group;
         ch.m_dToneAFreq = ch.m_dToneBFreq = c.hz;
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
-        EXPECT_EQ(g_abImage[TwoToneBase(0) + 9] >> 7, c.flag) << c.hz << " group " << c.group;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
+        EXPECT_EQ(image[TwoToneBase(0) + 9] >> 7, c.flag) << c.hz << " group " << c.group;
     }
 }
 
@@ -126,10 +126,11 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
         ch.m_dToneADur = 300;
         ch.m_dToneBFreq = 1500;
         ch.m_dToneBDur = 500;
-        EncodeImage(doc);
-        EXPECT_EQ(TwoToneBlock(2), (std::vector<int>{0, 0, 126, 0, 0xD5, 0x14, 0xE0, 0, 0, 0x08}))
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(TwoToneBlock(image, 2),
+                  (std::vector<int>{0, 0, 126, 0, 0xD5, 0x14, 0xE0, 0, 0, 0x08}))
             << hz;
-        EXPECT_EQ(ImageBytes(192 + 2 * 2, 2), (std::vector<int>{0, 0})) << hz;
+        EXPECT_EQ(ImageBytes(image, 192 + 2 * 2, 2), (std::vector<int>{0, 0})) << hz;
     }
 }
 
@@ -140,10 +141,10 @@ TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
     ch.m_nToneGroup = 0;
     ch.m_dToneAFreq = 1000;
     ch.m_dToneADur = 300;
-    EncodeImage(doc);
-    EXPECT_EQ(ChannelBlock(7), std::vector<int>(9, 0));
-    EXPECT_EQ(ImageBytes(TwoToneBase(7), 4), (std::vector<int>{0x88, 0x13, 0x7E, 0x00}));
-    EXPECT_EQ(ImageBytes(192 + 2 * 7, 2), (std::vector<int>{181, 169}));
+    const EepromImage image = EncodeImage(doc);
+    EXPECT_EQ(ChannelBlock(image, 7), std::vector<int>(9, 0));
+    EXPECT_EQ(ImageBytes(image, TwoToneBase(7), 4), (std::vector<int>{0x88, 0x13, 0x7E, 0x00}));
+    EXPECT_EQ(ImageBytes(image, 192 + 2 * 7, 2), (std::vector<int>{181, 169}));
 }
 
 TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
@@ -152,9 +153,10 @@ TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
         CChannel& ch = Program(doc, 0, 460, 460, 1);
         ch.m_nRxOpt = 3;
         ch.m_nToneGroup = group;
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[ChannelBase(0) + 3], kBadToneGroupCode) << group;
-        EXPECT_EQ(ImageBytes(192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0)) << group;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[ChannelBase(0) + 3], kBadToneGroupCode) << group;
+        EXPECT_EQ(ImageBytes(image, 192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0))
+            << group;
     }
 }
 
@@ -182,8 +184,8 @@ TEST(EncodeImage, SignallingCodes) {
         ch.m_nTxOpt = c.txOpt;
         ch.m_dRxCtcss = ch.m_dTxCtcss = c.ctcss;
         ch.m_nRxDcs = ch.m_nTxDcs = c.dcs;
-        EncodeImage(doc);
-        const uint8_t* block = g_abImage + ChannelBase(1);
+        const EepromImage image = EncodeImage(doc);
+        const uint8_t* block = image.data() + ChannelBase(1);
         EXPECT_EQ(block[3], c.rxCode) << c.what;
         EXPECT_EQ(block[4] & 0xC0, c.rxFlags) << c.what;
         EXPECT_EQ(block[7], c.txCode) << c.what;
@@ -195,11 +197,11 @@ TEST(EncodeImage, ChannelWithTransmitButNoReceiveFrequencyIsEmptyButScanned) {
     CChannel& ch = Program(doc, 9, 0, 460, 1);
     ch.m_bScan = 1;
     ch.m_nTxOpt = 1;
-    EncodeImage(doc);
-    EXPECT_EQ(ChannelBlock(9), std::vector<int>(9, 0));
-    EXPECT_EQ(ImageBytes(8, 3), (std::vector<int>{0, 0, 0})) << "presence maps, byte 10";
-    EXPECT_EQ(g_abImage[0] & 1, 1);
-    EXPECT_EQ(ImageBytes(2, 2), (std::vector<int>{0x00, 0x02}));
+    const EepromImage image = EncodeImage(doc);
+    EXPECT_EQ(ChannelBlock(image, 9), std::vector<int>(9, 0));
+    EXPECT_EQ(ImageBytes(image, 8, 3), (std::vector<int>{0, 0, 0})) << "presence maps, byte 10";
+    EXPECT_EQ(image[0] & 1, 1);
+    EXPECT_EQ(ImageBytes(image, 2, 2), (std::vector<int>{0x00, 0x02}));
 }
 
 TEST(EncodeImage, FirstAndLastProgrammedChannel) {
@@ -215,9 +217,9 @@ TEST(EncodeImage, FirstAndLastProgrammedChannel) {
         CWQ500Doc doc = NewDocument(0);
         for (int i : c.programmed)
             Program(doc, i, 150, 150, 1);
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[10], c.byte10) << testing::PrintToString(c.programmed);
-        EXPECT_EQ(ImageBytes(8, 2), c.presence) << testing::PrintToString(c.programmed);
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[10], c.byte10) << testing::PrintToString(c.programmed);
+        EXPECT_EQ(ImageBytes(image, 8, 2), c.presence) << testing::PrintToString(c.programmed);
     }
 }
 
@@ -333,8 +335,8 @@ TEST(EncodeImage, OptionBytes) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(1);
         c.set(doc);
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[c.address], c.value) << c.what;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[c.address], c.value) << c.what;
     }
 }
 
@@ -343,8 +345,8 @@ TEST(EncodeImage, ScanFlagsOfEveryChannelCount) {
     Program(doc, 0, 150, 150, 1).m_bScan = 1;
     doc.m_Channel[8].m_bScan = 64; // empty, any non-zero value
     doc.m_Channel[15].m_bScan = -1;
-    EncodeImage(doc);
-    EXPECT_EQ(ImageBytes(0, 4), (std::vector<int>{0x01, 0, 0x01, 0x81}));
+    const EepromImage image = EncodeImage(doc);
+    EXPECT_EQ(ImageBytes(image, 0, 4), (std::vector<int>{0x01, 0, 0x01, 0x81}));
 }
 
 TEST(EncodeImage, ModelBits) {
@@ -369,12 +371,12 @@ TEST(EncodeImage, ModelBits) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(c.model);
         doc.m_bBaseBlockOn = c.baseBlockOn;
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[4] & 0x04, c.byte4Uhf) << c.model;
-        EXPECT_EQ(g_abImage[178] & 0x08, c.byte178Uhf) << c.model;
-        EXPECT_EQ(g_abImage[181], c.byte181) << c.model << (c.baseBlockOn ? " base block" : "");
-        EXPECT_EQ(g_abImage[182], c.byte182) << c.model;
-        EXPECT_EQ(g_abImage[183], c.byte183) << c.model;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[4] & 0x04, c.byte4Uhf) << c.model;
+        EXPECT_EQ(image[178] & 0x08, c.byte178Uhf) << c.model;
+        EXPECT_EQ(image[181], c.byte181) << c.model << (c.baseBlockOn ? " base block" : "");
+        EXPECT_EQ(image[182], c.byte182) << c.model;
+        EXPECT_EQ(image[183], c.byte183) << c.model;
     }
 }
 
@@ -392,8 +394,8 @@ TEST(EncodeImage, StepCodeNarrowAndPower) {
         CChannel& ch = Program(doc, 3, 150, 150, c.step);
         ch.m_bWide = c.wide;
         ch.m_bPowerHigh = c.powerHigh;
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[ChannelBase(3)] >> 4, c.byte0Top)
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[ChannelBase(3)] >> 4, c.byte0Top)
             << "model " << c.model << " step " << c.step;
     }
 }
@@ -411,8 +413,8 @@ TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(c.model);
         Program(doc, 0, c.txMhz, c.txMhz, 1);
-        EncodeImage(doc);
-        const int byte4 = g_abImage[ChannelBase(0) + 4];
+        const EepromImage image = EncodeImage(doc);
+        const int byte4 = image[ChannelBase(0) + 4];
         const int segment = c.model >= 4 ? (byte4 >> 3) & 7 : (byte4 >> 4) & 3;
         EXPECT_EQ(segment, c.segment) << "model " << c.model << " " << c.txMhz;
     }
@@ -422,9 +424,9 @@ TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
     // 487 MHz at 2.5 kHz: n 194800, B 3043 = 0xBE3; segment 7 in bits 5..3.
     CWQ500Doc doc = NewDocument(5);
     Program(doc, 0, 487, 487, 3);
-    EncodeImage(doc);
-    EXPECT_EQ(g_abImage[ChannelBase(0) + 4], (7 << 3) | 0xB);
-    EXPECT_EQ(g_abImage[ChannelBase(0) + 5], 0xE3);
+    const EepromImage image = EncodeImage(doc);
+    EXPECT_EQ(image[ChannelBase(0) + 4], (7 << 3) | 0xB);
+    EXPECT_EQ(image[ChannelBase(0) + 5], 0xE3);
 }
 
 TEST(EncodeImage, CheckByte) {
@@ -437,16 +439,16 @@ TEST(EncodeImage, CheckByte) {
     CChannel& zero = Program(doc, 5, -45.1, 150, 3);
     zero.m_bWide = 1;
     zero.m_nRxOpt = 1;
-    EncodeImage(doc);
+    const EepromImage image = EncodeImage(doc);
     for (int i = 0; i < 3; ++i) {
-        const std::vector<int> block = ChannelBlock(i);
+        const std::vector<int> block = ChannelBlock(image, i);
         int sum = 0;
         for (int k = 0; k < 8; ++k)
             sum += block[k];
         EXPECT_EQ(block[8], 255 - sum % 256) << "channel " << i;
         EXPECT_EQ((block[8] + sum) % 256, 255);
     }
-    const std::vector<int> block = ChannelBlock(5);
+    const std::vector<int> block = ChannelBlock(image, 5);
     EXPECT_EQ(std::vector<int>(block.begin(), block.begin() + 3), (std::vector<int>{0, 0, 0}));
     EXPECT_NE(block[3], 0);
     EXPECT_EQ(block[8], 0);
@@ -459,7 +461,7 @@ TEST(EncodeImage, ModeOtherThanDumbBecomesAuto) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(1);
         doc.m_nMode = c.before;
-        EncodeImage(doc);
+        SettleModemMode(doc);
         EXPECT_EQ(doc.m_nMode, c.after) << c.before;
     }
 }
@@ -469,10 +471,10 @@ TEST(EncodeImage, PassThroughBlock) {
     for (int k = 0; k < 4; ++k)
         for (int g = 0; g < 16; ++g)
             doc.m_anPassThru[k][g] = 16 * g + k + 0x100; // wider than a byte: masked
-    EncodeImage(doc);
+    const EepromImage image = EncodeImage(doc);
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(g_abImage[416 + 4 * g + k], 16 * g + k) << g << "," << k;
+            EXPECT_EQ(image[416 + 4 * g + k], 16 * g + k) << g << "," << k;
 }
 
 TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
@@ -492,8 +494,8 @@ TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
         doc.m_nTxTimeOut = doc.m_nGpsCycle = doc.m_nScanDelay = 2147483647;
         doc.m_nHangOnTime = doc.m_nPowerSaveOff = doc.m_nGpsDelay = -2147483647 - 1;
         doc.m_bHangOn = doc.m_bPowerSave = 1;
-        EncodeImage(doc);
-        EXPECT_EQ(g_abImage[12], 0x23) << f;
-        EXPECT_EQ(g_abImage[180], 0x40) << f;
+        const EepromImage image = EncodeImage(doc);
+        EXPECT_EQ(image[12], 0x23) << f;
+        EXPECT_EQ(image[180], 0x40) << f;
     }
 }

@@ -6,7 +6,6 @@
 #include "eeprom/ImageLayout.h"
 #include "model/CWQ500Doc.h"
 
-#include <cstring>
 #include <vector>
 
 // The document after File>New with the model selected.
@@ -25,18 +24,14 @@ inline CChannel& Program(CWQ500Doc& doc, int channel, double rxMhz, double txMhz
     return ch;
 }
 
-inline std::vector<int> ImageBytes(int first, int count) {
-    return std::vector<int>(g_abImage + first, g_abImage + first + count);
+inline std::vector<int> ImageBytes(const EepromImage& image, int first, int count) {
+    return std::vector<int>(image.begin() + first, image.begin() + first + count);
 }
 
-inline std::vector<int> ChannelBlock(int channel) {
-    return ImageBytes(ImageLayout::ChannelBase(channel), ImageLayout::kChannelBlockSize);
+inline std::vector<int> ChannelBlock(const EepromImage& image, int channel) {
+    return ImageBytes(image, ImageLayout::ChannelBase(channel), ImageLayout::kChannelBlockSize);
 }
 
-inline std::vector<int> TwoToneBlock(int channel) {
-    return ImageBytes(ImageLayout::TwoToneBase(channel), ImageLayout::kTwoToneBlockSize);
-}
-
-inline void ClearImage() {
-    std::memset(g_abImage, 0, sizeof g_abImage);
+inline std::vector<int> TwoToneBlock(const EepromImage& image, int channel) {
+    return ImageBytes(image, ImageLayout::TwoToneBase(channel), ImageLayout::kTwoToneBlockSize);
 }

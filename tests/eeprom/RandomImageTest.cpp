@@ -13,12 +13,13 @@ TEST(RandomImages, DecodeThenEncode) {
     std::uniform_int_distribution<int> byte(0, 255);
     std::bernoulli_distribution sparse(0.7);
     CWQ500Doc doc = NewDocument(1);
+    EepromImage image{};
     for (int round = 0; round < 10000; ++round) {
         // Every other image mostly zeros, so empty blocks and zero counts occur often.
         const bool mostlyZero = round % 2 == 1;
-        for (uint8_t& b : g_abImage)
+        for (uint8_t& b : image)
             b = static_cast<uint8_t>(mostlyZero && sparse(random) ? 0 : byte(random));
-        DecodeImage(doc);
+        DecodeImage(image, doc);
 
         ASSERT_GE(doc.m_nModel, 0);
         ASSERT_LE(doc.m_nModel, 5);
@@ -30,7 +31,6 @@ TEST(RandomImages, DecodeThenEncode) {
             ASSERT_GE(ch.m_dToneADur, 100);
             ASSERT_GE(ch.m_dToneBDur, 100);
         }
-        EncodeImage(doc);
-        ASSERT_EQ(g_abImage[12], 0x23);
+        ASSERT_EQ(EncodeImage(doc)[12], 0x23);
     }
 }

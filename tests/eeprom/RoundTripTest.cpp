@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -166,9 +167,8 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
 }
 
 CWQ500Doc RoundTrip(CWQ500Doc doc) {
-    EncodeImage(doc);
     CWQ500Doc read = NewDocument(0);
-    DecodeImage(read);
+    DecodeImage(EncodeImage(doc), read);
     return read;
 }
 

@@ -552,13 +552,13 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
     ch2.m_nRxDcs = 23, ch2.m_dTxCtcss = 100.0, ch2.m_bWide = 1;
     CChannel& ch5 = set(5, 470.005, 470.005, 2, 3, 0);
     ch5.m_nToneGroup = 2, ch5.m_bScan = ch5.m_bPowerHigh = 1;
-    EncodeImage(expected);
+    const EepromImage encoded = EncodeImage(expected);
     for (int n = 0; n < CWQ500Doc::kChannels; ++n) {
         const int base = ImageLayout::ChannelBase(n);
         const std::vector<uint8_t> block(bytes.begin() + base,
                                          bytes.begin() + base + ImageLayout::kChannelBlockSize);
-        const std::vector<uint8_t> want(g_abImage + base,
-                                        g_abImage + base + ImageLayout::kChannelBlockSize);
+        const std::vector<uint8_t> want(encoded.begin() + base,
+                                        encoded.begin() + base + ImageLayout::kChannelBlockSize);
         EXPECT_EQ(block, want) << "channel " << n + 1;
     }
 }

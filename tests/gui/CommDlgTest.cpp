@@ -47,11 +47,21 @@ Bytes RadioImage() {
     doc.m_Channel[3].m_dRxFreq = 156.5;
     doc.m_Channel[3].m_dTxFreq = 157.25;
     doc.m_Channel[3].m_nStep = 2;
-    EncodeImage(doc);
-    Bytes image(g_abImage, g_abImage + kImageSize);
+    const EepromImage encoded = EncodeImage(doc);
+    Bytes image(encoded.begin(), encoded.end());
     for (int i = kWriteBlocks * kBlockSize; i < kImageSize; ++i)
         image[i] = static_cast<uint8_t>(0xC0 + i % 32);
     return image;
+}
+
+CCommDlg& Comm(QDialog& dialog) {
+    return static_cast<CCommDlg&>(dialog);
+}
+
+// The image the communication dialog works on.
+Bytes DialogImage(QDialog& dialog) {
+    const EepromImage& image = Comm(dialog).m_abImage;
+    return Bytes(image.begin(), image.end());
 }
 
 std::string CellText(CMSFlexGrid& grid, int row, int col) {
@@ -117,7 +127,7 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
         EXPECT_EQ(CellText(map, 28, 0), "1B");
         EXPECT_EQ(CellText(map, 0, 1), "0");
         EXPECT_EQ(CellText(map, 0, 16), "F");
-        image.assign(g_abImage, g_abImage + kImageSize);
+        image = DialogImage(dialog);
         for (int address : {0, 16, 183, 447}) {
             char cell[3];
             std::snprintf(cell, sizeof cell, "%02X", image[address]);
@@ -132,9 +142,8 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
     EXPECT_FALSE(View().m_Port.IsConnected());
     EXPECT_EQ(View().m_bPortOpen, 1);
-    CWQ500Doc copy = Doc();
-    EncodeImage(copy);
-    EXPECT_EQ(image, Bytes(g_abImage, g_abImage + kImageSize));
+    const EepromImage encoded = EncodeImage(Doc());
+    EXPECT_EQ(image, Bytes(encoded.begin(), encoded.end()));
 }
 
 // Scrolled down to 1B, the map keeps its heading row 0 ... F in view.
@@ -161,12 +170,14 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     Doc().m_Channel[2].m_dTxFreq = 455.5;
     Doc().m_Channel[2].m_nStep = 2;
     Bytes image;
+    int completed = 0;
     std::vector<std::string> mapBefore, mapAfter;
     RunCommunication([&](QDialog& dialog) {
         mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         Click(dialog, CommDlgId::Write);
         mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
-        image.assign(g_abImage, g_abImage + kImageSize);
+        image = DialogImage(dialog);
+        completed = Comm(dialog).Protocol().m_bWritten;
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
@@ -175,13 +186,13 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
     EXPECT_EQ(image[16], 2); // version 1.2
-    EXPECT_EQ(Doc().m_bWritten, 1);
+    EXPECT_EQ(completed, 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1 . 2");
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
     // The map and the document stay as they were; only the radio changed.
     EXPECT_EQ(mapAfter, mapBefore);
     EXPECT_EQ(Doc().m_Channel[2].m_dRxFreq, 455.5);
-    EXPECT_EQ(Doc().m_bRead, 0);
+    EXPECT_FALSE(View().m_bReadDone);
 
     const Bytes radio = RadioEeprom();
     ASSERT_EQ(radio.size(), size_t(kImageSize));
@@ -196,8 +207,10 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     StartWithRadio({}, radio);
     ASSERT_EQ(Doc().m_nModel, 1);
     std::string mapCell;
+    Bytes image;
     RunCommunication([&](QDialog& dialog) {
         Click(dialog, CommDlgId::Read);
+        image = DialogImage(dialog);
         mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 28, 16);
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
@@ -206,13 +219,13 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
-    EXPECT_EQ(Bytes(g_abImage, g_abImage + kImageSize), radio);
+    EXPECT_EQ(image, radio);
     char last[3];
     std::snprintf(last, sizeof last, "%02X", radio[447]);
     EXPECT_EQ(mapCell, last);
 
     EXPECT_EQ(Doc().m_nModel, 2);
-    EXPECT_EQ(Doc().m_bRead, 0);
+    EXPECT_FALSE(View().m_bReadDone);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
               "VHF 148 - 174 Mhz");
@@ -245,23 +258,28 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     const FailureCase& c = GetParam();
     const Bytes radio = RadioImage();
     StartWithRadio(c.options, radio);
-    Bytes imageBefore;
+    Bytes imageBefore, imageAfter;
+    int written = -1, quiet = -1;
     RunCommunication([&](QDialog& dialog) {
-        imageBefore.assign(g_abImage, g_abImage + kImageSize);
+        imageBefore = DialogImage(dialog);
         Click(dialog, c.button);
+        imageAfter = DialogImage(dialog);
+        written = Comm(dialog).Protocol().m_bWritten;
+        quiet = Comm(dialog).Protocol().m_bQuiet;
         Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, c.message}));
     // A write may have set byte 16 by the radio's version; nothing else changes.
-    imageBefore[16] = g_abImage[16];
-    EXPECT_EQ(Bytes(g_abImage, g_abImage + kImageSize), imageBefore);
+    imageBefore[16] = imageAfter[16];
+    EXPECT_EQ(imageAfter, imageBefore);
     EXPECT_EQ(Doc().m_nModel, 1);
-    EXPECT_EQ(Doc().m_bWritten, 0);
-    EXPECT_EQ(Doc().m_bQuiet, 0);
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(quiet, 0);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
     Bytes radioAfter = radio;
-    std::copy(g_abImage, g_abImage + c.blocksKept * kBlockSize, radioAfter.begin());
+    std::copy(imageAfter.begin(), imageAfter.begin() + c.blocksKept * kBlockSize,
+              radioAfter.begin());
     EXPECT_EQ(RadioEeprom(), radioAfter);
 }
 
@@ -394,7 +412,7 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
         EditCell("3c");
         DoubleClickCell(map, 182 / 16 + 1, 182 % 16 + 1);
         EXPECT_EQ(CellText(map, 182 / 16 + 1, 182 % 16 + 1), "3C");
-        EXPECT_EQ(g_abImage[182], 0x3C);
+        EXPECT_EQ(Comm(dialog).m_abImage[182], 0x3C);
         Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(Doc().m_abFactory[12], 0x3C);
@@ -409,17 +427,21 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
 
 TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     StartWithRadio();
-    RunCommunication([](QDialog& dialog) {
+    Bytes edited, reopened;
+    RunCommunication([&](QDialog& dialog) {
         CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         EditCell("ff");
         DoubleClickCell(map, 1, 1);
         EXPECT_EQ(CellText(map, 1, 1), "FF");
-        EXPECT_EQ(g_abImage[0], 0xFF);
+        EXPECT_EQ(Comm(dialog).m_abImage[0], 0xFF);
+        edited = DialogImage(dialog);
         Click(dialog, CommDlgId::Close);
     });
-    const Bytes edited(g_abImage, g_abImage + kImageSize);
-    RunCommunication([](QDialog& dialog) { Click(dialog, CommDlgId::Close); });
-    EXPECT_NE(g_abImage[0], 0xFF);
+    RunCommunication([&](QDialog& dialog) {
+        reopened = DialogImage(dialog);
+        Click(dialog, CommDlgId::Close);
+    });
+    EXPECT_NE(reopened[0], 0xFF);
     EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
 }
 

@@ -466,7 +466,7 @@ TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
     for (const auto& [field, value] : fields)
         EXPECT_EQ(saved.*field, value);
 
-    EncodeImage(saved);
+    const EepromImage encoded = EncodeImage(saved);
     const ImageExpectation image[] = {
         {0, 7, 1, 1, "busy port check"},
         {0, 6, 1, 1, "hang-on"},
@@ -492,6 +492,6 @@ TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
         {181, 1, 1, 0, "squelch disabled"},
     };
     for (const ImageExpectation& e : image)
-        EXPECT_EQ((g_abImage[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value) << e.what;
+        EXPECT_EQ((encoded[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value) << e.what;
 }
 } // namespace

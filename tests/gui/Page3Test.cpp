@@ -700,10 +700,12 @@ protected:
         Frame().Action(Cmd::FileSave)->trigger();
         ASSERT_TRUE(saved.OnOpenDocument(m_scratch.File("modem.dat")));
     }
-    static void ExpectImage(const std::vector<ImageExpectation>& expectations) {
+    // The image of the saved document holds the expected fields.
+    static void ExpectImage(const CWQ500Doc& saved,
+                            const std::vector<ImageExpectation>& expectations) {
+        const EepromImage encoded = EncodeImage(saved);
         for (const ImageExpectation& e : expectations)
-            EXPECT_EQ((g_abImage[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value)
-                << e.what;
+            EXPECT_EQ((encoded[e.address] >> e.lowBit) & ((1u << e.width) - 1u), e.value) << e.what;
     }
     ScratchDir m_scratch;
 };
@@ -746,27 +748,26 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
     for (const auto& [field, value] : fields)
         EXPECT_EQ(saved.*field, value);
 
-    EncodeImage(saved);
-    ExpectImage({
-        {19, 7, 1, 0, "GMSK"},
-        {19, 6, 1, 1, "TX forcing"},
-        {19, 5, 1, 0, "Dumb Mode"},
-        {19, 4, 1, 1, "modem on"},
-        {19, 0, 4, 5, "FFSK baud code 1 * 4 + 1"},
-        {20, 0, 8, 50, "TX ON delay / 2"},
-        {21, 0, 8, 7, "TX OFF delay / 2"},
-        {22, 0, 8, 32, "RX ON delay / 2"},
-        {176, 0, 4, 4, "base block 128 bytes"},
-        {176, 4, 4, 5, "preamble position"},
-        {177, 0, 4, 12, "wait for busy position"},
-        {177, 4, 2, 1, "start-bit errors position"},
-        {177, 6, 1, 0, "AFSK"},
-        {178, 0, 2, 2, "flow control"},
-        {178, 2, 1, 1, "initialising data for HT"},
-        {178, 4, 4, 7, "TX delay 1 position"},
-        {179, 5, 3, 2, "TX delay 2 position"},
-        {181, 7, 1, 1, "base block on"},
-    });
+    ExpectImage(saved, {
+                           {19, 7, 1, 0, "GMSK"},
+                           {19, 6, 1, 1, "TX forcing"},
+                           {19, 5, 1, 0, "Dumb Mode"},
+                           {19, 4, 1, 1, "modem on"},
+                           {19, 0, 4, 5, "FFSK baud code 1 * 4 + 1"},
+                           {20, 0, 8, 50, "TX ON delay / 2"},
+                           {21, 0, 8, 7, "TX OFF delay / 2"},
+                           {22, 0, 8, 32, "RX ON delay / 2"},
+                           {176, 0, 4, 4, "base block 128 bytes"},
+                           {176, 4, 4, 5, "preamble position"},
+                           {177, 0, 4, 12, "wait for busy position"},
+                           {177, 4, 2, 1, "start-bit errors position"},
+                           {177, 6, 1, 0, "AFSK"},
+                           {178, 0, 2, 2, "flow control"},
+                           {178, 2, 1, 1, "initialising data for HT"},
+                           {178, 4, 4, 7, "TX delay 1 position"},
+                           {179, 5, 3, 2, "TX delay 2 position"},
+                           {181, 7, 1, 1, "base block on"},
+                       });
 }
 
 struct TypeTripCase {
@@ -827,8 +828,7 @@ TEST_P(Page3TypeTripTest, TypeAndModeReachTheImage) {
     CWQ500Doc saved;
     SaveAndReload(saved);
     EXPECT_EQ(saved.m_bModem, 1);
-    EncodeImage(saved);
-    ExpectImage(c.image);
+    ExpectImage(saved, c.image);
 }
 INSTANTIATE_TEST_SUITE_P(Types, Page3TypeTripTest, ::testing::ValuesIn(kTypeTripCases),
                          [](const ::testing::TestParamInfo<TypeTripCase>& info) {

@@ -7,6 +7,7 @@
 // document as they were, a failed write leaves the radio with the blocks it
 // acknowledged, and a fresh radio afterwards works. The console ends every
 // command on a dead or noisy line too.
+#include "ProtocolTestRecorder.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
@@ -50,16 +51,15 @@ CWQ500Doc ProgramDocument() {
     return doc;
 }
 
-// What the radio holds at first: the image of a VHF configuration. Uses
-// g_abImage on the way.
+// What the radio holds at first: the image of a VHF configuration.
 std::vector<uint8_t> RadioImage() {
     CWQ500Doc doc;
     doc.m_nModel = 2;
     doc.SetDefaults();
     doc.m_Channel[0].m_dRxFreq = 151.25;
     doc.m_Channel[0].m_dTxFreq = 151.25;
-    EncodeImage(doc);
-    return std::vector<uint8_t>(g_abImage, g_abImage + kImageSize);
+    const EepromImage image = EncodeImage(doc);
+    return std::vector<uint8_t>(image.begin(), image.end());
 }
 
 class FaultLineTest : public ::testing::Test {
@@ -69,8 +69,8 @@ protected:
         m_radioImage = RadioImage();
         WriteBytes(m_eeprom, m_radioImage);
         m_doc = ProgramDocument();
-        EncodeImage(m_doc);
-        m_image.assign(g_abImage, g_abImage + kImageSize);
+        m_abImage = EncodeImage(m_doc);
+        m_image.assign(m_abImage.begin(), m_abImage.end());
     }
     void TearDown() override { m_port.Close(); }
 
@@ -88,12 +88,14 @@ protected:
     std::vector<std::string> PressButton(Press press) {
         MessageRecorder messages;
         CCommPortLink link(m_port);
-        IProtocolObserver observer;
+        CProtocolRecorder observer;
         CProgrammingProtocol protocol(m_doc, m_portOpen, link, observer);
         if (press == Press::Write)
-            protocol.OnWrite();
+            protocol.OnWrite(m_abImage);
         else
-            protocol.OnRead();
+            protocol.OnRead(m_abImage);
+        m_bWritten = protocol.m_bWritten;
+        m_bRead = protocol.m_bRead;
         return messages.texts;
     }
 
@@ -105,33 +107,33 @@ protected:
         m_sim.Stop();
         Connect({});
         m_doc = ProgramDocument();
-        EncodeImage(m_doc);
-        m_image.assign(g_abImage, g_abImage + kImageSize);
+        m_abImage = EncodeImage(m_doc);
+        m_image.assign(m_abImage.begin(), m_abImage.end());
         EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
         EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Complete!"});
         m_sim.Stop();
         const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
         ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
-        EXPECT_TRUE(
-            std::equal(eeprom.begin(), eeprom.begin() + kWriteBlocks * kBlockSize, g_abImage));
+        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + kWriteBlocks * kBlockSize,
+                               m_abImage.data()));
     }
 
     // The image and the document are as before a failed read.
     void ExpectReadLeftNothingChanged() {
-        EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), g_abImage));
+        EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), m_abImage.data()));
         EXPECT_EQ(m_doc.m_nModel, 3);
         EXPECT_EQ(m_doc.m_Channel[0].m_dRxFreq, 450.125);
-        EXPECT_EQ(m_doc.m_bRead, 0);
+        EXPECT_EQ(m_bRead, 0);
     }
 
-    // The radio's EEPROM holds the written blocks before `blocks` (g_abImage
+    // The radio's EEPROM holds the written blocks before `blocks` (m_abImage
     // as the write sent it, version byte included) and its old bytes after.
     void ExpectRadioHoldsFirstBlocks(int blocks) {
         const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
         const std::vector<uint8_t>& before = m_radioImage;
         ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
         const long written = blocks * kBlockSize;
-        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + written, g_abImage));
+        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + written, m_abImage.data()));
         EXPECT_TRUE(std::equal(eeprom.begin() + written, eeprom.end(), before.begin() + written));
     }
 
@@ -140,7 +142,10 @@ protected:
     CSimulatorHarness m_sim;
     CCommPort m_port;
     CWQ500Doc m_doc;
-    std::vector<uint8_t> m_image;
+    std::vector<uint8_t> m_image; // the image as encoded
+    EepromImage m_abImage{};      // the image the presses work on
+    int32_t m_bWritten = 0;       // the last press's outcome
+    int32_t m_bRead = 0;
     std::vector<uint8_t> m_radioImage;
     int32_t m_portOpen = 1;
 };
@@ -148,7 +153,7 @@ protected:
 TEST_F(FaultLineTest, HangUpInTheMiddleOfAWriteFailsAndKeepsTheAcknowledgedBlocks) {
     Connect({"--hang-up-after", "10"});
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Fail!"});
-    EXPECT_EQ(m_doc.m_bWritten, 0);
+    EXPECT_EQ(m_bWritten, 0);
     EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }, kSeenWithin));
     ExpectRadioHoldsFirstBlocks(11);
     ExpectReceiveThreadEndsAndAFreshRadioWorks();
@@ -264,13 +269,14 @@ TEST_P(BabblingRadioTest, EndsWithOneOfItsMessagesAndNothingHalfDone) {
             const long start = block * kBlockSize;
             const bool old = std::equal(eeprom.begin() + start, eeprom.begin() + start + kBlockSize,
                                         m_radioImage.begin() + start);
-            const bool written = block < kWriteBlocks &&
-                                 std::equal(eeprom.begin() + start,
-                                            eeprom.begin() + start + kBlockSize, g_abImage + start);
+            const bool written =
+                block < kWriteBlocks &&
+                std::equal(eeprom.begin() + start, eeprom.begin() + start + kBlockSize,
+                           m_abImage.data() + start);
             EXPECT_TRUE(old || written);
         }
     } else if (messages[0] == "Read Complete!") {
-        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), g_abImage));
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_abImage.data()));
     } else {
         ExpectReadLeftNothingChanged();
     }
@@ -312,7 +318,7 @@ TEST_P(NoisyRadioTest, EndsWithItsMessageAndLosesNothing) {
     if (radio.press == Press::Write) {
         ExpectRadioHoldsFirstBlocks(radio.blocksKept);
     } else if (message == "Read Complete!") {
-        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), g_abImage));
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_abImage.data()));
         EXPECT_EQ(m_doc.m_nModel, 2);
     } else {
         ExpectReadLeftNothingChanged();

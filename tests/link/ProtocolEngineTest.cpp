@@ -44,10 +44,9 @@ class ProtocolEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int i = 0; i < kImageSize; ++i) {
-            g_abImage[i] = static_cast<uint8_t>(i * 7 + 1);
-            g_abReadImage[i] = 0;
+            m_image[i] = static_cast<uint8_t>(i * 7 + 1);
         }
-        std::copy(g_abImage, g_abImage + kImageSize, m_abImageBefore);
+        std::copy(m_image.data(), m_image.data() + kImageSize, m_abImageBefore);
         link.onWrite = [this] { progressAtWrite.push_back(observer.progress); };
     }
 
@@ -85,6 +84,7 @@ protected:
     std::vector<int> progressAtWrite; // the progress bar at each write
     MessageRecorder messages;
     CProgrammingProtocol engine{doc, portOpen, link, observer};
+    EepromImage m_image{};
     uint8_t m_abImageBefore[kImageSize];
 };
 
@@ -104,20 +104,20 @@ class WriteHandshakeTest : public ProtocolEngineTest,
 TEST_P(WriteHandshakeTest, ReplyDecidesVersionAndByte16) {
     const WriteHandshakeCase& c = GetParam();
     ScriptWrite(c.reply);
-    engine.OnWrite();
+    engine.OnWrite(m_image);
 
     EXPECT_EQ(messages.texts, c.messages);
     EXPECT_EQ(observer.versionText, c.version);
     const std::vector<Bytes> sendings = Sendings(link.Written());
     if (c.byte16 < 0) {
         EXPECT_TRUE(sendings.empty());
-        EXPECT_EQ(doc.m_bWritten, 0);
+        EXPECT_EQ(engine.m_bWritten, 0);
         return;
     }
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
     EXPECT_EQ(sendings[1][kBlockDataOffset + 0], c.byte16);
-    EXPECT_EQ(g_abImage[kVersionByteIndex], c.byte16);
-    EXPECT_EQ(doc.m_bWritten, 1);
+    EXPECT_EQ(m_image[kVersionByteIndex], c.byte16);
+    EXPECT_EQ(engine.m_bWritten, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
     ScriptWrite({0x12, 0x34});
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     ASSERT_FALSE(observer.statuses.empty());
     EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
     EXPECT_EQ(link.Written(), Bytes(kWriteHandshake, kWriteHandshake + kHandshakeSize));
@@ -158,8 +158,8 @@ TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
 
 TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
     portOpen = 0;
-    engine.OnWrite();
-    engine.OnRead();
+    engine.OnWrite(m_image);
+    engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Port Error!", "Port Error!"}));
     EXPECT_TRUE(link.Written().empty());
     EXPECT_TRUE(observer.progressVisible); // shown and empty, as the failure leaves it
@@ -171,11 +171,11 @@ TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
 
 TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     ScriptWrite({0xAA, 0xAA, 0x12});
-    engine.OnWrite();
+    engine.OnWrite(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
-    EXPECT_EQ(doc.m_bWritten, 1);
-    EXPECT_EQ(doc.m_bQuiet, 0);
+    EXPECT_EQ(engine.m_bWritten, 1);
+    EXPECT_EQ(engine.m_bQuiet, 0);
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
     Bytes expectedImage(m_abImageBefore, m_abImageBefore + kImageSize);
@@ -187,7 +187,7 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     }
     EXPECT_EQ(link.Written().size(), kHandshakeSize + kWriteBlocks * kWrittenBlockSize);
     // The map is unchanged but for byte 16.
-    EXPECT_TRUE(std::equal(g_abImage, g_abImage + kImageSize, expectedImage.begin()));
+    EXPECT_TRUE(std::equal(m_image.data(), m_image.data() + kImageSize, expectedImage.begin()));
     EXPECT_EQ(observer.statuses.back(), "Select Write / Read button");
     EXPECT_EQ(observer.progress, 0);
     EXPECT_FALSE(observer.progressVisible);
@@ -195,7 +195,7 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
 
 TEST_F(ProtocolEngineTest, WriteSleepsAddUpToTheProtocolMinimum) {
     ScriptWrite({0xAA, 0x11});
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     // 100 ms after the handshake; 50 ms inside and 100 ms after each block.
     EXPECT_EQ(std::accumulate(link.sleeps.begin(), link.sleeps.end(), 0), 4000);
     EXPECT_EQ(link.sleeps.front(), kHandshakeSleepMs);
@@ -203,7 +203,7 @@ TEST_F(ProtocolEngineTest, WriteSleepsAddUpToTheProtocolMinimum) {
 
 TEST_F(ProtocolEngineTest, ProgressStandsAt399AfterBlock24AndIsFullBeforeBlock25) {
     ScriptWrite({0xAA, 0x11});
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     // Writes: the handshake, then header, data, checksum and trailer per block.
     const size_t block25Header = 1 + 25 * 4;
     const size_t block24Header = 1 + 24 * 4;
@@ -217,7 +217,7 @@ TEST_F(ProtocolEngineTest, ProgressStandsAt399AfterBlock24AndIsFullBeforeBlock25
 
 TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
     ScriptWrite({0xAA, 0x11}, std::vector<Bytes>(kWriteBlocks, Bytes{kBlockRepeat}));
-    engine.OnWrite();
+    engine.OnWrite(m_image);
 
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), 4u);
@@ -225,8 +225,8 @@ TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
         EXPECT_EQ(sending[4], 0x00); // block 0 every time
     }
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
-    EXPECT_EQ(doc.m_bWritten, 0);
-    EXPECT_EQ(doc.m_bQuiet, 0); // carried to the handler, which cleared it
+    EXPECT_EQ(engine.m_bWritten, 0);
+    EXPECT_EQ(engine.m_bQuiet, 0); // carried to the handler, which cleared it
     EXPECT_FALSE(observer.progressVisible);
 }
 
@@ -245,7 +245,7 @@ TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
     std::vector<Bytes> replies(3, Bytes{kBlockAck});
     replies.insert(replies.end(), c.repliesToBlock3.begin(), c.repliesToBlock3.end());
     ScriptWrite({0xAA, 0x11}, replies);
-    engine.OnWrite();
+    engine.OnWrite(m_image);
 
     const std::vector<Bytes> sendings = Sendings(link.Written());
     const size_t ofBlock3 =
@@ -255,7 +255,7 @@ TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
     EXPECT_EQ(ofBlock3, c.sendingsOfBlock3);
     EXPECT_EQ(messages.texts,
               (std::vector<std::string>{c.completes ? "Write Complete!" : "Write Fail!"}));
-    EXPECT_EQ(doc.m_bWritten, c.completes ? 1 : 0);
+    EXPECT_EQ(engine.m_bWritten, c.completes ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProtocolEngineTest, RadioFallingSilentIsNeverAcknowledgedOnOldBytes) {
     ScriptWrite({0xAA, 0x11});
     link.replies.resize(3); // the radio answers the handshake and two blocks, then nothing
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     EXPECT_EQ(Sendings(link.Written()).size(), 3u);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
 }
@@ -284,13 +284,13 @@ TEST_F(ProtocolEngineTest, RadioFallingSilentIsNeverAcknowledgedOnOldBytes) {
 TEST_F(ProtocolEngineTest, WriteAfterAFailedWriteCanComplete) {
     ScriptWrite({0xAA, 0x11}, {{0x42}});
     link.replies.resize(2);
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     ASSERT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
 
     ScriptWrite({0xAA, 0x11});
-    engine.OnWrite();
+    engine.OnWrite(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!", "Write Complete!"}));
-    EXPECT_EQ(doc.m_bWritten, 1);
+    EXPECT_EQ(engine.m_bWritten, 1);
 }
 
 // --- reading ---------------------------------------------------------------
@@ -305,18 +305,18 @@ protected:
         m_abRadio[4] = 0x4D; // bit 0 set: PLL IC entry 0
     }
     bool ImageIs(const uint8_t* expected) const {
-        return std::equal(g_abImage, g_abImage + kImageSize, expected);
+        return std::equal(m_image.data(), m_image.data() + kImageSize, expected);
     }
     uint8_t m_abRadio[kImageSize];
 };
 
 TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     ScriptRead({0xAA, 0x11}, m_abRadio);
-    engine.OnRead();
+    engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
     EXPECT_TRUE(ImageIs(m_abRadio)); // bytes 416 to 447 included
-    EXPECT_EQ(doc.m_bRead, 1);
+    EXPECT_EQ(engine.m_bRead, 1);
     EXPECT_EQ(observer.versionText, "1.1");
     EXPECT_EQ(observer.radioVersion, 0x11);
     EXPECT_EQ(observer.pllEntries, (std::vector<int>{0}));
@@ -337,8 +337,9 @@ TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
 
     // The document is what the decoder makes of the radio's image.
     CWQ500Doc expected;
-    std::copy(m_abRadio, m_abRadio + kImageSize, g_abImage);
-    DecodeImage(expected);
+    EepromImage radio;
+    std::copy(m_abRadio, m_abRadio + kImageSize, radio.begin());
+    DecodeImage(radio, expected);
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("read.dat")));
     ASSERT_TRUE(expected.OnSaveDocument(dir.File("expected.dat")));
@@ -359,7 +360,7 @@ class ReadHandshakeTest : public ProtocolReadTest,
 TEST_P(ReadHandshakeTest, ReplyDecidesVersionAndRead) {
     const ReadHandshakeCase& c = GetParam();
     ScriptRead(c.reply, m_abRadio);
-    engine.OnRead();
+    engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, c.messages);
     EXPECT_EQ(observer.versionText, c.version);
     EXPECT_EQ(ReadAnswers().size(), c.reads ? static_cast<size_t>(kReadBlocks) : 0u);
@@ -382,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProtocolReadTest, HandshakeWithoutAcceptanceLeavesTheMessageLine) {
     ScriptRead({0x12, 0x34}, m_abRadio);
-    engine.OnRead();
+    engine.OnRead(m_image);
     EXPECT_TRUE(observer.statuses.empty());
 }
 
@@ -394,7 +395,7 @@ TEST_F(ProtocolReadTest, FourWrongChecksumsThenARightOneIsAccepted) {
     for (int block = 0; block < kReadBlocks; ++block) {
         link.replies.push_back(Frame(m_abRadio, block));
     }
-    engine.OnRead();
+    engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
     const std::vector<Bytes> answers = ReadAnswers();
@@ -433,13 +434,13 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("before.dat")));
 
-    engine.OnRead();
+    engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message}));
     EXPECT_EQ(ReadAnswers().size(), static_cast<size_t>(c.block) + c.answersToBlock);
     EXPECT_TRUE(ImageIs(m_abImageBefore));
-    EXPECT_EQ(doc.m_bRead, 0);
-    EXPECT_EQ(doc.m_bQuiet, 0);
+    EXPECT_EQ(engine.m_bRead, 0);
+    EXPECT_EQ(engine.m_bQuiet, 0);
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
     EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
     EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "DocumentDecoded"), 0);
@@ -463,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProtocolReadTest, SilentRadioAfterGoodFramesEndsWithReadFail) {
     ScriptRead({0xAA, 0x11}, m_abRadio);
     link.replies.resize(1 + 6);
-    engine.OnRead();
+    engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Fail!"}));
     EXPECT_EQ(ReadAnswers().size(), 6u);
 }
@@ -475,7 +476,7 @@ TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
         frame.insert(frame.end(), {0x01, 0x02, 0xFF, 0x99, 0x14}); // 27 bytes in one take
         link.replies.push_back(frame);
     }
-    engine.OnRead();
+    engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
     EXPECT_TRUE(ImageIs(m_abRadio));
     EXPECT_TRUE(link.queue.empty());
@@ -484,7 +485,7 @@ TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
 TEST_F(ProtocolReadTest, PllIcEntryFollowsBit0OfByte4) {
     m_abRadio[4] = 0x4C;
     ScriptRead({0xAA, 0x11}, m_abRadio);
-    engine.OnRead();
+    engine.OnRead(m_image);
     EXPECT_EQ(observer.pllEntries, (std::vector<int>{1}));
 }
 

@@ -50,8 +50,8 @@ Bytes RadioEeprom() {
     FillDocument(doc);
     doc.m_Channel[1].m_dRxFreq = 151.25;
     doc.m_Channel[1].m_dTxFreq = 151.25;
-    EncodeImage(doc);
-    Bytes eeprom(g_abImage, g_abImage + kImageSize);
+    const EepromImage image = EncodeImage(doc);
+    Bytes eeprom(image.begin(), image.end());
     for (int i = kPassThruStart; i < kImageSize; ++i) {
         eeprom[i] = static_cast<uint8_t>(0xC0 + i % 32);
     }
@@ -70,8 +70,8 @@ protected:
         m_port.SetRts(true);
         m_port.SetDtr(false);
         FillDocument(m_doc);
-        EncodeImage(m_doc);
-        m_imageBefore.assign(g_abImage, g_abImage + kImageSize);
+        m_image = EncodeImage(m_doc);
+        m_imageBefore.assign(m_image.begin(), m_image.end());
     }
     void TearDown() override { m_port.Close(); }
 
@@ -92,6 +92,7 @@ protected:
     CProtocolRecorder m_observer;
     MessageRecorder m_messages;
     CProgrammingProtocol m_engine{m_doc, m_portOpen, m_link, m_observer};
+    EepromImage m_image{};
     Bytes m_radioBefore;
     Bytes m_imageBefore;
 };
@@ -112,11 +113,11 @@ class ProtocolPtyWriteTest : public ProtocolPtyTest,
 TEST_P(ProtocolPtyWriteTest, RadioHoldsImageBytes0To415AndKeepsItsPassThroughBlock) {
     const WriteVersionCase& c = GetParam();
     Connect({"--radio-version", c.version});
-    m_engine.OnWrite();
+    m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Write Complete!"}));
     EXPECT_EQ(m_observer.versionText, c.text);
-    EXPECT_EQ(m_doc.m_bWritten, 1);
+    EXPECT_EQ(m_engine.m_bWritten, 1);
     Bytes expected = m_imageBefore;
     expected[16] = c.byte16;
     const Bytes radio = RadioAfter();
@@ -126,7 +127,7 @@ TEST_P(ProtocolPtyWriteTest, RadioHoldsImageBytes0To415AndKeepsItsPassThroughBlo
     EXPECT_EQ(Bytes(radio.begin() + kPassThruStart, radio.end()),
               Bytes(m_radioBefore.begin() + kPassThruStart, m_radioBefore.end()));
     // The map is what it was, but for the version byte.
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), g_abImage));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m_image.data()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ProtocolPtyWriteTest,
@@ -138,18 +139,19 @@ INSTANTIATE_TEST_SUITE_P(Versions, ProtocolPtyWriteTest,
 
 TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
     Connect({"--radio-version", "12"});
-    m_engine.OnRead();
+    m_engine.OnRead(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Read Complete!"}));
     EXPECT_EQ(m_observer.versionText, "1.2");
-    EXPECT_EQ(m_doc.m_bRead, 1);
-    EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), g_abImage));
+    EXPECT_EQ(m_engine.m_bRead, 1);
+    EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), m_image.data()));
 
     // The document is the decoded radio image, pass-through block included.
     CWQ500Doc expected;
     FillDocument(expected);
-    std::copy(m_radioBefore.begin(), m_radioBefore.end(), g_abImage);
-    DecodeImage(expected);
+    EepromImage radio;
+    std::copy(m_radioBefore.begin(), m_radioBefore.end(), radio.begin());
+    DecodeImage(radio, expected);
     ASSERT_TRUE(m_doc.OnSaveDocument(m_dir.File("read.dat")));
     ASSERT_TRUE(expected.OnSaveDocument(m_dir.File("expected.dat")));
     EXPECT_EQ(ReadBytes(m_dir.File("read.dat")), ReadBytes(m_dir.File("expected.dat")));
@@ -177,29 +179,29 @@ TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
     const FaultCase& c = GetParam();
     Connect(c.options);
     if (c.write) {
-        m_engine.OnWrite();
+        m_engine.OnWrite(m_image);
     } else {
-        m_engine.OnRead();
+        m_engine.OnRead(m_image);
     }
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
-    EXPECT_EQ(m_doc.m_bQuiet, 0);
+    EXPECT_EQ(m_engine.m_bQuiet, 0);
     EXPECT_FALSE(m_observer.progressVisible && m_observer.progress != 0);
 
     const bool complete = c.message == "Write Complete!" || c.message == "Read Complete!";
     if (c.write) {
-        EXPECT_EQ(m_doc.m_bWritten, complete ? 1 : 0);
+        EXPECT_EQ(m_engine.m_bWritten, complete ? 1 : 0);
         // The radio keeps every block it acknowledged and nothing else.
         const Bytes radio = RadioAfter();
         ASSERT_EQ(radio.size(), static_cast<size_t>(kImageSize));
         const long written = c.radioBlocksWritten * kBlockSize;
-        Bytes expected(g_abImage, g_abImage + written);
+        Bytes expected(m_image.data(), m_image.data() + written);
         expected.insert(expected.end(), m_radioBefore.begin() + written, m_radioBefore.end());
         EXPECT_EQ(radio, expected);
         return;
     }
-    EXPECT_EQ(m_doc.m_bRead, complete ? 1 : 0);
+    EXPECT_EQ(m_engine.m_bRead, complete ? 1 : 0);
     const Bytes& image = complete ? m_radioBefore : m_imageBefore;
-    EXPECT_TRUE(std::equal(image.begin(), image.end(), g_abImage));
+    EXPECT_TRUE(std::equal(image.begin(), image.end(), m_image.data()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -255,18 +257,18 @@ TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) 
     const VerifyCase& c = GetParam();
     Connect(c.options);
     m_engine.m_bVerify = true;
-    m_engine.OnWrite();
+    m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
     ASSERT_EQ(m_messages.details.size(), 1u);
     EXPECT_NE(m_messages.details[0].find(c.detailPart), std::string::npos) << m_messages.details[0];
-    EXPECT_EQ(m_doc.m_bWritten, c.message == "Write Complete!" ? 1 : 0);
-    EXPECT_EQ(m_doc.m_bQuiet, 0);
+    EXPECT_EQ(m_engine.m_bWritten, c.message == "Write Complete!" ? 1 : 0);
+    EXPECT_EQ(m_engine.m_bQuiet, 0);
     // The read-back replaces neither the map nor the document.
-    EXPECT_EQ(m_doc.m_bRead, 0);
+    EXPECT_EQ(m_engine.m_bRead, 0);
     Bytes expected = m_imageBefore;
     expected[16] = 3;
-    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), g_abImage));
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m_image.begin()));
     // The progress bar ran through the read-back and is hidden after it.
     EXPECT_FALSE(m_observer.progressVisible);
 }

@@ -3,12 +3,17 @@
 #pragma once
 
 #include "link/ProgrammingProtocol.h"
+#include "model/Messages.h"
 
 #include <string>
 #include <vector>
 
+// Messages go to the message sink, where the tests' MessageRecorder takes them.
 class CProtocolRecorder : public IProtocolObserver {
 public:
+    void Message(const std::string& text, const std::string& detail) override {
+        ShowMessage(text, MsgButtons::Ok, detail);
+    }
     void SetStatusText(const std::string& text) override { statuses.push_back(text); }
     void SetProgressPos(int position) override {
         progress = position;

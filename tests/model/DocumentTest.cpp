@@ -87,7 +87,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         {&D::m_bNewFlag, 0},         {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
         {&D::m_bFFSK, 0},            {&D::m_bBusyPortCheck, 0},   {&D::m_bBusyLockout, 0},
         {&D::m_bOutOfBand, 0},       {&D::m_bRequestRefused, 0},  {&D::m_nConsoleChannel, 0},
-        {&D::m_bQuiet, 0},           {&D::m_bGmskNoticeShown, 0}, {&D::m_bFfskNoticeShown, 0},
+        {&D::m_bGmskNoticeShown, 0}, {&D::m_bFfskNoticeShown, 0},
         {&D::m_bAFSK, 0},            {&D::m_bBell202, 0},         {&D::m_nHangOnTime, 180},
         {&D::m_nPowerSaveDelay, 4},  {&D::m_nPowerSaveOn, 200},   {&D::m_nPowerSaveOff, 50},
         {&D::m_nScanSpeed, 100},     {&D::m_nScanDelay, 3},       {&D::m_nTxTimeOut, 0},
@@ -101,7 +101,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         {&D::m_bTxToneGen, 0},       {&D::m_nBaseBlock, 0},       {&D::m_nPreamble, 2},
         {&D::m_nWaitBusy, 9},        {&D::m_nSizeOpt, 2},         {&D::m_nFlowControl, 1},
         {&D::m_nTxDelay1, 3},        {&D::m_bInitDataForHT, 0},   {&D::m_bSquelch, 1},
-        {&D::m_bBaseBlockOn, 0},     {&D::m_bWritten, 0},         {&D::m_bRead, 0},
+        {&D::m_bBaseBlockOn, 0},
     };
     int32_t D::*const kKept[] = {
         &D::m_nBaudS,         &D::m_nBaudN,        &D::m_nSpare3,       &D::m_nConsoleScanCmd,

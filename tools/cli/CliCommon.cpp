@@ -180,7 +180,7 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
     return true;
 }
 
-bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]) {
+bool ReadImageFile(const std::string& path, EepromImage& image) {
     std::vector<uint8_t> bytes;
     const std::string exactly = ", an image has exactly " + std::to_string(kImageSize);
     struct stat st {};
@@ -192,7 +192,7 @@ bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]) {
         return false;
     if (bytes.size() != kImageSize)
         return RefuseInput(path, kImageWhat, Bytes(bytes.size()) + exactly);
-    std::copy(bytes.begin(), bytes.end(), image);
+    std::copy(bytes.begin(), bytes.end(), image.begin());
     return true;
 }
 

@@ -111,7 +111,7 @@ int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc = nu
 
 // Reads an EEPROM image file ("-": standard input), which must hold exactly
 // kImageSize bytes.
-bool ReadImageFile(const std::string& path, uint8_t (&image)[kImageSize]);
+bool ReadImageFile(const std::string& path, EepromImage& image);
 
 // Reads a whole input file, or standard input for "-". An input larger than
 // most bytes is refused with "PATH is not WHAT" and its size; one that cannot

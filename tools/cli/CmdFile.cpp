@@ -26,24 +26,23 @@ int CmdImage(const ParsedArgs& parsed) {
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status;
-    EncodeImage(doc);
-    return WriteOutputFile(parsed.Value("-o"), g_abImage, kImageSize) ? kExitOk : kExitFailure;
+    const EepromImage image = EncodeImage(doc);
+    return WriteOutputFile(parsed.Value("-o"), image.data(), kImageSize) ? kExitOk : kExitFailure;
 }
 
 int CmdDecode(const ParsedArgs& parsed) {
-    uint8_t image[kImageSize];
+    EepromImage image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
     CWQ500Doc doc;
     MakeStartupDocument(doc);
-    std::memcpy(g_abImage, image, kImageSize);
-    DecodeImage(doc);
+    DecodeImage(image, doc);
     return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
 }
 
 namespace {
 // {"rows": [{"address": 0, "bytes": [..16 numbers..]}, ...]}: the 28 rows of the map.
-std::string MapJson(const uint8_t (&image)[kImageSize]) {
+std::string MapJson(const EepromImage& image) {
     CJsonWriter json;
     json.BeginObject();
     json.Key("rows");
@@ -65,7 +64,7 @@ std::string MapJson(const uint8_t (&image)[kImageSize]) {
 } // namespace
 
 int CmdMap(const ParsedArgs& parsed) {
-    uint8_t image[kImageSize];
+    EepromImage image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
     const std::string text = parsed.Has("--json") ? MapJson(image) : FormatMapText(image);

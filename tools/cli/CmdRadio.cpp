@@ -32,6 +32,11 @@ public:
     CTerminalObserver() : m_bBar(isatty(STDERR_FILENO) != 0) {}
     ~CTerminalObserver() override { EndBar(); }
 
+    void Message(const std::string& text, const std::string& detail) override {
+        EndBar();
+        ShowMessage(text, MsgButtons::Ok, detail);
+    }
+
     void SetProgressPos(int position) override {
         if (!m_bBar) {
             return;
@@ -79,10 +84,10 @@ constexpr int kMostRepeats = 100000;
 
 // Opens the port as the dialog does and runs one press of WRITE (after the
 // power-cycle request) or READ on it; false when the port did not open or
-// the user did not confirm. Whether the transfer succeeded is in the
-// document's m_bWritten / m_bRead.
-bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool yes,
-                  bool verify = false) {
+// the user did not confirm. completed: whether the transfer completed; a
+// completed read leaves the radio's image in image and the document.
+bool PressOnRadio(CWQ500Doc& doc, EepromImage& image, const std::string& portName, Press press,
+                  bool yes, bool& completed, bool verify = false) {
     CCommPort port;
     CCommPortLink portLink(port);
     CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
@@ -97,10 +102,11 @@ bool PressOnRadio(CWQ500Doc& doc, const std::string& portName, Press press, bool
     CProgrammingProtocol protocol(doc, portOpen, link, observer);
     protocol.m_bVerify = verify;
     if (press == Press::Write) {
-        protocol.OnWrite();
+        protocol.OnWrite(image);
     } else {
-        protocol.OnRead();
+        protocol.OnRead(image);
     }
+    completed = (press == Press::Write ? protocol.m_bWritten : protocol.m_bRead) != 0;
     return true;
 }
 
@@ -151,15 +157,15 @@ int CmdWrite(const ParsedArgs& parsed) {
     if (!LoadForImage(doc, parsed.positional[0], pllIc)) {
         return kExitFailure;
     }
-    EncodeImage(doc);
+    EepromImage image = EncodeImage(doc);
 
     for (int press = 0; press < repeat; ++press) {
-        doc.m_bWritten = 0;
-        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Write, parsed.Has("--yes"),
-                          parsed.Has("--verify"))) {
+        bool written = false;
+        if (!PressOnRadio(doc, image, parsed.Value("--port"), Press::Write, parsed.Has("--yes"),
+                          written, parsed.Has("--verify"))) {
             return kExitFailure;
         }
-        if (!doc.m_bWritten) {
+        if (!written) {
             std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
             return kExitFailure;
         }
@@ -176,21 +182,22 @@ int CmdRead(const ParsedArgs& parsed) {
         EnableProgramTrace(parsed.Value("--trace"));
     CWQ500Doc doc;
     MakeStartupDocument(doc);
+    EepromImage image{};
     for (int press = 0; press < repeat; ++press) {
-        doc.m_bRead = 0;
-        if (!PressOnRadio(doc, parsed.Value("--port"), Press::Read, true)) {
+        bool read = false;
+        if (!PressOnRadio(doc, image, parsed.Value("--port"), Press::Read, true, read)) {
             return kExitFailure;
         }
-        if (!doc.m_bRead) {
+        if (!read) {
             std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
             return kExitFailure;
         }
-        KeepReadBackup(g_abReadImage, kImageSize, doc.m_nModel);
+        KeepReadBackup(image.data(), kImageSize, doc.m_nModel);
         // Both outputs or neither.
         COutputFiles outputs;
         if (parsed.Has("--image")) {
             outputs.WillWrite(parsed.Value("--image"));
-            if (!WriteOutputFile(parsed.Value("--image"), g_abImage, kImageSize)) {
+            if (!WriteOutputFile(parsed.Value("--image"), image.data(), kImageSize)) {
                 return kExitFailure;
             }
         }

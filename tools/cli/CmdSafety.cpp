@@ -22,7 +22,7 @@
 
 namespace {
 
-using Image = uint8_t[kImageSize];
+using Image = EepromImage;
 
 // ---- Comparing images ----
 
@@ -77,8 +77,7 @@ bool LoadAsImage(const std::string& path, Image& image) {
     CWQ500Doc doc;
     if (!LoadForImage(doc, path))
         return false;
-    EncodeImage(doc);
-    std::memcpy(image, g_abImage, kImageSize);
+    image = EncodeImage(doc);
     return true;
 }
 
@@ -88,6 +87,9 @@ bool LoadAsImage(const std::string& path, Image& image) {
 // (on stdout unless the result is one JSON document).
 class CCliObserver : public IProtocolObserver {
 public:
+    void Message(const std::string& text, const std::string& detail) override {
+        ShowMessage(text, MsgButtons::Ok, detail);
+    }
     void SetVersionText(const std::string& text) override {
         if (m_bPrintVersion)
             std::printf("radio version %s\n", text.c_str());
@@ -146,9 +148,8 @@ int CmdRestore(const ParsedArgs& parsed) {
     if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
         return kExitFailure;
     // The image goes out as it is kept; the write sets byte 16 for the radio's firmware.
-    std::memcpy(g_abImage, image, kImageSize);
-    session.Protocol().OnWrite();
-    return doc.m_bWritten ? kExitOk : kExitFailure;
+    session.Protocol().OnWrite(image);
+    return session.Protocol().m_bWritten ? kExitOk : kExitFailure;
 }
 
 int CmdVerify(const ParsedArgs& parsed) {
@@ -156,9 +157,7 @@ int CmdVerify(const ParsedArgs& parsed) {
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status == kExitUsage ? kExitUsage : kExitTrouble;
-    EncodeImage(doc);
-    Image expected;
-    std::memcpy(expected, g_abImage, kImageSize);
+    Image expected = EncodeImage(doc);
 
     CWQ500Doc radio;
     MakeStartupDocument(radio, pllIc);
@@ -167,15 +166,16 @@ int CmdVerify(const ParsedArgs& parsed) {
     session.PrintVersion(!parsed.Has("--json"));
     if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
         return kExitTrouble;
-    session.Protocol().OnRead();
-    if (!radio.m_bRead)
+    Image read{};
+    session.Protocol().OnRead(read);
+    if (!session.Protocol().m_bRead)
         return kExitTrouble;
-    KeepReadBackup(g_abReadImage, kImageSize, radio.m_nModel);
+    KeepReadBackup(read.data(), kImageSize, radio.m_nModel);
 
     // What a write of the file would have put into the radio: bytes 0 to 415,
     // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
-    expected[kVersionByteIndex] = session.RadioVersion() == kVersionWithByte16Three ? 3 : 2;
-    return ReportComparison(CompareImages(expected, g_abReadImage, kWriteBlocks * kBlockSize - 1),
+    expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(session.RadioVersion()));
+    return ReportComparison(CompareImages(expected, read, kWriteBlocks * kBlockSize - 1),
                             "the radio holds " + parsed.positional[0], parsed.Has("--json"),
                             session.RadioVersion());
 }
