@@ -4,7 +4,7 @@
 #include "eeprom/FieldMap.h"
 #include "model/NumberFormat.h"
 
-std::vector<ByteDifference> CompareImages(const uint8_t* expected, const uint8_t* actual,
+std::vector<ByteDifference> CompareImages(const EepromImage& expected, const EepromImage& actual,
                                           int last) {
     std::vector<ByteDifference> differences;
     for (int address = 0; address <= last; ++address) {

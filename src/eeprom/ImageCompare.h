@@ -3,6 +3,8 @@
 // fields whose bits differ: what a verify, a diff and a read-back report.
 #pragma once
 
+#include "eeprom/EepromImage.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +16,8 @@ struct ByteDifference {
 };
 
 // The bytes 0..last where expected and actual differ, in address order.
-std::vector<ByteDifference> CompareImages(const uint8_t* expected, const uint8_t* actual, int last);
+std::vector<ByteDifference> CompareImages(const EepromImage& expected, const EepromImage& actual,
+                                          int last);
 
 // The names of the fields whose bits differ between a and b at one address,
 // joined by ", "; "(bits no field holds)" when no field's bits differ.

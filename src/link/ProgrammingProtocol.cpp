@@ -189,8 +189,8 @@ void CProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
         return;
     }
     // written holds what went out, byte 16 set by the radio's version.
-    const std::vector<ByteDifference> differences = CompareImages(
-        written.data(), m_abReadImage.data(), kWriteBlocks * kBlockSize - 1);
+    const std::vector<ByteDifference> differences =
+        CompareImages(written, m_abReadImage, kWriteBlocks * kBlockSize - 1);
     if (differences.empty()) {
         return;
     }
