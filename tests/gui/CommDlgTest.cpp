@@ -11,10 +11,12 @@
 #include "Commands.h"
 #include "TestSupport.h"
 #include "app/CCommDlg.h"
+#include "app/DocumentTracker.h"
 #include "app/GuiRadioLink.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/Image.h"
+#include "model/ConfigFileBytes.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -443,6 +445,89 @@ TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     });
     EXPECT_NE(reopened[0], 0xFF);
     EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
+}
+
+// A read while the document is modified asks first; Cancel reads nothing,
+// Discard and Save (to the file it asks for) read.
+TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
+    const Bytes radio = RadioImage();
+    StartWithRadio({}, radio);
+    for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Save, MsgAnswer::Discard}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Frame().Action(Cmd::FileNew)->trigger(); // asks nothing: not modified
+        Doc().m_Channel[7].m_dRxFreq = 455.5;
+        const std::vector<uint8_t> edited = ConfigFileBytes(Doc());
+        const std::string saved = m_dir.File("before-read.dat");
+        std::remove(saved.c_str());
+        MessageBoxSeam::Reset();
+        MessageBoxSeam::SetNextAnswer(MsgAnswer::Ok); // the notice as the dialog opens
+        MessageBoxSeam::SetNextAnswer(answer);
+        if (answer == MsgAnswer::Save)
+            FileDialogSeam::SetNextAnswer(QString::fromStdString(saved));
+        RunCommunication([](QDialog& dialog) {
+            Click(dialog, CommDlgId::Read);
+            Click(dialog, CommDlgId::Close);
+        });
+        const bool read = answer != MsgAnswer::Cancel;
+        std::vector<std::string> shown{kTurnRadioOffAndOn, "Save changes to Untitled?"};
+        if (read)
+            shown.push_back("Read Complete!");
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(), shown);
+        EXPECT_EQ(Doc().m_nModel, read ? 2 : 1);
+        EXPECT_EQ(ConfigFileBytes(Doc()) == edited, !read);
+        if (answer == MsgAnswer::Save) {
+            EXPECT_EQ(ReadBytes(saved), edited);
+        }
+        // A read fills the document: it differs from any file.
+        EXPECT_TRUE(Frame().Tracker().IsModified());
+        if (read) {
+            MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+            Frame().Action(Cmd::FileNew)->trigger();
+        }
+    }
+}
+
+TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
+    const Bytes radio = RadioImage();
+    StartWithRadio({}, radio);
+    const std::vector<uint8_t> before = ConfigFileBytes(Doc());
+    RunCommunication([](QDialog& dialog) {
+        Click(dialog, CommDlgId::Read);
+        Click(dialog, CommDlgId::Close);
+    });
+    ASSERT_EQ(Doc().m_nModel, 2);
+    const std::vector<uint8_t> fromRadio = ConfigFileBytes(Doc());
+    EXPECT_EQ(Frame().Action(Cmd::EditUndo)->text(), "&Undo Read from radio\tCtrl+Z");
+    Frame().Action(Cmd::EditUndo)->trigger();
+    EXPECT_EQ(ConfigFileBytes(Doc()), before);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isHidden());
+    EXPECT_FALSE(Frame().Tracker().IsModified());
+    Frame().Action(Cmd::EditRedo)->trigger();
+    EXPECT_EQ(ConfigFileBytes(Doc()), fromRadio);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+    EXPECT_NE(CellText(View().Sheet()->Page1().GridWithPower(), 1, 1).find("150.0125"),
+              std::string::npos);
+}
+
+TEST_F(CommDlgTest, FailedReadLeavesTheDocumentAndItsMark) {
+    StartWithRadio({"--silent"});
+    Doc().m_Channel[7].m_dRxFreq = 455.5;
+    Frame().Tracker().CheckForChange();
+    const std::vector<uint8_t> edited = ConfigFileBytes(Doc());
+    const QString undoText = Frame().Action(Cmd::EditUndo)->text();
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Ok);
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+    RunCommunication([](QDialog& dialog) {
+        Click(dialog, CommDlgId::Read);
+        Click(dialog, CommDlgId::Close);
+    });
+    EXPECT_EQ(
+        MessageBoxSeam::ShownTexts(),
+        (std::vector<std::string>{kTurnRadioOffAndOn, "Save changes to Untitled?", kNoRadio}));
+    EXPECT_EQ(ConfigFileBytes(Doc()), edited);
+    EXPECT_TRUE(Frame().Tracker().IsModified());
+    EXPECT_EQ(Frame().Action(Cmd::EditUndo)->text(), undoText);
 }
 
 } // namespace

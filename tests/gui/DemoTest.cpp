@@ -7,6 +7,7 @@
 // are gone.
 #include "CommTemplate.h"
 #include "Commands.h"
+#include "TestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CWQ500App.h"
 #include "app/CWQ500View.h"
@@ -33,25 +34,6 @@ const std::string kTurnRadioOffAndOn =
     "You should turn off the radio, \n and then turn on the radio again";
 
 // Sets an environment variable for the life of the object, then puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (m_old)
-            setenv(m_name, m_old->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_old;
-};
-
 class DemoTest : public ::testing::Test {
 protected:
     void SetUp() override {

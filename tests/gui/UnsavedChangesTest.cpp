@@ -168,10 +168,11 @@ TEST_P(SaveChangesPromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
     EXPECT_EQ(MessageBoxSeam::ShownTexts().front(), "Save changes to Untitled?");
     EXPECT_EQ(MessageBoxSeam::ShownBoxes().front().buttons, MsgButtons::SaveDiscardCancel);
     EXPECT_EQ(c.command->wentOn(Frame()), c.answer != MsgAnswer::Cancel);
-    if (c.answer == MsgAnswer::Save)
+    if (c.answer == MsgAnswer::Save) {
         EXPECT_EQ(ReadBytes(m_savedPath), changed);
-    else
+    } else {
         EXPECT_FALSE(QFileInfo::exists(Q(m_savedPath)));
+    }
     if (c.answer == MsgAnswer::Cancel) {
         EXPECT_EQ(ConfigFileBytes(Doc()), changed);
         EXPECT_TRUE(Frame().Tracker().IsModified());

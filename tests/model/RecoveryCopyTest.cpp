@@ -122,30 +122,6 @@ TEST(RecoveryCopy, FailedWriteIsReported) {
     EXPECT_FALSE(copy.Exists());
 }
 
-namespace {
-// Sets an environment variable while it lives.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : m_name(name) {
-        const char* old = std::getenv(name);
-        m_had = old != nullptr;
-        m_old = old ? old : "";
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (m_had)
-            setenv(m_name, m_old.c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-
-private:
-    const char* m_name;
-    bool m_had;
-    std::string m_old;
-};
-} // namespace
-
 TEST(RecoveryCopy, StateFolderFollowsXdgStateHomeElseHome) {
     ScratchDir dir;
     ScopedEnv home("HOME", dir.File("home"));

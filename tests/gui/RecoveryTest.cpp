@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Recovery after a crash: a window of this test program, started as a child
+// process, is killed with SIGKILL while its document is modified; the next
+// start offers the copy it left and restores it byte for byte. Also: No
+// removes the copy, and two windows keep copies of their own.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "app/DocumentTracker.h"
+#include "editors/CMyPage1.h"
+#include "model/ConfigFileBytes.h"
+#include "model/RecoveryCopy.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+// What the parent tells the child: the state folder to keep its copy in, the
+// file to open, and where to put the document's bytes once its copy is written.
+constexpr const char* kStateVar = "TPQ_RECOVERY_STATE";
+constexpr const char* kFileVar = "TPQ_RECOVERY_FILE";
+constexpr const char* kReadyVar = "TPQ_RECOVERY_READY";
+constexpr int kWaitMs = 60000; // generous: a loaded machine starts the child slowly
+
+const std::string kTitleEnd = " - WQ500/600/600E Data Radio PC Programmer";
+
+class RecoveryTest : public GuiFixture {
+protected:
+    // A file whose name the copy records.
+    std::string SaveSiteFile() {
+        CWQ500Doc doc;
+        doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 450.0125;
+        doc.m_Channel[0].m_nStep = 1;
+        EXPECT_TRUE(doc.OnSaveDocument(m_site));
+        return m_site;
+    }
+    // Waits until the window has written its recovery copy.
+    static bool WaitForCopy(CMainFrame& frame) {
+        return QTest::qWaitFor([&] { return frame.Tracker().RecoveryCopy().Exists(); }, kWaitMs);
+    }
+
+    ScratchDir m_dir;
+    std::string m_site = m_dir.File("site.dat");
+};
+
+// A copy left by a process that is gone: written by a child that then ends.
+void LeaveCopyOfAGoneProcess(const CWQ500Doc& doc, const std::string& original) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        CRecoveryCopy copy;
+        _exit(copy.Write(doc, original) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+} // namespace
+
+// The child's part; it runs only when the parent starts it with the
+// variables above (and --gtest_also_run_disabled_tests).
+TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsToBeKilled) {
+    const char* state = std::getenv(kStateVar);
+    const char* file = std::getenv(kFileVar);
+    const char* ready = std::getenv(kReadyVar);
+    ASSERT_TRUE(state && file && ready);
+    setenv("XDG_STATE_HOME", state, 1);
+    Start({file});
+    ASSERT_TRUE(ActivateAndWait(Frame()));
+    // The user edits: another model, then a channel's SCAN flag.
+    View().m_cbModel->setFocus();
+    QTest::keyClick(View().m_cbModel, Qt::Key_Down);
+    QApplication::processEvents();
+    View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().ModelGrid());
+    Doc().m_Channel[5].m_dRxFreq = Doc().m_Channel[5].m_dTxFreq = 151.125;
+    View().Sheet()->Page1().ShowChannelRow(6);
+    DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, CMyPage1::ColScan);
+    QApplication::processEvents();
+    ASSERT_TRUE(Frame().Tracker().IsModified());
+    ASSERT_TRUE(WaitForCopy(Frame()));
+    const std::vector<uint8_t> bytes = ConfigFileBytes(Doc());
+    const std::string part = std::string(ready) + ".part";
+    WriteBytes(part, bytes);
+    ASSERT_EQ(std::rename(part.c_str(), ready), 0);
+    for (;;)
+        QTest::qWait(1000);
+}
+
+TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
+    const std::string site = SaveSiteFile();
+    const std::string ready = m_dir.File("ready");
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(kStateVar, QString::fromLocal8Bit(std::getenv("XDG_STATE_HOME")));
+    env.insert(kFileVar, QString::fromStdString(site));
+    env.insert(kReadyVar, QString::fromStdString(ready));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndWaitsToBeKilled",
+                 "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(child.waitForStarted(kWaitMs));
+    const bool written = QTest::qWaitFor(
+        [&] {
+            return QFileInfo::exists(QString::fromStdString(ready)) ||
+                   child.state() == QProcess::NotRunning;
+        },
+        kWaitMs);
+    ASSERT_TRUE(written && QFileInfo::exists(QString::fromStdString(ready)))
+        << "the child wrote no copy";
+    kill(static_cast<pid_t>(child.processId()), SIGKILL);
+    ASSERT_TRUE(child.waitForFinished(kWaitMs));
+    const std::vector<uint8_t> expected = ReadBytes(ready);
+    ASSERT_EQ(FindLeftoverCopies().size(), 1u);
+
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Yes);
+    Start();
+    const std::vector<std::string> texts = MessageBoxSeam::ShownTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    const std::string prefix = "Recover the unsaved changes of site.dat from ";
+    EXPECT_EQ(texts[0].substr(0, prefix.size()), prefix);
+    EXPECT_EQ(texts[0].size(), prefix.size() + 17); // "YYYY-MM-DD HH:MM?"
+    EXPECT_EQ(ConfigFileBytes(Doc()), expected);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), Doc().m_nModel);
+    EXPECT_EQ(Frame().windowTitle().toStdString(), "site.dat*" + kTitleEnd);
+    EXPECT_EQ(Frame().Tracker().Path().toStdString(), site);
+    // The leftover is taken over by this window's own copy.
+    EXPECT_TRUE(FindLeftoverCopies().empty());
+    EXPECT_TRUE(Frame().Tracker().RecoveryCopy().Exists());
+
+    Frame().Action(Cmd::FileSave)->trigger();
+    EXPECT_EQ(ReadBytes(site), expected);
+    EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+}
+
+TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {
+    CWQ500Doc doc;
+    doc.m_nModel = 5;
+    doc.SetDefaults();
+    LeaveCopyOfAGoneProcess(doc, "");
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::No);
+    Start();
+    ASSERT_EQ(MessageBoxSeam::ShownTexts().size(), 1u);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts()[0].substr(0, 40),
+              "Recover the unsaved changes of Untitled ");
+    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_FALSE(Frame().Tracker().IsModified());
+    EXPECT_TRUE(FindLeftoverCopies().empty());
+}
+
+TEST_F(RecoveryTest, CopyGoesWithSaveDiscardAndACleanExit) {
+    Start();
+    Doc().m_bGps = 1;
+    Frame().Tracker().CheckForChange();
+    ASSERT_TRUE(WaitForCopy(Frame()));
+    // Discard at a prompt removes it.
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+    Frame().Action(Cmd::FileNew)->trigger();
+    EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+
+    Doc().m_bGps = 1;
+    Frame().Tracker().CheckForChange();
+    ASSERT_TRUE(WaitForCopy(Frame()));
+    const std::string copy = Frame().Tracker().RecoveryCopy().CopyPath();
+    EXPECT_EQ(ReadBytes(copy), ConfigFileBytes(Doc()));
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(m_site));
+    Frame().Action(Cmd::FileSave)->trigger();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
+
+    Doc().m_bGps = 0;
+    Frame().Tracker().CheckForChange();
+    ASSERT_TRUE(WaitForCopy(Frame()));
+    MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+    Frame().close();
+    TearDown(); // the program ends
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
+}
+
+TEST_F(RecoveryTest, TwoWindowsKeepCopiesOfTheirOwn) {
+    Start();
+    CWQ500App second;
+    FrameServices services;
+    services.watchDevices = false;
+    services.listPorts = [](std::vector<std::string>&) { return true; };
+    ASSERT_TRUE(second.InitInstance({"tpq482e"}, services));
+    Doc().m_bGps = 1;
+    second.GetDocument().m_nHangOnTime = 500;
+    Frame().Tracker().CheckForChange();
+    second.GetMainFrame()->Tracker().CheckForChange();
+    ASSERT_TRUE(WaitForCopy(Frame()));
+    ASSERT_TRUE(WaitForCopy(*second.GetMainFrame()));
+    const std::string mine = Frame().Tracker().RecoveryCopy().CopyPath();
+    const std::string theirs = second.GetMainFrame()->Tracker().RecoveryCopy().CopyPath();
+    EXPECT_NE(mine, theirs);
+    EXPECT_EQ(ReadBytes(mine), ConfigFileBytes(Doc()));
+    EXPECT_EQ(ReadBytes(theirs), ConfigFileBytes(second.GetDocument()));
+}
