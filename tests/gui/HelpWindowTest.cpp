@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Help (32779, the toolbar's ? button, F1): the help file in the current
+// folder when it is there, else the built-in guide in the program's own
+// help window, with its pictures, a contents list and a find box.
+#include "GuiTestSupport.h"
+
+#include "Commands.h"
+#include "TestSupport.h"
+#include "app/HelpWindow.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+class HelpWindowTest : public GuiFixture {
+protected:
+    void SetUp() override {
+        GuiFixture::SetUp();
+        m_oldFolder = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(m_dir.Path()));
+        Start();
+        ASSERT_TRUE(ActivateAndWait(Frame()));
+    }
+    void TearDown() override {
+        GuiFixture::TearDown();
+        QDir::setCurrent(m_oldFolder);
+    }
+    CHelpWindow* Help() { return Frame().HelpWindow(); }
+    QTextBrowser* Text() { return Help()->findChild<QTextBrowser*>("help_text"); }
+
+    ScratchDir m_dir;
+    QString m_oldFolder;
+};
+
+// Receives what the program hands to the system's "open" action.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+} // namespace
+
+TEST_F(HelpWindowTest, F1ShowsTheBuiltInGuideWithItsPictures) {
+    EXPECT_EQ(Help(), nullptr);
+    QTest::keyClick(&Frame(), Qt::Key_F1);
+    ASSERT_NE(Help(), nullptr);
+    EXPECT_TRUE(Help()->isVisible());
+    const QStringList headings = Help()->Headings();
+    ASSERT_FALSE(headings.isEmpty());
+    EXPECT_EQ(headings.front(), "TPQ-482E user guide");
+    EXPECT_TRUE(headings.contains("The main window"));
+    EXPECT_GT(Text()->toPlainText().size(), 1000);
+    // A picture of the guide comes from the program's resources.
+    const QVariant picture = Text()->document()->resource(
+        QTextDocument::ImageResource, QUrl("qrc:/guide/screenshots/main-window.png"));
+    EXPECT_TRUE(picture.isValid());
+    EXPECT_FALSE(Text()
+                     ->loadResource(QTextDocument::ImageResource,
+                                    QUrl("qrc:/guide/screenshots/main-window.png"))
+                     .isNull());
+}
+
+TEST_F(HelpWindowTest, ContentsListAndFindBoxMoveThroughTheGuide) {
+    Frame().Action(Cmd::Help)->trigger();
+    const QStringList headings = Help()->Headings();
+    const int row = static_cast<int>(headings.indexOf("The main window"));
+    ASSERT_GE(row, 0);
+    Help()->findChild<QListWidget*>("help_contents")->setCurrentRow(row);
+    EXPECT_EQ(Text()->textCursor().block().text(), "The main window");
+
+    auto* find = Help()->findChild<QLineEdit*>("help_find");
+    auto* result = Help()->findChild<QLabel*>("help_find_result");
+    find->setText("squelch");
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_EQ(Text()->textCursor().selectedText().toLower(), "squelch");
+    const int first = Text()->textCursor().position();
+    QTest::keyClick(find, Qt::Key_Return);
+    EXPECT_NE(Text()->textCursor().position(), first);
+    EXPECT_TRUE(result->text().isEmpty());
+    EXPECT_FALSE(Help()->FindNext("no such words in the guide"));
+    EXPECT_EQ(result->text(), "Not found");
+}
+
+TEST_F(HelpWindowTest, TheToolbarsQuestionMarkIsHelp) {
+    auto* toolbar = Frame().findChild<QToolBar*>("toolbar_128");
+    ASSERT_TRUE(toolbar->actions().contains(Frame().Action(Cmd::Help)));
+    Frame().Action(Cmd::Help)->trigger();
+    ASSERT_NE(Help(), nullptr);
+    // A second Help brings the same window back.
+    Help()->close();
+    CHelpWindow* first = Help();
+    Frame().Action(Cmd::Help)->trigger();
+    EXPECT_EQ(Help(), first);
+    EXPECT_TRUE(Help()->isVisible());
+}
+
+TEST_F(HelpWindowTest, HelpFileInTheCurrentFolderIsOpenedFirst) {
+    ASSERT_TRUE(QDir().mkpath("help"));
+    WriteBytes(m_dir.File("help/TPQ-482E.chm"), {'I', 'T', 'S', 'F'});
+    OpenedUrls opened;
+    QDesktopServices::setUrlHandler("file", &opened, "Open");
+    Frame().Action(Cmd::Help)->trigger();
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(opened.urls.size(), 1);
+    EXPECT_EQ(opened.urls[0].toLocalFile().toStdString(), m_dir.File("help/TPQ-482E.chm"));
+    EXPECT_EQ(Help(), nullptr);
+}
+
+#include "HelpWindowTest.moc"
