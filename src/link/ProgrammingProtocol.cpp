@@ -168,6 +168,9 @@ void CProgrammingProtocol::OnWrite(EepromImage& image) {
         }
         Report(kMsgWriteComplete);
         m_bWritten = 1;
+    } else {
+        // Bytes without the radio's answer: left-overs, or a radio that did not answer.
+        Report(kMsgNoRadio);
     }
     SetStatus(kStatusSelect);
 }
@@ -267,6 +270,8 @@ void CProgrammingProtocol::OnRead(EepromImage& image) {
         return;
     }
     if (!answer.version) {
+        // Bytes without the radio's answer: left-overs, or a radio that did not answer.
+        Report(kMsgNoRadio);
         return;
     }
     SetStatus(kStatusReadData);

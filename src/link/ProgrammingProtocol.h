@@ -10,6 +10,7 @@
 #include "link/RadioLink.h"
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,7 @@ enum class TakeRule {
 // the capacity are taken out of the queue and dropped.
 class CReplyBuffer {
 public:
+    static constexpr int kEveryByte = std::numeric_limits<int>::max();
     explicit CReplyBuffer(int capacity) : m_nCapacity(capacity) {}
 
     // Returns the number of bytes taken (also those not stored).
@@ -102,9 +104,10 @@ public:
     int32_t m_bWritten = 0;       // a WRITE of this engine completed
     int32_t m_bRead = 0;          // a READ of this engine completed
 
-    // The reply to a handshake, and the reply to a written block or one
-    // received frame.
-    CReplyBuffer m_abReply{16};
+    // The reply to a handshake, every byte of the take: bytes an earlier
+    // exchange left in the receive queue may come before the radio's answer.
+    // Then the reply to a written block or one received frame.
+    CReplyBuffer m_abReply{CReplyBuffer::kEveryByte};
     CReplyBuffer m_abBlockReply{24};
     // Where a read collects the frames; it may hold a partial image after a
     // failed read, which nothing uses.

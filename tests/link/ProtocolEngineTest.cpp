@@ -134,18 +134,20 @@ INSTANTIATE_TEST_SUITE_P(
         WriteHandshakeCase{
             "AcceptanceBeforeRefusal", {0xAA, 0x11, 0x55}, "1 . 1", 3, {"Write Complete!"}},
         WriteHandshakeCase{"Silence", {}, "", -1, {kNoRadio}},
-        WriteHandshakeCase{"NeitherByte", {0x12, 0x34}, "", -1, {}},
-        WriteHandshakeCase{"OnlyZeroBytes", {0x00, 0x00}, "", -1, {}},
+        // A reply without the radio's answer ends with the no-radio message.
+        WriteHandshakeCase{"NeitherByte", {0x12, 0x34}, "", -1, {kNoRadio}},
+        WriteHandshakeCase{"OnlyZeroBytes", {0x00, 0x00}, "", -1, {kNoRadio}},
         // An 0xAA whose version byte is missing is passed over.
-        WriteHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", -1, {}},
-        WriteHandshakeCase{"DoubledAcceptanceLast", {0xAA, 0xAA}, "", -1, {}},
-        WriteHandshakeCase{"ZeroWhereVersionWas", {0xAA, 0x00, 0x11}, "", -1, {}},
-        // Only the first 16 bytes of a long reply are looked at.
-        WriteHandshakeCase{"AcceptanceBeyondBuffer",
+        WriteHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", -1, {kNoRadio}},
+        WriteHandshakeCase{"DoubledAcceptanceLast", {0xAA, 0xAA}, "", -1, {kNoRadio}},
+        WriteHandshakeCase{"ZeroWhereVersionWas", {0xAA, 0x00, 0x11}, "", -1, {kNoRadio}},
+        // Every byte of a long reply is looked at: bytes left in the queue
+        // before the radio's answer are passed over.
+        WriteHandshakeCase{"AcceptanceBeyondSixteenBytes",
                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 0xAA, 0x11},
-                           "",
-                           -1,
-                           {}}),
+                           "1 . 1",
+                           3,
+                           {"Write Complete!"}}),
     [](const ::testing::TestParamInfo<WriteHandshakeCase>& info) { return info.param.name; });
 
 TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
@@ -377,8 +379,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadHandshakeCase{"ZeroVersion", {0xAA, 0x00}, "0.0", true, {"Read Complete!"}},
         ReadHandshakeCase{"RefusalBeforeAcceptance", {0x55, 0xAA, 0x11}, "", false, {"Read Fail!"}},
         ReadHandshakeCase{"Silence", {}, "", false, {kNoRadio}},
-        ReadHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", false, {}},
-        ReadHandshakeCase{"NeitherByte", {0x12, 0x34}, "", false, {}}),
+        ReadHandshakeCase{"AcceptanceLast", {0x12, 0xAA}, "", false, {kNoRadio}},
+        ReadHandshakeCase{"NeitherByte", {0x12, 0x34}, "", false, {kNoRadio}},
+        // A frame left over from a failed read, then the radio's answer.
+        ReadHandshakeCase{"AcceptanceAfterALeftOverFrame",
+                          {0xFF, 0x99, 0x14, 0x00, 0x00, 1,  2,  3,  4,  5,    6,    7,
+                           8,    9,    10,   11,   12,   13, 14, 15, 16, 0x77, 0xAA, 0x11},
+                          "1.1",
+                          true,
+                          {"Read Complete!"}}),
     [](const ::testing::TestParamInfo<ReadHandshakeCase>& info) { return info.param.name; });
 
 TEST_F(ProtocolReadTest, HandshakeWithoutAcceptanceLeavesTheMessageLine) {

@@ -178,6 +178,10 @@ const std::vector<OptionRow>& OptionTable() {
          [](SimOptions& o, const std::string& v) {
              return ParseInt(v, 0, kWriteBlocks * kBlockSize - 1, o.storeWrongAt);
          }},
+        {"--faulty-transfers", true,
+         [](SimOptions& o, const std::string& v) {
+             return ParseInt(v, 0, 100000, o.faultyTransfers);
+         }},
         {"--late", true,
          [](SimOptions& o, const std::string& v) { return ParseInt(v, 0, 60000, o.lateMs); }},
         {"--babble", true, [](SimOptions& o, const std::string& v) { return ParseBabble(v, o); }},
@@ -217,6 +221,7 @@ const char* SimUsage() {
            "  --hang-up-after K     close the pty after block/frame K\n"
            "  --store-wrong ADDR    store the written byte at ADDR (0..415) inverted, yet\n"
            "                        acknowledge its block A1\n"
+           "  --faulty-transfers N  the block and frame faults in the first N transfers only\n"
            "  --late MS             send every answer MS milliseconds late\n"
            "  --babble MS[:N]       send N (4) random bytes every MS milliseconds besides the\n"
            "                        answers (a noisy line; a large N floods the program)\n";

@@ -52,9 +52,10 @@ struct SimOptions {
     int stopAfter = SimFault::kNone;    // silent for the rest of a transfer after block/frame k
     int hangUpAfter = SimFault::kNone;  // closes the pty after block/frame k
     int storeWrongAt = SimFault::kNone; // this image address is stored inverted, yet acknowledged
-    int lateMs = 0;                     // every answer this much later
-    int babbleMs = 0;                   // random bytes every babbleMs, apart from the answers
-    int babbleBytes = 4;                // how many each time
+    int faultyTransfers = SimFault::kNone; // faults only in the first N transfers (kNone: all)
+    int lateMs = 0;                        // every answer this much later
+    int babbleMs = 0;                      // random bytes every babbleMs, apart from the answers
+    int babbleBytes = 4;                   // how many each time
 };
 
 // Parses argv; on false, error tells what is wrong (or is "help" for --help,

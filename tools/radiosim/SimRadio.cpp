@@ -38,12 +38,15 @@ CSimRadio::CSimRadio(const SimOptions& options, const Eeprom& eeprom)
 }
 
 void CSimRadio::ResetFaults() {
-    m_nakBlock = m_options.nakBlock;
-    m_badAckBlock = m_options.badAckBlock;
-    m_badChecksumFrame = m_options.badChecksumFrame;
-    m_badHeaderFrame = m_options.badHeaderFrame;
-    m_garbageBlock = m_options.garbageBeforeBlockReply;
-    m_garbageFrame = m_options.garbageBeforeFrame;
+    const bool faulty =
+        m_options.faultyTransfers == SimFault::kNone || m_nTransfers <= m_options.faultyTransfers;
+    const SimFault healthy;
+    m_nakBlock = faulty ? m_options.nakBlock : healthy;
+    m_badAckBlock = faulty ? m_options.badAckBlock : healthy;
+    m_badChecksumFrame = faulty ? m_options.badChecksumFrame : healthy;
+    m_badHeaderFrame = faulty ? m_options.badHeaderFrame : healthy;
+    m_garbageBlock = faulty ? m_options.garbageBeforeBlockReply : healthy;
+    m_garbageFrame = faulty ? m_options.garbageBeforeFrame : healthy;
 }
 
 bool CSimRadio::Fire(SimFault& fault, int block) {
@@ -161,6 +164,7 @@ void CSimRadio::OnFrame(const uint8_t* frame, int64_t nowMs) {
 }
 
 void CSimRadio::OnHandshake(bool write, int64_t nowMs) {
+    ++m_nTransfers;
     ResetFaults();
     const int64_t due = nowMs + m_options.lateMs;
     if (m_options.refuseHandshakes) {

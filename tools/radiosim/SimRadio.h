@@ -73,6 +73,7 @@ private:
     // Per-transfer copies of the faults, so each counts afresh.
     SimFault m_nakBlock, m_badAckBlock, m_badChecksumFrame, m_badHeaderFrame;
     SimFault m_garbageBlock, m_garbageFrame;
+    int m_nTransfers = 0;                         // handshakes answered so far
     std::map<uint8_t, int> m_consoleSilentFrames; // unanswered frames left, by first byte
     int64_t m_nextBabbleMs = 0;                   // when --babble sends its next bytes
     std::mt19937 m_babble{482};                   // fixed seed: the same noise every run

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every exchange starts clean: a READ that fails on five wrong checksums
+// leaves the radio's last frame in the receive queue, where it stays across
+// presses, port openings and radios. The next press still finds the radio's
+// answer behind those bytes and completes. Against the radio simulator over
+// a pseudo-terminal, through the real port.
+#include "ProtocolTestRecorder.h"
+#include "SimulatorHarness.h"
+#include "TestSupport.h"
+#include "WaitFor.h"
+#include "eeprom/Image.h"
+#include "link/CCommPort.h"
+#include "link/ProgrammingProtocol.h"
+#include "link/ProtocolFrames.h"
+#include "model/CWQ500Doc.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <ostream>
+
+namespace {
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds kSeenWithin = 5000ms;
+
+// The first transfer gets frame 0 with a wrong checksum five times; every
+// later one is healthy.
+const std::vector<std::string> kFailFirstRead = {"--bad-checksum-frame", "0:5",
+                                                 "--faulty-transfers", "1"};
+
+// What the second press does after the failed READ.
+enum class Then {
+    ReadInTheSameDialog,
+    ReadAfterCloseAndReopen,
+    WriteInTheSameDialog,
+    ReadOnAFreshRadioAfterAHangUp,
+};
+
+struct LeftoverCase {
+    const char* name;
+    Then then;
+    std::string message;
+};
+
+void PrintTo(const LeftoverCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// The radio's EEPROM: a VHF configuration with one channel.
+std::vector<uint8_t> RadioEeprom() {
+    CWQ500Doc doc;
+    doc.m_nModel = 2;
+    doc.SetDefaults();
+    doc.m_Channel[0].m_dRxFreq = 151.25;
+    doc.m_Channel[0].m_dTxFreq = 151.25;
+    const EepromImage image = EncodeImage(doc);
+    return std::vector<uint8_t>(image.begin(), image.end());
+}
+
+class LeftoverBytesTest : public ::testing::TestWithParam<LeftoverCase> {
+protected:
+    void SetUp() override {
+        m_radio = RadioEeprom();
+        WriteBytes(m_eeprom, m_radio);
+        m_image = EncodeImage(m_doc);
+    }
+    void TearDown() override { m_port.Close(); }
+
+    void StartRadio(const std::vector<std::string>& options) {
+        ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
+        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        m_port.SetRts(true);
+        m_port.SetDtr(false);
+    }
+    // A new communication dialog: a new engine on the port.
+    void OpenDialog() {
+        m_engine = std::make_unique<CProgrammingProtocol>(m_doc, m_portOpen, m_link, m_observer);
+    }
+    std::vector<std::string> Press(void (CProgrammingProtocol::*button)(EepromImage&)) {
+        MessageRecorder messages;
+        ((*m_engine).*button)(m_image);
+        return messages.texts;
+    }
+
+    ScratchDir m_scratch;
+    std::string m_eeprom = m_scratch.File("eeprom.bin");
+    std::vector<uint8_t> m_radio;
+    CSimulatorHarness m_sim;
+    CCommPort m_port;
+    CCommPortLink m_link{m_port};
+    CProtocolRecorder m_observer;
+    CWQ500Doc m_doc;
+    EepromImage m_image{};
+    int32_t m_portOpen = 1;
+    std::unique_ptr<CProgrammingProtocol> m_engine;
+};
+
+TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
+    const LeftoverCase& c = GetParam();
+    StartRadio(kFailFirstRead);
+    OpenDialog();
+    ASSERT_EQ(Press(&CProgrammingProtocol::OnRead), std::vector<std::string>{"Read Fail"});
+    // The radio answers the fifth 58 C with its frame once more; nobody takes it.
+    ASSERT_TRUE(
+        WaitFor([&] { return m_port.m_QueueRead.GetCount() == kBlockFrameSize; }, kSeenWithin));
+
+    switch (c.then) {
+    case Then::ReadInTheSameDialog:
+    case Then::WriteInTheSameDialog:
+        break;
+    case Then::ReadAfterCloseAndReopen:
+        m_port.Close();
+        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        OpenDialog();
+        break;
+    case Then::ReadOnAFreshRadioAfterAHangUp:
+        m_sim.Stop();
+        ASSERT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
+        m_port.Close();
+        StartRadio({});
+        OpenDialog();
+        break;
+    }
+    ASSERT_EQ(m_port.m_QueueRead.GetCount(), kBlockFrameSize) << "the left-over frame is queued";
+
+    const bool write = c.then == Then::WriteInTheSameDialog;
+    EXPECT_EQ(Press(write ? &CProgrammingProtocol::OnWrite : &CProgrammingProtocol::OnRead),
+              std::vector<std::string>{c.message});
+    if (write) {
+        EXPECT_EQ(m_engine->m_bWritten, 1);
+        return;
+    }
+    EXPECT_EQ(m_engine->m_bRead, 1);
+    EXPECT_EQ(std::vector<uint8_t>(m_image.begin(), m_image.end()), m_radio);
+    EXPECT_EQ(m_doc.m_nModel, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Then, LeftoverBytesTest,
+    ::testing::Values(
+        LeftoverCase{"ReadInTheSameDialog", Then::ReadInTheSameDialog, "Read Complete!"},
+        LeftoverCase{"ReadAfterCloseAndReopen", Then::ReadAfterCloseAndReopen, "Read Complete!"},
+        LeftoverCase{"WriteInTheSameDialog", Then::WriteInTheSameDialog, "Write Complete!"},
+        LeftoverCase{"ReadOnAFreshRadioAfterAHangUp", Then::ReadOnAFreshRadioAfterAHangUp,
+                     "Read Complete!"}),
+    [](const ::testing::TestParamInfo<LeftoverCase>& info) { return info.param.name; });
+
+} // namespace
