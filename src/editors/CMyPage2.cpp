@@ -17,23 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-// The tick boxes and their exchanged values.
-struct BoxField {
-    int id;
-    int CMyPage2::*value;
-};
-const BoxField kBoxes[] = {
-    {SystemPageId::HangBeep, &CMyPage2::m_bHangBeep},
-    {SystemPageId::BusyLockout, &CMyPage2::m_bBusyLockout},
-    {SystemPageId::Gps, &CMyPage2::m_bGps},
-    {SystemPageId::HangOn, &CMyPage2::m_bHangOn},
-    {SystemPageId::MarkedIdle, &CMyPage2::m_bMarkedIdle},
-    {SystemPageId::PowerSave, &CMyPage2::m_bPowerSave},
-    {SystemPageId::Squelch, &CMyPage2::m_bSquelch},
-    {SystemPageId::TxToneGen, &CMyPage2::m_bTxToneGen},
-    {SystemPageId::TxDelay, &CMyPage2::m_bTxDelay},
-};
-
 // What an edit box does when it loses the focus. The typed number x is
 // brought down to the step and offset added (v); the range applies to v, or
 // to x where rangeOnTyped says so (power-save OFF, whose offset would
@@ -41,7 +24,6 @@ const BoxField kBoxes[] = {
 constexpr int kKeepStored = -1;
 struct EditCheck {
     int id;
-    QString CMyPage2::*text;
     int32_t CWQ500Doc::*field;
     int step;
     int offset;
@@ -58,20 +40,20 @@ struct EditCheck {
 constexpr LeaveRule kLeaveRule{true, true, true};
 
 const EditCheck kEditChecks[] = {
-    {SystemPageId::GpsDelay, &CMyPage2::m_strGpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300,
-     false, kKeepStored, true, "%d", "Valid Settings 50 - 300"},
-    {SystemPageId::GpsTxTime, &CMyPage2::m_strGpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10,
-     false, kKeepStored, true, "%d", "Valid Settings 1 - 10"},
-    {SystemPageId::HangOnTime, &CMyPage2::m_strHangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180,
-     2000, false, 180, false, "%d", "Valid Settings 180 - 2000 ms"},
-    {SystemPageId::PowerSaveOff, &CMyPage2::m_strPowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10,
-     30, 270, true, 50, true, "%d", "Valid Settings 30 to 270"},
-    {SystemPageId::PowerSaveOn, &CMyPage2::m_strPowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20,
-     400, false, 200, true, "%d", "Valid Settings 20 to 400"},
-    {SystemPageId::ScanSpeed, &CMyPage2::m_strScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000,
-     false, 50, true, "%4d", "Valid Settings 50 - 2000 ms "},
-    {SystemPageId::TxTimeOut, &CMyPage2::m_strTxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990,
-     true, 0, true, "%d", "Valid Settings 10 - 990"},
+    {SystemPageId::GpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300, false, kKeepStored, true,
+     "%d", "Valid Settings 50 - 300"},
+    {SystemPageId::GpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10, false, kKeepStored, true, "%d",
+     "Valid Settings 1 - 10"},
+    {SystemPageId::HangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180, 2000, false, 180, false, "%d",
+     "Valid Settings 180 - 2000 ms"},
+    {SystemPageId::PowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10, 30, 270, true, 50, true, "%d",
+     "Valid Settings 30 to 270"},
+    {SystemPageId::PowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20, 400, false, 200, true, "%d",
+     "Valid Settings 20 to 400"},
+    {SystemPageId::ScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000, false, 50, true, "%4d",
+     "Valid Settings 50 - 2000 ms "},
+    {SystemPageId::TxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990, true, 0, true, "%d",
+     "Valid Settings 10 - 990"},
 };
 constexpr int kTxTimeOutBox = SystemPageId::TxTimeOut;
 
@@ -86,15 +68,23 @@ const ListField kLists[] = {
     {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle},
 };
 
+} // namespace
+
 // Tick boxes that only store their value and may name it in their caption.
+struct CMyPage2::PlainBox {
+    int id;
+    int32_t CWQ500Doc::*field;
+    const char* onCaption;
+    const char* offCaption;
+};
+
+namespace {
 const CMyPage2::PlainBox kPlainBoxes[] = {
-    {SystemPageId::HangBeep, &CMyPage2::m_bHangBeep, &CWQ500Doc::m_bHangBeep,
-     "Beep ON When Hang ON Time", "Beep OFF When Hang ON Time"},
-    {SystemPageId::TxToneGen, &CMyPage2::m_bTxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
-    {SystemPageId::MarkedIdle, &CMyPage2::m_bMarkedIdle, &CWQ500Doc::m_bMarkedIdle,
-     "Marked Idle ON", "Marked Idle OFF"},
-    {SystemPageId::TxDelay, &CMyPage2::m_bTxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON",
-     "Tx delay OFF"},
+    {SystemPageId::HangBeep, &CWQ500Doc::m_bHangBeep, "Beep ON When Hang ON Time",
+     "Beep OFF When Hang ON Time"},
+    {SystemPageId::TxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
+    {SystemPageId::MarkedIdle, &CWQ500Doc::m_bMarkedIdle, "Marked Idle ON", "Marked Idle OFF"},
+    {SystemPageId::TxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF"},
 };
 
 const EditCheck* FindEditCheck(int id) {
@@ -160,89 +150,61 @@ void CMyPage2::OnInitDialog() {
         else
             UnlockTxDelay();
     }
-    ShowFields();
 }
 
-void CMyPage2::ReadControls() {
-    for (const BoxField& box : kBoxes)
-        this->*box.value = Control<QAbstractButton>(box.id)->isChecked() ? 1 : 0;
-    for (const EditCheck& check : kEditChecks)
-        this->*check.text = Control<QLineEdit>(check.id)->text();
-    m_nSquelchRadio = Control<QRadioButton>(SystemPageId::RssiCheck)->isChecked()       ? 0
-                      : Control<QRadioButton>(SystemPageId::BusyPortCheck)->isChecked() ? 1
-                                                                                        : -1;
-}
-
-void CMyPage2::ShowFields() {
-    for (const BoxField& box : kBoxes)
-        Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
-    for (const EditCheck& check : kEditChecks)
-        Control<QLineEdit>(check.id)->setText(this->*check.text);
-    ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
-                  Control<QRadioButton>(SystemPageId::BusyPortCheck), m_nSquelchRadio);
+void CMyPage2::ShowTicked(int id, bool ticked, const char* onCaption, const char* offCaption) {
+    SetTicked(*this, id, ticked);
+    SetCaption(*this, id, ticked ? onCaption : offCaption);
 }
 
 void CMyPage2::Refresh() {
     CWQ500Doc& doc = Doc();
-    m_nSquelchRadio = doc.m_bBusyPortCheck ? 1 : 0;
+    ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
+                  Control<QRadioButton>(SystemPageId::BusyPortCheck), doc.m_bBusyPortCheck ? 1 : 0);
 
-    m_strTxTimeOut = doc.m_bTxTimeOutOn ? Decimal(doc.m_nTxTimeOut) : QString("0");
+    SetBoxText(*this, SystemPageId::TxTimeOut,
+               doc.m_bTxTimeOutOn ? Decimal(doc.m_nTxTimeOut) : QString("0"));
 
-    m_bHangOn = doc.m_bHangOn;
-    m_bHangBeep = doc.m_bHangBeep;
-    m_strHangOnTime = Decimal(doc.m_nHangOnTime);
-    EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, m_bHangOn != 0);
-    SetCaption(*this, SystemPageId::HangBeep,
-               m_bHangBeep ? "Beep ON When Hang ON Time" : "Beep OFF When Hang ON Time");
+    SetTicked(*this, SystemPageId::HangOn, doc.m_bHangOn != 0);
+    SetBoxText(*this, SystemPageId::HangOnTime, Decimal(doc.m_nHangOnTime));
+    EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, doc.m_bHangOn != 0);
+    ShowTicked(SystemPageId::HangBeep, doc.m_bHangBeep != 0, "Beep ON When Hang ON Time",
+               "Beep OFF When Hang ON Time");
 
     if (doc.m_bNewFlag) {
         EnableControls(*this, {SystemPageId::TxDelay}, true);
         doc.m_bNewFlag = 0;
     }
-    m_bTxDelay = doc.m_bTxDelay;
-    SetCaption(*this, SystemPageId::TxDelay, m_bTxDelay ? "Tx Delay ON" : "Tx Delay OFF");
+    ShowTicked(SystemPageId::TxDelay, doc.m_bTxDelay != 0, "Tx Delay ON", "Tx Delay OFF");
 
-    m_bTxToneGen = doc.m_bTxToneGen != 0;
+    SetTicked(*this, SystemPageId::TxToneGen, doc.m_bTxToneGen != 0);
 
-    m_bBusyLockout = doc.m_bBusyLockout ? 1 : 0;
-    EnableControls(*this, {SystemPageId::MarkedIdle}, m_bBusyLockout != 0);
-    SetCaption(*this, SystemPageId::BusyLockout,
-               m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
-    m_bMarkedIdle = m_bBusyLockout ? doc.m_bMarkedIdle : 0;
-    SetCaption(*this, SystemPageId::MarkedIdle,
-               m_bMarkedIdle ? "Marked Idle ON" : "Marked Idle OFF");
+    const bool busyLockout = doc.m_bBusyLockout != 0;
+    EnableControls(*this, {SystemPageId::MarkedIdle}, busyLockout);
+    ShowTicked(SystemPageId::BusyLockout, busyLockout, "Busy Channel Lockout ON",
+               "Busy Channel Lockout OFF");
+    ShowTicked(SystemPageId::MarkedIdle, busyLockout && doc.m_bMarkedIdle, "Marked Idle ON",
+               "Marked Idle OFF");
 
     SelectListEntry(m_cbScanDelay, doc.m_nScanDelay);
-    m_strScanSpeed = Decimal(doc.m_nScanSpeed);
+    SetBoxText(*this, SystemPageId::ScanSpeed, Decimal(doc.m_nScanSpeed));
 
-    m_bPowerSave = doc.m_bPowerSave;
-    EnableControls(
-        *this,
-        {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
-        m_bPowerSave != 0);
-    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
-    m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
-    m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
+    SetTicked(*this, SystemPageId::PowerSave, doc.m_bPowerSave != 0);
+    ShowPowerSave();
 
-    m_bGps = doc.m_bGps ? 1 : 0;
-    EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
-                   m_bGps != 0);
-    SetCaption(*this, SystemPageId::Gps, m_bGps ? "  GPS Enable" : "  GPS Disable");
-    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
-    m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
-    m_strGpsDelay = Decimal(doc.m_nGpsDelay);
+    ShowTicked(SystemPageId::Gps, doc.m_bGps != 0, "  GPS Enable", "  GPS Disable");
+    ShowGps();
 
-    m_bSquelch = doc.m_bSquelch;
+    SetTicked(*this, SystemPageId::Squelch, doc.m_bSquelch != 0);
     ShowSquelchState();
-
-    ShowFields();
 }
 
 // Squelch box caption and the detection radios it allows. The E models
 // cannot check the busy port: their radio is shown on RSSI level check.
 void CMyPage2::ShowSquelchState() {
-    SetCaption(*this, SystemPageId::Squelch, m_bSquelch ? " Squelch Enable" : " Squelch Disable");
-    if (!m_bSquelch) {
+    const bool squelch = IsTicked(*this, SystemPageId::Squelch);
+    SetCaption(*this, SystemPageId::Squelch, squelch ? " Squelch Enable" : " Squelch Disable");
+    if (!squelch) {
         EnableControls(*this, {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}, false);
         return;
     }
@@ -251,102 +213,96 @@ void CMyPage2::ShowSquelchState() {
     EnableControls(*this, {SystemPageId::RssiCheck}, true);
     EnableControls(*this, {SystemPageId::BusyPortCheck}, busyPortAllowed);
     if (!busyPortAllowed)
-        m_nSquelchRadio = 0;
+        ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
+                      Control<QRadioButton>(SystemPageId::BusyPortCheck), 0);
+}
+
+// The power-save controls as the power-save box allows, with the stored values.
+void CMyPage2::ShowPowerSave() {
+    const CWQ500Doc& doc = Doc();
+    EnableControls(
+        *this,
+        {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
+        IsTicked(*this, SystemPageId::PowerSave));
+    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
+    SetBoxText(*this, SystemPageId::PowerSaveOn, Decimal(doc.m_nPowerSaveOn));
+    SetBoxText(*this, SystemPageId::PowerSaveOff, Decimal(doc.m_nPowerSaveOff));
+}
+
+// The GPS controls as the GPS box allows, with the stored values.
+void CMyPage2::ShowGps() {
+    const CWQ500Doc& doc = Doc();
+    EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
+                   IsTicked(*this, SystemPageId::Gps));
+    SetBoxText(*this, SystemPageId::GpsTxTime, Decimal(doc.m_nGpsTxTime));
+    SetBoxText(*this, SystemPageId::GpsDelay, Decimal(doc.m_nGpsDelay));
+    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
 }
 
 void CMyPage2::LockTxDelay() {
-    ReadControls();
     EnableControls(*this, {SystemPageId::TxDelay}, false);
-    SetCaption(*this, SystemPageId::TxDelay, "Tx Delay OFF");
-    m_bTxDelay = 0;
+    ShowTicked(SystemPageId::TxDelay, false, "Tx Delay ON", "Tx Delay OFF");
     Doc().m_bTxDelay = 0;
-    ShowFields();
 }
 
 void CMyPage2::UnlockTxDelay() {
-    ReadControls();
     EnableControls(*this, {SystemPageId::TxDelay}, true);
-    ShowFields();
 }
 
 void CMyPage2::OnSquelch() {
-    ReadControls();
-    Doc().m_bSquelch = m_bSquelch;
+    Doc().m_bSquelch = IsTicked(*this, SystemPageId::Squelch);
     ShowSquelchState();
-    ShowFields();
 }
 
 void CMyPage2::OnSquelchRadio(int busyPortCheck) {
-    ReadControls();
     Doc().m_bBusyPortCheck = busyPortCheck;
 }
 
 void CMyPage2::OnPowerSave() {
-    ReadControls();
-    CWQ500Doc& doc = Doc();
-    doc.m_bPowerSave = m_bPowerSave;
-    EnableControls(
-        *this,
-        {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
-        m_bPowerSave != 0);
-    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
-    m_strPowerSaveOn = Decimal(doc.m_nPowerSaveOn);
-    m_strPowerSaveOff = Decimal(doc.m_nPowerSaveOff);
-    ShowFields();
+    Doc().m_bPowerSave = IsTicked(*this, SystemPageId::PowerSave);
+    ShowPowerSave();
 }
 
 void CMyPage2::OnHangOn() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    doc.m_bHangOn = m_bHangOn;
-    if (m_bHangOn) {
+    doc.m_bHangOn = IsTicked(*this, SystemPageId::HangOn);
+    if (doc.m_bHangOn) {
         EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, true);
         doc.m_nHangOnTime = 180;
-        m_strHangOnTime = "180";
+        SetBoxText(*this, SystemPageId::HangOnTime, "180");
         Control<QLineEdit>(SystemPageId::HangOnTime)->setFocus();
     } else {
         EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, false);
-        m_bHangBeep = 0;
-        SetCaption(*this, SystemPageId::HangBeep, "Beep OFF When Hang ON Time");
+        ShowTicked(SystemPageId::HangBeep, false, "Beep ON When Hang ON Time",
+                   "Beep OFF When Hang ON Time");
     }
-    ShowFields();
 }
 
 void CMyPage2::OnBusyLockout() {
-    ReadControls();
-    Doc().m_bBusyLockout = m_bBusyLockout;
+    const bool busyLockout = IsTicked(*this, SystemPageId::BusyLockout);
+    Doc().m_bBusyLockout = busyLockout;
     SetCaption(*this, SystemPageId::BusyLockout,
-               m_bBusyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
-    EnableControls(*this, {SystemPageId::MarkedIdle}, m_bBusyLockout != 0);
-    if (!m_bBusyLockout) {
-        m_bMarkedIdle = 0;
-        SetCaption(*this, SystemPageId::MarkedIdle, "Marked Idle OFF");
-        ShowFields();
-    }
+               busyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
+    EnableControls(*this, {SystemPageId::MarkedIdle}, busyLockout);
+    if (!busyLockout)
+        ShowTicked(SystemPageId::MarkedIdle, false, "Marked Idle ON", "Marked Idle OFF");
 }
 
 void CMyPage2::OnPlainBox(const PlainBox& box) {
-    ReadControls();
-    Doc().*box.field = this->*box.value;
+    const bool ticked = IsTicked(*this, box.id);
+    Doc().*box.field = ticked;
     if (box.onCaption)
-        SetCaption(*this, box.id, this->*box.value ? box.onCaption : box.offCaption);
+        SetCaption(*this, box.id, ticked ? box.onCaption : box.offCaption);
 }
 
 void CMyPage2::OnGps() {
-    ReadControls();
-    CWQ500Doc& doc = Doc();
-    doc.m_bGps = m_bGps;
-    SetCaption(*this, SystemPageId::Gps, m_bGps ? "  GPS Enable" : "  GPS Disable");
-    EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
-                   m_bGps != 0);
-    m_strGpsTxTime = Decimal(doc.m_nGpsTxTime);
-    m_strGpsDelay = Decimal(doc.m_nGpsDelay);
-    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
-    ShowFields();
+    const bool gps = IsTicked(*this, SystemPageId::Gps);
+    Doc().m_bGps = gps;
+    SetCaption(*this, SystemPageId::Gps, gps ? "  GPS Enable" : "  GPS Disable");
+    ShowGps();
 }
 
 void CMyPage2::OnListSelChange(int id) {
-    ReadControls();
     for (const ListField& list : kLists)
         if (list.id == id) {
             const int position = Control<QComboBox>(id)->currentIndex();
@@ -359,9 +315,8 @@ void CMyPage2::OnEditKillFocus(int id) {
     const EditCheck* check = FindEditCheck(id);
     if (!check)
         return;
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    const int typed = TextToInt((this->*check->text).toStdString());
+    const int typed = TextToInt(BoxText(*this, id).toStdString());
     const int value = RoundDownToStep(typed, check->step) + check->offset;
     const int ranged = check->rangeOnTyped ? typed : value;
     const bool accepted = ranged >= check->low && ranged <= check->high;
@@ -381,10 +336,10 @@ void CMyPage2::OnEditKillFocus(int id) {
         if (timeOut)
             doc.m_bTxTimeOutOn = 0;
     }
-    this->*check->text = (timeOut && !accepted)
-                             ? QString()
-                             : QString::fromStdString(PrintfText(check->format, doc.*check->field));
-    ShowFields();
+    SetBoxText(*this, id,
+               (timeOut && !accepted)
+                   ? QString()
+                   : QString::fromStdString(PrintfText(check->format, doc.*check->field)));
     // A silent switch-off lets the focus go: holding it in an emptied box
     // would leave no way out but typing a time-out.
     if (!accepted && check->focusBack && tell)

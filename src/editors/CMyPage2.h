@@ -6,13 +6,12 @@
 // down to the field's step and checking the range; a bad entry gets a
 // "Valid Settings..." message and a fixed or the previous value back).
 //
-// It keeps the values it exchanges with its controls as members:
-// ReadControls takes them from the screen, ShowFields puts them back on it.
+// The controls hold what the page shows; every handler reads the control it
+// serves and writes the document at once; the page keeps no copy of them.
 #pragma once
 
 #include "ui/CSheetPage.h"
 
-#include <QString>
 #include <cstdint>
 
 class IEditorHost;
@@ -36,41 +35,19 @@ public:
     void LockTxDelay();
     void UnlockTxDelay();
 
-    // The exchanged values, in the template's order of their controls.
-    int m_bHangBeep = 0;
-    int m_bBusyLockout = 0;
-    int m_bGps = 0;
-    QString m_strGpsDelay;
-    QString m_strGpsTxTime;
-    int m_bHangOn = 0;
-    QString m_strHangOnTime;
-    int m_bMarkedIdle = 0;
-    QString m_strPowerSaveOff;
-    QString m_strPowerSaveOn;
-    int m_bPowerSave = 0;
-    int m_nSquelchRadio = -1; // 0 = RSSI level check (1028), 1 = busy port check (1029)
-    QString m_strScanSpeed;
-    int m_bSquelch = 0;
-    int m_bTxToneGen = 0;
-    QString m_strTxTimeOut;
-    int m_bTxDelay = 0;
-
-    // A tick box that only stores its value, and names it in its caption
-    // when onCaption is set.
-    struct PlainBox {
-        int id;
-        int CMyPage2::*value;
-        int32_t CWQ500Doc::*field;
-        const char* onCaption;
-        const char* offCaption;
-    };
+    // A tick box that only stores its value (CMyPage2.cpp).
+    struct PlainBox;
 
 protected:
     void OnInitDialog() override;
 
 private:
-    void ReadControls();
-    void ShowFields();
+    // A tick box ticked or not, with the caption that says so.
+    void ShowTicked(int id, bool ticked, const char* onCaption, const char* offCaption);
+    // The controls that the power-save box and the GPS box enable, with
+    // their stored values.
+    void ShowPowerSave();
+    void ShowGps();
 
     // Edit box checks (the box lost the focus) and list changes, by control id.
     void OnEditKillFocus(int id);

@@ -6,11 +6,28 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
 
 void EnableControls(const QWidget& page, std::initializer_list<int> ids, bool enabled) {
     for (int id : ids)
         FindControl<QWidget>(page, id)->setEnabled(enabled);
+}
+
+bool IsTicked(const QWidget& page, int id) {
+    return FindControl<QAbstractButton>(page, id)->isChecked();
+}
+
+void SetTicked(const QWidget& page, int id, bool ticked) {
+    FindControl<QAbstractButton>(page, id)->setChecked(ticked);
+}
+
+QString BoxText(const QWidget& page, int id) {
+    return FindControl<QLineEdit>(page, id)->text();
+}
+
+void SetBoxText(const QWidget& page, int id, const QString& text) {
+    FindControl<QLineEdit>(page, id)->setText(text);
 }
 
 void SetCaption(const QWidget& page, int id, const char* caption) {

@@ -7,10 +7,19 @@
 
 class QComboBox;
 class QRadioButton;
+class QString;
 class QWidget;
 
 // Enables or disables each control of the page named in ids.
 void EnableControls(const QWidget& page, std::initializer_list<int> ids, bool enabled);
+
+// Whether a tick box or radio of the page is ticked; ticks or unticks it.
+bool IsTicked(const QWidget& page, int id);
+void SetTicked(const QWidget& page, int id, bool ticked);
+
+// The text of an edit box of the page; sets it.
+QString BoxText(const QWidget& page, int id);
+void SetBoxText(const QWidget& page, int id, const QString& text);
 
 // Sets the caption of a tick box, radio or button of the page.
 void SetCaption(const QWidget& page, int id, const char* caption);
