@@ -292,3 +292,13 @@ std::string CPortCatalog::DeviceFor(const std::string& name) {
             return port.device;
     return std::string();
 }
+
+std::string CPortCatalog::IdentityFor(const std::string& name) {
+    const std::string device = DeviceFor(name);
+    if (device.empty())
+        return name;
+    for (const PortEntry& port : Scan())
+        if (port.device == device)
+            return port.identity;
+    return device;
+}

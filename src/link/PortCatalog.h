@@ -29,6 +29,9 @@ public:
     std::vector<PortEntry> Scan();
     // "COM3", "\\.\COM10" or a device path -> the device path; "" when unknown.
     std::string DeviceFor(const std::string& name);
+    // What the service log names a port by: its serial/by-id name, else its
+    // device path, else the name as given.
+    std::string IdentityFor(const std::string& name);
 
     const CatalogRoots& Roots() const { return m_roots; }
 

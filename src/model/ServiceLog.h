@@ -16,7 +16,7 @@
 
 struct ServiceRecord {
     std::string time;         // ISO 8601 local time with zone: 2026-12-31T11:23:32+01:00
-    std::string operation;    // "write", "read", "verify", "restore"
+    std::string operation;    // one of the kOp names below
     std::string port;         // as the user named it: "COM3", "/dev/ttyUSB0"
     std::string device;       // the /dev/serial/by-id name, else the device path
     std::string radioVersion; // "1.1"; "" when the radio never told it
@@ -30,9 +30,13 @@ struct ServiceRecord {
 
 // Operation names.
 constexpr const char kOpWrite[] = "write";
+constexpr const char kOpWriteVerify[] = "write+verify"; // a write read back and compared
 constexpr const char kOpRead[] = "read";
 constexpr const char kOpVerify[] = "verify";
 constexpr const char kOpRestore[] = "restore";
+
+// What the user is told when a record cannot be appended (with the reason).
+constexpr const char kMsgServiceLogFailed[] = "Cannot write the service log!";
 
 // DataDir()/service-log.jsonl.
 std::string ServiceLogPath();

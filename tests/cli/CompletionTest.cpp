@@ -34,7 +34,7 @@ TEST(BashCompletion, OffersWhatTheProgramsHelpLists) {
         {{kCli, "write", "--p"}, "--port --pll-ic "},
         {{kCli, "write", "x.dat", "--port", "COM1", "--y"}, "--yes "},
         {{kCli, "image", "--pll-ic", ""}, "0 1 "},
-        {{kCli, "read", "--repeat", "1", "--re"}, ""}, // hidden options are not offered
+        {{kCli, "read", "--cycles", "1", "--cy"}, ""}, // hidden options are not offered
         {{kCli, "map", "--", "packaging/man/tpq482e-cli"}, "packaging/man/tpq482e-cli.1 "},
         {{kCli, "map", "packaging/completion/"}, "packaging/completion/tpq482e.bash "},
         {{kSim, "--radio"}, "--radio-version "},

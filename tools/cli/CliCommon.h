@@ -101,7 +101,12 @@ const CliOption kPortOption = {"--port", "PORT", "the radio's port: COMn or a de
 const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle"};
 const CliOption kTraceOption = {"--trace", "FILE", "log every byte on the line into FILE"};
 const CliOption kJsonOption = {"--json", nullptr, "one JSON document on stdout"};
-const CliOption kRepeatOption = {"--repeat", "N", "the same press N times", kHidden};
+const CliOption kPortsOption = {"--port", "PORT",
+                                "a radio's port: COMn or a device path (several: radios at once)",
+                                kRequired | kRepeatable};
+const CliOption kRepeatOption = {
+    "--repeat", nullptr, "a production line: the next batch of radios at each Enter, until q"};
+const CliOption kCyclesOption = {"--cycles", "N", "the same press N times", kHidden};
 
 // The start of every command whose first argument is a configuration file:
 // takes --pll-ic into pllIc when given a place for it, and loads the file as

@@ -1,112 +1,121 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The radio commands: ports, write, read. The port is opened as the
 // communication dialog opens it (4800 baud, RTS raised, DTR dropped) and the
-// transfer is the dialog's WRITE or READ, run by the protocol engine.
+// transfer is the dialog's WRITE or READ, run by the protocol engine. Several
+// --port options write or read that many radios at once; --repeat makes a
+// production line of it.
 #include "CliCommon.h"
+#include "CliFleet.h"
 #include "CliOutputs.h"
 #include "CliRadio.h"
 #include "Json.h"
 
-#include "eeprom/Image.h"
-#include "link/CCommPort.h"
 #include "link/PortCatalog.h"
-#include "link/ProgrammingProtocol.h"
 #include "link/TraceLog.h"
-#include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
+#include "model/ServiceLog.h"
 
 #include <cstdio>
-#include <cstdlib>
+#include <functional>
 #include <iostream>
-#include <unistd.h>
+#include <set>
 
 namespace {
 
-constexpr int kBarWidth = 40;
+constexpr const char kNextBatch[] =
+    "Connect the next radio(s), switch off and on, then press Enter (q to stop)";
 
-// Shows the engine's progress as a bar on stderr when it is a terminal, and
-// the radio's version on stdout; the messages themselves go through the
-// message sink.
-class CTerminalObserver : public IProtocolObserver {
-public:
-    CTerminalObserver() : m_bBar(isatty(STDERR_FILENO) != 0) {}
-    ~CTerminalObserver() override { EndBar(); }
+// --cycles N, left out of the help: the same press N times in one process,
+// so that a soak run can watch one long-lived program.
+constexpr int kMostCycles = 100000;
 
-    void Message(const std::string& text, const std::string& detail) override {
-        EndBar();
-        ShowMessage(text, MsgButtons::Ok, detail);
-    }
-
-    void SetProgressPos(int position) override {
-        if (!m_bBar) {
-            return;
+// Every --port looked up once; false (a usage error) when one is given twice.
+bool ResolvePorts(const ParsedArgs& parsed, std::vector<RadioPort>& ports) {
+    std::set<std::string> seen;
+    for (const std::string& name : parsed.Values("--port")) {
+        if (!seen.insert(name).second) {
+            UsageError("--port " + name + " is given twice");
+            return false;
         }
-        const int filled = (position + 1) * kBarWidth / kImageSize;
-        if (filled == m_nFilled && m_bDrawn) {
-            return;
-        }
-        m_nFilled = filled;
-        m_bDrawn = true;
-        std::fprintf(stderr, "\r[%-*.*s] %3d/%d", kBarWidth, filled,
-                     "########################################", position + 1, kImageSize);
-        std::fflush(stderr);
+        ports.push_back(ResolveRadioPort(name));
     }
-    void SetProgressVisible(bool visible) override {
-        if (!visible) {
-            EndBar();
-        }
-    }
-    void SetVersionText(const std::string& text) override {
-        EndBar();
-        std::printf("Radio version: %s\n", text.c_str());
-        std::fflush(stdout);
-    }
+    return true;
+}
 
-private:
-    void EndBar() {
-        if (m_bDrawn) {
-            std::fputc('\n', stderr);
-            std::fflush(stderr);
-            m_bDrawn = false;
-        }
+// The trace: the program's for one radio, one file per radio for several.
+std::string TraceFor(const ParsedArgs& parsed, size_t radios) {
+    if (!parsed.Has("--trace"))
+        return std::string();
+    if (radios == 1) {
+        EnableProgramTrace(parsed.Value("--trace"));
+        return std::string();
     }
+    return parsed.Value("--trace");
+}
 
-    bool m_bBar;
-    bool m_bDrawn = false;
-    int m_nFilled = -1;
+// True when the user asks for another batch; false at q, the end of
+// standard input or Ctrl+C.
+bool NextBatchWanted() {
+    std::printf("%s\n", kNextBatch);
+    std::fflush(stdout);
+    std::string line;
+    if (!std::getline(std::cin, line) || StopRequested())
+        return false;
+    return line != "q" && line != "Q";
+}
+
+struct BatchPlan {
+    bool productionLine = false; // --repeat: until q or the end of input
+    int cycles = 1;              // --cycles: this many batches without asking
+    bool powerCycleFirst = false;
+    bool yes = false;
 };
 
-enum class Press { Write, Read };
+// What the command does with one batch's results (batch counts from 1);
+// false when something after the transfers failed (a file not saved).
+using BatchDone = std::function<bool(std::vector<RadioResult>& results, int batch)>;
 
-// --repeat N, left out of the help: the same press N times in one process,
-// so that a soak run can watch one long-lived program.
-constexpr int kMostRepeats = 100000;
+// Runs the batches and says how they went; the command's exit status.
+int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPlan& plan,
+               const std::function<void(BatchJob&, int batch)>& prepare, const BatchDone& done) {
+    int succeeded = 0;
+    int failed = 0;
+    bool afterwardsOk = true;
+    for (int batch = 1;; ++batch) {
+        const bool ask = plan.productionLine && batch > 1;
+        if (ask && !NextBatchWanted())
+            break;
+        prepare(job, batch);
+        const bool powerCycle = !ask && plan.powerCycleFirst;
+        std::optional<std::vector<RadioResult>> ran =
+            RunBatch(ports, job, [&] { return !powerCycle || WaitForPowerCycle(plan.yes); });
+        if (!ran)
+            return kExitFailure;
+        std::vector<RadioResult>& results = *ran;
+        if (ports.size() > 1 || plan.productionLine)
+            PrintResultTable(results);
+        for (const RadioResult& r : results)
+            ++(r.ok ? succeeded : failed);
+        afterwardsOk = done(results, batch) && afterwardsOk;
+        if (StopRequested() || (!plan.productionLine && batch == plan.cycles))
+            break;
+        if (!plan.productionLine && failed > 0)
+            break;
+    }
+    if (plan.productionLine)
+        std::printf("Radios done: %d, failed: %d\n", succeeded, failed);
+    return failed == 0 && afterwardsOk ? kExitOk : kExitFailure;
+}
 
-// Opens the port as the dialog does and runs one press of WRITE (after the
-// power-cycle request) or READ on it; false when the port did not open or
-// the user did not confirm. completed: whether the transfer completed; a
-// completed read leaves the radio's image in image and the document.
-bool PressOnRadio(CWQ500Doc& doc, EepromImage& image, const std::string& portName, Press press,
-                  bool yes, bool& completed, bool verify = false) {
-    CCommPort port;
-    CCommPortLink portLink(port);
-    CTracedLink link(portLink, (press == Press::Write ? "write " : "read ") + portName);
-    if (!OpenRadioPort(port, portName, link)) {
+bool ParsePlan(const ParsedArgs& parsed, BatchPlan& plan) {
+    plan.productionLine = parsed.Has("--repeat");
+    plan.yes = parsed.Has("--yes");
+    if (!IntOption(parsed, "--cycles", 1, kMostCycles, plan.cycles))
+        return false;
+    if (plan.productionLine && parsed.Has("--cycles")) {
+        UsageError("--repeat and --cycles exclude each other");
         return false;
     }
-    if (press == Press::Write && !WaitForPowerCycle(yes)) {
-        return false;
-    }
-    int32_t portOpen = 1;
-    CTerminalObserver observer;
-    CProgrammingProtocol protocol(doc, portOpen, link, observer);
-    protocol.m_bVerify = verify;
-    if (press == Press::Write) {
-        protocol.OnWrite(image);
-    } else {
-        protocol.OnRead(image);
-    }
-    completed = (press == Press::Write ? protocol.m_bWritten : protocol.m_bRead) != 0;
     return true;
 }
 
@@ -146,66 +155,85 @@ int CmdPorts(const ParsedArgs& parsed) {
 
 int CmdWrite(const ParsedArgs& parsed) {
     int pllIc = 0;
-    int repeat = 1;
-    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc) ||
-        !IntOption(parsed, "--repeat", 1, kMostRepeats, repeat)) {
+    BatchPlan plan;
+    std::vector<RadioPort> ports;
+    if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc) || !ParsePlan(parsed, plan) ||
+        !ResolvePorts(parsed, ports))
         return kExitUsage;
-    }
-    if (parsed.Has("--trace"))
-        EnableProgramTrace(parsed.Value("--trace"));
-    CWQ500Doc doc;
-    if (!LoadForImage(doc, parsed.positional[0], pllIc)) {
+    plan.powerCycleFirst = true;
+    BatchJob job;
+    job.tracePath = TraceFor(parsed, ports.size());
+    if (!LoadForImage(job.doc, parsed.positional[0], pllIc))
         return kExitFailure;
-    }
-    EepromImage image = EncodeImage(doc);
-
-    for (int press = 0; press < repeat; ++press) {
-        bool written = false;
-        if (!PressOnRadio(doc, image, parsed.Value("--port"), Press::Write, parsed.Has("--yes"),
-                          written, parsed.Has("--verify"))) {
-            return kExitFailure;
-        }
-        if (!written) {
-            std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
-            return kExitFailure;
-        }
-    }
-    return kExitOk;
+    job.image = EncodeImage(job.doc);
+    job.press = RadioPress::Write;
+    job.verify = parsed.Has("--verify");
+    job.operation = job.verify ? kOpWriteVerify : kOpWrite;
+    job.file = parsed.positional[0];
+    return RunBatches(
+        ports, job, plan, [](BatchJob&, int) {},
+        [&](std::vector<RadioResult>& results, int) {
+            if (ports.size() == 1 && !plan.productionLine && !results[0].ok)
+                std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
+            return true;
+        });
 }
 
 int CmdRead(const ParsedArgs& parsed) {
-    int repeat = 1;
-    if (!IntOption(parsed, "--repeat", 1, kMostRepeats, repeat)) {
+    BatchPlan plan;
+    std::vector<RadioPort> ports;
+    if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports))
         return kExitUsage;
-    }
-    if (parsed.Has("--trace"))
-        EnableProgramTrace(parsed.Value("--trace"));
-    CWQ500Doc doc;
-    MakeStartupDocument(doc);
-    EepromImage image{};
-    for (int press = 0; press < repeat; ++press) {
-        bool read = false;
-        if (!PressOnRadio(doc, image, parsed.Value("--port"), Press::Read, true, read)) {
-            return kExitFailure;
-        }
-        if (!read) {
-            std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
-            return kExitFailure;
-        }
-        KeepReadBackup(image.data(), kImageSize, doc.m_nModel);
-        // Both outputs or neither.
-        COutputFiles outputs;
-        if (parsed.Has("--image")) {
-            outputs.WillWrite(parsed.Value("--image"));
-            if (!WriteOutputFile(parsed.Value("--image"), image.data(), kImageSize)) {
-                return kExitFailure;
+    // A read needs no power cycle first; a production line asks between batches.
+    BatchJob job;
+    job.tracePath = TraceFor(parsed, ports.size());
+    MakeStartupDocument(job.doc);
+    job.press = RadioPress::Read;
+    job.operation = kOpRead;
+    // Several radios, or later batches of a production line: the port and the batch in the name.
+    const auto output = [&](const std::string& option, const RadioPort& port, int batch) {
+        std::string path = parsed.Value(option);
+        if (ports.size() > 1)
+            path = WithPortName(path, port.name);
+        if (plan.productionLine && batch > 1)
+            path = WithPortName(path, std::to_string(batch));
+        return path;
+    };
+    return RunBatches(
+        ports, job, plan,
+        [&](BatchJob& j, int batch) {
+            j.files.clear();
+            for (const RadioPort& port : ports)
+                j.files.push_back(output("-o", port, batch));
+        },
+        [&](std::vector<RadioResult>& results, int batch) {
+            bool saved = true;
+            for (RadioResult& r : results) {
+                if (!r.ok) {
+                    if (ports.size() == 1 && !plan.productionLine)
+                        std::fprintf(stderr, "%s: nothing was read; no file written\n",
+                                     kProgramName);
+                    continue;
+                }
+                KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel);
+                // Both outputs of a radio or neither.
+                COutputFiles outputs;
+                if (parsed.Has("--image")) {
+                    const std::string image = output("--image", r.port, batch);
+                    outputs.WillWrite(image);
+                    if (!WriteOutputFile(image, r.image.data(), kImageSize)) {
+                        saved = false;
+                        continue;
+                    }
+                }
+                const std::string dat = output("-o", r.port, batch);
+                outputs.WillWrite(dat);
+                if (!r.doc.OnSaveDocument(dat)) {
+                    saved = false;
+                    continue;
+                }
+                outputs.Keep();
             }
-        }
-        outputs.WillWrite(parsed.Value("-o"));
-        if (!doc.OnSaveDocument(parsed.Value("-o"))) {
-            return kExitFailure;
-        }
-        outputs.Keep();
-    }
-    return kExitOk;
+            return saved;
+        });
 }

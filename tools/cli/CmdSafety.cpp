@@ -3,21 +3,20 @@
 // against a configuration, and diff two configurations or images, each
 // differing byte named by the field it holds.
 #include "CliCommon.h"
+#include "CliFleet.h"
 #include "CliRadio.h"
 #include "Json.h"
 
 #include "eeprom/Image.h"
 #include "eeprom/ImageCompare.h"
-#include "link/CCommPort.h"
-#include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
 #include "link/TraceLog.h"
 #include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
 #include "model/NumberFormat.h"
+#include "model/ServiceLog.h"
 
 #include <cstdio>
-#include <cstring>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +24,11 @@ namespace {
 using Image = EepromImage;
 
 // ---- Comparing images ----
+
+// "1 byte differs", "3 bytes differ".
+std::string DifferenceCount(size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
+}
 
 // The comparison on stdout: a line per differing byte with its address and
 // fields, then the count or `same`; with --json one document. Returns the
@@ -58,10 +62,7 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
         for (const ByteDifference& d : differences)
             text += PrintfText("0x%03X  %02X -> %02X  ", d.address, d.expected, d.actual) +
                     ChangedFields(d.address, d.expected, d.actual) + "\n";
-        const size_t count = differences.size();
-        text += count == 0   ? same + "\n"
-                : count == 1 ? "1 byte differs\n"
-                             : std::to_string(count) + " bytes differ\n";
+        text += (differences.empty() ? same : DifferenceCount(differences.size())) + "\n";
     }
     if (!WriteStdout(text))
         return kExitTrouble;
@@ -83,57 +84,23 @@ bool LoadAsImage(const std::string& path, Image& image) {
 
 // ---- A session with the radio ----
 
-// What the command-line tool shows of a transfer: the radio's version
-// (on stdout unless the result is one JSON document).
-class CCliObserver : public IProtocolObserver {
-public:
-    void Message(const std::string& text, const std::string& detail) override {
-        ShowMessage(text, MsgButtons::Ok, detail);
-    }
-    void SetVersionText(const std::string& text) override {
-        if (m_bPrintVersion)
-            std::printf("radio version %s\n", text.c_str());
-    }
-    bool m_bPrintVersion = true;
-    void SetRadioVersion(int version) override { m_nVersion = version; }
-    int m_nVersion = -1;
-};
-
 void StartTraceIfAsked(const ParsedArgs& parsed) {
     if (parsed.Has("--trace"))
         EnableProgramTrace(parsed.Value("--trace"));
 }
 
-// The port opened as the communication dialog opens it (4800 baud, RTS
-// raised, DTR dropped), with the trace when --trace asks for one, and the
-// protocol engine on it.
-class CRadioSession {
-public:
-    CRadioSession(CWQ500Doc& doc, const ParsedArgs& parsed, const std::string& what)
-        : m_portName(parsed.Value("--port")), m_portLink(m_port),
-          m_link(m_portLink, what + " " + m_portName),
-          m_protocol(doc, m_bPortOpen, m_link, m_observer) {}
+// One press on the radio at --port, after the power-cycle request, recorded
+// in the service log; empty when the user did not confirm.
+std::optional<RadioResult> PressOnce(const ParsedArgs& parsed, const BatchJob& job) {
+    StartTraceIfAsked(parsed);
+    const std::vector<RadioPort> ports = {ResolveRadioPort(parsed.Value("--port"))};
+    auto results = RunBatch(ports, job, [&] { return WaitForPowerCycle(parsed.Has("--yes")); });
+    if (!results)
+        return std::nullopt;
+    return std::move(results->front());
+}
 
-    bool Open() {
-        if (!OpenRadioPort(m_port, m_portName, m_link))
-            return false;
-        m_bPortOpen = 1;
-        return true;
-    }
-
-    CProgrammingProtocol& Protocol() { return m_protocol; }
-    void PrintVersion(bool print) { m_observer.m_bPrintVersion = print; }
-    int RadioVersion() const { return m_observer.m_nVersion; }
-
-private:
-    std::string m_portName;
-    CCommPort m_port;
-    CCommPortLink m_portLink;
-    CTracedLink m_link;
-    CCliObserver m_observer;
-    int32_t m_bPortOpen = 0;
-    CProgrammingProtocol m_protocol;
-};
+constexpr int kLastWritten = kWriteBlocks * kBlockSize - 1; // a write sends bytes 0 to 415
 
 } // namespace
 
@@ -141,15 +108,15 @@ int CmdRestore(const ParsedArgs& parsed) {
     Image image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
-    CWQ500Doc doc;
-    MakeStartupDocument(doc);
-    StartTraceIfAsked(parsed);
-    CRadioSession session(doc, parsed, "restore");
-    if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
-        return kExitFailure;
+    BatchJob job;
+    MakeStartupDocument(job.doc);
     // The image goes out as it is kept; the write sets byte 16 for the radio's firmware.
-    session.Protocol().OnWrite(image);
-    return session.Protocol().m_bWritten ? kExitOk : kExitFailure;
+    job.image = image;
+    job.press = RadioPress::Write;
+    job.operation = kOpRestore;
+    job.file = parsed.positional[0];
+    const std::optional<RadioResult> result = PressOnce(parsed, job);
+    return result && result->ok ? kExitOk : kExitFailure;
 }
 
 int CmdVerify(const ParsedArgs& parsed) {
@@ -157,27 +124,31 @@ int CmdVerify(const ParsedArgs& parsed) {
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status == kExitUsage ? kExitUsage : kExitTrouble;
-    Image expected = EncodeImage(doc);
-
-    CWQ500Doc radio;
-    MakeStartupDocument(radio, pllIc);
-    StartTraceIfAsked(parsed);
-    CRadioSession session(radio, parsed, "verify");
-    session.PrintVersion(!parsed.Has("--json"));
-    if (!session.Open() || !WaitForPowerCycle(parsed.Has("--yes")))
-        return kExitTrouble;
-    Image read{};
-    session.Protocol().OnRead(read);
-    if (!session.Protocol().m_bRead)
-        return kExitTrouble;
-    KeepReadBackup(read.data(), kImageSize, radio.m_nModel);
+    const EepromImage file = EncodeImage(doc);
 
     // What a write of the file would have put into the radio: bytes 0 to 415,
     // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
-    expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(session.RadioVersion()));
-    return ReportComparison(CompareImages(expected, read, kWriteBlocks * kBlockSize - 1),
-                            "the radio holds " + parsed.positional[0], parsed.Has("--json"),
-                            session.RadioVersion());
+    const auto differences = [&file](const RadioResult& r) {
+        EepromImage expected = file;
+        expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(r.versionByte));
+        return CompareImages(expected, r.image, kLastWritten);
+    };
+    BatchJob job;
+    MakeStartupDocument(job.doc, pllIc);
+    job.press = RadioPress::Read;
+    job.operation = kOpVerify;
+    job.file = parsed.positional[0];
+    job.quietVersion = parsed.Has("--json");
+    job.judge = [&](const RadioResult& r) {
+        const size_t count = differences(r).size();
+        return count == 0 ? std::string() : DifferenceCount(count);
+    };
+    const std::optional<RadioResult> result = PressOnce(parsed, job);
+    if (!result || !result->completed)
+        return kExitTrouble;
+    KeepReadBackup(result->image.data(), kImageSize, result->doc.m_nModel);
+    return ReportComparison(differences(*result), "the radio holds " + parsed.positional[0],
+                            parsed.Has("--json"), result->versionByte);
 }
 
 int CmdDiff(const ParsedArgs& parsed) {

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// tpq482e-cli write and read with several --port options: every radio at
+// once through the real serial port against its own simulator on a pty, one
+// radio's fault ending only its own transfer, the production line driven
+// through standard input, and the service log's record of each radio. The
+// suite's name holds "Thread", so that ThreadSanitizer runs it.
+#include "CliRunner.h"
+#include "SimulatorHarness.h"
+#include "TestSupport.h"
+#include "eeprom/Image.h"
+#include "model/CWQ500Doc.h"
+#include "model/ServiceLog.h"
+#include "model/Sha256.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using Options = std::vector<std::string>;
+
+class FleetThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1);
+        CWQ500Doc doc;
+        doc.m_nModel = 3;
+        doc.SetDefaults();
+        doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 451.5;
+        doc.m_Channel[0].m_nStep = 1;
+        ASSERT_TRUE(doc.OnSaveDocument(m_dat));
+        const std::string bin = m_dir.File("fleet.bin");
+        ASSERT_EQ(0, RunCli({"image", m_dat, "-o", bin}).exitCode);
+        m_image = ReadBytes(bin);
+        m_image.at(16) = 3; // as a write to firmware 1.1 leaves it
+    }
+    void TearDown() override { unsetenv("XDG_DATA_HOME"); }
+
+    // Starts one simulator per entry, each with its options.
+    void StartRadios(const std::vector<Options>& options) {
+        for (size_t i = 0; i < options.size(); ++i) {
+            auto sim = std::make_unique<CSimulatorHarness>();
+            const std::string eeprom = m_dir.File("radio" + std::to_string(i) + ".bin");
+            WriteBytes(eeprom, Bytes(kImageSize, 0x5A));
+            ASSERT_TRUE(sim->Start(eeprom, options[i])) << sim->Error();
+            m_sims.push_back(std::move(sim));
+        }
+    }
+    std::vector<std::string> PortArgs() const {
+        std::vector<std::string> args;
+        for (const auto& sim : m_sims) {
+            args.push_back("--port");
+            args.push_back(sim->PtyPath());
+        }
+        return args;
+    }
+    CliResult Run(std::vector<std::string> args, const std::vector<std::string>& more,
+                  const std::string& input = std::string()) {
+        const std::vector<std::string> ports = PortArgs();
+        args.insert(args.end(), ports.begin(), ports.end());
+        args.insert(args.end(), more.begin(), more.end());
+        return RunCli(args, input);
+    }
+    // The result table's row of radio i: its words after the port.
+    std::string Row(const CliResult& result, size_t i) const {
+        for (const std::string& line : Lines(result.out))
+            if (line.rfind(m_sims[i]->PtyPath() + " ", 0) == 0)
+                return line;
+        return std::string();
+    }
+    Bytes RadioEeprom(size_t i) {
+        m_sims[i]->Stop();
+        return m_sims[i]->ReadEeprom();
+    }
+    std::vector<ServiceRecord> Records() const {
+        std::vector<ServiceRecord> records;
+        EXPECT_TRUE(
+            ReadServiceLog(m_dir.File("TPQ-482E/service-log.jsonl"), records, nullptr, nullptr));
+        return records;
+    }
+    bool HoldsTheImage(const Bytes& eeprom) const {
+        return eeprom.size() == kImageSize &&
+               std::equal(m_image.begin(), m_image.begin() + kWriteBlocks * kBlockSize,
+                          eeprom.begin());
+    }
+
+    ScratchDir m_dir;
+    std::string m_dat = m_dir.File("fleet.dat");
+    Bytes m_image;
+    std::vector<std::unique_ptr<CSimulatorHarness>> m_sims;
+};
+
+TEST_F(FleetThreadTest, FourRadiosAreWrittenAndVerifiedAtOnce) {
+    StartRadios({{}, {}, {"--version", "23"}, {}});
+    const CliResult result = Run({"write", m_dat}, {"--verify", "--yes"});
+    EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string row = Row(result, i);
+        EXPECT_NE(std::string::npos, row.find(" ok ")) << result.out;
+        EXPECT_NE(std::string::npos, row.find(i == 2 ? " 2.3 " : " 1.1 ")) << row;
+        EXPECT_NE(std::string::npos, row.find("Write Complete!")) << row;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        const Bytes eeprom = RadioEeprom(i);
+        EXPECT_TRUE(HoldsTheImage(eeprom) || i == 2) << "radio " << i;
+        EXPECT_EQ(i == 2 ? 2 : 3, eeprom.at(16)) << "radio " << i;
+    }
+    // One record per radio, with the image each radio got.
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(4u, records.size());
+    std::map<std::string, ServiceRecord> byPort;
+    for (const ServiceRecord& r : records)
+        byPort[r.port] = r;
+    ASSERT_EQ(4u, byPort.size());
+    const ServiceRecord& first = byPort[m_sims[0]->PtyPath()];
+    EXPECT_EQ(kOpWriteVerify, first.operation);
+    EXPECT_TRUE(first.ok);
+    EXPECT_EQ("1.1", first.radioVersion);
+    EXPECT_EQ("WQ640", first.model);
+    EXPECT_EQ(m_dat, first.file);
+    EXPECT_EQ(Sha256Hex(m_image.data(), m_image.size()), first.imageSha256);
+    EXPECT_EQ("Write Complete!", first.message);
+    EXPECT_GE(first.durationMs, 6900);
+    EXPECT_TRUE(ParseIsoTime(first.time)) << first.time;
+}
+
+struct FaultCase {
+    const char* name;
+    Options options;
+    std::string message;
+};
+
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FleetThreadFaultTest : public FleetThreadTest,
+                             public ::testing::WithParamInterface<FaultCase> {};
+
+TEST_P(FleetThreadFaultTest, OneRadiosFaultEndsOnlyItsOwnTransfer) {
+    const FaultCase& c = GetParam();
+    StartRadios({{}, c.options, {}, {}});
+    const CliResult result = Run({"write", m_dat}, {"--verify", "--yes"});
+    EXPECT_EQ(1, result.exitCode) << result.out << result.err;
+    const std::string failed = Row(result, 1);
+    EXPECT_NE(std::string::npos, failed.find(" failed ")) << result.out;
+    EXPECT_NE(std::string::npos, failed.find(c.message)) << failed;
+    for (size_t i : {0u, 2u, 3u}) {
+        EXPECT_NE(std::string::npos, Row(result, i).find(" ok ")) << result.out;
+        EXPECT_TRUE(HoldsTheImage(RadioEeprom(i))) << "radio " << i;
+    }
+    size_t failedRecords = 0;
+    for (const ServiceRecord& r : Records()) {
+        failedRecords += r.ok ? 0 : 1;
+        if (!r.ok) {
+            EXPECT_EQ(m_sims[1]->PtyPath(), r.port);
+            EXPECT_EQ(0u, r.message.find(c.message)) << r.message;
+        }
+    }
+    EXPECT_EQ(1u, failedRecords);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FleetThreadFaultTest,
+    ::testing::Values(FaultCase{"BlockRefusedFourTimes", {"--nak-block", "5"}, "Write Fail!"},
+                      FaultCase{"RadioHangsUp", {"--hang-up-after", "7"}, "Write Fail!"},
+                      FaultCase{"OneByteStoredWrong",
+                                {"--store-wrong", "0x120"},
+                                "Verify Fail! 1 bytes differ: 0x120"}),
+    [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
+
+TEST_F(FleetThreadTest, TheProductionLineRunsABatchPerEnterUntilQ) {
+    StartRadios({{}, {}});
+    const CliResult result = Run({"write", m_dat}, {"--yes", "--repeat"}, "\nq\n");
+    EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    const std::string prompt =
+        "Connect the next radio(s), switch off and on, then press Enter (q to stop)";
+    const std::vector<std::string> lines = Lines(result.out);
+    EXPECT_EQ(2, std::count(lines.begin(), lines.end(), prompt)) << result.out;
+    EXPECT_EQ("Radios done: 4, failed: 0", lines.back()) << result.out;
+    EXPECT_EQ(4u, Records().size());
+
+    // The end of the input ends the line as q does; a failed radio is counted.
+    m_sims[1]->Stop();
+    const CliResult ended = Run({"write", m_dat}, {"--yes", "--repeat"});
+    EXPECT_EQ(1, ended.exitCode);
+    EXPECT_EQ("Radios done: 1, failed: 1", Lines(ended.out).back()) << ended.out;
+}
+
+TEST_F(FleetThreadTest, SeveralRadiosAreReadEachIntoItsOwnFile) {
+    StartRadios({{}, {}});
+    ASSERT_EQ(0, Run({"write", m_dat}, {"--yes"}).exitCode);
+    const std::string out = m_dir.File("read.dat");
+    const CliResult result = Run({"read", "-o", out}, {"--image", m_dir.File("read.bin")});
+    EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    std::vector<Bytes> files;
+    for (const auto& sim : m_sims) {
+        const std::string name = sim->PtyPath().substr(sim->PtyPath().rfind('/') + 1);
+        files.push_back(ReadBytes(m_dir.File("read-" + name + ".dat")));
+        EXPECT_FALSE(files.back().empty()) << name;
+        EXPECT_TRUE(HoldsTheImage(ReadBytes(m_dir.File("read-" + name + ".bin")))) << name;
+    }
+    EXPECT_EQ(files[0], files[1]); // both radios hold the same configuration
+    EXPECT_EQ(4u, Records().size());
+}
+
+} // namespace

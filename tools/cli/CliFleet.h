@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writing or reading several radios at once from the command line: every
+// radio on its own port, thread and protocol engine, so one radio's failure
+// or unplugged adapter ends only that radio's transfer. The first Ctrl+C
+// starts no new radio and lets the running transfers finish; a second one
+// stops them, each reported as failed.
+#pragma once
+
+#include "CliRadio.h"
+
+#include "eeprom/Image.h"
+#include "model/CWQ500Doc.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class RadioPress { Write, Read };
+
+// What every radio of a batch gets.
+struct BatchJob {
+    RadioPress press = RadioPress::Write;
+    bool verify = false;            // a write is read back and compared
+    std::string file;               // the configuration or image file, for the service log
+    std::vector<std::string> files; // per port, in place of file (a read's outputs)
+    std::string operation;          // the service log's operation
+    CWQ500Doc doc;                  // write: the document the image came from; read: start-up
+    EepromImage image{};            // write: the image to send
+    std::string tracePath;          // "": no trace; several radios: one file each, the port added
+    bool quietVersion = false;      // no version line on stdout (the result is one JSON document)
+    // After a completed transfer: "" when the result stands, else why it fails.
+    std::function<std::string(const struct RadioResult&)> judge;
+};
+
+// How one radio's transfer ended.
+struct RadioResult {
+    RadioPort port;
+    bool completed = false; // the engine completed the write or read
+    bool ok = false;        // completed, and the job's judge found nothing wrong
+    std::string version;    // "1.1"; "" when the radio never told it
+    int versionByte = -1;   // the version byte of a read handshake
+    std::string message;    // the transfer's last message
+    int64_t durationMs = 0;
+    EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
+    CWQ500Doc doc;       // a completed read: the radio's configuration
+};
+
+// Opens every port, asks beforeTransfers (when given; false ends the batch
+// before any radio is touched: no results), then runs the job on every open
+// port at once and returns when every transfer has ended, each recorded in
+// the service log. With one port the transfer shows as a single one does
+// (progress bar on stderr, version line on stdout, messages); with several
+// a terminal gets one progress line per radio on stderr, anything else
+// plain lines.
+std::optional<std::vector<RadioResult>>
+RunBatch(const std::vector<RadioPort>& ports, const BatchJob& job,
+         const std::function<bool()>& beforeTransfers = nullptr);
+
+// PORT  DEVICE  RADIO  RESULT  TIME  MESSAGE, one line per radio.
+void PrintResultTable(const std::vector<RadioResult>& results);
+
+// "fleet-COM3.dat" for "fleet.dat" and COM3; "/dev/ttyUSB0" adds "ttyUSB0".
+std::string WithPortName(const std::string& path, const std::string& port);
+
+// Ctrl+C for the fleet: installed by the first RunBatch. True once the user
+// pressed it: no new radio or batch should start.
+bool StopRequested();
