@@ -184,10 +184,6 @@ void CMSFlexGrid::SetRowHeight(long row, long twips) {
         setRowHeight(static_cast<int>(row), TwipsToPixels(twips, false));
 }
 
-QPoint CMSFlexGrid::CellCentre(long row, long col) const {
-    return visualItemRect(Cell(row, col)).center();
-}
-
 int CMSFlexGrid::FixedRowsHeight() const {
     return LeadingLength(*verticalHeader(), m_nFixedRows);
 }

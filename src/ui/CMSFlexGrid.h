@@ -48,9 +48,6 @@ public:
     void SetColWidth(long col, long twips);
     void SetRowHeight(long row, long twips);
 
-    // Pixel position of a cell's centre, for tests that click it.
-    QPoint CellCentre(long row, long col) const;
-
     // Where the cells are seen: fixed cells at their unscrolled place.
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;

@@ -48,9 +48,6 @@ void SetNextHandler(const QString& dialogName, Handler handler) {
 void SetUnattended(bool on) {
     g_bUnattended = on;
 }
-bool IsUnattended() {
-    return g_bUnattended;
-}
 QStringList Opened() {
     return OpenedList();
 }

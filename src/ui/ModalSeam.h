@@ -19,7 +19,6 @@ using Handler = std::function<void(QDialog&)>;
 // One use: the next dialog of that name runs handler. Several queue up.
 void SetNextHandler(const QString& dialogName, Handler handler);
 void SetUnattended(bool on);
-bool IsUnattended();
 // Names of the dialogs run so far, in order.
 QStringList Opened();
 void Reset(); // forgets handlers and the list of opened dialogs

@@ -504,7 +504,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
                     dlg.Control<QCheckBox>(id)->click();
             ModalSeam::SetNextHandler("139", [](QDialog& p) {
                 auto& grid = *FindControl<CMSFlexGrid>(p, TonePickerId::Grid);
-                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(1, 5));
+                QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 5));
                 FindControl<QPushButton>(p, DlgId::Ok)->click();
             });
             ModalSeam::SetNextHandler(

@@ -2,6 +2,7 @@
 // The grid's fixed rows and columns stay in view when it is scrolled: they are
 // drawn where they stood, clicks on them reach them, and a data cell brought
 // into view is not left under them.
+#include "GuiTestSupport.h"
 #include "ui/CMSFlexGrid.h"
 
 #include <QApplication>
@@ -105,7 +106,7 @@ TEST_F(FlexGridScrollTest, ArrowKeysBringTheFirstDataCellOutFromUnderTheHeadings
     ASSERT_EQ(m_grid.currentColumn(), 1);
     EXPECT_GE(m_grid.rowViewportPosition(1), m_grid.rowHeight(0));
     EXPECT_GE(m_grid.columnViewportPosition(1), m_grid.columnWidth(0));
-    EXPECT_EQ(m_grid.indexAt(m_grid.CellCentre(1, 1)), m_grid.model()->index(1, 1));
+    EXPECT_EQ(m_grid.indexAt(CellCentre(m_grid, 1, 1)), m_grid.model()->index(1, 1));
 }
 
 } // namespace

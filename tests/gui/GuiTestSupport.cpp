@@ -66,9 +66,13 @@ void GuiFixture::Settle() {
 
 void GuiFixture::DoubleClickCell(CMSFlexGrid& grid, int row, int col) {
     grid.scrollTo(grid.model()->index(row, col)); // as the grid brings a cell into view
-    const QPoint at = grid.CellCentre(row, col);
+    const QPoint at = CellCentre(grid, row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
+}
+
+QPoint CellCentre(const CMSFlexGrid& grid, int row, int col) {
+    return grid.visualItemRect(grid.item(row, col)).center();
 }
 
 bool ActivateAndWait(QWidget& window) {

@@ -70,6 +70,9 @@ bool ActivateDialogAndWait(QWidget& dialog);
 // Closes the modal box that is up 50 ms from now, if any.
 void CloseModalBoxSoon();
 
+// Pixel position of a grid cell's centre in its viewport, where a click hits it.
+QPoint CellCentre(const CMSFlexGrid& grid, int row, int col);
+
 // Types text over all the box holds, as a user does; an empty text deletes it.
 void TypeOver(QLineEdit* box, const QString& text);
 

@@ -66,7 +66,7 @@ protected:
     }
     static void ClickCell(QDialog& d, int row, int col) {
         auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
-        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.CellCentre(row, col));
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
     }
     static void Ok(QDialog& d) { FindControl<QPushButton>(d, DlgId::Ok)->click(); }
 

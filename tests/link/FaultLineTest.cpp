@@ -8,6 +8,7 @@
 // acknowledged, and a fresh radio afterwards works. The console ends every
 // command on a dead or noisy line too.
 #include "ProtocolTestRecorder.h"
+#include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
@@ -53,12 +54,7 @@ CWQ500Doc ProgramDocument() {
 
 // What the radio holds at first: the image of a VHF configuration.
 std::vector<uint8_t> RadioImage() {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 151.25;
-    doc.m_Channel[0].m_dTxFreq = 151.25;
-    const EepromImage image = EncodeImage(doc);
+    const EepromImage image = EncodeImage(VhfRadioDocument());
     return std::vector<uint8_t>(image.begin(), image.end());
 }
 

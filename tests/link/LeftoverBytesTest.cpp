@@ -5,6 +5,7 @@
 // answer behind those bytes and completes. Against the radio simulator over
 // a pseudo-terminal, through the real port.
 #include "ProtocolTestRecorder.h"
+#include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
@@ -50,12 +51,7 @@ void PrintTo(const LeftoverCase& c, std::ostream* out) {
 
 // The radio's EEPROM: a VHF configuration with one channel.
 std::vector<uint8_t> RadioEeprom() {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 151.25;
-    doc.m_Channel[0].m_dTxFreq = 151.25;
-    const EepromImage image = EncodeImage(doc);
+    const EepromImage image = EncodeImage(VhfRadioDocument());
     return std::vector<uint8_t>(image.begin(), image.end());
 }
 
