@@ -16,14 +16,20 @@
 
 namespace {
 
-// The columns in the order they are written. The layout's other columns
-// (Power, DVCODE) are not written: power stays in the .dat file and the
-// radio has no digital voice.
+// The columns in the order they are written. The layout's DVCODE is not
+// written: the radio has no digital voice.
 const char* const kColumns[] = {
-    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone", "rToneFreq",
-    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep",
-    "Skip",      "Comment",  "URCALL",       "RPT1CALL",   "RPT2CALL",
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL",
 };
+
+// The power flag as a wattage, as the layout writes power: above
+// kMostLowWatts is High. Export writes the two wattages below, which read
+// back as the same flag.
+constexpr double kMostLowWatts = 2.0;
+constexpr const char* kHighPowerText = "5.0W";
+constexpr const char* kLowPowerText = "1.0W";
 
 // Values the layout uses for a tone or code that a row does not use.
 constexpr double kUnusedTone = 88.5;
@@ -176,6 +182,7 @@ Row ChannelRow(int index, const CChannel& ch) {
     SetCell(row, "Mode", ch.m_bWide ? "FM" : "NFM");
     SetCell(row, "TStep", StepText(ch));
     SetCell(row, "Skip", ch.m_bScan ? "" : "S");
+    SetCell(row, "Power", ch.m_bPowerHigh ? kHighPowerText : kLowPowerText);
     if (ch.m_nRxOpt == kOptTwoTone)
         SetCell(row, "Comment", kTwoToneComment);
     return row;
@@ -203,6 +210,15 @@ bool SplitRecords(const std::string& text, std::vector<Record>& records, int& ba
     size_t pos = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     int line = 1;
     while (pos < text.size()) {
+        // A line beginning with # is a comment.
+        if (text[pos] == '#') {
+            pos = text.find_first_of("\r\n", pos);
+            if (pos == std::string::npos)
+                break;
+            pos += text.compare(pos, 2, "\r\n") == 0 ? 2 : 1;
+            ++line;
+            continue;
+        }
         Record record{line, {std::string()}};
         bool quoted = false;
         for (; pos < text.size(); ++pos) {
@@ -323,10 +339,31 @@ private:
                     Trimmed(FindModel(m_doc.m_nModel)->listText));
     }
 
+    // A frequency in MHz, or with its unit: "150.0125", "150.0125 MHz", "150012.5 kHz".
+    static bool ReadMhz(const std::string& text, double& mhz) {
+        struct Unit {
+            const char* name;
+            double toMhz;
+        };
+        static const Unit kUnits[] = {{"mhz", 1.0}, {"khz", 0.001}, {"hz", 0.000001}};
+        const std::string lower = Lower(text);
+        for (const Unit& unit : kUnits) {
+            const size_t n = std::char_traits<char>::length(unit.name);
+            if (lower.size() > n && lower.compare(lower.size() - n, n, unit.name) == 0) {
+                double value = 0;
+                if (!ReadReal(Trimmed(text.substr(0, text.size() - n)), value))
+                    return false;
+                mhz = value * unit.toMhz;
+                return true;
+            }
+        }
+        return ReadReal(text, mhz);
+    }
+
     bool ReadFrequencies(CChannel& ch) {
         const std::string text = m_cells["Frequency"];
         double rx = 0;
-        if (!text.empty() && !ReadReal(text, rx))
+        if (!text.empty() && !ReadMhz(text, rx))
             return Refuse("Frequency", text, "is not a number");
         if (rx < 0)
             return Refuse("Frequency", text, "is below 0");
@@ -356,7 +393,7 @@ private:
         const std::string duplex = Lower(m_cells["Duplex"]);
         const std::string offsetText = m_cells["Offset"];
         double offset = 0;
-        if (!offsetText.empty() && !ReadReal(offsetText, offset))
+        if (!offsetText.empty() && !ReadMhz(offsetText, offset))
             return Refuse("Offset", offsetText, "is not a number");
         if (offset < 0)
             return Refuse("Offset", offsetText, "is below 0");
@@ -377,7 +414,28 @@ private:
         return true;
     }
 
-    bool ReadRest(CChannel& ch) { return ReadSignalling(ch) && ReadMode(ch) && ReadSkip(ch); }
+    bool ReadRest(CChannel& ch) {
+        return ReadSignalling(ch) && ReadMode(ch) && ReadSkip(ch) && ReadPower(ch);
+    }
+
+    // A wattage ("50W", "5.0W", "0.5 W") or High / Low; empty keeps the flag.
+    bool ReadPower(CChannel& ch) {
+        const std::string text = m_cells["Power"];
+        const std::string lower = Lower(text);
+        if (text.empty())
+            return true;
+        if (lower == "high" || lower == "low") {
+            ch.m_bPowerHigh = lower == "high" ? 1 : 0;
+            return true;
+        }
+        const std::string number =
+            Trimmed(lower.back() == 'w' ? text.substr(0, text.size() - 1) : text);
+        double watts = 0;
+        if (!ReadReal(number, watts) || watts < 0)
+            return Refuse("Power", text, "is not a wattage such as 5.0W");
+        ch.m_bPowerHigh = watts > kMostLowWatts ? 1 : 0;
+        return true;
+    }
 
     const SignalRow* FindSignal() {
         const std::string tone = m_cells["Tone"];
@@ -481,15 +539,58 @@ private:
     std::string m_reason;
 };
 
-bool ReadLocation(const RowCells& cells, int& channel, std::string& reason) {
+// The Location of a row: a whole number from 0 on, which orders the rows.
+bool ReadLocation(const RowCells& cells, long& location, std::string& reason) {
     const std::string text = cells["Location"];
-    long value = 0;
-    if (!ParseInteger(text, value) || value < 1 || value > CWQ500Doc::kChannels) {
-        reason = "Location \"" + text + "\" is not a channel number from 1 to 16";
+    if (!ParseInteger(text, location)) {
+        reason = "Location \"" + text + "\" is not a whole number from 0 on";
         return false;
     }
-    channel = static_cast<int>(value);
     return true;
+}
+
+// The data rows of a list with its header, or the whole file's fault.
+struct ParsedList {
+    std::vector<std::string> header; // trimmed, lower case
+    std::vector<Record> rows;
+};
+
+bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
+               CsvRowError& error) {
+    std::vector<Record> records;
+    if (!SplitRecords(text, records, error.line)) {
+        error.reason = "a quoted cell is never closed";
+        return false;
+    }
+    records.erase(std::remove_if(records.begin(), records.end(), IsBlank), records.end());
+    if (records.empty()) {
+        error = {1, "the file is empty: a channel list starts with its header line"};
+        return false;
+    }
+    for (const std::string& name : records[0].cells)
+        list.header.push_back(Lower(Trimmed(name)));
+    for (const char* required : {"Location", "Frequency"}) {
+        if (std::find(list.header.begin(), list.header.end(), Lower(required)) ==
+            list.header.end()) {
+            error = {records[0].line, std::string("the header has no ") + required + " column"};
+            return false;
+        }
+    }
+    if (!FindModel(doc.m_nModel)) {
+        error = {records[0].line, "the file's model " + std::to_string(doc.m_nModel) +
+                                      " is unknown, so its band is unknown"};
+        return false;
+    }
+    list.rows.assign(records.begin() + 1, records.end());
+    return true;
+}
+
+// Reads one row over a channel; false with the reason when the radio cannot take it.
+bool ReadRow(const CWQ500Doc& doc, const ParsedList& list, const Record& row, CChannel& ch,
+             std::string& reason) {
+    const RowCells cells(list.header, row);
+    RowReader reader(doc, cells);
+    return reader.Read(ch, reason);
 }
 
 } // namespace
@@ -504,56 +605,89 @@ std::string ExportChannelCsv(const CWQ500Doc& doc) {
     return out;
 }
 
-bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error) {
-    std::vector<Record> records;
-    if (!SplitRecords(text, records, error.line)) {
-        error.reason = "a quoted cell is never closed";
-        return false;
+CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc) {
+    CsvListCheck check;
+    ParsedList list;
+    if (!ParseList(text, doc, list, check.fileError))
+        return check;
+    for (const Record& record : list.rows) {
+        const RowCells cells(list.header, record);
+        CsvRowCheck row;
+        row.line = record.line;
+        row.name = cells["Name"];
+        row.frequency = cells["Frequency"];
+        CChannel scratch;
+        if (ReadLocation(cells, row.location, row.reason))
+            ReadRow(doc, list, record, scratch, row.reason);
+        else
+            row.location = -1;
+        if (row.location == 0 || row.location > CWQ500Doc::kChannels)
+            check.byLocation = false;
+        check.rows.push_back(std::move(row));
     }
-    records.erase(std::remove_if(records.begin(), records.end(), IsBlank), records.end());
-    if (records.empty()) {
-        error = {1, "the file is empty: a channel list starts with its header line"};
-        return false;
-    }
-    std::vector<std::string> header;
-    for (const std::string& name : records[0].cells)
-        header.push_back(Lower(Trimmed(name)));
-    for (const char* required : {"Location", "Frequency"}) {
-        if (std::find(header.begin(), header.end(), Lower(required)) == header.end()) {
-            error = {records[0].line, std::string("the header has no ") + required + " column"};
-            return false;
-        }
-    }
-    if (!FindModel(doc.m_nModel)) {
-        error = {records[0].line, "the file's model " + std::to_string(doc.m_nModel) +
-                                      " is unknown, so its band is unknown"};
-        return false;
-    }
+    return check;
+}
 
-    CChannel channels[CWQ500Doc::kChannels];
-    std::copy(std::begin(doc.m_Channel), std::end(doc.m_Channel), channels);
-    int lineOfChannel[CWQ500Doc::kChannels] = {};
-    for (size_t r = 1; r < records.size(); ++r) {
-        error.line = records[r].line;
-        if (r > static_cast<size_t>(CWQ500Doc::kChannels)) {
-            error.reason = "more than 16 channels: the radio has 16";
-            return false;
-        }
-        const RowCells cells(header, records[r]);
-        int channel = 0;
-        if (!ReadLocation(cells, channel, error.reason))
-            return false;
-        if (lineOfChannel[channel - 1] != 0) {
-            error.reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
-                           std::to_string(lineOfChannel[channel - 1]) + ")";
-            return false;
-        }
-        lineOfChannel[channel - 1] = records[r].line;
-        RowReader reader(doc, cells);
-        if (!reader.Read(channels[channel - 1], error.reason))
-            return false;
+bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
+                      CsvImportReport& report) {
+    report = CsvImportReport();
+    const CsvListCheck check = CheckChannelCsv(text, doc);
+    if (check.fileError.line != 0) {
+        report.fileError = check.fileError;
+        return false;
     }
-    std::copy(std::begin(channels), std::end(channels), doc.m_Channel);
-    error = CsvRowError();
+    // The chosen rows in the order they fill channels: in file order when each
+    // goes to its Location's channel, else by Location (file order among equals).
+    std::vector<size_t> order;
+    for (size_t i = 0; i < check.rows.size(); ++i) {
+        if (choice.rows.empty() || (i < choice.rows.size() && choice.rows[i]))
+            order.push_back(i);
+    }
+    if (!check.byLocation) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return check.rows[a].location < check.rows[b].location;
+        });
+    }
+    int channelOfRow[CWQ500Doc::kChannels] = {}; // the row index + 1 that sets a channel
+    std::vector<std::pair<size_t, int>> placed;  // row index, channel 1..16
+    for (const size_t i : order) {
+        const CsvRowCheck& row = check.rows[i];
+        std::string reason = row.reason;
+        int channel =
+            check.byLocation ? static_cast<int>(row.location) : static_cast<int>(placed.size()) + 1;
+        if (reason.empty() && placed.size() == static_cast<size_t>(CWQ500Doc::kChannels))
+            reason = "more than 16 channels: the radio has 16";
+        else if (reason.empty() && channelOfRow[channel - 1] != 0)
+            reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
+                     std::to_string(check.rows[channelOfRow[channel - 1] - 1].line) + ")";
+        if (!reason.empty()) {
+            report.refused.push_back({row.line, reason});
+            continue;
+        }
+        channelOfRow[channel - 1] = static_cast<int>(i) + 1;
+        placed.emplace_back(i, channel);
+    }
+    std::sort(report.refused.begin(), report.refused.end(),
+              [](const CsvRowError& a, const CsvRowError& b) { return a.line < b.line; });
+    if (!report.refused.empty() && !choice.skipInvalid)
+        return false;
+
+    ParsedList list;
+    ParseList(text, doc, list, report.fileError);
+    for (const auto& [row, channel] : placed) {
+        std::string unused;
+        ReadRow(doc, list, list.rows[row], doc.m_Channel[channel - 1], unused);
+        report.channels.push_back(channel);
+    }
+    std::sort(report.channels.begin(), report.channels.end());
     return true;
+}
+
+bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error) {
+    CsvImportReport report;
+    const bool imported = ImportChannelCsv(text, doc, CsvImportChoice(), report);
+    error = report.fileError.line != 0 ? report.fileError
+            : report.refused.empty()   ? CsvRowError()
+                                       : report.refused.front();
+    return imported;
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The 16 channels as a channel list in the generic CSV layout that radio
 // programming tools exchange (one row per programmed channel: Location,
-// Frequency, Duplex and Offset, Tone with its tones and codes, Mode, Skip).
-// Two-tone data and the power flag have no column and stay as they are.
+// Frequency, Duplex and Offset, Tone with its tones and codes, Mode, Skip,
+// Power). Two-tone data have no column and stay as they are.
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CWQ500Doc;
 
@@ -18,11 +19,52 @@ struct CsvRowError {
     std::string reason;
 };
 
-// Reads a channel list into the document's channels by the radio's rules for
-// the document's model: each row sets the channel of its Location; a row
-// whose Frequency is empty or 0 empties that channel; channels without a row
-// stay as they are. Columns are found by name, so their order, extra columns
-// and missing optional ones do not matter; quotes, CR LF or CR line ends and
-// a UTF-8 byte order mark are read. On the first bad row returns false with
-// its line and reason and leaves the document as it was.
+// One data row of a list, checked against the radio's rules for a model.
+struct CsvRowCheck {
+    int line = 0;
+    long location = -1; // the row's Location; -1 when it is not a whole number
+    std::string name;   // its Name and Frequency cells, to show the row by
+    std::string frequency;
+    std::string reason; // why the radio cannot take the row; "" when it can
+    bool Fits() const { return reason.empty(); }
+};
+
+struct CsvListCheck {
+    CsvRowError fileError;         // line 0 when the file as a whole is readable
+    std::vector<CsvRowCheck> rows; // the data rows in file order
+    // Every Location is 1..16: each row sets the channel of its Location.
+    // Otherwise (a list numbered from 0, or longer than 16) the rows fill
+    // channels 1, 2, 3 ... in Location order.
+    bool byLocation = true;
+};
+
+// Reads a list and checks each row on its own, changing nothing: the header
+// needs Location and Frequency columns (found by name, so their order, extra
+// columns and missing optional ones do not matter); quotes, CR LF or CR line
+// ends, a UTF-8 byte order mark and # comment lines are read.
+CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc);
+
+struct CsvImportChoice {
+    std::vector<bool> rows;   // per row of CheckChannelCsv: take it; empty: every row
+    bool skipInvalid = false; // import the rows that fit; else all or nothing
+};
+
+struct CsvImportReport {
+    CsvRowError fileError;            // line 0 unless the file as a whole was refused
+    std::vector<CsvRowError> refused; // every chosen row not imported, by line
+    std::vector<int> channels;        // the channels the import set, 1..16, ascending
+};
+
+// Reads the chosen rows of a list into the document's channels by the
+// radio's rules for its model (see CsvListCheck for which row sets which
+// channel); a row whose Frequency is empty or 0 empties its channel;
+// channels without a row stay as they are. A chosen row is refused when the
+// radio cannot take it, when its channel is given twice, or past the 16th.
+// Without skipInvalid any refused row leaves the document as it was and
+// returns false; with it the rows that fit are imported. The report lists
+// every refused row and the channels set.
+bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
+                      CsvImportReport& report);
+
+// Every row, all or nothing; on false the first refused row (or the file's fault).
 bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error);

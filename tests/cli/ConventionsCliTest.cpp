@@ -240,6 +240,62 @@ TEST(CliConventions, EveryCommandsHelpListsItsOptionsAsTheManPageDoes) {
     }
 }
 
+TEST(CliConventions, ImportChoosesRowsListsEveryRefusedOneAndSaysWhatItFilled) {
+    ScratchDir dir;
+    const std::string frs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_FRS_and_GMRS_Channels.csv";
+    const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
+    const Bytes before = ReadBytes(dat);
+    struct Case {
+        std::vector<std::string> options;
+        int exitCode;
+        const char* out;
+        size_t refusedLines; // lines on stderr naming a refused row
+    } cases[] = {
+        {{}, 1, "", 36},
+        {{"--rows", "1-16,40"}, 1, "", 1},
+        {{"--rows", "99"}, 1, "", 0},
+        {{"--rows", "3-"}, 2, "", 0},
+        {{"--rows", "3,5,9-12"}, 0, "6 channels filled: 1 2 3 4 5 6\n", 0},
+        {{"--skip-invalid"}, 0, "16 channels filled: 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n", 36},
+    };
+    for (const Case& c : cases) {
+        WriteBytes(dat, before);
+        std::vector<std::string> args = {"import", frs, "--into", dat};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult result = RunCli(args);
+        EXPECT_EQ(c.exitCode, result.exitCode) << Joined(args) << result.err;
+        EXPECT_EQ(c.out, result.out) << Joined(args);
+        size_t refused = 0;
+        for (const std::string& line : Lines(result.err))
+            refused += std::regex_search(line, std::regex(R"(: line \d+: )")) ? 1 : 0;
+        EXPECT_EQ(c.refusedLines, refused) << Joined(args) << result.err;
+        if (c.exitCode != 0) {
+            EXPECT_EQ(before, ReadBytes(dat)) << Joined(args);
+        }
+    }
+}
+
+TEST(CliConventions, ExportThenImportGivesTheSameFileByteForByte) {
+    ScratchDir dir;
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string murs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_MURS_Channels.csv";
+    ASSERT_EQ(0, RunCli({"import", murs, "--into", dat}).exitCode);
+    const Bytes filled = ReadBytes(dat);
+    const std::string csv = dir.File("a.csv");
+    ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
+    // Into a copy whose channels were changed since.
+    const std::string other = dir.File("b.dat");
+    WriteBytes(other, filled);
+    ASSERT_EQ(0, RunCli({"import", "-", "--into", other},
+                        "Location,Frequency,Mode,Skip,Power\n1,160.0,FM,S,50W\n5,161.0,NFM,,1W\n")
+                     .exitCode);
+    ASSERT_NE(filled, ReadBytes(other));
+    const CliResult back = RunCli({"import", csv, "--into", other});
+    EXPECT_EQ(0, back.exitCode) << back.err;
+    EXPECT_EQ("5 channels filled: 1 2 3 4 5\n", back.out);
+    EXPECT_EQ(filled, ReadBytes(other));
+}
+
 // read and write against the simulator.
 class CliRadioTest : public ::testing::Test {
 protected:

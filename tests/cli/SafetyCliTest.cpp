@@ -51,7 +51,7 @@ TEST(SafetyCliTest, ExportThenImportLeavesTheFileAsItWas) {
     const std::string csv = dir.File("a.csv");
     ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
     EXPECT_NE(std::string::npos, Text(csv).find("\r\n1,,150.012500,+,0.600000,Cross,88.5,100.0,"
-                                                "445,NN,023,DTCS->Tone,FM,6.25,,,,,\r\n"));
+                                                "445,NN,023,DTCS->Tone,FM,6.25,,1.0W,,,,\r\n"));
     const CliResult imported = RunCli({"import", csv, "--into", dat});
     EXPECT_EQ(0, imported.exitCode) << imported.err;
     EXPECT_EQ(before, ReadBytes(dat));
@@ -69,7 +69,9 @@ TEST(SafetyCliTest, ABadRowIsReportedWithItsLineAndTheFileStays) {
     const CliResult result = RunCli({"import", csv, "--into", dat});
     EXPECT_EQ(1, result.exitCode);
     EXPECT_EQ("tpq482e-cli: Cannot import " + csv +
-                  ": line 3: rToneFreq \"88.6\" is not one of the radio's CTCSS tones\n",
+                  ": line 3: rToneFreq \"88.6\" is not one of the radio's CTCSS tones\n"
+                  "tpq482e-cli: 1 row(s) refused; nothing imported (--skip-invalid imports the "
+                  "rows that fit)\n",
               result.err);
     EXPECT_EQ(before, ReadBytes(dat));
 }

@@ -81,8 +81,8 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
     const std::string csv = ExportChannelCsv(original);
 
     // Imported over channels that hold another frequency, no options and no
-    // tones, but their own power flag and two-tone data: the list sets what
-    // it carries, the rest stays.
+    // tones, the other power flag and their own two-tone data: the list sets
+    // what it carries, the rest stays.
     CWQ500Doc target = original;
     for (CChannel& ch : target.m_Channel) {
         const CChannel kept = ch;
@@ -102,10 +102,9 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
         CChannel expected = original.m_Channel[i];
         if (expected.m_dRxFreq == 0)
             expected = before.m_Channel[i]; // no row
-        // Not carried by the list: power, two-tone data, the tones and codes
-        // the channel's options do not use.
+        // Not carried by the list: two-tone data, the tones and codes the
+        // channel's options do not use. Power is carried (as a wattage).
         const CChannel& other = before.m_Channel[i];
-        expected.m_bPowerHigh = other.m_bPowerHigh;
         expected.m_nToneGroup = other.m_nToneGroup;
         expected.m_dToneAFreq = other.m_dToneAFreq;
         expected.m_dToneADur = other.m_dToneADur;
@@ -124,13 +123,13 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
 TEST(ChannelCsvTest, ExportWritesTheGenericHeaderAndOneRowPerChannel) {
     const std::string csv = ExportChannelCsv(VariedDocument());
     EXPECT_EQ(0u, csv.find("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
-                           "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Comment,"
+                           "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
                            "URCALL,RPT1CALL,RPT2CALL\r\n"));
     EXPECT_NE(std::string::npos,
               csv.find("\r\n2,,150.005000,+,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,"
-                       "5.00,S,,,,\r\n"));
+                       "5.00,S,1.0W,,,,\r\n"));
     EXPECT_NE(std::string::npos, csv.find("\r\n6,,153.000000,,0.000000,Cross,88.5,88.5,723,NN,"
-                                          "025,DTCS->DTCS,NFM,6.25,S,,,,\r\n"));
+                                          "025,DTCS->DTCS,NFM,6.25,S,1.0W,,,,\r\n"));
     EXPECT_NE(std::string::npos, csv.find("RX Two Tone"));
 }
 
@@ -221,8 +220,7 @@ TEST_P(ChannelCsvBadRowTest, IsRefusedWithItsLineAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, ChannelCsvBadRowTest,
     ::testing::Values(
-        BadRow{2, false, "0,150.0\r\n", "Location \"0\" is not a channel number from 1 to 16"},
-        BadRow{2, false, "17,150.0\r\n", "Location \"17\""},
+        BadRow{2, false, "-1,150.0\r\n", "Location \"-1\" is not a whole number from 0 on"},
         BadRow{2, false, "A,150.0\r\n", "Location \"A\""},
         BadRow{2, false, "1,151.0\r\n", "channel 1 is given twice (also on line 2)"},
         BadRow{2, false, SeventeenRows(), "more than 16 channels"},

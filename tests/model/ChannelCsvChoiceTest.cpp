@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Channel lists as people have them: CHIRP's stock lists, lists numbered
+// from 0 or longer than 16, chosen rows, the rows that fit, comments,
+// frequencies with a unit and the Power column; and an export that imports
+// back to the same .dat file byte for byte.
+#include "model/CWQ500Doc.h"
+#include "model/ChannelCsv.h"
+#include "model/FrequencyRules.h"
+
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string StockList(const std::string& name) {
+    const std::vector<uint8_t> bytes = ReadBytes(TPQ_SOURCE_DIR "/tests/data/chirp-csv/" + name);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+CWQ500Doc NewDocument(int model) {
+    CWQ500Doc doc;
+    doc.m_nModel = model;
+    doc.SetDefaults();
+    return doc;
+}
+
+// The document as its .dat file holds it.
+std::vector<uint8_t> DatBytes(CWQ500Doc doc) {
+    ScratchDir dir;
+    EXPECT_TRUE(doc.OnSaveDocument(dir.File("doc.dat")));
+    return ReadBytes(dir.File("doc.dat"));
+}
+
+std::vector<bool> RowsWithLocations(const CsvListCheck& check, long first, long last) {
+    std::vector<bool> chosen;
+    for (const CsvRowCheck& row : check.rows)
+        chosen.push_back(row.location >= first && row.location <= last);
+    return chosen;
+}
+
+TEST(ChannelCsvChoice, TheStockListsImportIntoTheModelThatFitsThem) {
+    struct Case {
+        const char* file;
+        int model;
+        long firstRow, lastRow; // the Locations chosen; -1: every row
+        bool skipInvalid;
+        bool imported;
+        size_t channels, refused;
+    } cases[] = {
+        {"US_MURS_Channels.csv", 2, -1, -1, false, true, 5, 0}, // WQ610, VHF
+        {"US_MURS_Channels.csv", 3, -1, -1, true, true, 0, 5},  // WQ640: UHF, none fits
+        {"US_FRS_and_GMRS_Channels.csv", 3, -1, -1, false, false, 0, 36},
+        {"US_FRS_and_GMRS_Channels.csv", 3, -1, -1, true, true, 16, 36},
+        {"US_FRS_and_GMRS_Channels.csv", 5, 1, 16, false, true, 16, 0},
+        {"US_FRS_and_GMRS_Channels.csv", 3, 20, 30, false, true, 11, 0},
+        {"US_Aviation_Frequencies.csv", 2, -1, -1, true, true, 0, 42}, // AM, 118-137 MHz
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " model " + std::to_string(c.model));
+        const std::string text = StockList(c.file);
+        CWQ500Doc doc = NewDocument(c.model);
+        const CWQ500Doc before = doc;
+        CsvImportChoice choice;
+        choice.skipInvalid = c.skipInvalid;
+        if (c.firstRow >= 0)
+            choice.rows = RowsWithLocations(CheckChannelCsv(text, doc), c.firstRow, c.lastRow);
+        CsvImportReport report;
+        EXPECT_EQ(c.imported, ImportChannelCsv(text, doc, choice, report));
+        EXPECT_EQ(c.channels, report.channels.size());
+        EXPECT_EQ(c.refused, report.refused.size());
+        EXPECT_EQ(0, report.fileError.line) << report.fileError.reason;
+        if (report.channels.empty()) {
+            EXPECT_EQ(DatBytes(before), DatBytes(doc));
+        }
+    }
+}
+
+TEST(ChannelCsvChoice, FrsChannelsComeInLocationOrderWithTheirPowerAndWidth) {
+    CWQ500Doc doc = NewDocument(3);
+    CsvImportChoice choice;
+    choice.skipInvalid = true;
+    CsvImportReport report;
+    ASSERT_TRUE(ImportChannelCsv(StockList("US_FRS_and_GMRS_Channels.csv"), doc, choice, report));
+    // FRS 1: 462.5625, NFM, 2W (low); FRS 8: 467.5625, 0.5W.
+    EXPECT_DOUBLE_EQ(462.5625, doc.m_Channel[0].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(462.5625, doc.m_Channel[0].m_dTxFreq);
+    EXPECT_EQ(0, doc.m_Channel[0].m_bWide);
+    EXPECT_EQ(0, doc.m_Channel[0].m_bPowerHigh);
+    EXPECT_DOUBLE_EQ(467.5625, doc.m_Channel[7].m_dRxFreq);
+    EXPECT_EQ(0, doc.m_Channel[7].m_bPowerHigh);
+    // The rows past the 16th are each listed with their line.
+    ASSERT_EQ(36u, report.refused.size());
+    EXPECT_EQ(18, report.refused.front().line);
+    EXPECT_EQ("more than 16 channels: the radio has 16", report.refused.front().reason);
+    EXPECT_EQ(53, report.refused.back().line);
+}
+
+TEST(ChannelCsvChoice, AListNumberedFromZeroFillsChannelsInLocationOrder) {
+    CWQ500Doc doc = NewDocument(2);
+    CsvImportReport report;
+    ASSERT_TRUE(ImportChannelCsv("Location,Frequency\n2,152.0\n0,150.0\n1,151.0\n", doc,
+                                 CsvImportChoice(), report));
+    EXPECT_EQ((std::vector<int>{1, 2, 3}), report.channels);
+    EXPECT_DOUBLE_EQ(150.0, doc.m_Channel[0].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(151.0, doc.m_Channel[1].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(152.0, doc.m_Channel[2].m_dRxFreq);
+}
+
+TEST(ChannelCsvChoice, CommentsUnitsAndWattagesAreRead) {
+    CWQ500Doc doc = NewDocument(2);
+    doc.m_Channel[2].m_bPowerHigh = 1;
+    const std::string text = "# exported for the north yard\r\n"
+                             "Location,Frequency,Duplex,Offset,Power\r\n"
+                             "1,150.0125 MHz,+,600 kHz,50W\r\n"
+                             "# the spare\r\n"
+                             "2,150012.5 kHz,,,0.5 W\r\n"
+                             "3,150.025,,,\r\n"
+                             "4,150.0375,,,5.0W\r\n"
+                             "5,150.05,,,2.0W\r\n"
+                             "6,150.0625,,,High\r\n";
+    CsvImportReport report;
+    ASSERT_TRUE(ImportChannelCsv(text, doc, CsvImportChoice(), report))
+        << report.refused.front().line << ": " << report.refused.front().reason;
+    EXPECT_DOUBLE_EQ(150.0125, doc.m_Channel[0].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(150.6125, doc.m_Channel[0].m_dTxFreq);
+    EXPECT_DOUBLE_EQ(150.0125, doc.m_Channel[1].m_dRxFreq);
+    const int32_t power[] = {1, 0, 1 /* no Power: kept */, 1, 0, 1};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(power[i], doc.m_Channel[i].m_bPowerHigh) << "channel " << i + 1;
+
+    // Line numbers count the comment lines.
+    CsvImportReport refused;
+    EXPECT_FALSE(ImportChannelCsv("# a\r\nLocation,Frequency,Power\r\n# b\r\n1,150.0,lots\r\n", doc,
+                                  CsvImportChoice(), refused));
+    ASSERT_EQ(1u, refused.refused.size());
+    EXPECT_EQ(4, refused.refused[0].line);
+    EXPECT_EQ("Power \"lots\" is not a wattage such as 5.0W", refused.refused[0].reason);
+}
+
+TEST(ChannelCsvChoice, EveryRefusedRowIsListedAndSkipInvalidImportsTheOthers) {
+    const std::string text = "Location,Frequency,Duplex,Mode\n"
+                             "1,150.0,,FM\n"
+                             "2,121.5,,AM\n"
+                             "3,151.0,off,FM\n"
+                             "4,152.0,,NFM\n";
+    CWQ500Doc doc = NewDocument(2);
+    const CWQ500Doc before = doc;
+    CsvImportReport report;
+    EXPECT_FALSE(ImportChannelCsv(text, doc, CsvImportChoice(), report));
+    ASSERT_EQ(2u, report.refused.size());
+    EXPECT_EQ(3, report.refused[0].line);
+    EXPECT_EQ(4, report.refused[1].line);
+    EXPECT_NE(std::string::npos, report.refused[1].reason.find("Duplex \"off\" (receive only)"));
+    EXPECT_EQ(DatBytes(before), DatBytes(doc));
+
+    CsvImportChoice skip;
+    skip.skipInvalid = true;
+    ASSERT_TRUE(ImportChannelCsv(text, doc, skip, report));
+    EXPECT_EQ((std::vector<int>{1, 4}), report.channels);
+    EXPECT_EQ(2u, report.refused.size());
+
+    // The check shows each row with its reason, for a list to choose from.
+    const CsvListCheck check = CheckChannelCsv(text, NewDocument(2));
+    ASSERT_EQ(4u, check.rows.size());
+    EXPECT_TRUE(check.byLocation);
+    EXPECT_TRUE(check.rows[0].Fits());
+    EXPECT_NE(std::string::npos, check.rows[1].reason.find("121.500000 MHz is outside the band"));
+    EXPECT_EQ("151.0", check.rows[2].frequency);
+}
+
+TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
+    // A WQ640E with every channel in use, each with other values than the next.
+    CWQ500Doc original = NewDocument(5);
+    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+        CChannel& ch = original.m_Channel[i];
+        // As the channel editor stores an entry.
+        const FittedRx rx = FitRxFrequency(460.0125 + 0.0125 * i);
+        ch.m_dRxFreq = rx.mhz;
+        ch.m_nStep = rx.stepCode;
+        ch.m_dTxFreq = FitTxFrequency(rx.mhz + (i % 3 == 0 ? 5.0 : 0.0), rx.stepCode);
+        ch.m_bScan = i % 2;
+        ch.m_bWide = i % 3 == 1;
+        ch.m_bPowerHigh = i % 4 < 2;
+        ch.m_nRxOpt = i % 3;
+        ch.m_nTxOpt = (i + 1) % 3;
+        ch.m_dRxCtcss = 100.0;
+        ch.m_dTxCtcss = 123.0;
+        ch.m_nRxDcs = 754;
+        ch.m_nTxDcs = 445;
+    }
+    // The same file with every value the list carries changed.
+    CWQ500Doc target = original;
+    for (CChannel& ch : target.m_Channel) {
+        ch.m_dRxFreq = ch.m_dTxFreq = 470.0;
+        ch.m_bScan = !ch.m_bScan;
+        ch.m_bWide = !ch.m_bWide;
+        ch.m_bPowerHigh = !ch.m_bPowerHigh;
+        ch.m_nRxOpt = ch.m_nTxOpt = 0;
+    }
+    CsvImportReport report;
+    ASSERT_TRUE(ImportChannelCsv(ExportChannelCsv(original), target, CsvImportChoice(), report));
+    EXPECT_EQ(DatBytes(original), DatBytes(target));
+}
+
+} // namespace
