@@ -147,6 +147,8 @@ void CMainFrame::CreateMenus() {
             m_pPortMenu = menu;
         if (!m_pFileMenu)
             m_pFileMenu = menu;
+        if (popup.items.front().id == Cmd::EditUndo)
+            menu->setObjectName("edit_menu");
     }
     m_pPortMenu->setObjectName("port_menu");
     m_pFileMenu->setObjectName("file_menu");

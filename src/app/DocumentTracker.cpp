@@ -79,6 +79,10 @@ QString CDocumentTracker::WindowTitle() const {
     return DisplayName() + (IsModified() ? "*" : "") + " - " + CWQ500Doc::kTitle;
 }
 
+std::string CDocumentTracker::SaveChangesQuestion() const {
+    return "Save changes to " + DisplayName().toStdString() + "?";
+}
+
 bool CDocumentTracker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:

@@ -58,6 +58,8 @@ public:
     QString DisplayName() const;
     // "NAME* - WQ500/600/600E Data Radio PC Programmer", the mark only while modified.
     QString WindowTitle() const;
+    // "Save changes to NAME?", asked before the changes would be thrown away.
+    std::string SaveChangesQuestion() const;
     const CRecoveryCopy& RecoveryCopy() const { return m_recovery; }
 
 signals:

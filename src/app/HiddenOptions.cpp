@@ -4,12 +4,20 @@
 #include "app/CMainFrame.h"
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
+#include "app/DocumentTracker.h"
+#include "editors/CMyPage1.h"
+#include "editors/CMySheet.h"
+#include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -48,9 +56,52 @@ void ReportFirstPaintAndQuit() {
     QApplication::quit();
 }
 
-void SavePicture(QWidget& widget, const QString& file) {
-    if (!widget.grab().save(file))
+void SavePicture(const QPixmap& picture, const QString& file) {
+    if (!picture.save(file))
         std::fprintf(stderr, "tpq482e: cannot write %s\n", qPrintable(file));
+}
+
+void SavePicture(QWidget& widget, const QString& file) {
+    SavePicture(widget.grab(), file);
+}
+
+// An edit as a user makes it, so that the pictures show a named undo step
+// and a modified document: channel 3's RX frequency 12.5 kHz up.
+void MakeSampleEdit(CMainFrame& frame) {
+    frame.GetDocument().m_Channel[2].m_dRxFreq += 0.0125;
+    if (CMySheet* sheet = frame.GetActiveView().Sheet())
+        sheet->Page1().ShowChannelRow(3);
+    frame.Tracker().CheckForChange();
+}
+
+// The window's top left with the Edit menu open below its title.
+void SaveEditMenuPicture(CMainFrame& frame, const QString& file) {
+    auto* menu = frame.findChild<QMenu*>("edit_menu");
+    const QRect title = frame.menuBar()->actionGeometry(menu->menuAction());
+    menu->popup(frame.menuBar()->mapToGlobal(title.bottomLeft()));
+    QApplication::processEvents();
+    QPixmap picture = frame.grab();
+    const QRect menuRect(frame.mapFromGlobal(menu->pos()), menu->size());
+    QPainter painter(&picture);
+    painter.drawPixmap(menuRect.topLeft(), menu->grab());
+    painter.end();
+    menu->hide();
+    SavePicture(picture.copy(QRect(0, 0, menuRect.right() + 360, menuRect.bottom() + 160)), file);
+}
+
+void SaveEditedPicture(CMainFrame& frame, const QString& what, const QString& file) {
+    MakeSampleEdit(frame);
+    if (what == "edit-menu") {
+        SaveEditMenuPicture(frame, file);
+    } else if (what == "save-prompt") {
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(
+            frame.Tracker().SaveChangesQuestion(), MsgButtons::SaveDiscardCancel, "", &frame);
+        box->show();
+        QApplication::processEvents();
+        SavePicture(*box, file);
+    } else {
+        std::fprintf(stderr, "tpq482e: no picture %s\n", qPrintable(what));
+    }
 }
 } // namespace
 
@@ -64,6 +115,10 @@ HiddenOptions TakeHiddenOptions(QStringList& arguments) {
             used = 2;
         } else if (arg == "--screenshot-dialog" && i + 2 < arguments.size()) {
             options.dialogId = arguments[i + 1].toInt();
+            options.screenshotFile = arguments[i + 2];
+            used = 3;
+        } else if (arg == "--screenshot-edited" && i + 2 < arguments.size()) {
+            options.edited = arguments[i + 1];
             options.screenshotFile = arguments[i + 2];
             used = 3;
         } else if (arg == "--exit-after-first-paint") {
@@ -101,13 +156,16 @@ void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
         frame.setGeometry(screen->availableGeometry());
     const QString file = options.screenshotFile;
     const int dialogId = options.dialogId;
+    const QString edited = options.edited;
     QPointer<CMainFrame> guard(&frame);
-    new FirstPaintWatcher(&frame.GetActiveView(), [guard, file, dialogId] {
+    new FirstPaintWatcher(&frame.GetActiveView(), [guard, file, dialogId, edited] {
         // Let the first-draw dialog come and go, then take the picture.
-        QTimer::singleShot(300, [guard, file, dialogId] {
+        QTimer::singleShot(300, [guard, file, dialogId, edited] {
             if (!guard)
                 return;
-            if (dialogId == 0) {
+            if (!edited.isEmpty()) {
+                SaveEditedPicture(*guard, edited, file);
+            } else if (dialogId == 0) {
                 SavePicture(*guard, file);
             } else if (DialogFactory factory = FindDialogPreview(dialogId)) {
                 QDialog* dialog = factory(guard->GetActiveView());
@@ -118,7 +176,8 @@ void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
             } else {
                 std::fprintf(stderr, "tpq482e: no dialog %d to show\n", dialogId);
             }
-            QApplication::quit();
+            // Ended without closing the window: a picture's edit asks nothing.
+            QApplication::exit(0);
         });
     });
 }

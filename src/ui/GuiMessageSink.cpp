@@ -91,15 +91,21 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
     if (g_bUnattended)
         return UnattendedAnswer(buttons);
 
+    return AnswerOf(static_cast<QMessageBox::StandardButton>(
+        MakeMessageBox(text, buttons, detail, QApplication::activeWindow())->exec()));
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
+                                            const std::string& detail, QWidget* parent) {
     const ButtonSet& set = ButtonsOf(buttons);
-    QMessageBox box(set.icon, QApplication::applicationName(), QString::fromStdString(text),
-                    set.buttons, QApplication::activeWindow());
-    box.setObjectName("message");
+    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(),
+                                             QString::fromStdString(text), set.buttons, parent);
+    box->setObjectName("message");
     if (set.escape != QMessageBox::NoButton)
-        box.setEscapeButton(set.escape);
+        box->setEscapeButton(set.escape);
     if (!detail.empty())
-        box.setDetailedText(QString::fromStdString(detail));
-    return AnswerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
+        box->setDetailedText(QString::fromStdString(detail));
+    return box;
 }
 
 namespace MessageBoxSeam {

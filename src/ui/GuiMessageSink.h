@@ -12,8 +12,16 @@
 #include "model/Messages.h"
 
 #include <QObject>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QMessageBox;
+class QWidget;
+
+// The box the sink shows for a message, not yet shown (also for pictures of it).
+std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
+                                            const std::string& detail, QWidget* parent);
 
 class CGuiMessageSink : public QObject, public IMessageSink {
     Q_OBJECT
