@@ -137,23 +137,23 @@ void CCommDlg::FillMapGrid() {
 }
 
 void CCommDlg::OnMapDblClick() {
-    m_doc.m_nMapRow = static_cast<int32_t>(m_gridMap->GetRow());
-    m_doc.m_nMapCol = static_cast<int32_t>(m_gridMap->GetCol());
-    const int address = (m_doc.m_nMapRow - 1) * kMapColumns + (m_doc.m_nMapCol - 1);
+    m_mapCell.m_nMapRow = static_cast<int32_t>(m_gridMap->GetRow());
+    m_mapCell.m_nMapCol = static_cast<int32_t>(m_gridMap->GetCol());
+    const int address = (m_mapCell.m_nMapRow - 1) * kMapColumns + (m_mapCell.m_nMapCol - 1);
     if (address < 0 || address >= kImageSize)
         return; // a heading cell holds no byte
-    m_doc.m_nMapValue = m_abImage[address];
-    CMapEditDlg editor(m_doc, this);
+    m_mapCell.m_nMapValue = m_abImage[address];
+    CMapEditDlg editor(m_doc, m_mapCell, this);
     editor.DoModal();
-    if (!m_doc.m_bMapChanged)
+    if (!m_mapCell.m_bMapChanged)
         return;
-    const uint8_t value = static_cast<uint8_t>(m_doc.m_nMapValue & 0xFF);
-    m_gridMap->SetRow(m_doc.m_nMapRow);
-    m_gridMap->SetCol(m_doc.m_nMapCol);
+    const uint8_t value = static_cast<uint8_t>(m_mapCell.m_nMapValue & 0xFF);
+    m_gridMap->SetRow(m_mapCell.m_nMapRow);
+    m_gridMap->SetCol(m_mapCell.m_nMapCol);
     m_gridMap->SetText(FormatMapCell(value));
     m_abImage[address] = value;
     m_doc.m_abFactory[12] = m_abImage[182];
-    m_doc.m_bMapChanged = 0;
+    m_mapCell.m_bMapChanged = 0;
 }
 
 void CCommDlg::DocumentDecoded() {

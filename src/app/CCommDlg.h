@@ -6,6 +6,7 @@
 // Escape close the port.
 #pragma once
 
+#include "app/CMapEditDlg.h"
 #include "app/GuiRadioLink.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/TraceLog.h"
@@ -68,6 +69,7 @@ private:
     CGuiRadioLink m_link;
     CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     CProgrammingProtocol m_protocol;
+    CMapCell m_mapCell;           // the cell the map editor works on
     int m_nWaitCursors = 0;       // override cursors this dialog has set
     bool m_bTransferring = false; // WRITE or READ runs: CLOSE and Escape wait
 };

@@ -36,15 +36,17 @@ int HexDigit(char c) {
 // on row B, column 8 of the map opens it.
 const DialogPreview kPreview(152, [](CWQ500View& view) {
     CWQ500Doc& doc = view.GetDocument();
-    doc.m_nMapRow = kFactory13Row + 1;
-    doc.m_nMapCol = kFactory13Col + 1;
-    doc.m_nMapValue = EncodeImage(doc)[kFactory13Row * 16 + kFactory13Col];
-    return new CMapEditDlg(doc, &view);
+    static CMapCell cell;
+    cell.m_nMapRow = kFactory13Row + 1;
+    cell.m_nMapCol = kFactory13Col + 1;
+    cell.m_nMapValue = EncodeImage(doc)[kFactory13Row * 16 + kFactory13Col];
+    return new CMapEditDlg(doc, cell, &view);
 });
 } // namespace
 
-CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, QWidget* parent)
-    : CTemplateDialog(g_Template152, parent), m_doc(doc), m_pLeave(new CLeaveBoxFilter(this)) {
+CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent)
+    : CTemplateDialog(g_Template152, parent), m_doc(doc), m_cell(cell),
+      m_pLeave(new CLeaveBoxFilter(this)) {
     m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
     m_editValue = Control<QLineEdit>(MapEditDlgId::Value);
     m_pLeave->Watch(m_editPassword, [this] { OnPasswordKillFocus(); });
@@ -72,17 +74,17 @@ void CMapEditDlg::ShowMembers() {
 }
 
 void CMapEditDlg::OnInitDialog() {
-    m_byCol = static_cast<uint8_t>(m_doc.m_nMapCol - 1);
-    m_byRow = static_cast<uint8_t>(m_doc.m_nMapRow - 1);
+    m_byCol = static_cast<uint8_t>(m_cell.m_nMapCol - 1);
+    m_byRow = static_cast<uint8_t>(m_cell.m_nMapRow - 1);
     m_strAddress = PrintfText("0x%x%x", m_byRow, m_byCol);
-    m_strValue = PrintfText("%02X", static_cast<unsigned>(m_doc.m_nMapValue & 0xFF));
+    m_strValue = PrintfText("%02X", static_cast<unsigned>(m_cell.m_nMapValue & 0xFF));
     m_editValue->setEnabled(false);
     ShowMembers();
 }
 
 void CMapEditDlg::OnPasswordKillFocus() {
     UpdateData();
-    m_doc.m_nPassword = TextToInt(m_strPassword);
+    m_cell.m_nPassword = TextToInt(m_strPassword);
 }
 
 void CMapEditDlg::OnInput() {
@@ -92,7 +94,7 @@ void CMapEditDlg::OnInput() {
 
 void CMapEditDlg::TryPassword() {
     UpdateData();
-    if (CheckAccessPassword(m_doc.m_nPassword)) {
+    if (CheckAccessPassword(m_cell.m_nPassword)) {
         m_editValue->setEnabled(true);
         m_editValue->setFocus(Qt::OtherFocusReason);
         return;
@@ -120,7 +122,7 @@ void CMapEditDlg::OnValueKillFocus() {
         }
         value = value * 16 + digit;
     }
-    m_doc.m_nMapValue = value;
+    m_cell.m_nMapValue = value;
     if (m_byRow == kFactory13Row && m_byCol == kFactory13Col)
         m_doc.m_abFactory[13] = static_cast<uint8_t>(value);
     ShowMembers();
@@ -132,12 +134,12 @@ void CMapEditDlg::OnOK() {
     if (m_bValueTyped && m_editValue->isEnabled())
         m_pLeave->RunExclusive([this] { OnValueKillFocus(); });
     m_pLeave->StopWatching();
-    m_doc.m_bMapChanged = 1;
+    m_cell.m_bMapChanged = 1;
     EndDialog(Accepted);
 }
 
 void CMapEditDlg::OnCancel() {
     m_pLeave->StopWatching();
-    m_doc.m_bMapChanged = 0;
+    m_cell.m_bMapChanged = 0;
     EndDialog(Rejected);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CHANGE EEPROM MAP (template 152): one image byte, changed after the access
-// password. The cell comes from the document's m_nMapRow and m_nMapCol, the
-// byte in m_nMapValue; OK sets m_bMapChanged for the communication dialog to
-// write the value into its image.
+// password. The cell (CMapCell, kept by the communication dialog) gives the
+// row, the column and the byte; OK sets its m_bMapChanged for the
+// communication dialog to write the value into its image.
 //
 // The password and the value are taken when their boxes lose the focus to
 // another control of the dialog. A check never runs inside itself: the focus
@@ -18,10 +18,20 @@ class CWQ500Doc;
 class CLeaveBoxFilter;
 class QLineEdit;
 
+// The cell an edit works on, and what the edit made of it.
+struct CMapCell {
+    int32_t m_nMapRow = 0; // grid row and column, counted from 1
+    int32_t m_nMapCol = 0;
+    int32_t m_nMapValue = 0;   // the byte; after OK, the value typed
+    int32_t m_bMapChanged = 0; // OK ended the edit
+    int32_t m_nPassword = 0;   // the number the password box was read as
+};
+
 class CMapEditDlg : public CTemplateDialog {
     Q_OBJECT
 public:
-    CMapEditDlg(CWQ500Doc& doc, QWidget* parent);
+    // doc takes byte 184 (m_abFactory[13]) at once when that cell is edited.
+    CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent);
 
     void OnInitDialog() override;
     void OnPasswordKillFocus();
@@ -43,6 +53,7 @@ private:
     void ShowMembers();
 
     CWQ500Doc& m_doc;
+    CMapCell& m_cell;
     QLineEdit* m_editPassword;
     QLineEdit* m_editValue;
     CLeaveBoxFilter* m_pLeave;

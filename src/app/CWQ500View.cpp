@@ -10,6 +10,7 @@
 #include "app/RecentFiles.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
+#include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
@@ -90,7 +91,7 @@ void CWQ500View::SelectRememberedPort() {
 
 void CWQ500View::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (++m_doc.m_nDrawCount == 1)
+    if (++m_nDrawCount == 1)
         // Not from inside the paint: the dialog runs its own event loop. The
         // ports come first, so they are in place before the user can reach them.
         QTimer::singleShot(0, this, [this] {
@@ -163,8 +164,8 @@ void CWQ500View::OnFileNew() {
         ShowGridForModel(true);
     }
     if (m_pSheet) {
-        if (m_doc.m_bPage2Created)
-            m_doc.m_bNewFlag = 1;
+        if (CMyPage2* page = m_pSheet->CreatedPage2())
+            page->m_bNewFlag = true;
         m_pSheet->RefreshPages();
         m_pSheet->Page1().ResetGrids();
     }

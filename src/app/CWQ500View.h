@@ -84,6 +84,7 @@ public:
     int m_nPortSlot = 0;
     uint8_t m_nRadioVersion = 0;
     bool m_bReadDone = false; // the communication dialog completed a read
+    int m_nDrawCount = 0;     // paints so far; the first starts the port set-up
 
 protected:
     void paintEvent(QPaintEvent* event) override;

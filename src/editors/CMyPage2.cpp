@@ -142,7 +142,6 @@ CWQ500Doc& CMyPage2::Doc() {
 
 void CMyPage2::OnInitDialog() {
     CWQ500Doc& doc = Doc();
-    doc.m_bPage2Created = 1;
     Refresh();
     if (doc.m_bFFSK) {
         if (doc.m_bModem)
@@ -171,9 +170,9 @@ void CMyPage2::Refresh() {
     ShowTicked(SystemPageId::HangBeep, doc.m_bHangBeep != 0, "Beep ON When Hang ON Time",
                "Beep OFF When Hang ON Time");
 
-    if (doc.m_bNewFlag) {
+    if (m_bNewFlag) {
         EnableControls(*this, {SystemPageId::TxDelay}, true);
-        doc.m_bNewFlag = 0;
+        m_bNewFlag = false;
     }
     ShowTicked(SystemPageId::TxDelay, doc.m_bTxDelay != 0, "Tx Delay ON", "Tx Delay OFF");
 

@@ -38,6 +38,10 @@ public:
     // A tick box that only stores its value (CMyPage2.cpp).
     struct PlainBox;
 
+    // Set when File>New replaced the document: the next refresh enables the
+    // Tx Delay box again.
+    bool m_bNewFlag = false;
+
 protected:
     void OnInitDialog() override;
 

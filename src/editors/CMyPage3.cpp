@@ -194,13 +194,10 @@ CWQ500Doc& CMyPage3::Doc() {
 
 CMyPage2* CMyPage3::CreatedPage2() {
     CMySheet* sheet = m_host.Sheet();
-    if (!sheet || !Doc().m_bPage2Created)
-        return nullptr;
-    return sheet->Page2();
+    return sheet ? sheet->CreatedPage2() : nullptr;
 }
 
 void CMyPage3::OnInitDialog() {
-    Doc().m_bPage3Created = 1;
     Refresh();
 }
 

@@ -70,14 +70,17 @@ void CMySheet::OnTabShown(int index) {
         Page3();
 }
 
+CMyPage2* CMySheet::CreatedPage2() {
+    return m_pPage2 && m_pPage2->IsInitialised() ? m_pPage2 : nullptr;
+}
+
 CMyPage3* CMySheet::CreatedPage3() {
-    return m_host.GetDocument().m_bPage3Created ? m_pPage3 : nullptr;
+    return m_pPage3 && m_pPage3->IsInitialised() ? m_pPage3 : nullptr;
 }
 
 void CMySheet::RefreshPages() {
-    const CWQ500Doc& doc = m_host.GetDocument();
-    if (doc.m_bPage2Created && m_pPage2)
-        m_pPage2->Refresh();
-    if (doc.m_bPage3Created && m_pPage3)
-        m_pPage3->Refresh();
+    if (CMyPage2* page = CreatedPage2())
+        page->Refresh();
+    if (CMyPage3* page = CreatedPage3())
+        page->Refresh();
 }

@@ -33,7 +33,8 @@ public:
     // The page, built now if it was not yet.
     CMyPage2* Page2();
     CMyPage3* Page3();
-    // The modem page when its window has been created (m_bPage3Created), else nullptr.
+    // The system page and the modem page once shown (their OnInitDialog ran), else nullptr.
+    CMyPage2* CreatedPage2();
     CMyPage3* CreatedPage3();
 
     // Refreshes the system and GPS page and the modem page where they have been created.

@@ -4,10 +4,7 @@
 #include "model/ModelTable.h"
 
 CWQ500Doc::CWQ500Doc() {
-    m_bPage2Created = 0;
-    m_bPage3Created = 0;
     m_nModel = kStartModel;
-    m_nDrawCount = 0;
     SetDefaults();
 }
 
@@ -18,7 +15,6 @@ void CWQ500Doc::SetTitle(const std::string& /*requested*/) {
 void CWQ500Doc::SetDefaults() {
     const bool vhf = IsVhfModel(m_nModel);
 
-    m_bNewFlag = 0;
     m_nStartBitErrors = 0;
     m_bGMSK = 0;
     m_bFFSK = 0;
@@ -67,7 +63,6 @@ void CWQ500Doc::SetDefaults() {
     m_nSpare4 = 0;
     m_bScanRequest = 0;
     m_bModemRequest = 0;
-    m_bMapChanged = 0;
 
     m_bTxForcing = 0;
     m_bHangBeep = 0;

@@ -134,15 +134,6 @@ public:
     int32_t m_nModemCondition = 0; // 1 = NO MODEM, 2 = MODEM, 0 = not chosen
     int32_t m_bGmskNoticeShown = 0;
     int32_t m_bFfskNoticeShown = 0;
-    int32_t m_bNewFlag = 0;
-    int32_t m_bPage2Created = 0;
-    int32_t m_bPage3Created = 0;
-    int32_t m_nDrawCount = 0;
-    int32_t m_nMapRow = 0;
-    int32_t m_nMapCol = 0;
-    int32_t m_nMapValue = 0;
-    int32_t m_bMapChanged = 0;
-    int32_t m_nPassword = 0;
     int32_t m_nConsoleChannel = 0;
     int32_t m_nPort = 0;
 

@@ -19,6 +19,8 @@ public:
     // Sets every control from the document; the view calls it after model
     // change, New, Open and a read, once the page has been created.
     virtual void Refresh() {}
+    // The page has been shown once, so its OnInitDialog ran.
+    bool IsInitialised() const { return m_bInitDone; }
 
 protected:
     virtual void OnInitDialog() {}

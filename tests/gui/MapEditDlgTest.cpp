@@ -29,16 +29,16 @@ class MapEditDlgTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ModalSeam::Reset();
-        m_doc.m_nMapValue = kStartValue;
+        m_cell.m_nMapValue = kStartValue;
     }
 
     // Opens the editor on grid cell (row, col), both counted from 1, as the
     // communication dialog does; body acts as the user while it is up. It
     // closes with Cancel unless body closed it.
     void Edit(int row, int col, const std::function<void()>& body) {
-        m_doc.m_nMapRow = row;
-        m_doc.m_nMapCol = col;
-        CMapEditDlg dialog(m_doc, nullptr);
+        m_cell.m_nMapRow = row;
+        m_cell.m_nMapCol = col;
+        CMapEditDlg dialog(m_doc, m_cell, nullptr);
         RunActiveModal(dialog, "152", m_pDlg, body);
     }
 
@@ -64,6 +64,7 @@ protected:
     }
 
     CWQ500Doc m_doc;
+    CMapCell m_cell;
     MessageRecorder m_messages;
     CMapEditDlg* m_pDlg = nullptr;
 };
@@ -104,7 +105,7 @@ TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
         m_messages.texts.clear();
         Edit(1, 1, [&] {
             GivePassword(c.typed);
-            EXPECT_EQ(m_doc.m_nPassword, c.read) << '"' << c.typed << '"';
+            EXPECT_EQ(m_cell.m_nPassword, c.read) << '"' << c.typed << '"';
             EXPECT_EQ(Box(MapEditDlgId::Value)->isEnabled(), c.accepted) << '"' << c.typed << '"';
             EXPECT_TRUE(Box(c.accepted ? MapEditDlgId::Value : MapEditDlgId::Password)->hasFocus())
                 << '"' << c.typed << '"';
@@ -149,7 +150,7 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
         {" f", kStartValue, "Wrong Hexa data input"},
     };
     for (const ValueCase& c : cases) {
-        m_doc.m_nMapValue = kStartValue;
+        m_cell.m_nMapValue = kStartValue;
         m_messages.texts.clear();
         std::string shown;
         Edit(1, 2, [&] {
@@ -162,8 +163,8 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
                 << '"' << c.typed << '"';
             m_pDlg->Control<QPushButton>(DlgId::Ok)->click();
         });
-        EXPECT_EQ(m_doc.m_nMapValue, c.value) << '"' << c.typed << '"';
-        EXPECT_EQ(m_doc.m_bMapChanged, 1);
+        EXPECT_EQ(m_cell.m_nMapValue, c.value) << '"' << c.typed << '"';
+        EXPECT_EQ(m_cell.m_bMapChanged, 1);
         EXPECT_EQ(m_messages.texts,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << '"' << c.typed << '"';
@@ -188,13 +189,13 @@ TEST_F(MapEditDlgTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
         m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
     });
     EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
-    EXPECT_EQ(m_doc.m_bMapChanged, 0);
+    EXPECT_EQ(m_cell.m_bMapChanged, 0);
 }
 
 TEST_F(MapEditDlgTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
     Edit(3, 4, [&] { m_pDlg->Control<QPushButton>(DlgId::Ok)->click(); });
-    EXPECT_EQ(m_doc.m_bMapChanged, 1);
-    EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+    EXPECT_EQ(m_cell.m_bMapChanged, 1);
+    EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
@@ -204,8 +205,8 @@ TEST_F(MapEditDlgTest, EnterInTheValueBoxTakesTheEntryOnce) {
         Type(MapEditDlgId::Value, "5a");
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
-    EXPECT_EQ(m_doc.m_bMapChanged, 1);
-    EXPECT_EQ(m_doc.m_nMapValue, 0x5A);
+    EXPECT_EQ(m_cell.m_bMapChanged, 1);
+    EXPECT_EQ(m_cell.m_nMapValue, 0x5A);
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
@@ -221,7 +222,7 @@ TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
                  {Qt::Key_Return, "1234", false}};
     for (const auto& c : cases) {
         m_messages.texts.clear();
-        m_doc.m_bMapChanged = -1;
+        m_cell.m_bMapChanged = -1;
         bool stayedOpen = false;
         Edit(3, 4, [&] {
             Type(MapEditDlgId::Password, c.typed);
@@ -232,7 +233,7 @@ TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
                 << c.typed;
         });
         EXPECT_TRUE(stayedOpen) << c.typed;
-        EXPECT_EQ(m_doc.m_bMapChanged, 0) << c.typed; // ended by the Cancel of Edit
+        EXPECT_EQ(m_cell.m_bMapChanged, 0) << c.typed; // ended by the Cancel of Edit
         EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
                                                : std::vector<std::string>{"Wrong password!"})
             << c.typed;
@@ -277,7 +278,7 @@ TEST_F(MapEditDlgBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
         });
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{*typed ? "Wrong Hexa data input" : "Input Hexa code!"});
-        EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+        EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
     }
 }
 
@@ -289,8 +290,8 @@ TEST_F(MapEditDlgBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Wrong Hexa data input"});
-    EXPECT_EQ(m_doc.m_bMapChanged, 1);
-    EXPECT_EQ(m_doc.m_nMapValue, kStartValue);
+    EXPECT_EQ(m_cell.m_bMapChanged, 1);
+    EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
 }
 
 } // namespace

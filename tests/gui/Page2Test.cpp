@@ -226,7 +226,7 @@ TEST_F(Page2Test, FfskModemLocksTxDelay) {
     Doc().m_bModem = 1;
     Doc().m_bTxDelay = 1;
     CMyPage2& page = Page(); // first shown: locked
-    EXPECT_EQ(Doc().m_bPage2Created, 1);
+    EXPECT_EQ(View().Sheet()->CreatedPage2(), &page);
     EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
     EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
     EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx Delay OFF");
@@ -247,7 +247,7 @@ TEST_F(Page2Test, FfskModemLocksTxDelay) {
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
-    EXPECT_EQ(Doc().m_bNewFlag, 0);
+    EXPECT_FALSE(page.m_bNewFlag);
 }
 
 TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {

@@ -39,7 +39,7 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     View().repaint();
     Settle();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_GT(Doc().m_nDrawCount, 1);
+    EXPECT_GT(View().m_nDrawCount, 1);
 }
 
 TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {

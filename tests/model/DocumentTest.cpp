@@ -84,7 +84,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     };
     // clang-format off
     const Reset kReset[] = {
-        {&D::m_bNewFlag, 0},         {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
+        {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
         {&D::m_bFFSK, 0},            {&D::m_bBusyPortCheck, 0},   {&D::m_bBusyLockout, 0},
         {&D::m_bOutOfBand, 0},       {&D::m_bRequestRefused, 0},  {&D::m_nConsoleChannel, 0},
         {&D::m_bGmskNoticeShown, 0}, {&D::m_bFfskNoticeShown, 0},
@@ -97,7 +97,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         {&D::m_bModem, 0},           {&D::m_nMode, 2},            {&D::m_bTestMode, 0},
         {&D::m_nTxOffDelay, 0},      {&D::m_nTxOnDelay, 20},      {&D::m_nRxOnDelay, 14},
         {&D::m_nSpare4, 0},          {&D::m_bScanRequest, 0},     {&D::m_bModemRequest, 0},
-        {&D::m_bMapChanged, 0},      {&D::m_bTxForcing, 0},       {&D::m_bHangBeep, 0},
+        {&D::m_bTxForcing, 0},       {&D::m_bHangBeep, 0},
         {&D::m_bTxToneGen, 0},       {&D::m_nBaseBlock, 0},       {&D::m_nPreamble, 2},
         {&D::m_nWaitBusy, 9},        {&D::m_nSizeOpt, 2},         {&D::m_nFlowControl, 1},
         {&D::m_nTxDelay1, 3},        {&D::m_bInitDataForHT, 0},   {&D::m_bSquelch, 1},
@@ -105,9 +105,8 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     };
     int32_t D::*const kKept[] = {
         &D::m_nBaudS,         &D::m_nBaudN,        &D::m_nSpare3,       &D::m_nConsoleScanCmd,
-        &D::m_nLastDcs,       &D::m_nCurChannel,   &D::m_nModemCondition, &D::m_bPage2Created,
-        &D::m_bPage3Created,  &D::m_nDrawCount,    &D::m_nMapRow,       &D::m_nMapCol,
-        &D::m_nMapValue,      &D::m_nPassword,     &D::m_nPort,
+        &D::m_nLastDcs,       &D::m_nCurChannel,   &D::m_nModemCondition, 
+        &D::m_nPort,
     };
     double D::*const kKeptDoubles[] = {&D::m_dSpare1, &D::m_dSpare2, &D::m_dLastTone,
                                        &D::m_dPendingRxFreq, &D::m_dPendingTxFreq};
