@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QTabBar>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,6 +129,17 @@ TEST_F(UnsavedChangesTest, TitleShowsTheFileAndTheMark) {
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Title(), std::string("other.dat") + kTitleEnd);
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+}
+
+TEST_F(UnsavedChangesTest, LookingAtThePagesChangesNothing) {
+    QTabBar* tabs = View().Sheet()->tabBar();
+    for (int tab = tabs->count() - 1; tab >= 0; --tab) {
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+        QApplication::processEvents();
+    }
+    Frame().Tracker().CheckForChange();
+    EXPECT_FALSE(Frame().Tracker().IsModified());
+    EXPECT_FALSE(Frame().Action(Cmd::EditUndo)->isEnabled());
 }
 
 TEST_F(UnsavedChangesTest, SameValueOrAChangeTakenBackIsNoChange) {
