@@ -21,6 +21,8 @@ const CommandInfo kCommands[] = {
     {Cmd::ReadWrite,     "Read/Write",          "Read/Write",  ":/res/toolbar/readwrite.svg", nullptr},
     {Cmd::WriteRead,     "Select Write / Read", "COMUNICATION", nullptr, nullptr},
     {Cmd::ModemSelect,   "", "", nullptr, nullptr},
+    {Cmd::VerifyAfterWrite, "Read the radio back after each write and compare", "", nullptr, nullptr},
+    {Cmd::WriteSeveral,  "Write the configuration into several radios at once", "", nullptr, nullptr},
     {Cmd::Help,          "", "Help", ":/res/toolbar/about.svg", "F1"},
 };
 // clang-format on
@@ -47,7 +49,11 @@ const std::vector<MenuPopup> g_Menu128 = {
       {Cmd::AppExit, "E&xit"}}},
     {"&Edit", {{Cmd::EditUndo, "&Undo\tCtrl+Z"}, {Cmd::EditRedo, "&Redo\tCtrl+Y"}}},
     {"&Program",
-     {{Cmd::ModemSelect, "&Modem Select\tCtrl + M"}, {Cmd::WriteRead, "&W/R\tCtrl + W"}}},
+     {{Cmd::ModemSelect, "&Modem Select\tCtrl + M"},
+      {Cmd::WriteRead, "&W/R\tCtrl + W"},
+      {kSeparator, ""},
+      {Cmd::VerifyAfterWrite, "&Verify After Write"},
+      {Cmd::WriteSeveral, "Write to &Several Radios\u2026"}}},
     {"&Port", {{Cmd::PortPlaceholder, ""}}},
     {"&View", {{Cmd::ViewToolbar, "&Toolbar"}, {Cmd::ViewStatusBar, "&Status Bar"}}},
     {"&Help", {{Cmd::Help, "&Help For TPQ-482E"}, {Cmd::AppAbout, "&About TPQ-482E..."}}},

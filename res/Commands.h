@@ -25,6 +25,8 @@ constexpr int ViewStatusBar = 59393;
 constexpr int Help = 32779;
 constexpr int PortFirst = 109; // slot i is command 109 + i
 constexpr int PortPlaceholder = 32800;
+constexpr int VerifyAfterWrite = 32790; // checkable: WRITE reads the radio back
+constexpr int WriteSeveral = 32791;     // the fleet window
 } // namespace Cmd
 
 struct CommandInfo {

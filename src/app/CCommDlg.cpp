@@ -12,10 +12,13 @@
 #include "eeprom/FieldMap.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
+#include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
+#include "link/TransferRecord.h"
 #include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
 #include "model/Messages.h"
+#include "model/ServiceLog.h"
 #include "ui/CMSFlexGrid.h"
 #include "ui/GuiMessageSink.h"
 
@@ -106,6 +109,7 @@ bool CCommDlg::OpenSelectedPort() {
         return false;
     }
     m_view.m_bPortOpen = 1;
+    m_strPortName = name;
     return true;
 }
 
@@ -163,18 +167,36 @@ void CCommDlg::DocumentDecoded() {
 }
 
 void CCommDlg::OnWrite() {
-    m_bTransferring = true; // CLOSE and the close box wait until it ends
-    m_protocol.OnWrite(m_abImage);
-    m_bTransferring = false;
+    // Program > Verify After Write: the radio is read back before "Write Complete!".
+    m_protocol.m_bVerify = m_view.GetMainFrame().VerifyAfterWrite();
+    Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
 }
 
 void CCommDlg::OnRead() {
     // A read replaces the configuration: unsaved changes are asked for first.
     if (!m_view.SaveChangesFirst())
         return;
+    Transfer(kOpRead, false);
+}
+
+void CCommDlg::Transfer(const char* operation, bool write) {
     m_bTransferring = true; // CLOSE and the close box wait until it ends
-    m_protocol.OnRead(m_abImage);
+    m_pRecord = std::make_unique<CTransferRecord>(
+        operation, m_strPortName, CPortCatalog().IdentityFor(m_strPortName),
+        m_view.GetMainFrame().Tracker().Path().toStdString());
+    if (write)
+        m_protocol.OnWrite(m_abImage);
+    else
+        m_protocol.OnRead(m_abImage);
+    const bool ok = (write ? m_protocol.m_bWritten : m_protocol.m_bRead) != 0;
+    if (ok || write)
+        m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);
+    std::string reason;
+    const bool logged = m_pRecord->Finish(ok, &reason);
+    m_pRecord.reset();
     m_bTransferring = false;
+    if (!logged)
+        ShowMessage(kMsgServiceLogFailed, MsgButtons::Ok, reason);
 }
 
 void CCommDlg::OnOK() {
@@ -197,6 +219,8 @@ void CCommDlg::ShowStatus() {
 }
 
 void CCommDlg::Message(const std::string& text, const std::string& detail) {
+    if (m_pRecord)
+        m_pRecord->NoteMessage(text, detail);
     ShowMessage(text, MsgButtons::Ok, detail);
 }
 
@@ -224,6 +248,8 @@ void CCommDlg::SetWaitCursor(bool on) {
 }
 
 void CCommDlg::SetVersionText(const std::string& text) {
+    if (m_pRecord)
+        m_pRecord->SetRadioVersion(text);
     m_view.m_strVersion = text;
     m_view.ShowMembers();
 }

@@ -12,9 +12,11 @@
 #include "link/TraceLog.h"
 #include "ui/CTemplateDialog.h"
 
+#include <memory>
 #include <string>
 
 class CMSFlexGrid;
+class CTransferRecord;
 class CWQ500View;
 class CWQ500Doc;
 class QLabel;
@@ -62,6 +64,8 @@ public:
 private:
     // Opens the frame's selected port; false (after its message) when it cannot.
     bool OpenSelectedPort();
+    // WRITE or READ, recorded in the service log.
+    void Transfer(const char* operation, bool write);
     void ShowStatus();
 
     CWQ500View& m_view;
@@ -69,7 +73,9 @@ private:
     CGuiRadioLink m_link;
     CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     CProgrammingProtocol m_protocol;
-    CMapCell m_mapCell;           // the cell the map editor works on
-    int m_nWaitCursors = 0;       // override cursors this dialog has set
-    bool m_bTransferring = false; // WRITE or READ runs: CLOSE and Escape wait
+    CMapCell m_mapCell;                         // the cell the map editor works on
+    int m_nWaitCursors = 0;                     // override cursors this dialog has set
+    bool m_bTransferring = false;               // WRITE or READ runs: CLOSE and Escape wait
+    std::string m_strPortName;                  // the port opened, for the service log
+    std::unique_ptr<CTransferRecord> m_pRecord; // the running transfer's
 };

@@ -11,6 +11,8 @@
 #include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
 #include "link/PortWatch.h"
+#include "model/AppSettings.h"
+#include "model/Messages.h"
 #include "ui/CTemplateDialog.h"
 #include "ui/TemplateBuilder.h"
 
@@ -24,6 +26,7 @@
 #include <QToolBar>
 
 namespace {
+constexpr const char kVerifyAfterWriteKey[] = "verify_after_write";
 const DialogPreview kAboutPreview(100, [](CWQ500View& view) {
     return new CTemplateDialog(g_Template100, &view);
 });
@@ -84,6 +87,7 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateVerifyToggle();
 
     m_pView = new CWQ500View(m_doc, *this);
     auto* area = new QScrollArea(this);
@@ -202,6 +206,26 @@ void CMainFrame::RouteCommands() {
     connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
     connect(Action(Cmd::EditUndo), &QAction::triggered, m_pTracker, &CDocumentTracker::Undo);
     connect(Action(Cmd::EditRedo), &QAction::triggered, m_pTracker, &CDocumentTracker::Redo);
+}
+
+void CMainFrame::CreateVerifyToggle() {
+    QAction* toggle = Action(Cmd::VerifyAfterWrite);
+    toggle->setCheckable(true);
+    CAppSettings settings;
+    settings.Load();
+    toggle->setChecked(settings.Get(kVerifyAfterWriteKey) == "1");
+    connect(toggle, &QAction::toggled, this, [](bool on) {
+        CAppSettings settings;
+        settings.Load();
+        settings.Set(kVerifyAfterWriteKey, on ? "1" : "0");
+        std::string reason;
+        if (!settings.Save(&reason))
+            ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+    });
+}
+
+bool CMainFrame::VerifyAfterWrite() const {
+    return Action(Cmd::VerifyAfterWrite)->isChecked();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

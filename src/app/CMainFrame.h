@@ -55,6 +55,8 @@ public:
     void BuildPortMenu();
     // A device came or went: rebuild, then look for the remembered port again.
     void OnDeviceChange();
+    // Program > Verify After Write: remembered in the settings, off at first.
+    bool VerifyAfterWrite() const;
     // The port index of each filled slot, in menu order.
     std::vector<int> FilledSlotPorts() const;
     // A check mark on the item of the view's m_nPortSlot.
@@ -80,6 +82,8 @@ private:
     void ShowDocumentState();
     // The recent files at the end of the File menu, commands 57616..57619.
     void BuildRecentFileItems();
+    // Program > Verify After Write, checked as the settings remember it.
+    void CreateVerifyToggle();
 
     CWQ500Doc& m_doc;
     PortLister m_listPorts;

@@ -95,7 +95,7 @@ protected:
 };
 
 TEST_F(FleetThreadTest, FourRadiosAreWrittenAndVerifiedAtOnce) {
-    StartRadios({{}, {}, {"--version", "23"}, {}});
+    StartRadios({{}, {}, {"--radio-version", "23"}, {}});
     const CliResult result = Run({"write", m_dat}, {"--verify", "--yes"});
     EXPECT_EQ(0, result.exitCode) << result.out << result.err;
     for (size_t i = 0; i < 4; ++i) {

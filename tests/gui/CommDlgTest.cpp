@@ -16,7 +16,9 @@
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/Image.h"
+#include "model/AppSettings.h"
 #include "model/ConfigFileBytes.h"
+#include "model/ServiceLog.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -202,6 +204,46 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(Bytes(radio.begin(), radio.begin() + written),
               Bytes(image.begin(), image.begin() + written));
     EXPECT_EQ(Bytes(radio.begin() + written, radio.end()), Bytes(kImageSize - written, 0));
+}
+
+TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
+    StartWithRadio({"--store-wrong", "5"});
+    QAction* verify = Frame().Action(Cmd::VerifyAfterWrite);
+    ASSERT_TRUE(verify->isCheckable());
+    EXPECT_FALSE(verify->isChecked()); // off until the user turns it on
+    verify->setChecked(true);
+    int completed = -1;
+    int progressMaximum = 0;
+    RunCommunication([&](QDialog& dialog) {
+        auto* bar = FindControl<QProgressBar>(dialog, CommDlgId::Progress);
+        QObject::connect(bar, &QProgressBar::valueChanged,
+                         [&](int value) { progressMaximum = std::max(progressMaximum, value); });
+        Click(dialog, CommDlgId::Write);
+        completed = Comm(dialog).Protocol().m_bWritten;
+        Click(dialog, CommDlgId::Close);
+    });
+    const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[1], "Verify Fail! 1 bytes differ");
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(progressMaximum, kImageSize - 1); // the read-back ran the bar to its end
+
+    // The choice is remembered for the next start.
+    CAppSettings settings;
+    ASSERT_TRUE(settings.Load());
+    EXPECT_EQ(settings.Get("verify_after_write"), "1");
+    // The service log holds the failed write with the radio's version and its message.
+    std::vector<ServiceRecord> records;
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_FALSE(records.empty());
+    const ServiceRecord& last = records.back();
+    EXPECT_EQ(last.operation, kOpWriteVerify);
+    EXPECT_FALSE(last.ok);
+    EXPECT_EQ(last.radioVersion, "1.1");
+    EXPECT_EQ(last.message.rfind("Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed", 0), 0u)
+        << last.message;
+    EXPECT_EQ(last.imageSha256.size(), 64u);
+    verify->setChecked(false);
 }
 
 TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
