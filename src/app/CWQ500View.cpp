@@ -14,6 +14,7 @@
 #include "editors/CMySheet.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
+#include "model/CoreResult.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
 #include "print/qt/DataSheetPrinter.h"
@@ -55,7 +56,7 @@ CWQ500View::~CWQ500View() {
     // Ended before the ports were listed without a port-memory file: there is
     // still no port to remember.
     if (m_doc.m_nPort != kNoRememberedPort)
-        m_doc.WritePortMemory(PortMemoryPath());
+        ShowIfFailed(m_doc.WritePortMemory(PortMemoryPath()));
 }
 
 void CWQ500View::OnInitialUpdate() {
@@ -67,7 +68,7 @@ void CWQ500View::OnInitialUpdate() {
     // A missing file is the first run: no remembered port, so the first listed
     // port is taken, and nothing to report.
     if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
-        m_doc.ReadPortMemory(PortMemoryPath());
+        ShowIfFailed(m_doc.ReadPortMemory(PortMemoryPath()));
     else
         m_doc.m_nPort = kNoRememberedPort;
 
@@ -184,7 +185,7 @@ void CWQ500View::ShowLoadedDocument() {
 }
 
 bool CWQ500View::OpenPath(const QString& path) {
-    const bool loaded = m_doc.OnOpenDocument(path.toStdString());
+    const bool loaded = ShowIfFailed(m_doc.OnOpenDocument(path.toStdString()));
     ShowLoadedDocument();
     if (loaded) {
         RecentFiles::Add(path);
@@ -194,7 +195,7 @@ bool CWQ500View::OpenPath(const QString& path) {
 }
 
 bool CWQ500View::OpenRecoveredCopy(const std::string& copyPath, const QString& originalPath) {
-    if (!m_doc.OnOpenDocument(copyPath))
+    if (!ShowIfFailed(m_doc.OnOpenDocument(copyPath)))
         return false;
     ShowLoadedDocument();
     m_frame.Tracker().ResetRecovered(originalPath);
@@ -237,7 +238,7 @@ bool CWQ500View::SaveDocumentAs() {
 }
 
 bool CWQ500View::SaveTo(const QString& path, bool newName) {
-    if (!m_doc.OnSaveDocument(path.toStdString()))
+    if (!ShowIfFailed(m_doc.OnSaveDocument(path.toStdString())))
         return false;
     if (newName)
         RecentFiles::Add(path);
@@ -308,7 +309,7 @@ void CWQ500View::OnPortCommand(int commandId) {
     m_nPortSlot = slot;
     m_doc.m_nPort = ports[slot];
     m_frame.m_nSelectedPort = ports[slot];
-    m_doc.WritePortMemory(PortMemoryPath());
+    ShowIfFailed(m_doc.WritePortMemory(PortMemoryPath()));
     m_frame.UpdatePortChecks();
 }
 

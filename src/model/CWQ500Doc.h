@@ -5,6 +5,8 @@
 // directly; undo and the modified mark are kept in CDocumentHistory.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <cstdint>
 #include <string>
 
@@ -47,14 +49,14 @@ public:
     bool IsModified() const { return m_bModified != 0; }
     void SetModifiedFlag(bool modified) { m_bModified = modified ? 1 : 0; }
 
-    // The configuration file (.dat). Failures are reported through the
-    // message sink ("Cannot Open File!", "Cannot Save File!").
-    bool OnOpenDocument(const std::string& path);
-    bool OnSaveDocument(const std::string& path);
+    // The configuration file (.dat). A failure comes back as "Cannot Open
+    // File!" / "Cannot Save File!" with the reason, for the caller to show.
+    CoreResult OnOpenDocument(const std::string& path);
+    CoreResult OnSaveDocument(const std::string& path);
 
-    // The port-memory file: m_nPort as 4 bytes.
-    bool ReadPortMemory(const std::string& path);
-    bool WritePortMemory(const std::string& path);
+    // The port-memory file: m_nPort as 4 bytes; failures as above.
+    CoreResult ReadPortMemory(const std::string& path);
+    CoreResult WritePortMemory(const std::string& path);
 
     // Model and hardware.
     int32_t m_nModel = 0;

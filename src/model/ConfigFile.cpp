@@ -7,7 +7,7 @@
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
-#include "model/Messages.h"
+#include "model/CoreResult.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -86,22 +86,20 @@ void ApplyField(const Field<Owner>& field, Owner& owner, const std::vector<uint8
     TakeField(field, owner, bytes);
 }
 
-bool CannotOpen(const std::string& reason) {
-    ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
-    return false;
+CoreResult CannotOpen(const std::string& reason) {
+    return CoreResult::Failure("Cannot Open File!", reason);
 }
 
-bool CannotSave(const std::string& reason) {
-    ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
-    return false;
+CoreResult CannotSave(const std::string& reason) {
+    return CoreResult::Failure("Cannot Save File!", reason);
 }
 
 // Opens an existing regular file and reads at most maxBytes of it; "Cannot
 // Open File!" when it cannot. openMode is O_RDONLY or O_RDWR: the
 // configuration file is always opened for reading and writing, so a
 // read-only one is refused.
-bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
-                    std::vector<uint8_t>& out) {
+CoreResult ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
+                          std::vector<uint8_t>& out) {
     const int fd = open(path.c_str(), openMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)
         return CannotOpen(std::strerror(errno));
@@ -127,16 +125,16 @@ bool ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
     }
     close(fd);
     out.resize(done);
-    return true;
+    return {};
 }
 
 // Replaces the file with bytes; "Cannot Save File!" when it cannot (a
 // read-only target included: WriteFileAtomically refuses it).
-bool ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+CoreResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::string reason;
     if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &reason))
         return CannotSave(reason);
-    return true;
+    return {};
 }
 } // namespace
 
@@ -154,28 +152,28 @@ void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
     });
 }
 
-bool CWQ500Doc::OnOpenDocument(const std::string& path) {
+CoreResult CWQ500Doc::OnOpenDocument(const std::string& path) {
     std::vector<uint8_t> file;
-    if (!ReadFilePrefix(path, O_RDWR, kFileSize, file))
-        return false;
+    if (CoreResult read = ReadFilePrefix(path, O_RDWR, kFileSize, file); !read)
+        return read;
     ApplyConfigFileBytes(*this, file);
-    return true;
+    return {};
 }
 
-bool CWQ500Doc::OnSaveDocument(const std::string& path) {
+CoreResult CWQ500Doc::OnSaveDocument(const std::string& path) {
     return ReplaceFile(path, ConfigFileBytes(*this));
 }
 
-bool CWQ500Doc::ReadPortMemory(const std::string& path) {
+CoreResult CWQ500Doc::ReadPortMemory(const std::string& path) {
     std::vector<uint8_t> file;
-    if (!ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file))
-        return false;
+    if (CoreResult read = ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file); !read)
+        return read;
     // A short file changes only the bytes it holds, as the configuration file does.
     ApplyField(kPortMemoryField, *this, file, 0);
-    return true;
+    return {};
 }
 
-bool CWQ500Doc::WritePortMemory(const std::string& path) {
+CoreResult CWQ500Doc::WritePortMemory(const std::string& path) {
     std::vector<uint8_t> file(kPortMemorySize);
     StoreField(kPortMemoryField, *this, file.data());
     return ReplaceFile(path, file);

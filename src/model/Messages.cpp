@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Messages.h"
 
+#include "model/CoreResult.h"
+
 #include <atomic>
 #include <cstdio>
 
@@ -43,4 +45,10 @@ IMessageSink* GetMessageSink() {
 
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons, const std::string& detail) {
     return g_sink.load()->Show(text, buttons, detail);
+}
+
+bool ShowIfFailed(const CoreResult& result) {
+    if (!result)
+        ShowMessage(result.Text(), MsgButtons::Ok, result.Reason());
+    return static_cast<bool>(result);
 }

@@ -25,7 +25,7 @@ protected:
     int StoredPort() {
         CWQ500Doc memory;
         memory.m_nPort = -1;
-        memory.ReadPortMemory(PortMemoryPath());
+        EXPECT_TRUE(memory.ReadPortMemory(PortMemoryPath()));
         return memory.m_nPort;
     }
 };

@@ -122,9 +122,10 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
 
 TEST(ChannelCsvTest, ExportWritesTheGenericHeaderAndOneRowPerChannel) {
     const std::string csv = ExportChannelCsv(VariedDocument());
-    EXPECT_EQ(0u, csv.find("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
-                           "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
-                           "URCALL,RPT1CALL,RPT2CALL\r\n"));
+    EXPECT_EQ(0u,
+              csv.find("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
+                       "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
+                       "URCALL,RPT1CALL,RPT2CALL\r\n"));
     EXPECT_NE(std::string::npos,
               csv.find("\r\n2,,150.005000,+,0.600000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,"
                        "5.00,S,1.0W,,,,\r\n"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ constexpr size_t kDatSize = 1822;
 
 std::vector<uint8_t> SavedBytes(CWQ500Doc& doc, const ScratchDir& dir) {
     const std::string path = dir.File("saved.dat");
-    EXPECT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_TRUE(ShowIfFailed(doc.OnSaveDocument(path)));
     return ReadBytes(path);
 }
 
@@ -303,7 +304,7 @@ TEST(ConfigFile, UnopenableFileIsRefusedAndChangesNothing) {
             CWQ500Doc doc;
             doc.m_nModel = 3;
             doc.m_Channel[0].m_dRxFreq = 455.0;
-            const bool ok = doc.OnOpenDocument(path);
+            const bool ok = ShowIfFailed(doc.OnOpenDocument(path));
             if (doc.m_nModel != 3 || doc.m_Channel[0].m_dRxFreq != 455.0)
                 return std::string("document changed");
             return Refused(ok, messages, "Cannot Open File!");
@@ -347,7 +348,7 @@ TEST(ConfigFile, FailedSaveKeepsTheOldFile) {
         const std::string failure = AsOrdinaryUser([&] {
             MessageRecorder messages;
             CWQ500Doc doc;
-            return Refused(doc.OnSaveDocument(path), messages, "Cannot Save File!");
+            return Refused(ShowIfFailed(doc.OnSaveDocument(path)), messages, "Cannot Save File!");
         });
         EXPECT_EQ(failure, "") << c.what;
         EXPECT_EQ(BytesIfFile(path), old) << c.what;
@@ -395,13 +396,14 @@ TEST(PortMemory, FailuresLeaveThePortAlone) {
     MessageRecorder messages;
     CWQ500Doc doc;
     doc.m_nPort = 3;
-    EXPECT_EQ(Refused(doc.ReadPortMemory(dir.File("missing.dat")), messages, "Cannot Open File!"),
+    EXPECT_EQ(Refused(ShowIfFailed(doc.ReadPortMemory(dir.File("missing.dat"))), messages,
+                      "Cannot Open File!"),
               "");
     EXPECT_EQ(doc.m_nPort, 3);
 
     messages.texts.clear();
     messages.details.clear();
-    EXPECT_EQ(
-        Refused(doc.WritePortMemory(dir.File("no/such/TPQ482.dat")), messages, "Cannot Save File!"),
-        "");
+    EXPECT_EQ(Refused(ShowIfFailed(doc.WritePortMemory(dir.File("no/such/TPQ482.dat"))), messages,
+                      "Cannot Save File!"),
+              "");
 }

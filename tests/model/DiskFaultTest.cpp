@@ -11,6 +11,7 @@
 // 2 it failed with other messages.
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,7 @@ TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
         CWQ500Doc doc = MarkedDocument(3);
         RunInChild(
-            fault, [&] { return doc.OnSaveDocument(path); }, "Cannot Save File!");
+            fault, [&] { return ShowIfFailed(doc.OnSaveDocument(path)); }, "Cannot Save File!");
     });
 }
 
@@ -215,7 +216,7 @@ TEST_F(DiskFaultTest, PortMemorySaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
         CWQ500Doc doc = MarkedDocument(1);
         RunInChild(
-            fault, [&] { return doc.WritePortMemory(path); }, "Cannot Save File!");
+            fault, [&] { return ShowIfFailed(doc.WritePortMemory(path)); }, "Cannot Save File!");
     });
 }
 
@@ -305,8 +306,8 @@ TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
         const std::string path = fault.prepare(m_folder);
         CWQ500Doc doc = MarkedDocument(5);
         MessageRecorder messages;
-        EXPECT_FALSE(doc.OnOpenDocument(path));
-        EXPECT_FALSE(doc.ReadPortMemory(path));
+        EXPECT_FALSE(ShowIfFailed(doc.OnOpenDocument(path)));
+        EXPECT_FALSE(ShowIfFailed(doc.ReadPortMemory(path)));
         EXPECT_EQ(messages.texts,
                   (std::vector<std::string>{"Cannot Open File!", "Cannot Open File!"}));
         EXPECT_EQ(doc.m_nModel, marked.m_nModel);
@@ -322,8 +323,8 @@ TEST_F(DiskFaultTest, LoadOfAReadOnlyFileSaysCannotOpen) {
     chmod(path.c_str(), 0444);
     CWQ500Doc doc = MarkedDocument(4);
     EXPECT_EXIT(RunInChild(
-                    ProcessFault::Unprivileged, [&] { return doc.OnOpenDocument(path); },
-                    "Cannot Open File!"),
+                    ProcessFault::Unprivileged,
+                    [&] { return ShowIfFailed(doc.OnOpenDocument(path)); }, "Cannot Open File!"),
                 ::testing::ExitedWithCode(kFailedAsExpected), "");
 }
 } // namespace

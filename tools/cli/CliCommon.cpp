@@ -3,6 +3,7 @@
 
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -112,7 +113,7 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc) {
 
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
     MakeStartupDocument(doc, pllIc);
-    return doc.OnOpenDocument(path);
+    return ShowIfFailed(doc.OnOpenDocument(path));
 }
 
 int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc) {

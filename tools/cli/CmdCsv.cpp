@@ -5,6 +5,7 @@
 
 #include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
+#include "model/CoreResult.h"
 
 #include <algorithm>
 #include <charconv>
@@ -116,7 +117,7 @@ int CmdImport(const ParsedArgs& parsed) {
                      choice.skipInvalid ? "" : " (--skip-invalid imports the rows that fit)");
         return kExitFailure;
     }
-    if (!doc.OnSaveDocument(datPath))
+    if (!ShowIfFailed(doc.OnSaveDocument(datPath)))
         return kExitFailure;
     const size_t count = report.channels.size();
     const std::string filled = std::to_string(count) + (count == 1 ? " channel" : " channels") +

@@ -6,6 +6,7 @@
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 #include "model/ModelTable.h"
 
 #include <cstring>
@@ -18,7 +19,7 @@ int CmdNew(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     doc.m_nModel = model;
     doc.SetDefaults();
-    return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
+    return ShowIfFailed(doc.OnSaveDocument(parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }
 
 int CmdImage(const ParsedArgs& parsed) {
@@ -37,7 +38,7 @@ int CmdDecode(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     MakeStartupDocument(doc);
     DecodeImage(image, doc);
-    return doc.OnSaveDocument(parsed.Value("-o")) ? kExitOk : kExitFailure;
+    return ShowIfFailed(doc.OnSaveDocument(parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }
 
 namespace {

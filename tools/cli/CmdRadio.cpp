@@ -12,6 +12,7 @@
 
 #include "link/PortCatalog.h"
 #include "link/TraceLog.h"
+#include "model/CoreResult.h"
 #include "model/ImageBackup.h"
 #include "model/ServiceLog.h"
 
@@ -228,7 +229,7 @@ int CmdRead(const ParsedArgs& parsed) {
                 }
                 const std::string dat = output("-o", r.port, batch);
                 outputs.WillWrite(dat);
-                if (!r.doc.OnSaveDocument(dat)) {
+                if (!ShowIfFailed(r.doc.OnSaveDocument(dat))) {
                     saved = false;
                     continue;
                 }
