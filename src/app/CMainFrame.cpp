@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QToolBar>
+#include <utility>
 
 namespace {
 constexpr const char kVerifyAfterWriteKey[] = "verify_after_write";
@@ -70,7 +71,7 @@ QString MenuText(int id) {
 // "&Undo RX frequency of channel 3\tCtrl+Z": the menu text with the change's name.
 QString NamedMenuText(int id, const QString& changeName) {
     const QString text = MenuText(id);
-    const int tab = text.indexOf('\t');
+    const qsizetype tab = text.indexOf('\t');
     const QString words = tab < 0 ? text : text.left(tab);
     const QString keys = tab < 0 ? QString() : text.mid(tab);
     return (changeName.isEmpty() ? words : words + " " + changeName) + keys;
@@ -78,7 +79,7 @@ QString NamedMenuText(int id, const QString& changeName) {
 } // namespace
 
 CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
-    : m_doc(doc), m_listPorts(services.listPorts ? services.listPorts : ListSystemPorts),
+    : m_doc(doc), m_listPorts(services.listPorts ? std::move(services.listPorts) : ListSystemPorts),
       m_bWatchDevices(services.watchDevices) {
     setObjectName("128");
     m_pTracker = new CDocumentTracker(m_doc, this);
@@ -259,7 +260,7 @@ void CMainFrame::BuildRecentFileItems() {
         return;
     m_recentActions.push_back(m_pFileMenu->addSeparator());
     for (int i = 0; i < files.size(); ++i) {
-        const QString path = files[i];
+        const QString& path = files[i];
         QAction* action =
             m_pFileMenu->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setObjectName(QString::number(Cmd::RecentFileFirst + i));

@@ -17,6 +17,8 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -142,10 +144,8 @@ void FillList(QComboBox* list, const std::vector<const char*>& entries, int sele
 }
 
 bool AnyChannelScans(const CWQ500Doc& doc) {
-    for (const CChannel& ch : doc.m_Channel)
-        if (ch.m_bScan)
-            return true;
-    return false;
+    return std::any_of(std::begin(doc.m_Channel), std::end(doc.m_Channel),
+                       [](const CChannel& ch) { return ch.m_bScan != 0; });
 }
 } // namespace
 

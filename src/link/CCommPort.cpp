@@ -239,7 +239,7 @@ uint32_t ThreadWatchComm(CCommPort* port) {
         const int ready = poll(watched, 2, -1);
         if (ready < 0 && errno == EINTR)
             continue;
-        const short device = ready > 0 ? watched[0].revents : 0;
+        const int device = ready > 0 ? watched[0].revents : 0;
         if (ready < 0 || (!started && (device & POLLNVAL))) {
             if (!started) {
                 ShowMessage("Error while Creating ThreadWatchComm," + port->m_strPortName);

@@ -274,6 +274,7 @@ std::vector<PortEntry> CPortCatalog::Scan() {
     AssignNumbers(found, m_roots);
 
     std::vector<PortEntry> ports;
+    ports.reserve(found.size());
     for (const Candidate& c : found)
         ports.push_back({c.comNumber, c.device, c.identity});
     std::sort(ports.begin(), ports.end(),

@@ -5,7 +5,7 @@
 
 namespace {
 const std::string kComPrefix = "COM";
-const std::string kDevicePrefix = "\\\\.\\";
+const std::string kDevicePrefix = R"(\\.\)";
 // Index 9 (COM10) and above need the device prefix to be opened.
 constexpr int kLastPlainIndex = 8;
 } // namespace

@@ -327,7 +327,8 @@ private:
     }
 
     std::string BandText() const {
-        double low = 0, high = 0;
+        double low = 0;
+        double high = 0;
         ModelBand(m_doc.m_nModel, low, high);
         return PrintfText("%.0f", low) + " - " + PrintfText("%.0f", high) + " MHz";
     }
@@ -473,7 +474,9 @@ private:
         const char* column = SourceColumn(source);
         const std::string text = m_cells[column];
         long value = kUnusedCode;
-        if (!text.empty() && (!ParseInteger(text, value) || DcsIndex(value) < 0))
+        // ParseInteger takes at most 6 digits, so the value fits an int32_t.
+        if (!text.empty() &&
+            (!ParseInteger(text, value) || DcsIndex(static_cast<int32_t>(value)) < 0))
             return Refuse(column, text, "is not one of the radio's DCS codes");
         const std::string polarity = m_cells["DtcsPolarity"];
         if (!polarity.empty() &&

@@ -76,7 +76,7 @@ template <class Doc, class Visit> void ForEachFileField(Doc& doc, Visit visit) {
 template <class Owner>
 void ApplyField(const Field<Owner>& field, Owner& owner, const std::vector<uint8_t>& file,
                 int recordStart) {
-    const size_t start = static_cast<size_t>(recordStart + field.offset);
+    const size_t start = static_cast<size_t>(recordStart) + static_cast<size_t>(field.offset);
     if (file.size() <= start)
         return;
     const size_t present = std::min(file.size() - start, static_cast<size_t>(field.size));

@@ -81,7 +81,8 @@ public:
         }
         if (!Expect('}')) {
             do {
-                std::string name, value;
+                std::string name;
+                std::string value;
                 if (!String(name) || !Expect(':') || !Value(value)) {
                     return std::nullopt;
                 }

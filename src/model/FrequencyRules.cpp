@@ -41,7 +41,7 @@ FittedRx FitRxFrequency(double mhz) {
     const int64_t hz = WholeHz(mhz);
     for (int32_t code : {kStep6250, kStep5000, kStep2500}) {
         if (hz % StepHz(code) == 0)
-            return {code, hz / kHzPerMhz};
+            return {code, static_cast<double>(hz) / kHzPerMhz};
     }
     int64_t q = hz / kRoundingGridHz;
     if (q % 2 != 0)
@@ -53,7 +53,8 @@ double FitTxFrequency(double mhz, int32_t stepCode) {
     const int64_t step = StepHz(stepCode);
     if (step == 0)
         return mhz;
-    return static_cast<double>(WholeHz(mhz) / step * step) / kHzPerMhz;
+    const int64_t fittedHz = WholeHz(mhz) / step * step; // down to a whole step
+    return static_cast<double>(fittedHz) / kHzPerMhz;
 }
 
 bool ModelBand(int32_t model, double& lowMhz, double& highMhz) {
@@ -65,6 +66,7 @@ bool ModelBand(int32_t model, double& lowMhz, double& highMhz) {
 }
 
 bool IsInModelBand(int32_t model, double mhz) {
-    double low = 0, high = 0;
+    double low = 0;
+    double high = 0;
     return ModelBand(model, low, high) && mhz >= low && mhz <= high + kUpperToleranceMhz;
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): POSIX declares newlocale here
 
 namespace {
 // Switches the calling thread to the C locale for its lifetime.

@@ -21,7 +21,8 @@ std::string DecimalPrefix(const std::string& text, bool allowFraction) {
     std::string out;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))
         out += text[i++];
-    bool digits = false, point = false;
+    bool digits = false;
+    bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (std::isdigit(static_cast<unsigned char>(c))) {

@@ -157,7 +157,9 @@ bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records
 
 std::optional<std::time_t> ParseIsoTime(const std::string& text) {
     std::tm t{};
-    int year = 0, month = 0, day = 0;
+    int year = 0;
+    int month = 0;
+    int day = 0;
     if (!Digits(text, 0, 4, year) || !At(text, 4, '-') || !Digits(text, 5, 2, month) ||
         !At(text, 7, '-') || !Digits(text, 8, 2, day) || month < 1 || month > 12 || day < 1 ||
         day > 31) {
@@ -190,7 +192,8 @@ std::optional<std::time_t> ParseIsoTime(const std::string& text) {
     if (At(text, pos, 'Z') && pos + 1 == text.size()) {
         offsetMinutes = 0;
     } else if (At(text, pos, '+') || At(text, pos, '-')) {
-        int hours = 0, minutes = 0;
+        int hours = 0;
+        int minutes = 0;
         if (!Digits(text, pos + 1, 2, hours) || !At(text, pos + 3, ':') ||
             !Digits(text, pos + 4, 2, minutes) || pos + 6 != text.size()) {
             return std::nullopt;

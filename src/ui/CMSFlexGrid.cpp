@@ -36,8 +36,8 @@ public:
                         &option.palette.brush(QPalette::Button));
         painter->setFont(option.font);
         painter->setPen(option.palette.color(QPalette::ButtonText));
-        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0), alignment,
-                          index.data(Qt::DisplayRole).toString());
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                          static_cast<int>(alignment), index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
 };
@@ -146,7 +146,9 @@ QString CMSFlexGrid::GetText() const {
 
 void CMSFlexGrid::SetCellBackColor(unsigned long bgr) {
     if (QTableWidgetItem* cell = Cell(m_nRow, m_nCol))
-        cell->setBackground(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+        cell->setBackground(QColor(static_cast<int>(bgr & 0xFF),
+                                   static_cast<int>((bgr >> 8) & 0xFF),
+                                   static_cast<int>((bgr >> 16) & 0xFF)));
 }
 
 unsigned long CMSFlexGrid::GetCellBackColor() const {

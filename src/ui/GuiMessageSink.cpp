@@ -120,6 +120,7 @@ const std::vector<Shown>& ShownBoxes() {
 }
 std::vector<std::string> ShownTexts() {
     std::vector<std::string> texts;
+    texts.reserve(g_shown.size());
     for (const Shown& s : g_shown)
         texts.push_back(s.text);
     return texts;

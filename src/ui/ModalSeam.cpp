@@ -43,7 +43,7 @@ int ExecModal(QDialog& dialog) {
 
 namespace ModalSeam {
 void SetNextHandler(const QString& dialogName, Handler handler) {
-    Handlers()[dialogName].enqueue(std::move(handler));
+    Handlers()[dialogName].append(std::move(handler));
 }
 void SetUnattended(bool on) {
     g_bUnattended = on;
