@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
@@ -153,15 +154,24 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
          std::regex(R"(\{"rows":\[(\{"address":\d+,"bytes":\[(\d+,){15}\d+\]\},?){28}\]\}\n)")},
         {{"ports", "--json"},
          std::regex(R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)")},
-        {{"show", dat, "--json"},
-         std::regex(
-             R"(\{"model":"WQ640","modelIndex":3,"channels":\[\{"channel":1,"rxMHz":0,.*"sheet":\[".*"\]\}\n)")},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.args);
         EXPECT_EQ(0, result.exitCode) << Joined(c.args) << result.err;
         EXPECT_TRUE(std::regex_match(result.out, c.shape)) << Joined(c.args) << result.out;
     }
+    // show's document is long: std::regex would recurse once per character
+    // (too deep for the sanitizers' stack), so its shape is checked by parts.
+    const CliResult show = RunCli({"show", dat, "--json"});
+    EXPECT_EQ(0, show.exitCode) << show.err;
+    const std::string head =
+        R"({"model":"WQ640","modelIndex":3,"channels":[{"channel":1,"rxMHz":0,)";
+    const std::string tail = "\"]}\n";
+    EXPECT_EQ(0u, show.out.rfind(head, 0)) << show.out;
+    EXPECT_NE(std::string::npos, show.out.find(R"("sheet":[")", head.size())) << show.out;
+    ASSERT_GE(show.out.size(), tail.size());
+    EXPECT_EQ(tail, show.out.substr(show.out.size() - tail.size())) << show.out;
+    EXPECT_EQ(1, std::count(show.out.begin(), show.out.end(), '\n')) << show.out;
 }
 
 TEST(CliConventions, VersionIsTheProjectsVersionInEveryProgram) {
