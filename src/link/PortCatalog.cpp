@@ -295,7 +295,7 @@ std::string CPortCatalog::DeviceFor(const std::string& name) {
 }
 
 std::string CPortCatalog::IdentityFor(const std::string& name) {
-    const std::string device = DeviceFor(name);
+    std::string device = DeviceFor(name); // not const: returned by move
     if (device.empty())
         return name;
     for (const PortEntry& port : Scan())
