@@ -162,7 +162,7 @@ void CCommDlg::OnMapDblClick() {
 
 void CCommDlg::DocumentDecoded() {
     m_view.m_bReadDone = true;
-    KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel);
+    ShowIfFailed(KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 

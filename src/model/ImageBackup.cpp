@@ -3,7 +3,6 @@
 
 #include "model/AppPaths.h"
 #include "model/AtomicFile.h"
-#include "model/Messages.h"
 #include "model/ModelTable.h"
 
 #include <cerrno>
@@ -32,12 +31,10 @@ std::string BackupFileName(const std::tm& localTime, int32_t model) {
     return std::string(stamp) + "_" + ModelTag(model) + ".bin";
 }
 
-std::string KeepReadBackup(const uint8_t* image, size_t size, int32_t model) {
+CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model, std::string* kept) {
     const std::string folder = BackupFolder();
-    if (!MakeFolders(folder)) {
-        ShowMessage(kMsgBackupFailed, MsgButtons::Ok, folder + ": " + std::strerror(errno));
-        return std::string();
-    }
+    if (!MakeFolders(folder))
+        return CoreResult::Failure(kMsgBackupFailed, folder + ": " + std::strerror(errno));
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -45,16 +42,14 @@ std::string KeepReadBackup(const uint8_t* image, size_t size, int32_t model) {
     const std::string stem = folder + "/" + name.substr(0, name.size() - 4);
     std::string path = stem + ".bin";
     for (int n = 2; Exists(path); ++n) {
-        if (n > kMaxSameSecond) {
-            ShowMessage(kMsgBackupFailed, MsgButtons::Ok, path + " and its numbered names exist");
-            return std::string();
-        }
+        if (n > kMaxSameSecond)
+            return CoreResult::Failure(kMsgBackupFailed, path + " and its numbered names exist");
         path = stem + "-" + std::to_string(n) + ".bin";
     }
     std::string reason;
-    if (!WriteFileAtomically(path, image, size, &reason)) {
-        ShowMessage(kMsgBackupFailed, MsgButtons::Ok, reason);
-        return std::string();
-    }
-    return path;
+    if (!WriteFileAtomically(path, image, size, &reason))
+        return CoreResult::Failure(kMsgBackupFailed, reason);
+    if (kept)
+        *kept = path;
+    return {};
 }

@@ -76,8 +76,9 @@ TEST(ImageBackupTest, FileNameHoldsTheTimeAndTheModel) {
 TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
     ScratchDataHome home;
     const std::vector<uint8_t> first = SomeImage(1), second = SomeImage(2);
-    const std::string a = KeepReadBackup(first.data(), first.size(), 3);
-    const std::string b = KeepReadBackup(second.data(), second.size(), 3);
+    std::string a, b;
+    EXPECT_TRUE(KeepReadBackup(first.data(), first.size(), 3, &a));
+    EXPECT_TRUE(KeepReadBackup(second.data(), second.size(), 3, &b));
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
     EXPECT_NE(a, b); // two reads in the same second keep two files
@@ -91,13 +92,15 @@ TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
 TEST(ImageBackupTest, AFolderThatCannotTakeTheBackupSaysSo) {
     ScratchDataHome home;
     // A file where the backup folder should be.
-    KeepReadBackup(SomeImage(0).data(), 448, 1);
+    EXPECT_TRUE(KeepReadBackup(SomeImage(0).data(), 448, 1));
     for (const std::string& name : FilesIn(home.Backups()))
         std::remove((home.Backups() + "/" + name).c_str());
     std::remove(home.Backups().c_str());
     WriteBytes(home.Backups(), {1, 2, 3});
     MessageRecorder messages;
-    EXPECT_EQ("", KeepReadBackup(SomeImage(0).data(), 448, 1));
+    std::string path;
+    EXPECT_FALSE(ShowIfFailed(KeepReadBackup(SomeImage(0).data(), 448, 1, &path)));
+    EXPECT_EQ("", path);
     ASSERT_EQ(1u, messages.texts.size());
     EXPECT_EQ("Cannot save the backup of the radio's image!", messages.texts[0]);
     EXPECT_FALSE(messages.details[0].empty());

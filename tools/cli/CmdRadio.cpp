@@ -216,7 +216,7 @@ int CmdRead(const ParsedArgs& parsed) {
                                      kProgramName);
                     continue;
                 }
-                KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel);
+                ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel));
                 // Both outputs of a radio or neither.
                 COutputFiles outputs;
                 if (parsed.Has("--image")) {

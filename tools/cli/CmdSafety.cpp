@@ -146,7 +146,7 @@ int CmdVerify(const ParsedArgs& parsed) {
     const std::optional<RadioResult> result = PressOnce(parsed, job);
     if (!result || !result->completed)
         return kExitTrouble;
-    KeepReadBackup(result->image.data(), kImageSize, result->doc.m_nModel);
+    ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_nModel));
     return ReportComparison(differences(*result), "the radio holds " + parsed.positional[0],
                             parsed.Has("--json"), result->versionByte);
 }
