@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "Templates.h"
+#include "app/CFleetDlg.h"
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
@@ -205,6 +206,7 @@ void CMainFrame::RouteCommands() {
                     [view = m_pView, handler = route.handler] { (view->*handler)(); });
     connect(Action(Cmd::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
+    connect(Action(Cmd::WriteSeveral), &QAction::triggered, this, [this] { OnWriteSeveral(); });
     connect(Action(Cmd::EditUndo), &QAction::triggered, m_pTracker, &CDocumentTracker::Undo);
     connect(Action(Cmd::EditRedo), &QAction::triggered, m_pTracker, &CDocumentTracker::Redo);
 }
@@ -227,6 +229,17 @@ void CMainFrame::CreateVerifyToggle() {
 
 bool CMainFrame::VerifyAfterWrite() const {
     return Action(Cmd::VerifyAfterWrite)->isChecked();
+}
+
+std::vector<std::string> CMainFrame::CatalogPortNames() const {
+    std::vector<std::string> names;
+    m_listPorts(names);
+    return names;
+}
+
+void CMainFrame::OnWriteSeveral() {
+    CFleetDlg dialog(m_doc, *this);
+    dialog.exec();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
@@ -342,6 +355,7 @@ void CMainFrame::UpdatePortChecks() {
 
 void CMainFrame::OnDeviceChange() {
     BuildPortMenu();
+    emit PortsChanged();
     PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_doc.m_nPort};
     RematchRememberedPort(FilledSlotPorts(), RematchTime::OnDeviceChange, choice);
     m_nSelectedPort = choice.selectedPort;

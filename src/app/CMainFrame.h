@@ -57,6 +57,14 @@ public:
     void OnDeviceChange();
     // Program > Verify After Write: remembered in the settings, off at first.
     bool VerifyAfterWrite() const;
+    // The COM names of the Port menu's catalog now (hot-plugged ones included).
+    std::vector<std::string> CatalogPortNames() const;
+
+signals:
+    // The port list changed: a device came or went.
+    void PortsChanged();
+
+public:
     // The port index of each filled slot, in menu order.
     std::vector<int> FilledSlotPorts() const;
     // A check mark on the item of the view's m_nPortSlot.
@@ -84,6 +92,8 @@ private:
     void BuildRecentFileItems();
     // Program > Verify After Write, checked as the settings remember it.
     void CreateVerifyToggle();
+    // Program > "Write to Several Radios…".
+    void OnWriteSeveral();
 
     CWQ500Doc& m_doc;
     PortLister m_listPorts;

@@ -2,11 +2,9 @@
 #include "CliFleet.h"
 
 #include "CliCommon.h"
-#include "CliServiceLog.h"
 
-#include "link/CCommPort.h"
-#include "link/ProgrammingProtocol.h"
 #include "link/TraceLog.h"
+#include "model/Messages.h"
 #include "model/NumberFormat.h"
 
 #include <atomic>
@@ -25,8 +23,6 @@ namespace {
 constexpr int kBarWidth = 40;
 constexpr const char kBar[] = "########################################";
 constexpr int kRedrawMs = 200;
-constexpr int kStopCheckMs = 20;
-constexpr const char kMsgStopped[] = "stopped by Ctrl+C";
 
 // ---- Ctrl+C ----
 
@@ -47,30 +43,6 @@ void InstallInterruptHandler() {
     });
 }
 
-// A line that goes dead once stop is set: nothing is sent or taken and the
-// pauses end at once, so the engine ends its transfer with a failure.
-class CStoppableLink : public IRadioLink {
-public:
-    CStoppableLink(IRadioLink& inner, const std::atomic<bool>& stop)
-        : m_inner(inner), m_stop(stop) {}
-    int Write(const uint8_t* data, int count) override {
-        return m_stop ? 0 : m_inner.Write(data, count);
-    }
-    int GetCount() override { return m_stop ? 0 : m_inner.GetCount(); }
-    bool Get(uint8_t& out) override { return !m_stop && m_inner.Get(out); }
-    void Sleep(int milliseconds) override {
-        for (int left = milliseconds; left > 0 && !m_stop; left -= kStopCheckMs) {
-            m_inner.Sleep(left < kStopCheckMs ? left : kStopCheckMs);
-        }
-    }
-    void SetRts(bool on) override { m_inner.SetRts(on); }
-    void SetDtr(bool on) override { m_inner.SetDtr(on); }
-
-private:
-    IRadioLink& m_inner;
-    const std::atomic<bool>& m_stop;
-};
-
 // ---- One radio ----
 
 enum class Display {
@@ -79,20 +51,16 @@ enum class Display {
     Plain,  // several radios, no terminal: a line per event
 };
 
-// What the engine reports of one radio, read by the thread that draws.
-class CRadioState : public IProtocolObserver {
+// What the command-line tool shows of one radio's transfer.
+class CRadioDisplay : public IProtocolObserver {
 public:
-    CRadioState(const std::string& port, Display display, bool printVersion)
+    CRadioDisplay(const std::string& port, Display display, bool printVersion)
         : m_port(port), m_display(display), m_bPrintVersion(printVersion),
           m_bBar(display == Display::Single && isatty(STDERR_FILENO) != 0) {}
 
     void SetProgressPos(int position) override {
-        m_nPosition = position + 1;
-        if (position > 0) {
-            m_nReached = position + 1;
-        }
         if (m_bBar) {
-            DrawSingleBar();
+            DrawSingleBar(position + 1);
         }
     }
     void SetProgressVisible(bool visible) override {
@@ -100,15 +68,7 @@ public:
             EndSingleBar();
         }
     }
-    void SetStatusText(const std::string& text) override {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_status = text;
-    }
     void SetVersionText(const std::string& text) override {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_version = text;
-        }
         EndSingleBar();
         if (!m_bPrintVersion) {
             return;
@@ -120,42 +80,26 @@ public:
         }
         std::fflush(stdout);
     }
-
-    void SetRadioVersion(int version) override { m_nVersionByte = version; }
-    // The engine's messages go where the port's own go: the record, and the
-    // user as the batch shows them.
+    // On a terminal, several radios' messages go to the table, not between
+    // the progress lines; otherwise with the port before them.
     void Message(const std::string& text, const std::string& detail) override {
         EndSingleBar();
-        ShowMessage(text, MsgButtons::Ok, detail);
-    }
-
-    int Position() const { return m_nPosition; }
-    int VersionByte() const { return m_nVersionByte; }
-    std::string Status() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_status;
-    }
-    std::string Version() const {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_version;
-    }
-    // The line keeps the bar where the transfer got to (the engine sets it
-    // back to 0 at the end).
-    void Finish(bool ok) {
-        m_nPosition = ok ? kImageSize : m_nReached.load();
-        SetStatusText(ok ? "ok" : "failed");
+        if (m_display == Display::Single) {
+            ShowMessage(text, MsgButtons::Ok, detail);
+        } else if (m_display == Display::Plain) {
+            ShowMessage(m_port + ": " + text, MsgButtons::Ok, detail);
+        }
     }
 
 private:
-    void DrawSingleBar() {
-        const int filled = m_nPosition * kBarWidth / kImageSize;
+    void DrawSingleBar(int position) {
+        const int filled = position * kBarWidth / kImageSize;
         if (filled == m_nFilled && m_bBarDrawn) {
             return;
         }
         m_nFilled = filled;
         m_bBarDrawn = true;
-        std::fprintf(stderr, "\r[%-*.*s] %3d/%d", kBarWidth, filled, kBar, m_nPosition.load(),
-                     kImageSize);
+        std::fprintf(stderr, "\r[%-*.*s] %3d/%d", kBarWidth, filled, kBar, position, kImageSize);
         std::fflush(stderr);
     }
     void EndSingleBar() {
@@ -170,94 +114,25 @@ private:
     const Display m_display;
     const bool m_bPrintVersion;
     const bool m_bBar; // one radio, stderr a terminal
-    std::atomic<int> m_nPosition{0};
-    std::atomic<int> m_nReached{0};
-    std::atomic<int> m_nVersionByte{-1};
-    mutable std::mutex m_mutex;
-    std::string m_status;
-    std::string m_version;
     bool m_bBarDrawn = false;
     int m_nFilled = -1;
 };
 
-// One radio's transfer: its port, line, engine and record, on its thread.
+// One radio of a batch: what shows it, its own trace when asked, its transfer.
 struct RadioRun {
-    RadioResult result;
-    std::unique_ptr<CRadioState> state;
-    std::unique_ptr<CTransferRecord> record;
+    std::unique_ptr<CRadioDisplay> display;
     std::unique_ptr<CTraceLog> trace;
-    CCommPort port;
-    // The line: the port, made dead by a second Ctrl+C, traced when asked.
-    std::unique_ptr<CCommPortLink> portLink;
-    std::unique_ptr<CStoppableLink> stoppable;
-    std::unique_ptr<CTracedLink> link;
-    bool opened = false;
-    std::thread thread;
+    std::unique_ptr<CRadioTransfer> transfer;
 };
-
-void Transfer(RadioRun& run, const BatchJob& job, CTransferMessages& messages,
-              const std::atomic<bool>& stop) {
-    messages.Serve(*run.record);
-    RadioResult& result = run.result;
-    CWQ500Doc& doc = result.doc;
-    {
-        const int32_t portOpen = 1;
-        CProgrammingProtocol engine(doc, portOpen, *run.link, *run.state);
-        engine.m_bVerify = job.verify;
-        if (job.press == RadioPress::Write) {
-            result.image = job.image; // byte 16 becomes the radio's
-            engine.OnWrite(result.image);
-            result.ok = engine.m_bWritten != 0;
-        } else {
-            engine.OnRead(result.image);
-            result.ok = engine.m_bRead != 0;
-        }
-        if (result.ok || job.press == RadioPress::Write) {
-            run.record->SetImage(result.image.data(), doc.m_nModel);
-        }
-    }
-    result.versionByte = run.state->VersionByte();
-    result.completed = result.ok;
-    if (result.ok && job.judge) {
-        if (const std::string failure = job.judge(result); !failure.empty()) {
-            result.ok = false;
-            run.record->NoteMessage(failure, "");
-        }
-    }
-    run.port.Close();
-    messages.Leave();
-    if (stop.load()) {
-        result.ok = false;
-        run.record->NoteMessage(kMsgStopped, "");
-    }
-}
-
-// Ends a radio's record and result, and tells the drawing it is done.
-void Finish(RadioRun& run) {
-    RadioResult& result = run.result;
-    run.record->SetRadioVersion(run.state->Version());
-    if (std::string reason; !run.record->Finish(result.ok, &reason)) {
-        ShowMessage(kMsgServiceLogFailed, MsgButtons::Ok, reason);
-    }
-    result.version = run.record->Record().radioVersion;
-    result.message = run.record->Record().message;
-    result.durationMs = run.record->Record().durationMs;
-    run.state->Finish(result.ok);
-}
-
-// The trace's name of a transfer: its operation, a write read back being a write.
-std::string TraceSession(const std::string& operation) {
-    return operation == kOpWriteVerify ? kOpWrite : operation;
-}
 
 // ---- Drawing ----
 
-std::string ProgressLine(const RadioRun& run) {
-    const int position = run.state->Position();
+std::string ProgressLine(const CRadioTransfer& transfer) {
+    const int position = transfer.Position();
     const int filled = position * kBarWidth / kImageSize;
-    return PrintfText("%-14s [%-*.*s] %3d/%d  %-6s %s", run.result.port.name.c_str(), kBarWidth,
-                      filled, kBar, position, kImageSize, run.state->Version().c_str(),
-                      run.state->Status().c_str());
+    return PrintfText("%-14s [%-*.*s] %3d/%d  %-6s %s", transfer.Result().port.name.c_str(),
+                      kBarWidth, filled, kBar, position, kImageSize, transfer.Version().c_str(),
+                      transfer.Status().c_str());
 }
 
 void DrawLines(const std::vector<std::unique_ptr<RadioRun>>& runs, bool again) {
@@ -265,7 +140,7 @@ void DrawLines(const std::vector<std::unique_ptr<RadioRun>>& runs, bool again) {
         std::fprintf(stderr, "\033[%zuA", runs.size()); // back to the first line
     }
     for (const auto& run : runs) {
-        std::fprintf(stderr, "\r\033[K%s\n", ProgressLine(*run).c_str());
+        std::fprintf(stderr, "\r\033[K%s\n", ProgressLine(*run->transfer).c_str());
     }
     std::fflush(stderr);
 }
@@ -324,55 +199,37 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines
                                                     : Display::Plain;
-    // On a terminal, several radios' messages go to the table, not between the lines.
-    CTransferMessages messages(display == Display::Plain   ? MessageEcho::PrefixPort
-                               : display == Display::Lines ? MessageEcho::RecordOnly
-                                                           : MessageEcho::AsIs);
-    std::atomic<bool> stop{false};
     std::vector<std::unique_ptr<RadioRun>> runs;
     for (size_t i = 0; i < ports.size(); ++i) {
         const RadioPort& port = ports[i];
         auto run = std::make_unique<RadioRun>();
-        run->result.port = port;
-        run->result.doc = job.doc;
-        run->state = std::make_unique<CRadioState>(port.name, display, !job.quietVersion);
-        run->record =
-            std::make_unique<CTransferRecord>(job.operation, port.name, port.identity,
-                                              i < job.files.size() ? job.files[i] : job.file);
+        run->display = std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion);
         if (!job.tracePath.empty() && several) {
             run->trace = std::make_unique<CTraceLog>(WithPortName(job.tracePath, port.name));
         }
-        run->portLink = std::make_unique<CCommPortLink>(run->port);
-        run->stoppable = std::make_unique<CStoppableLink>(*run->portLink, stop);
-        run->link = std::make_unique<CTracedLink>(*run->stoppable,
-                                                  run->trace ? run->trace.get() : ProgramTrace(),
-                                                  TraceSession(job.operation) + " " + port.name);
+        run->transfer = std::make_unique<CRadioTransfer>(
+            port, job, i < job.files.size() ? job.files[i] : job.file,
+            run->trace ? run->trace.get() : ProgramTrace(), *run->display);
         runs.push_back(std::move(run));
     }
     // The ports open first, as the dialog's are open before WRITE is pressed.
+    std::vector<bool> opened;
     for (auto& run : runs) {
-        messages.Serve(*run->record);
-        run->opened = OpenRadioPort(run->port, run->result.port, *run->link);
-        messages.Leave();
+        opened.push_back(run->transfer->Open());
     }
     if (beforeTransfers && !beforeTransfers()) {
         return std::nullopt;
     }
     CDoneCount done;
-    for (auto& run : runs) {
-        RadioRun& r = *run;
-        if (!r.opened) {
-            Finish(r);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        if (opened[i]) {
+            runs[i]->transfer->Start([&done] { done.Add(); });
+        } else {
             done.Add();
-            continue;
         }
-        r.thread = std::thread([&r, &job, &messages, &stop, &done] {
-            Transfer(r, job, messages, stop);
-            Finish(r);
-            done.Add();
-        });
     }
     int interruptsSeen = g_interrupts.load();
+    bool stopping = false;
     bool drawn = false;
     for (;;) {
         if (display == Display::Lines) {
@@ -385,12 +242,15 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         const int interrupts = g_interrupts.load();
         if (interrupts != interruptsSeen) {
             interruptsSeen = interrupts;
-            if (stop) {
+            if (stopping) {
                 continue;
             }
             // The first Ctrl+C of this batch lets it finish; any further one stops it.
             if (interrupts >= 2) {
-                stop = true;
+                stopping = true;
+                for (auto& run : runs) {
+                    run->transfer->Stop();
+                }
                 std::fprintf(stderr, "%s: stopping every transfer\n", kProgramName);
             } else {
                 std::fprintf(stderr,
@@ -401,16 +261,14 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         }
     }
     for (auto& run : runs) {
-        if (run->thread.joinable()) {
-            run->thread.join();
-        }
+        run->transfer->Join();
     }
     if (display == Display::Lines) {
         DrawLines(runs, drawn);
     }
     std::vector<RadioResult> results;
     for (auto& run : runs) {
-        results.push_back(std::move(run->result));
+        results.push_back(std::move(run->transfer->Result()));
     }
     return results;
 }

@@ -8,8 +8,7 @@
 
 #include "CliRadio.h"
 
-#include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "link/RadioTransfer.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,34 +16,12 @@
 #include <string>
 #include <vector>
 
-enum class RadioPress { Write, Read };
-
-// What every radio of a batch gets.
-struct BatchJob {
-    RadioPress press = RadioPress::Write;
-    bool verify = false;            // a write is read back and compared
+// What every radio of a batch gets, and how the tool shows it.
+struct BatchJob : RadioJob {
     std::string file;               // the configuration or image file, for the service log
     std::vector<std::string> files; // per port, in place of file (a read's outputs)
-    std::string operation;          // the service log's operation
-    CWQ500Doc doc;                  // write: the document the image came from; read: start-up
-    EepromImage image{};            // write: the image to send
     std::string tracePath;          // "": no trace; several radios: one file each, the port added
     bool quietVersion = false;      // no version line on stdout (the result is one JSON document)
-    // After a completed transfer: "" when the result stands, else why it fails.
-    std::function<std::string(const struct RadioResult&)> judge;
-};
-
-// How one radio's transfer ended.
-struct RadioResult {
-    RadioPort port;
-    bool completed = false; // the engine completed the write or read
-    bool ok = false;        // completed, and the job's judge found nothing wrong
-    std::string version;    // "1.1"; "" when the radio never told it
-    int versionByte = -1;   // the version byte of a read handshake
-    std::string message;    // the transfer's last message
-    int64_t durationMs = 0;
-    EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
-    CWQ500Doc doc;       // a completed read: the radio's configuration
 };
 
 // Opens every port, asks beforeTransfers (when given; false ends the batch

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CFleetDlg.h"
+
+#include "app/CMainFrame.h"
+#include "app/DocumentTracker.h"
+#include "eeprom/Image.h"
+#include "model/CWQ500Doc.h"
+#include "model/Messages.h"
+#include "model/ServiceLog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kPaintMs = 100;
+constexpr const char kTitle[] = "Write to Several Radios";
+constexpr const char kTurnRadioOffAndOn[] =
+    "You should turn off the radio, \n and then turn on the radio again";
+
+// The row shows the transfer's messages: nothing pops up per radio.
+class CQuietObserver : public IProtocolObserver {
+public:
+    void Message(const std::string&, const std::string&) override {}
+};
+CQuietObserver g_quiet;
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+template <typename T> T* Named(T* widget, int id) {
+    widget->setObjectName(QString::number(id));
+    return widget;
+}
+
+} // namespace
+
+CFleetDlg::CFleetDlg(CWQ500Doc& doc, CMainFrame& frame)
+    : QDialog(&frame), m_doc(doc), m_frame(frame), m_timer(new QTimer(this)) {
+    setObjectName(QString::number(FleetDlgId::Dialog));
+    setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(this);
+    m_grid = new QGridLayout;
+    layout->addLayout(m_grid);
+    m_verify = Named(new QCheckBox("Verify after write", this), FleetDlgId::Verify);
+    m_verify->setChecked(frame.VerifyAfterWrite());
+    layout->addWidget(m_verify);
+    auto* buttons = new QHBoxLayout;
+    m_start = Named(new QPushButton("Start", this), FleetDlgId::Start);
+    auto* close = Named(new QPushButton("Close", this), FleetDlgId::Close);
+    buttons->addStretch();
+    buttons->addWidget(m_start);
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    connect(m_start, &QPushButton::clicked, this, [this] { OnStart(); });
+    connect(close, &QPushButton::clicked, this, [this] { reject(); });
+    connect(m_timer, &QTimer::timeout, this, [this] { Paint(); });
+    connect(&frame, &CMainFrame::PortsChanged, this, [this] { BuildRows(); });
+    BuildRows();
+}
+
+CFleetDlg::~CFleetDlg() {
+    for (Running& running : m_transfers)
+        running.transfer->Join();
+}
+
+void CFleetDlg::BuildRows() {
+    if (IsRunning())
+        return; // a batch keeps its rows; the next Start sees the new list
+    std::vector<std::string> checked;
+    for (const Row& row : m_rows) {
+        if (row.check->isChecked())
+            checked.push_back(row.port);
+        for (QWidget* widget :
+             {static_cast<QWidget*>(row.check), static_cast<QWidget*>(row.progress),
+              static_cast<QWidget*>(row.state), static_cast<QWidget*>(row.version),
+              static_cast<QWidget*>(row.result)})
+            delete widget;
+    }
+    m_rows.clear();
+    const std::vector<std::string> names = m_frame.CatalogPortNames();
+    for (size_t k = 0; k < names.size() && k < static_cast<size_t>(FleetDlgId::kMostRows); ++k) {
+        const int id = static_cast<int>(k);
+        Row row;
+        row.port = names[k];
+        row.check = Named(new QCheckBox(Text(names[k]), this), FleetDlgId::RowPort + id);
+        row.check->setChecked(std::find(checked.begin(), checked.end(), names[k]) != checked.end());
+        row.progress = Named(new QProgressBar(this), FleetDlgId::RowProgress + id);
+        row.progress->setRange(0, kImageSize);
+        row.progress->setValue(0);
+        row.state = Named(new QLabel(this), FleetDlgId::RowState + id);
+        row.version = Named(new QLabel(this), FleetDlgId::RowVersion + id);
+        row.result = Named(new QLabel(this), FleetDlgId::RowResult + id);
+        m_grid->addWidget(row.check, id, 0);
+        m_grid->addWidget(row.progress, id, 1);
+        m_grid->addWidget(row.state, id, 2);
+        m_grid->addWidget(row.version, id, 3);
+        m_grid->addWidget(row.result, id, 4);
+        m_rows.push_back(row);
+    }
+}
+
+void CFleetDlg::OnStart() {
+    if (IsRunning())
+        return;
+    std::vector<size_t> chosen;
+    for (size_t k = 0; k < m_rows.size(); ++k)
+        if (m_rows[k].check->isChecked())
+            chosen.push_back(k);
+    if (chosen.empty()) {
+        ShowMessage("Select the radios' ports first");
+        return;
+    }
+    SettleModemMode(m_doc);
+    m_job = RadioJob();
+    m_job.press = RadioPress::Write;
+    m_job.verify = m_verify->isChecked();
+    m_job.operation = m_job.verify ? kOpWriteVerify : kOpWrite;
+    m_job.doc = m_doc;
+    m_job.image = EncodeImage(m_doc);
+    const std::string file = m_frame.Tracker().Path().toStdString();
+    // The ports open first, as the communication dialog's is open before WRITE.
+    for (size_t k : chosen) {
+        Row& row = m_rows[k];
+        row.progress->setValue(0);
+        row.state->clear();
+        row.version->clear();
+        row.result->clear();
+        auto transfer = std::make_unique<CRadioTransfer>(ResolveRadioPort(row.port), m_job, file,
+                                                         ProgramTrace(), g_quiet);
+        transfer->Open();
+        m_transfers.push_back({k, std::move(transfer)});
+    }
+    ShowMessage(kTurnRadioOffAndOn);
+    for (Running& running : m_transfers)
+        if (!running.transfer->Ended())
+            running.transfer->Start(nullptr);
+    m_start->setEnabled(false);
+    m_verify->setEnabled(false);
+    for (Row& row : m_rows)
+        row.check->setEnabled(false);
+    m_timer->start(kPaintMs);
+    Paint();
+}
+
+void CFleetDlg::Paint() {
+    bool allEnded = true;
+    for (Running& running : m_transfers) {
+        const CRadioTransfer& transfer = *running.transfer;
+        Row& row = m_rows[running.row];
+        row.progress->setValue(transfer.Position());
+        row.state->setText(Text(transfer.Status()));
+        row.version->setText(Text(transfer.Version()));
+        if (!transfer.Ended()) {
+            allEnded = false;
+            continue;
+        }
+        const RadioResult& result = transfer.Result();
+        row.result->setText(Text(result.ok ? "ok" : result.message));
+    }
+    if (allEnded)
+        EndBatch();
+}
+
+void CFleetDlg::EndBatch() {
+    m_timer->stop();
+    for (Running& running : m_transfers)
+        running.transfer->Join();
+    m_transfers.clear();
+    m_start->setEnabled(true);
+    m_verify->setEnabled(true);
+    for (Row& row : m_rows)
+        row.check->setEnabled(true);
+    if (m_bCloseAfterBatch)
+        QDialog::reject();
+}
+
+void CFleetDlg::reject() {
+    if (IsRunning()) {
+        m_bCloseAfterBatch = true; // the window closes once the radios are done
+        return;
+    }
+    QDialog::reject();
+}
+
+void CFleetDlg::closeEvent(QCloseEvent* event) {
+    if (IsRunning()) {
+        m_bCloseAfterBatch = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/RadioTransfer.h"
+
+#include "link/PortCatalog.h"
+#include "model/Messages.h"
+#include "model/ServiceLog.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr uint32_t kBaud = 4800;
+constexpr int kStopCheckMs = 20;
+
+// The COM number of a port name ("COM3", "\\.\COM10"); 0 when it is none.
+int ComNumberInName(const std::string& name) {
+    const std::string::size_type com = name.rfind("COM");
+    if (com != std::string::npos && (com == 0 || name.rfind("\\\\.\\", 0) == 0))
+        return std::atoi(name.c_str() + com + 3);
+    return 0;
+}
+
+// The trace's name of a transfer: its operation, a write read back being a write.
+std::string TraceSession(const std::string& operation) {
+    return operation == kOpWriteVerify ? kOpWrite : operation;
+}
+
+} // namespace
+
+RadioPort ResolveRadioPort(const std::string& name) {
+    RadioPort port;
+    port.name = name;
+    CPortCatalog catalog;
+    port.device = catalog.DeviceFor(name);
+    port.identity = catalog.IdentityFor(name);
+    port.comNumber = ComNumberInName(name);
+    if (port.comNumber == 0)
+        for (const PortEntry& entry : catalog.Scan())
+            if (entry.device == port.device)
+                port.comNumber = entry.comNumber;
+    return port;
+}
+
+int CRadioTransfer::CStoppableLink::Write(const uint8_t* data, int count) {
+    return m_stop ? 0 : m_inner.Write(data, count);
+}
+
+void CRadioTransfer::CStoppableLink::Sleep(int milliseconds) {
+    for (int left = milliseconds; left > 0 && !m_stop; left -= kStopCheckMs)
+        m_inner.Sleep(left < kStopCheckMs ? left : kStopCheckMs);
+}
+
+CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
+                               CTraceLog* trace, IProtocolObserver& shown)
+    : m_job(job), m_shown(shown), m_record(job.operation, port.name, port.identity, file),
+      m_link(m_stoppable, trace, TraceSession(job.operation) + " " + port.name) {
+    m_result.port = port;
+    m_result.doc = job.doc;
+}
+
+CRadioTransfer::~CRadioTransfer() {
+    Join();
+}
+
+bool CRadioTransfer::Open() {
+    const RadioPort& target = m_result.port;
+    const int number = target.comNumber;
+    const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
+    // A port the catalog does not know is opened by its name, to get the reason.
+    if (!m_port.Open(target.device.empty() ? target.name : target.device, kBaud, index)) {
+        Message(number > 0 ? "Fail to open PORT" + std::to_string(number)
+                           : "Fail to open " + target.name,
+                m_port.LastOpenError());
+        m_port.Close();
+        Finish();
+        return false;
+    }
+    m_link.SetRts(true);
+    m_link.SetDtr(false);
+    return true;
+}
+
+void CRadioTransfer::Start(std::function<void()> ended) {
+    m_thread = std::thread([this, ended = std::move(ended)] {
+        Run();
+        Finish();
+        if (ended)
+            ended();
+    });
+}
+
+void CRadioTransfer::Join() {
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CRadioTransfer::Run() {
+    RadioResult& result = m_result;
+    {
+        const int32_t portOpen = 1;
+        CProgrammingProtocol engine(result.doc, portOpen, m_link, *this);
+        engine.m_bVerify = m_job.verify;
+        if (m_job.press == RadioPress::Write) {
+            result.image = m_job.image; // byte 16 becomes the radio's
+            engine.OnWrite(result.image);
+            result.completed = engine.m_bWritten != 0;
+        } else {
+            engine.OnRead(result.image);
+            result.completed = engine.m_bRead != 0;
+        }
+    }
+    if (result.completed || m_job.press == RadioPress::Write)
+        m_record.SetImage(result.image.data(), result.doc.m_nModel);
+    result.ok = result.completed;
+    if (result.ok && m_job.judge) {
+        if (const std::string failure = m_job.judge(result); !failure.empty()) {
+            result.ok = false;
+            m_record.NoteMessage(failure, "");
+        }
+    }
+    m_port.Close();
+    if (m_bStop) {
+        result.ok = false;
+        m_record.NoteMessage(kMsgTransferStopped, "");
+    }
+}
+
+void CRadioTransfer::Finish() {
+    RadioResult& result = m_result;
+    m_record.SetRadioVersion(Version());
+    std::string reason;
+    if (!m_record.Finish(result.ok, &reason))
+        m_shown.Message(kMsgServiceLogFailed, reason);
+    result.version = m_record.Record().radioVersion;
+    result.message = m_record.Record().message;
+    result.durationMs = m_record.Record().durationMs;
+    // The bar stays where the transfer got to (the engine sets it back to 0 at the end).
+    m_nPosition = result.ok ? kImageSize : m_nReached.load();
+    SetStatusText(result.ok ? "ok" : "failed");
+    m_bEnded = true;
+}
+
+std::string CRadioTransfer::Version() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_version;
+}
+
+std::string CRadioTransfer::Status() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_status;
+}
+
+void CRadioTransfer::Message(const std::string& text, const std::string& detail) {
+    m_record.NoteMessage(text, detail);
+    m_shown.Message(text, detail);
+}
+
+void CRadioTransfer::SetStatusText(const std::string& text) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_status = text;
+    }
+    m_shown.SetStatusText(text);
+}
+
+void CRadioTransfer::SetProgressPos(int position) {
+    m_nPosition = position + 1;
+    if (position > 0)
+        m_nReached = position + 1;
+    m_shown.SetProgressPos(position);
+}
+
+void CRadioTransfer::SetVersionText(const std::string& text) {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_version = text;
+    }
+    m_shown.SetVersionText(text);
+}
+
+void CRadioTransfer::SetRadioVersion(int version) {
+    m_result.versionByte = version;
+    m_shown.SetRadioVersion(version);
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One radio's write or read on its own port, thread and protocol engine,
+// recorded in the service log: what the command-line tool and the window
+// run once per radio when they program several at once. One radio's failure
+// or unplugged adapter ends only its own transfer.
+#pragma once
+
+#include "eeprom/EepromImage.h"
+#include "link/CCommPort.h"
+#include "link/ProgrammingProtocol.h"
+#include "link/TraceLog.h"
+#include "link/TransferRecord.h"
+#include "model/CWQ500Doc.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+enum class RadioPress { Write, Read };
+
+// A port as the user named it, looked up once in the port catalog: several
+// radios' threads then open their devices without scanning at the same time.
+struct RadioPort {
+    std::string name;     // "COM3" or a device path, as given
+    std::string device;   // the device path to open; "" when the catalog has none
+    std::string identity; // the serial/by-id name, else the device path, else the name
+    int comNumber = 0;    // 0 when the port has none
+};
+RadioPort ResolveRadioPort(const std::string& name);
+
+// How one radio's transfer ended.
+struct RadioResult {
+    RadioPort port;
+    bool completed = false; // the engine completed the write or read
+    bool ok = false;        // completed, and the job's judge found nothing wrong
+    std::string version;    // "1.1"; "" when the radio never told it
+    int versionByte = -1;   // the version byte of a read handshake
+    std::string message;    // the transfer's last message
+    int64_t durationMs = 0;
+    EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
+    CWQ500Doc doc;       // a completed read: the radio's configuration
+};
+
+// What every radio of a batch gets.
+struct RadioJob {
+    RadioPress press = RadioPress::Write;
+    bool verify = false;   // a write is read back and compared
+    std::string operation; // the service log's operation
+    CWQ500Doc doc;         // write: the document the image came from; read: start-up
+    EepromImage image{};   // write: the image to send
+    // After a completed transfer: "" when the result stands, else why it fails.
+    std::function<std::string(const RadioResult&)> judge;
+};
+
+// What a stopped transfer's record says.
+constexpr const char kMsgTransferStopped[] = "stopped by Ctrl+C";
+
+class CRadioTransfer : private IProtocolObserver {
+public:
+    // shown: what the caller shows of the engine's reports (its messages
+    // included); file: the record's file; trace: nullptr for none.
+    CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
+                   CTraceLog* trace, IProtocolObserver& shown);
+    ~CRadioTransfer() override; // waits for the transfer's thread
+    CRadioTransfer(const CRadioTransfer&) = delete;
+    CRadioTransfer& operator=(const CRadioTransfer&) = delete;
+
+    // Opens the port at 4800 baud, RTS raised and DTR dropped through the
+    // line (so a trace records them), in the calling thread. On failure the
+    // message "Fail to open PORT%d" (or the name) with the reason goes to
+    // shown and the record, and the transfer counts as ended.
+    bool Open();
+    // Runs the press on its own thread; ended is called on it at the end.
+    void Start(std::function<void()> ended);
+    // The line goes dead: nothing is sent or taken, pauses end at once, so
+    // the engine ends the transfer with its failure; it is recorded stopped.
+    void Stop() { m_bStop = true; }
+    void Join();
+
+    // While it runs, for the thread that draws: 0..448 along the bar, the
+    // radio's version ("1 . 1"), the engine's status line.
+    int Position() const { return m_nPosition; }
+    std::string Version() const;
+    std::string Status() const;
+    bool Ended() const { return m_bEnded; }
+    // After the end.
+    RadioResult& Result() { return m_result; }
+    const RadioResult& Result() const { return m_result; }
+
+private:
+    // A line that goes dead once stop is set.
+    class CStoppableLink : public IRadioLink {
+    public:
+        CStoppableLink(IRadioLink& inner, const std::atomic<bool>& stop)
+            : m_inner(inner), m_stop(stop) {}
+        int Write(const uint8_t* data, int count) override;
+        int GetCount() override { return m_stop ? 0 : m_inner.GetCount(); }
+        bool Get(uint8_t& out) override { return !m_stop && m_inner.Get(out); }
+        void Sleep(int milliseconds) override;
+        void SetRts(bool on) override { m_inner.SetRts(on); }
+        void SetDtr(bool on) override { m_inner.SetDtr(on); }
+
+    private:
+        IRadioLink& m_inner;
+        const std::atomic<bool>& m_stop;
+    };
+
+    void Run();
+    void Finish();
+
+    // IProtocolObserver: kept for the drawing and the record, passed on to shown.
+    void Message(const std::string& text, const std::string& detail) override;
+    void SetStatusText(const std::string& text) override;
+    void SetProgressPos(int position) override;
+    void SetProgressVisible(bool visible) override { m_shown.SetProgressVisible(visible); }
+    void SetVersionText(const std::string& text) override;
+    void SetRadioVersion(int version) override;
+
+    const RadioJob& m_job;
+    IProtocolObserver& m_shown;
+    RadioResult m_result;
+    CTransferRecord m_record;
+    std::atomic<bool> m_bStop{false};
+    CCommPort m_port;
+    CCommPortLink m_portLink{m_port};
+    CStoppableLink m_stoppable{m_portLink, m_bStop};
+    CTracedLink m_link;
+    std::thread m_thread;
+    std::atomic<int> m_nPosition{0};
+    std::atomic<int> m_nReached{0}; // the furthest position of the transfer
+    std::atomic<bool> m_bEnded{false};
+    mutable std::mutex m_mutex;
+    std::string m_version;
+    std::string m_status;
+};
