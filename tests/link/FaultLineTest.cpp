@@ -40,18 +40,6 @@ enum class Press { Write, Read };
 // How long a hang-up, a flood or a simulator's exit may take to be seen.
 constexpr std::chrono::milliseconds kSeenWithin = 5000ms;
 
-// The document the program writes: two channels in use on a UHF model.
-CWQ500Doc ProgramDocument() {
-    CWQ500Doc doc;
-    doc.m_nModel = 3;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 450.125;
-    doc.m_Channel[0].m_dTxFreq = 455.125;
-    doc.m_Channel[1].m_dRxFreq = 460.0;
-    doc.m_Channel[1].m_dTxFreq = 460.0;
-    return doc;
-}
-
 // What the radio holds at first: the image of a VHF configuration.
 std::vector<uint8_t> RadioImage() {
     const EepromImage image = EncodeImage(VhfRadioDocument());
@@ -64,7 +52,7 @@ protected:
         m_eeprom = m_scratch.File("eeprom.bin");
         m_radioImage = RadioImage();
         WriteBytes(m_eeprom, m_radioImage);
-        m_doc = ProgramDocument();
+        m_doc = TwoChannelUhfDocument();
         m_abImage = EncodeImage(m_doc);
         m_image.assign(m_abImage.begin(), m_abImage.end());
     }
@@ -102,7 +90,7 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }, kSeenWithin));
         m_sim.Stop();
         Connect({});
-        m_doc = ProgramDocument();
+        m_doc = TwoChannelUhfDocument();
         m_abImage = EncodeImage(m_doc);
         m_image.assign(m_abImage.begin(), m_abImage.end());
         EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});

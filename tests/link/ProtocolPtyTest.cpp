@@ -3,6 +3,7 @@
 // simulator on a pseudo-terminal: a whole write, a whole read, and each
 // failure of a transfer, driven by a fault of the simulator.
 #include "ProtocolTestRecorder.h"
+#include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
@@ -24,30 +25,10 @@ const std::string kNoRadio =
 
 constexpr int kPassThruStart = kWriteBlocks * kBlockSize; // 416
 
-// A configuration with channels and options that make a varied image.
-void FillDocument(CWQ500Doc& doc) {
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 150.0125;
-    doc.m_Channel[0].m_dTxFreq = 150.0125;
-    doc.m_Channel[0].m_nStep = 1;
-    doc.m_Channel[5].m_dRxFreq = 156.5;
-    doc.m_Channel[5].m_dTxFreq = 157.25;
-    doc.m_Channel[5].m_nStep = 2;
-    doc.m_Channel[5].m_bScan = 1;
-    doc.m_bGps = 1;
-    for (int k = 0; k < 4; ++k) {
-        for (int g = 0; g < 8; ++g) {
-            doc.m_anPassThru[k][g] = 0x40 + 4 * g + k;
-        }
-    }
-}
-
 // The radio's EEPROM before a transfer: an encoded configuration with its
 // own pass-through block.
 Bytes RadioEeprom() {
-    CWQ500Doc doc;
-    FillDocument(doc);
+    CWQ500Doc doc = VariedVhfDocument();
     doc.m_Channel[1].m_dRxFreq = 151.25;
     doc.m_Channel[1].m_dTxFreq = 151.25;
     const EepromImage image = EncodeImage(doc);
@@ -69,7 +50,7 @@ protected:
         ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
         m_port.SetRts(true);
         m_port.SetDtr(false);
-        FillDocument(m_doc);
+        m_doc = VariedVhfDocument();
         m_image = EncodeImage(m_doc);
         m_imageBefore.assign(m_image.begin(), m_image.end());
     }
@@ -147,8 +128,7 @@ TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
     EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), m_image.data()));
 
     // The document is the decoded radio image, pass-through block included.
-    CWQ500Doc expected;
-    FillDocument(expected);
+    CWQ500Doc expected = VariedVhfDocument();
     EepromImage radio;
     std::copy(m_radioBefore.begin(), m_radioBefore.end(), radio.begin());
     DecodeImage(radio, expected);

@@ -80,6 +80,26 @@ CWQ500Doc FullConfiguration() {
     return doc;
 }
 
+CWQ500Doc TwoChannelUhfDocument() {
+    CWQ500Doc doc = NewDocument(3);
+    doc.m_Channel[0].m_dRxFreq = 450.125;
+    doc.m_Channel[0].m_dTxFreq = 455.125;
+    doc.m_Channel[1].m_dRxFreq = 460.0;
+    doc.m_Channel[1].m_dTxFreq = 460.0;
+    return doc;
+}
+
+CWQ500Doc VariedVhfDocument() {
+    CWQ500Doc doc = NewDocument(2);
+    Program(doc, 0, 150.0125, 150.0125, 1);
+    Program(doc, 5, 156.5, 157.25, 2).m_bScan = 1;
+    doc.m_bGps = 1;
+    for (int k = 0; k < 4; ++k)
+        for (int g = 0; g < 8; ++g)
+            doc.m_anPassThru[k][g] = 0x40 + 4 * g + k;
+    return doc;
+}
+
 CWQ500Doc VhfRadioDocument() {
     CWQ500Doc doc = NewDocument(2);
     doc.m_Channel[0].m_dRxFreq = 151.25;

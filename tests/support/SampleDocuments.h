@@ -15,6 +15,13 @@ CChannel& Program(CWQ500Doc& doc, int channel, double rxMhz, double txMhz, int s
 // every channel, option, modem field, parameter byte and pass-through byte set.
 CWQ500Doc FullConfiguration();
 
+// A WQ640 (UHF) with two channels in use: what the link tests write.
+CWQ500Doc TwoChannelUhfDocument();
+
+// A WQ610 with channels, scan, GPS and a pass-through block that make a
+// varied image.
+CWQ500Doc VariedVhfDocument();
+
 // What the simulated radio holds in the link tests: a WQ610 (VHF) with one
 // channel, 151.25 MHz both ways.
 CWQ500Doc VhfRadioDocument();
