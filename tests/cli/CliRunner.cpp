@@ -23,7 +23,8 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
 }
 
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                     const std::string& input, const std::string& workingDir) {
+                     const std::string& input, const std::string& workingDir,
+                     const std::function<void(pid_t)>& whileRunning) {
     ScratchDir capture;
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
@@ -52,6 +53,8 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
         result.err = "cannot start " + program;
         return result;
     }
+    if (whileRunning)
+        whileRunning(pid);
     int status = 0;
     waitpid(pid, &status, 0);
     if (WIFEXITED(status))

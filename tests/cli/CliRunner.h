@@ -2,7 +2,9 @@
 // Runs the built tpq482e-cli with arguments and captures what it did.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 struct CliResult {
@@ -16,10 +18,12 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string(),
                  const std::string& workingDir = std::string());
 
-// The same for another program.
+// The same for another program; whileRunning (when given) is called with the
+// process id once it runs, before the program is waited for.
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                      const std::string& input = std::string(),
-                     const std::string& workingDir = std::string());
+                     const std::string& workingDir = std::string(),
+                     const std::function<void(pid_t)>& whileRunning = nullptr);
 
 // The lines of a program's output, without their newlines.
 std::vector<std::string> Lines(const std::string& text);

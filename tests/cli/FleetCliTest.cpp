@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -206,6 +209,34 @@ TEST_F(FleetThreadTest, SeveralRadiosAreReadEachIntoItsOwnFile) {
     }
     EXPECT_EQ(files[0], files[1]); // both radios hold the same configuration
     EXPECT_EQ(4u, Records().size());
+}
+
+TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {
+    StartRadios({{}, {}});
+    std::vector<std::string> args = {"write", m_dat, "--yes"};
+    const std::vector<std::string> ports = PortArgs();
+    args.insert(args.end(), ports.begin(), ports.end());
+    const auto started = std::chrono::steady_clock::now();
+    const CliResult result =
+        RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, "", "", [](pid_t pid) {
+            // Into the write: the first Ctrl+C lets it go on, the second stops it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            kill(pid, SIGINT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            kill(pid, SIGINT);
+        });
+    const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now() - started)
+                             .count();
+    EXPECT_EQ(1, result.exitCode) << result.out << result.err;
+    EXPECT_NE(std::string::npos, result.err.find("Ctrl+C again stops them")) << result.err;
+    EXPECT_LT(seconds, 3900) << "the transfers ran to their end"; // a write takes 4.0 s
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(2u, records.size());
+    for (const ServiceRecord& r : records) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ("stopped by Ctrl+C", r.message);
+    }
 }
 
 } // namespace

@@ -32,7 +32,9 @@ extern "C" void OnInterrupt(int) {
     g_interrupts.fetch_add(1);
 }
 
-void InstallInterruptHandler() {
+} // namespace
+
+void WatchCtrlC() {
     static std::once_flag once;
     std::call_once(once, [] {
         struct sigaction action {};
@@ -42,6 +44,8 @@ void InstallInterruptHandler() {
         sigaction(SIGINT, &action, nullptr);
     });
 }
+
+namespace {
 
 // ---- One radio ----
 
@@ -194,7 +198,7 @@ std::string WithPortName(const std::string& path, const std::string& port) {
 std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& ports,
                                                  const BatchJob& job,
                                                  const std::function<bool()>& beforeTransfers) {
-    InstallInterruptHandler();
+    WatchCtrlC();
     const bool several = ports.size() > 1;
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines

@@ -41,6 +41,8 @@ void PrintResultTable(const std::vector<RadioResult>& results);
 // "fleet-COM3.dat" for "fleet.dat" and COM3; "/dev/ttyUSB0" adds "ttyUSB0".
 std::string WithPortName(const std::string& path, const std::string& port);
 
-// Ctrl+C for the fleet: installed by the first RunBatch. True once the user
-// pressed it: no new radio or batch should start.
+// From now on Ctrl+C is counted instead of ending the program (RunBatch
+// calls it too). StopRequested: true once the user pressed it, so no new
+// radio or batch should start.
+void WatchCtrlC();
 bool StopRequested();

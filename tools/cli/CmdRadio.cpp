@@ -155,6 +155,7 @@ int CmdPorts(const ParsedArgs& parsed) {
 }
 
 int CmdWrite(const ParsedArgs& parsed) {
+    WatchCtrlC();
     int pllIc = 0;
     BatchPlan plan;
     std::vector<RadioPort> ports;
@@ -181,6 +182,7 @@ int CmdWrite(const ParsedArgs& parsed) {
 }
 
 int CmdRead(const ParsedArgs& parsed) {
+    WatchCtrlC();
     BatchPlan plan;
     std::vector<RadioPort> ports;
     if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports))
