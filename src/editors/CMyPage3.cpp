@@ -22,47 +22,17 @@
 #include <vector>
 
 namespace {
-// The tick boxes and their exchanged values.
-struct BoxField {
-    int id;
-    int CMyPage3::*value;
-};
-const BoxField kBoxes[] = {
-    {ModemPageId::BaseBlock, &CMyPage3::m_bBaseBlock},
-    {ModemPageId::Ffsk, &CMyPage3::m_bFFSK},
-    {ModemPageId::Gmsk, &CMyPage3::m_bGMSK},
-    {ModemPageId::InitData, &CMyPage3::m_bInitData},
-    {ModemPageId::TxForcing, &CMyPage3::m_bTxForcing},
-    {ModemPageId::Modem, &CMyPage3::m_bModem},
-    {ModemPageId::Afsk, &CMyPage3::m_bAFSK},
-};
-
-// The two radio pairs: position 0 is the first radio, 1 the second.
-struct RadioPair {
-    int first;
-    int second;
-    int CMyPage3::*value;
-};
-const RadioPair kRadios[] = {
-    {ModemPageId::DumbMode, ModemPageId::AutoMode, &CMyPage3::m_nModeRadio},
-    {ModemPageId::V23, ModemPageId::Bell202, &CMyPage3::m_nAfskStandard},
-};
-
 // The delay boxes: the typed number brought down to 2 ms, accepted up to high.
 struct DelayCheck {
     int id;
-    QString CMyPage3::*text;
     int32_t CWQ500Doc::*field;
     int high;
     const char* message;
 };
 const DelayCheck kDelayChecks[] = {
-    {ModemPageId::TxOffDelay, &CMyPage3::m_strTxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16,
-     "Valid Settings 0 - 16 ms"},
-    {ModemPageId::TxOnDelay, &CMyPage3::m_strTxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254,
-     "Valid Settings 0 - 255 ms"},
-    {ModemPageId::RxOnDelay, &CMyPage3::m_strRxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126,
-     "Valid Settings 0 - 127 ms"},
+    {ModemPageId::TxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16, "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254, "Valid Settings 0 - 255 ms"},
+    {ModemPageId::RxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126, "Valid Settings 0 - 127 ms"},
 };
 constexpr int kDelayStep = 2;
 
@@ -201,27 +171,6 @@ void CMyPage3::OnInitDialog() {
     Refresh();
 }
 
-void CMyPage3::ReadControls() {
-    for (const BoxField& box : kBoxes)
-        this->*box.value = Control<QAbstractButton>(box.id)->isChecked() ? 1 : 0;
-    for (const DelayCheck& check : kDelayChecks)
-        this->*check.text = Control<QLineEdit>(check.id)->text();
-    for (const RadioPair& pair : kRadios)
-        this->*pair.value = Control<QRadioButton>(pair.first)->isChecked()    ? 0
-                            : Control<QRadioButton>(pair.second)->isChecked() ? 1
-                                                                              : -1;
-}
-
-void CMyPage3::ShowFields() {
-    for (const BoxField& box : kBoxes)
-        Control<QAbstractButton>(box.id)->setChecked(this->*box.value != 0);
-    for (const DelayCheck& check : kDelayChecks)
-        Control<QLineEdit>(check.id)->setText(this->*check.text);
-    for (const RadioPair& pair : kRadios)
-        ShowRadioPair(Control<QRadioButton>(pair.first), Control<QRadioButton>(pair.second),
-                      this->*pair.value);
-}
-
 void CMyPage3::FillBaudLists(ModemType type) {
     const BaudChoice& bauds = type == ModemType::GMSK   ? kGmskBauds
                               : type == ModemType::FFSK ? kFfskBauds
@@ -240,12 +189,14 @@ void CMyPage3::FillFlowControl(bool dumbMode) {
 }
 
 void CMyPage3::ShowCaptions() {
-    SetCaption(*this, ModemPageId::Modem, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, ModemPageId::Modem,
+               IsTicked(*this, ModemPageId::Modem) ? "Modem Enable" : "Modem Disable");
     SetCaption(*this, ModemPageId::TxForcing,
-               m_bTxForcing ? "Enable Tx Forcing Mode" : "Disable Tx Forcing Mode");
+               IsTicked(*this, ModemPageId::TxForcing) ? "Enable Tx Forcing Mode"
+                                                       : "Disable Tx Forcing Mode");
     SetCaption(*this, ModemPageId::InitData,
-               m_bInitData ? "Enable Initializing Data For HT"
-                           : "Disable Initializing Data For HT");
+               IsTicked(*this, ModemPageId::InitData) ? "Enable Initializing Data For HT"
+                                                      : "Disable Initializing Data For HT");
 }
 
 void CMyPage3::ApplyNoModem() {
@@ -284,27 +235,29 @@ void CMyPage3::Refresh() {
                                          : ModemType::None;
 
     // Modem type: the first flag set wins; the other boxes wait, disabled.
-    m_bGMSK = type == ModemType::GMSK;
-    m_bFFSK = type == ModemType::FFSK;
-    m_bAFSK = type == ModemType::AFSK;
+    SetTicked(*this, ModemPageId::Gmsk, type == ModemType::GMSK);
+    SetTicked(*this, ModemPageId::Ffsk, type == ModemType::FFSK);
+    SetTicked(*this, ModemPageId::Afsk, type == ModemType::AFSK);
     EnableControls(*this, {ModemPageId::Gmsk}, type == ModemType::None || type == ModemType::GMSK);
     EnableControls(*this, {ModemPageId::Ffsk}, type == ModemType::None || type == ModemType::FFSK);
     EnableControls(*this, {ModemPageId::Afsk}, type == ModemType::None || type == ModemType::AFSK);
     EnableControls(*this, {ModemPageId::Preamble}, true);
     EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, type == ModemType::AFSK);
-    m_nAfskStandard = doc.m_bBell202 ? 1 : 0;
-    m_bModem = type != ModemType::None && doc.m_bModem;
+    ShowRadioPair(Control<QRadioButton>(ModemPageId::V23),
+                  Control<QRadioButton>(ModemPageId::Bell202), doc.m_bBell202 ? 1 : 0);
+    const bool modem = type != ModemType::None && doc.m_bModem;
+    SetTicked(*this, ModemPageId::Modem, modem);
     if (type != ModemType::None)
         FillBaudLists(type);
-    EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, m_bModem != 0);
-    if (!m_bModem) {
+    EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, modem);
+    if (!modem) {
         m_cbBaudS->setCurrentIndex(-1);
         m_cbBaudN->setCurrentIndex(-1);
     } else if (type != ModemType::AFSK) {
         SelectListEntry(m_cbBaudS, doc.m_nBaudS);
         SelectListEntry(m_cbBaudN, doc.m_nBaudN);
     }
-    SetCaption(*this, ModemPageId::Modem, m_bModem ? "Modem Enable" : "Modem Disable");
+    SetCaption(*this, ModemPageId::Modem, modem ? "Modem Enable" : "Modem Disable");
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
@@ -313,7 +266,8 @@ void CMyPage3::Refresh() {
     FillFlowControl(dumb);
     if (!dumb)
         SelectListEntry(m_cbFlow, doc.m_nFlowControl);
-    m_nModeRadio = dumb ? 0 : 1;
+    ShowRadioPair(Control<QRadioButton>(ModemPageId::DumbMode),
+                  Control<QRadioButton>(ModemPageId::AutoMode), dumb ? 0 : 1);
 
     // Delays: a TX ON or RX ON delay of 0 is taken for never set.
     if (doc.m_nTxOnDelay == 0)
@@ -321,9 +275,8 @@ void CMyPage3::Refresh() {
     if (doc.m_nRxOnDelay == 0)
         doc.m_nRxOnDelay = kShownZeroRxOnDelay;
     for (const DelayCheck& check : kDelayChecks)
-        this->*check.text = QString::number(doc.*check.field);
+        SetBoxText(*this, check.id, QString::number(doc.*check.field));
 
-    ShowFields();
     SelectListEntry(Control<QComboBox>(ModemPageId::Preamble), doc.m_nPreamble);
     SelectListEntry(Control<QComboBox>(ModemPageId::WaitBusy), doc.m_nWaitBusy);
     SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_nTxDelay1);
@@ -332,13 +285,13 @@ void CMyPage3::Refresh() {
     if (doc.m_nModemCondition == 2)
         ApplyModem();
 
-    m_bTxForcing = doc.m_bTxForcing != 0;
-    m_bInitData = doc.m_bInitDataForHT != 0;
+    SetTicked(*this, ModemPageId::TxForcing, doc.m_bTxForcing != 0);
+    SetTicked(*this, ModemPageId::InitData, doc.m_bInitDataForHT != 0);
     ShowCaptions();
     SelectListEntry(Control<QComboBox>(ModemPageId::StartBitErrors), doc.m_nStartBitErrors);
 
-    m_bBaseBlock = doc.m_bBaseBlockOn != 0;
-    EnableControls(*this, {ModemPageId::BaseBlockSize}, m_bBaseBlock != 0);
+    SetTicked(*this, ModemPageId::BaseBlock, doc.m_bBaseBlockOn != 0);
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_bBaseBlockOn != 0);
     SelectListEntry(m_cbBaseBlock, doc.m_nBaseBlock);
 
     if (dumb)
@@ -350,14 +303,11 @@ void CMyPage3::Refresh() {
     // applies neither layout.
     if (doc.m_nModemCondition == 1)
         ApplyNoModem();
-
-    ShowFields();
 }
 
 void CMyPage3::ShowModemDisabled() {
-    m_bModem = 0;
+    SetTicked(*this, ModemPageId::Modem, false);
     ShowModemOff();
-    ShowFields();
 }
 
 void CMyPage3::ShowModemOff() {
@@ -371,17 +321,16 @@ void CMyPage3::ShowModemOff() {
 }
 
 void CMyPage3::SwitchModemOffForType() {
-    m_bModem = 0;
+    SetTicked(*this, ModemPageId::Modem, false);
     Doc().m_bModem = 0;
     SetCaption(*this, ModemPageId::Modem, "Modem Disable");
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
 }
 
 void CMyPage3::OnGmsk() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    doc.m_bGMSK = m_bGMSK;
-    if (m_bGMSK) {
+    doc.m_bGMSK = IsTicked(*this, ModemPageId::Gmsk);
+    if (doc.m_bGMSK) {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, false);
         EnableControls(*this, {ModemPageId::Preamble}, true);
         FillBaudLists(ModemType::GMSK);
@@ -391,14 +340,12 @@ void CMyPage3::OnGmsk() {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
     }
-    ShowFields();
 }
 
 void CMyPage3::OnFfsk() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    doc.m_bFFSK = m_bFFSK;
-    if (m_bFFSK) {
+    doc.m_bFFSK = IsTicked(*this, ModemPageId::Ffsk);
+    if (doc.m_bFFSK) {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, false);
         FillBaudLists(ModemType::FFSK);
         doc.m_nBaudS = kFfskBauds.chosenS;
@@ -409,44 +356,40 @@ void CMyPage3::OnFfsk() {
         if (CMyPage2* system = CreatedPage2())
             system->UnlockTxDelay();
     }
-    ShowFields();
 }
 
 // The stored standard is not changed by ticking AFSK; the radios show V23
 // until one is clicked.
 void CMyPage3::OnAfsk() {
-    ReadControls();
-    Doc().m_bAFSK = m_bAFSK;
-    if (m_bAFSK) {
+    Doc().m_bAFSK = IsTicked(*this, ModemPageId::Afsk);
+    if (Doc().m_bAFSK) {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Ffsk}, false);
         EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, true);
-        m_nAfskStandard = 0;
+        ShowRadioPair(Control<QRadioButton>(ModemPageId::V23),
+                      Control<QRadioButton>(ModemPageId::Bell202), 0);
         FillBaudLists(ModemType::AFSK);
     } else {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Ffsk}, true);
         EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, false);
         SwitchModemOffForType();
     }
-    ShowFields();
 }
 
 void CMyPage3::OnAfskStandard(int bell202) {
-    ReadControls();
     Doc().m_bBell202 = bell202;
 }
 
 void CMyPage3::OnModem() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    doc.m_bModem = m_bModem;
+    bool modem = IsTicked(*this, ModemPageId::Modem);
+    doc.m_bModem = modem;
     if (!doc.m_bFFSK && !doc.m_bGMSK && !doc.m_bAFSK) {
         ShowMessage("You should select GMSK, FFSK or AFSK!");
-        m_bModem = 0;
         doc.m_bModem = 0;
-        ShowFields();
+        SetTicked(*this, ModemPageId::Modem, false);
         return;
     }
-    if (m_bModem && AnyChannelScans(doc)) {
+    if (modem && AnyChannelScans(doc)) {
         doc.m_bModemRequest = 1;
         CWarningDlg warning(m_host);
         warning.DoModal();
@@ -455,9 +398,10 @@ void CMyPage3::OnModem() {
             doc.m_bModemRequest = 0;
             doc.m_bModem = 0;
         }
-        m_bModem = doc.m_bModem ? 1 : 0;
+        modem = doc.m_bModem != 0;
     }
-    if (m_bModem) {
+    SetTicked(*this, ModemPageId::Modem, modem);
+    if (modem) {
         ShowToneNotice();
         SetCaption(*this, ModemPageId::Modem, "Modem Enable");
         EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, true);
@@ -467,7 +411,6 @@ void CMyPage3::OnModem() {
     } else {
         ShowModemOff();
     }
-    ShowFields();
 }
 
 // One notice for the first channel whose signalling the modem cannot carry.
@@ -486,14 +429,13 @@ void CMyPage3::ShowToneNotice() {
 }
 
 void CMyPage3::OnBaseBlock() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    if (m_bBaseBlock) {
+    if (IsTicked(*this, ModemPageId::BaseBlock)) {
         doc.m_bBaseBlockOn = 1;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, true);
         if (doc.m_nMode == kDumbMode) {
             ShowMessage("It is not used in Dumb Mode!");
-            m_bBaseBlock = 0;
+            SetTicked(*this, ModemPageId::BaseBlock, false);
             doc.m_bBaseBlockOn = 0;
             EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
         }
@@ -503,11 +445,9 @@ void CMyPage3::OnBaseBlock() {
         doc.m_bBaseBlockOn = 0;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     }
-    ShowFields();
 }
 
 void CMyPage3::OnDumbMode() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_nMode = kDumbMode;
     FillList(m_cbFlow, {"NONE"}, 0);
@@ -517,7 +457,6 @@ void CMyPage3::OnDumbMode() {
 }
 
 void CMyPage3::OnAutoMode() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_nMode = kAutoMode;
     FillList(m_cbFlow, kAutoFlowControls, 1);
@@ -527,20 +466,17 @@ void CMyPage3::OnAutoMode() {
 }
 
 void CMyPage3::OnTxForcing() {
-    ReadControls();
-    Doc().m_bTxForcing = m_bTxForcing;
+    Doc().m_bTxForcing = IsTicked(*this, ModemPageId::TxForcing);
     ShowCaptions();
 }
 
 void CMyPage3::OnInitData() {
-    ReadControls();
-    Doc().m_bInitDataForHT = m_bInitData;
+    Doc().m_bInitDataForHT = IsTicked(*this, ModemPageId::InitData);
     ShowCaptions();
 }
 
 // The stored base-block flag stays; the box only shows unticked.
 void CMyPage3::OnDefault() {
-    ReadControls();
     CWQ500Doc& doc = Doc();
     doc.m_nBaseBlock = 0;
     doc.m_nPreamble = kDefaultPreamble;
@@ -550,16 +486,14 @@ void CMyPage3::OnDefault() {
     doc.m_nTxDelay1 = kDefaultTxDelay1;
     doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
     doc.m_nStartBitErrors = 0;
-    m_bBaseBlock = 0;
+    SetTicked(*this, ModemPageId::BaseBlock, false);
     EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     for (const ListField& list : kLists)
         if (list.id != ModemPageId::BaudS && list.id != ModemPageId::BaudN)
             SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
-    ShowFields();
 }
 
 void CMyPage3::OnListSelChange(int id) {
-    ReadControls();
     CWQ500Doc& doc = Doc();
     QComboBox* combo = Control<QComboBox>(id);
     const int position = combo->currentIndex();
@@ -595,15 +529,13 @@ void CMyPage3::OnDelayKillFocus(int id) {
     const DelayCheck* check = FindDelayCheck(id);
     if (!check)
         return;
-    ReadControls();
     CWQ500Doc& doc = Doc();
-    const int value = RoundDownToStep(TextToInt((this->*check->text).toStdString()), kDelayStep);
+    const int value = RoundDownToStep(TextToInt(BoxText(*this, id).toStdString()), kDelayStep);
     const bool accepted = value >= 0 && value <= check->high;
     if (!accepted)
         ShowMessage(check->message);
     doc.*check->field = accepted ? value : 0;
-    this->*check->text = QString::number(doc.*check->field);
-    ShowFields();
+    SetBoxText(*this, id, QString::number(doc.*check->field));
     if (!accepted)
         Control<QLineEdit>(id)->setFocus();
 }

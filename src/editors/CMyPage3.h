@@ -11,14 +11,11 @@
 // dialog which of the two gives way. An FFSK modem switched on locks the
 // system page's Tx Delay.
 //
-// Like the other pages, it keeps the values it exchanges with its controls
-// as members: ReadControls takes them from the screen, ShowFields puts them
-// back on it.
+// As on the system page, the controls hold what the page shows; every
+// handler reads the control it serves and writes the document at once.
 #pragma once
 
 #include "ui/CSheetPage.h"
-
-#include <QString>
 
 class IEditorHost;
 class CWQ500Doc;
@@ -41,28 +38,11 @@ public:
     // The modem was switched off from outside (the WARNING dialog).
     void ShowModemDisabled();
 
-    // The exchanged values, in the template's order of their controls.
-    int m_bBaseBlock = 0;
-    int m_bFFSK = 0;
-    int m_bGMSK = 0;
-    int m_bInitData = 0;
-    int m_nModeRadio = -1; // 0 = Dumb Mode (1009), 1 = Auto Mode (1010)
-    QString m_strRxOnDelay;
-    int m_bTxForcing = 0;
-    QString m_strTxOffDelay;
-    QString m_strTxOnDelay;
-    int m_bModem = 0;
-    int m_bAFSK = 0;
-    int m_nAfskStandard = -1; // 0 = V23 (1104), 1 = BELL 202 (1105)
-
 protected:
     void OnInitDialog() override;
 
 private:
     enum class ModemType { None, GMSK, FFSK, AFSK };
-
-    void ReadControls();
-    void ShowFields();
 
     void OnGmsk();
     void OnFfsk();
