@@ -77,6 +77,11 @@ bool CheckAccessPassword(int32_t typed, const std::string& settingsPath) {
 }
 
 bool SetAccessPassword(int32_t password, std::string* reason, const std::string& settingsPath) {
+    if (password == 0) {
+        if (reason)
+            *reason = kZeroPasswordRefusal;
+        return false;
+    }
     if (password < 0 || password > kMaxAccessPassword) {
         if (reason)
             *reason = "the password must be a number of 1 to 9 digits";

@@ -20,8 +20,13 @@ constexpr int32_t kMaxAccessPassword = 999999999;
 // checked (damaged setting) matches nothing.
 bool CheckAccessPassword(int32_t typed, const std::string& settingsPath = std::string());
 
-// Stores a new password (0 to kMaxAccessPassword) as a salted hash. On false
-// nothing changed and reason tells why.
+// Why 0 cannot be the password: the map editor reads an empty password box
+// as 0, so a password of 0 would let anyone in.
+constexpr const char kZeroPasswordRefusal[] =
+    "0 cannot be the access password: an empty password box reads as 0";
+
+// Stores a new password (1 to kMaxAccessPassword) as a salted hash. On false
+// nothing changed and reason tells why (kZeroPasswordRefusal for 0).
 bool SetAccessPassword(int32_t password, std::string* reason,
                        const std::string& settingsPath = std::string());
 

@@ -27,7 +27,11 @@ bool MakeFolders(const std::string& path) {
     for (size_t pos = 1; pos <= path.size(); ++pos) {
         if (pos == path.size() || path[pos] == '/') {
             const std::string part = path.substr(0, pos);
-            if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            // The user's alone whatever the umask: the settings in it may
+            // hold the access password's hash.
+            if (mkdir(part.c_str(), 0700) == 0)
+                chmod(part.c_str(), 0700);
+            else if (errno != EEXIST)
                 return false;
         }
     }

@@ -16,5 +16,6 @@ std::string SettingsPath();
 // The port-memory file: the setting "port_memory_file", default ConfigDir()/TPQ482.dat.
 std::string PortMemoryPath();
 
-// Creates a folder and its parents; true when it exists afterwards.
+// Creates a folder and its parents (0700, whatever the umask); true when it
+// exists afterwards.
 bool MakeFolders(const std::string& path);

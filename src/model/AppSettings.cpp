@@ -5,43 +5,171 @@
 #include "model/AtomicFile.h"
 
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/file.h>
 #include <unistd.h>
 #include <vector>
+
+namespace {
+constexpr char kBlanks[] = " \t\r";
+
+std::string Trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The key and value of a "key = value" line, blanks around both taken away;
+// false for a blank line, a comment and a line without '='.
+bool SplitSetting(const std::string& line, std::string& key, std::string& value) {
+    const std::string trimmed = Trimmed(line);
+    const size_t eq = trimmed.find('=');
+    if (trimmed.empty() || trimmed[0] == '#' || eq == std::string::npos)
+        return false;
+    key = Trimmed(trimmed.substr(0, eq));
+    value = Trimmed(trimmed.substr(eq + 1));
+    return true;
+}
+
+std::map<std::string, std::string> ParsedValues(const std::string& text) {
+    std::map<std::string, std::string> values;
+    std::string key, value;
+    for (const std::string& line : Lines(text)) {
+        if (SplitSetting(line, key, value))
+            values[key] = value;
+    }
+    return values;
+}
+
+// The file's text with the changes made: a changed key's lines say its new
+// value, a removed key's lines go, a new key is added at the end; every
+// other line stays as it was.
+std::string MergedText(const std::string& text,
+                       const std::map<std::string, std::optional<std::string>>& changes) {
+    std::string merged;
+    std::set<std::string> written;
+    std::string key, value;
+    for (const std::string& line : Lines(text)) {
+        const auto change = SplitSetting(line, key, value) ? changes.find(key) : changes.end();
+        if (change == changes.end()) {
+            merged += line + "\n";
+        } else if (change->second) {
+            merged += key + "=" + *change->second + "\n";
+            written.insert(key);
+        }
+    }
+    for (const auto& [changedKey, newValue] : changes) {
+        if (newValue && !written.count(changedKey))
+            merged += changedKey + "=" + *newValue + "\n";
+    }
+    return merged;
+}
+
+// The file's text; a missing file is an empty one.
+bool ReadSettingsText(const std::string& path, std::string& text, std::string* reason) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (ReadWholeFile(path, bytes, &why)) {
+        text.assign(bytes.begin(), bytes.end());
+        return true;
+    }
+    text.clear();
+    if (access(path.c_str(), F_OK) != 0 && errno == ENOENT)
+        return true;
+    if (reason)
+        *reason = "cannot read the settings file " + path + ": " + why;
+    return false;
+}
+
+// An exclusive lock on a file beside the settings while it lives, so that
+// the window and the command-line tool never save over each other's changes.
+class CSettingsLock {
+public:
+    explicit CSettingsLock(const std::string& path)
+        : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600)) {
+        if (m_fd < 0) {
+            m_error = errno;
+            return;
+        }
+        while (flock(m_fd, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                m_error = errno;
+                return;
+            }
+        }
+    }
+    ~CSettingsLock() {
+        if (m_fd >= 0)
+            close(m_fd); // releases the lock
+    }
+    CSettingsLock(const CSettingsLock&) = delete;
+    CSettingsLock& operator=(const CSettingsLock&) = delete;
+    int Error() const { return m_error; } // 0 while the lock is held
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
+std::string WithoutLineBreaks(const std::string& text) {
+    std::string clean;
+    for (char c : text)
+        if (c != '\n' && c != '\r')
+            clean += c;
+    return clean;
+}
+} // namespace
 
 CAppSettings::CAppSettings(std::string path)
     : m_strPath(path.empty() ? SettingsPath() : std::move(path)) {}
 
 bool CAppSettings::Load() {
     m_values.clear();
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(m_strPath, bytes))
-        return access(m_strPath.c_str(), F_OK) != 0 && errno == ENOENT; // missing: empty
-    std::string text(bytes.begin(), bytes.end());
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (line.empty() || line[0] == '#')
-            continue;
-        const size_t eq = line.find('=');
-        if (eq == std::string::npos)
-            continue;
-        m_values[line.substr(0, eq)] = line.substr(eq + 1);
-    }
+    m_changes.clear();
+    std::string text;
+    if (!ReadSettingsText(m_strPath, text, nullptr))
+        return false;
+    m_values = ParsedValues(text);
     return true;
 }
 
-bool CAppSettings::Save(std::string* reason) const {
-    std::string text;
-    for (const auto& [key, value] : m_values)
-        text += key + "=" + value + "\n";
+bool CAppSettings::Save(std::string* reason) {
     const size_t slash = m_strPath.find_last_of('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(m_strPath.substr(0, slash));
-    return WriteFileAtomically(m_strPath, text.data(), text.size(), reason);
+    const CSettingsLock lock(m_strPath + ".lock");
+    if (lock.Error() != 0) {
+        if (reason)
+            *reason =
+                "cannot lock the settings file " + m_strPath + ": " + std::strerror(lock.Error());
+        return false;
+    }
+    std::string text;
+    if (!ReadSettingsText(m_strPath, text, reason))
+        return false;
+    const std::string merged = MergedText(text, m_changes);
+    if (!WriteFileAtomically(m_strPath, merged.data(), merged.size(), reason,
+                             FileReaders::OwnerOnly))
+        return false;
+    m_values = ParsedValues(merged);
+    m_changes.clear();
+    return true;
 }
 
 std::string CAppSettings::Get(const std::string& key, const std::string& fallback) const {
@@ -50,13 +178,12 @@ std::string CAppSettings::Get(const std::string& key, const std::string& fallbac
 }
 
 void CAppSettings::Set(const std::string& key, const std::string& value) {
-    std::string clean;
-    for (char c : value)
-        if (c != '\n' && c != '\r')
-            clean += c;
+    const std::string clean = Trimmed(WithoutLineBreaks(value));
     m_values[key] = clean;
+    m_changes[key] = clean;
 }
 
 void CAppSettings::Remove(const std::string& key) {
     m_values.erase(key);
+    m_changes[key] = std::nullopt;
 }

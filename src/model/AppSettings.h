@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own settings: a small key=value text file shared by the
+// The program's own settings: a small "key = value" text file shared by the
 // window and the command-line tool (port-memory path, extra serial ports,
-// the access password's hash, ...). Unknown keys are kept as they are.
+// the access password's hash, ...). The file is the user's too: comments
+// (#), blank lines, unknown keys and the layout of every line the program
+// does not change are kept as they are.
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 class CAppSettings {
@@ -13,7 +16,12 @@ public:
     explicit CAppSettings(std::string path = std::string());
 
     bool Load(); // a missing file is an empty one; false when it cannot be read
-    bool Save(std::string* reason = nullptr) const; // atomic
+
+    // Writes the keys Set and Remove changed since Load into the file as it is
+    // now, re-read under a lock: a change another program (the window, the
+    // command-line tool) saved meanwhile stays. Atomic; the file is the user's
+    // alone (0600), as it may hold the access password's hash.
+    bool Save(std::string* reason = nullptr);
 
     std::string Get(const std::string& key, const std::string& fallback = std::string()) const;
     void Set(const std::string& key, const std::string& value);
@@ -23,4 +31,6 @@ public:
 private:
     std::string m_strPath;
     std::map<std::string, std::string> m_values;
+    // Keys changed since Load: the new value, or nullopt when removed.
+    std::map<std::string, std::optional<std::string>> m_changes;
 };

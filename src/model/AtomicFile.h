@@ -1,20 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Whole-file reads and crash-safe whole-file writes. A write goes to a
-// temporary file in the target's folder, every write is checked, the data
-// is flushed to disk and the temporary file is renamed over the target, so
-// a failed save never leaves a truncated file in place of a good one. An
-// existing file that may not be written is refused, not replaced.
+// Whole-file reads and crash-safe whole-file writes, for every file the
+// program keeps.
+//
+// A write goes to a temporary file in the target's folder, every write is
+// checked, the data is flushed to disk and the temporary file is renamed
+// over the target, so a failed save never leaves a truncated file in place
+// of a good one, and no failure leaves the temporary file behind. A path
+// that is a symbolic link writes the file the link points to (the link
+// stays). An existing file that may not be written is refused, not
+// replaced. Running into the file-size limit (ulimit -f) is a failure with
+// its reason, not the end of the process.
+//
+// A read takes only a regular file: a folder, a FIFO or a device is refused
+// at once, never waited on.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
+// Who may read a file the write creates: as the user's umask says, or the
+// user alone (0600 whatever the umask, and kept so when the file is
+// rewritten: a file holding the access password's hash).
+enum class FileReaders { ByUmask, OwnerOnly };
+
 // On failure returns false and, when given, sets *reason to the system's text.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string* reason = nullptr);
+                         std::string* reason = nullptr, FileReaders readers = FileReaders::ByUmask);
 
-// Reads the whole of a regular file. On failure returns false and sets *reason.
+// How a read opens the file: ForUpdate opens it for reading and writing, so
+// a read-only file is refused too (the configuration file).
+enum class ReadAccess { ReadOnly, ForUpdate };
+
+// Reads a regular file, at most maxBytes of it. On failure returns false and
+// sets *reason ("not a regular file" for a FIFO or a device).
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
-                   std::string* reason = nullptr);
+                   std::string* reason = nullptr,
+                   size_t maxBytes = std::numeric_limits<size_t>::max(),
+                   ReadAccess access = ReadAccess::ReadOnly);
+
+// Makes a write that runs into the file-size limit fail with EFBIG instead of
+// ending the process by SIGXFSZ. WriteFileAtomically calls it; a writer of
+// its own (an appended log) calls it before writing.
+void KeepFileSizeLimitAnError();

@@ -10,11 +10,7 @@
 #include "model/CoreResult.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -94,37 +90,13 @@ CoreResult CannotSave(const std::string& reason) {
     return CoreResult::Failure("Cannot Save File!", reason);
 }
 
-// Opens an existing regular file and reads at most maxBytes of it; "Cannot
-// Open File!" when it cannot. openMode is O_RDONLY or O_RDWR: the
-// configuration file is always opened for reading and writing, so a
-// read-only one is refused.
-CoreResult ReadFilePrefix(const std::string& path, int openMode, size_t maxBytes,
+// Reads at most maxBytes of an existing regular file; "Cannot Open File!"
+// when it cannot.
+CoreResult ReadFilePrefix(const std::string& path, ReadAccess access, size_t maxBytes,
                           std::vector<uint8_t>& out) {
-    const int fd = open(path.c_str(), openMode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0)
-        return CannotOpen(std::strerror(errno));
-    struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return CannotOpen("not a regular file");
-    }
-    out.assign(maxBytes, 0);
-    size_t done = 0;
-    while (done < maxBytes) {
-        const ssize_t n = read(fd, out.data() + done, maxBytes - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int err = errno;
-            close(fd);
-            return CannotOpen(std::strerror(err));
-        }
-        if (n == 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    close(fd);
-    out.resize(done);
+    std::string reason;
+    if (!ReadWholeFile(path, out, &reason, maxBytes, access))
+        return CannotOpen(reason);
     return {};
 }
 
@@ -154,7 +126,7 @@ void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
 
 CoreResult CWQ500Doc::OnOpenDocument(const std::string& path) {
     std::vector<uint8_t> file;
-    if (CoreResult read = ReadFilePrefix(path, O_RDWR, kFileSize, file); !read)
+    if (CoreResult read = ReadFilePrefix(path, ReadAccess::ForUpdate, kFileSize, file); !read)
         return read;
     ApplyConfigFileBytes(*this, file);
     return {};
@@ -166,7 +138,7 @@ CoreResult CWQ500Doc::OnSaveDocument(const std::string& path) {
 
 CoreResult CWQ500Doc::ReadPortMemory(const std::string& path) {
     std::vector<uint8_t> file;
-    if (CoreResult read = ReadFilePrefix(path, O_RDONLY, kPortMemorySize, file); !read)
+    if (CoreResult read = ReadFilePrefix(path, ReadAccess::ReadOnly, kPortMemorySize, file); !read)
         return read;
     // A short file changes only the bytes it holds, as the configuration file does.
     ApplyField(kPortMemoryField, *this, file, 0);

@@ -99,6 +99,7 @@ bool AppendServiceRecord(const ServiceRecord& record, std::string* reason,
                          const std::string& path) {
     const std::string target = path.empty() ? ServiceLogPath() : path;
     const std::string line = ServiceRecordJson(record) + "\n";
+    KeepFileSizeLimitAnError();
     const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         if (reason) {

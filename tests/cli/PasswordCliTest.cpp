@@ -60,3 +60,16 @@ TEST_F(PasswordCli, RefusedEntriesChangeNothing) {
     }
     EXPECT_EQ(RunCli({"set-password", "extra"}).exitCode, 2);
 }
+
+// The map editor reads an empty password box as 0: neither may become the
+// password, and the tool says why.
+TEST_F(PasswordCli, AnEmptyPasswordAndZeroAreRefusedWithTheReason) {
+    for (const char* input : {"\n\n", "0\n0\n", "000\n000\n"}) {
+        const CliResult result = RunCli({"set-password"}, input);
+        EXPECT_EQ(result.exitCode, 1) << input;
+        EXPECT_NE(result.err.find("an empty password box reads as 0"), std::string::npos)
+            << result.err;
+        EXPECT_TRUE(CheckAccessPassword(5283)) << input;
+        EXPECT_FALSE(CheckAccessPassword(0)) << input;
+    }
+}

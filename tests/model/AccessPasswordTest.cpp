@@ -12,6 +12,18 @@
 
 namespace {
 
+// Sets the process's umask while it lives.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_before(umask(mask)) {}
+    ~ScopedUmask() { umask(m_before); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_before;
+};
+
 class AccessPasswordTest : public ::testing::Test {
 protected:
     std::string StoredHash() const {
@@ -58,8 +70,8 @@ TEST_F(AccessPasswordTest, OtherSettingsSurviveASetAndAReset) {
     ASSERT_TRUE(settings.Save());
 
     std::string reason;
-    ASSERT_TRUE(SetAccessPassword(0, &reason, m_path)) << reason;
-    EXPECT_TRUE(CheckAccessPassword(0, m_path));
+    ASSERT_TRUE(SetAccessPassword(1, &reason, m_path)) << reason;
+    EXPECT_TRUE(CheckAccessPassword(1, m_path));
     ASSERT_TRUE(ResetAccessPassword(&reason, m_path)) << reason;
 
     EXPECT_TRUE(StoredHash().empty());
@@ -85,10 +97,39 @@ TEST_F(AccessPasswordTest, PasswordsThatCannotBeTypedAreRefused) {
         EXPECT_FALSE(SetAccessPassword(bad, &reason, m_path)) << bad;
         EXPECT_FALSE(reason.empty());
     }
+    // The map editor reads an empty password box as 0.
+    std::string zeroReason;
+    EXPECT_FALSE(SetAccessPassword(0, &zeroReason, m_path));
+    EXPECT_EQ(zeroReason, kZeroPasswordRefusal);
     EXPECT_TRUE(StoredHash().empty());
     std::string reason;
     EXPECT_TRUE(SetAccessPassword(kMaxAccessPassword, &reason, m_path)) << reason;
     EXPECT_TRUE(CheckAccessPassword(kMaxAccessPassword, m_path));
+}
+
+// The hash is the user's alone: a 4-digit password falls to a brute force
+// of it in minutes.
+TEST_F(AccessPasswordTest, TheHashIsKeptInAFileAndFolderOfTheUserAlone) {
+    const ScopedUmask everyoneMayRead(0);
+    const std::string folder = m_dir.File("config/TPQ-482E");
+    const std::string path = folder + "/tpq482e.conf";
+    std::string reason;
+    EXPECT_TRUE(SetAccessPassword(1234, &reason, path)) << reason;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    for (const std::string& created : {folder, m_dir.File("config")}) {
+        ASSERT_EQ(stat(created.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << created;
+    }
+    // A file that others could read (an older program's) becomes the user's alone.
+    chmod(path.c_str(), 0644);
+    EXPECT_TRUE(SetAccessPassword(4321, &reason, path)) << reason;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_TRUE(ResetAccessPassword(&reason, path)) << reason;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
 
 TEST_F(AccessPasswordTest, SettingsThatCannotBeReadAreNotReplaced) {

@@ -5,7 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+namespace {
+std::string FileText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+} // namespace
 
 TEST(AppSettings, MissingFileIsEmptyUnreadableOneIsRefused) {
     ScratchDir dir;
@@ -30,4 +40,82 @@ TEST(AppSettings, SavedValuesComeBackAndLineBreaksCannotAddKeys) {
     EXPECT_EQ(again.Get("extra_ports"), "/dev/pts/3,/tmp/radio");
     EXPECT_EQ(again.Get("note"), "onesecret=1");
     EXPECT_EQ(again.Get("secret", "-"), "-");
+}
+
+// The file is the user's too: what the program does not change stays as the
+// user wrote it, and "key = value" reads with its blanks.
+TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {
+    ScratchDir dir;
+    const std::string path = dir.File("s.conf");
+    const std::string mine = "# my radios\n"
+                             "\n"
+                             "  extra_ports = /dev/pts/3 \n"
+                             "port_memory_file=/tmp/port.dat\n"
+                             "# the end\n";
+    WriteBytes(path, std::vector<uint8_t>(mine.begin(), mine.end()));
+    CAppSettings settings(path);
+    ASSERT_TRUE(settings.Load());
+    EXPECT_EQ(settings.Get("extra_ports"), "/dev/pts/3");
+    EXPECT_EQ(settings.Get("port_memory_file"), "/tmp/port.dat");
+
+    settings.Set("access_password_hash", "$y$abc");
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(FileText(path), mine + "access_password_hash=$y$abc\n");
+
+    settings.Set("port_memory_file", "/tmp/other.dat");
+    settings.Remove("access_password_hash");
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(FileText(path), "# my radios\n"
+                              "\n"
+                              "  extra_ports = /dev/pts/3 \n"
+                              "port_memory_file=/tmp/other.dat\n"
+                              "# the end\n");
+}
+
+// The window keeps its settings object while the command-line tool changes
+// the file: the window's next save writes its own change and keeps the tool's.
+TEST(AppSettings, AChangeSavedMeanwhileIsKept) {
+    ScratchDir dir;
+    const std::string path = dir.File("s.conf");
+    CAppSettings window(path);
+    ASSERT_TRUE(window.Load());
+    CAppSettings tool(path);
+    ASSERT_TRUE(tool.Load());
+    tool.Set("access_password_hash", "$y$tool");
+    ASSERT_TRUE(tool.Save());
+
+    window.Set("extra_ports", "/dev/pts/7");
+    ASSERT_TRUE(window.Save());
+    EXPECT_EQ(window.Get("access_password_hash"), "$y$tool");
+    CAppSettings after(path);
+    ASSERT_TRUE(after.Load());
+    EXPECT_EQ(after.Get("access_password_hash"), "$y$tool");
+    EXPECT_EQ(after.Get("extra_ports"), "/dev/pts/7");
+}
+
+// Saves at the same moment take turns: each one's key is in the file.
+TEST(AppSettings, SimultaneousSavesLoseNoChange) {
+    ScratchDir dir;
+    const std::string path = dir.File("s.conf");
+    constexpr int kWriters = 4, kKeysEach = 20;
+    std::vector<std::thread> writers;
+    for (int w = 0; w < kWriters; ++w) {
+        writers.emplace_back([&path, w] {
+            for (int k = 0; k < kKeysEach; ++k) {
+                CAppSettings settings(path);
+                settings.Load();
+                settings.Set("key_" + std::to_string(w) + "_" + std::to_string(k), "1");
+                settings.Save();
+            }
+        });
+    }
+    for (std::thread& writer : writers)
+        writer.join();
+    CAppSettings after(path);
+    ASSERT_TRUE(after.Load());
+    for (int w = 0; w < kWriters; ++w) {
+        for (int k = 0; k < kKeysEach; ++k)
+            EXPECT_EQ(after.Get("key_" + std::to_string(w) + "_" + std::to_string(k)), "1")
+                << w << " " << k;
+    }
 }

@@ -10,6 +10,8 @@
 // operation failed with exactly the expected message, 1 it succeeded,
 // 2 it failed with other messages.
 #include "TestSupport.h"
+#include "model/AppSettings.h"
+#include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
 
@@ -42,8 +44,10 @@ CWQ500Doc MarkedDocument(int model) {
     return doc;
 }
 
-// The fault the child process applies before it saves.
-enum class ProcessFault { None, FileSizeLimit, Unprivileged };
+// The fault the child process applies before it saves. ShellFileSizeLimit is
+// the limit as "ulimit -f" sets it, with SIGXFSZ at its default (ending the
+// process) unless the program itself ignores it.
+enum class ProcessFault { None, FileSizeLimit, ShellFileSizeLimit, Unprivileged };
 
 // Files may grow to at most bytes; writes beyond fail with EFBIG as on a full disk.
 void LimitFileSize(rlim_t bytes) {
@@ -55,6 +59,9 @@ void LimitFileSize(rlim_t bytes) {
 void ApplyInChild(ProcessFault fault) {
     if (fault == ProcessFault::FileSizeLimit) {
         LimitFileSize(1); // shorter than any file the program writes
+    } else if (fault == ProcessFault::ShellFileSizeLimit) {
+        LimitFileSize(1);
+        std::signal(SIGXFSZ, SIG_DFL);
     } else if (fault == ProcessFault::Unprivileged && geteuid() == 0) {
         // Permission bits do not bind root; a plain user sees them.
         if (setgid(kNobody) != 0 || setuid(kNobody) != 0)
@@ -131,6 +138,11 @@ const std::vector<uint8_t> kOldBytes = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
 std::vector<SaveFault> SaveFaults() {
     return {
         {"full file system", ProcessFault::FileSizeLimit,
+         [](const std::string& folder, const std::vector<uint8_t>& old) {
+             WriteBytes(folder + "/target.dat", old);
+             return folder + "/target.dat";
+         }},
+        {"file-size limit (ulimit -f)", ProcessFault::ShellFileSizeLimit,
          [](const std::string& folder, const std::vector<uint8_t>& old) {
              WriteBytes(folder + "/target.dat", old);
              return folder + "/target.dat";
@@ -299,7 +311,18 @@ std::vector<LoadFault> LoadFaults() {
     };
 }
 
+// Ends the test program if a read waits for good (a FIFO's open waits for a
+// writer): a hang fails instead of stopping the suite.
+class HangGuard {
+public:
+    HangGuard() { alarm(20); }
+    ~HangGuard() { alarm(0); }
+    HangGuard(const HangGuard&) = delete;
+    HangGuard& operator=(const HangGuard&) = delete;
+};
+
 TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
+    const HangGuard guard;
     const CWQ500Doc marked = MarkedDocument(5);
     for (const LoadFault& fault : LoadFaults()) {
         SCOPED_TRACE(fault.name);
@@ -313,6 +336,55 @@ TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
         EXPECT_EQ(doc.m_nModel, marked.m_nModel);
         EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, marked.m_Channel[0].m_dRxFreq);
         EXPECT_EQ(doc.m_nPort, marked.m_nPort);
+    }
+}
+
+// Every other file the program reads (images, channel lists, the settings,
+// the serial-port numbers) is refused the same way, never waited on.
+TEST_F(DiskFaultTest, ReadOfWhatIsNoFileIsRefusedAtOnce) {
+    const HangGuard guard;
+    for (const LoadFault& fault : LoadFaults()) {
+        SCOPED_TRACE(fault.name);
+        const std::string path = fault.prepare(m_folder);
+        std::vector<uint8_t> bytes;
+        std::string reason;
+        EXPECT_FALSE(ReadWholeFile(path, bytes, &reason));
+        EXPECT_FALSE(reason.empty());
+        if (fault.name != std::string("file vanished")) {
+            CAppSettings settings(path);
+            EXPECT_FALSE(settings.Load());
+        }
+    }
+}
+
+// The command-line tool refuses them as inputs with the reason, at once.
+TEST_F(DiskFaultTest, CommandLineInputsThatAreNoFileAreRefused) {
+    if (access(CliPath().c_str(), X_OK) != 0)
+        GTEST_SKIP() << CliPath() << " is not built";
+    const std::string home = m_scratch.File("home");
+    fs::create_directory(home);
+    const std::string config = m_scratch.File("in.dat");
+    ASSERT_TRUE(MarkedDocument(2).OnSaveDocument(config));
+    const std::string output = m_scratch.File("out.dat");
+    for (const LoadFault& fault : LoadFaults()) {
+        SCOPED_TRACE(fault.name);
+        const std::string path = fault.prepare(m_folder);
+        const std::vector<std::vector<std::string>> commands = {
+            {"map", path},
+            {"decode", path, "-o", output},
+            {"show", path},
+            {"import", path, "--into", config},
+        };
+        for (const std::vector<std::string>& command : commands) {
+            SCOPED_TRACE(command[0]);
+            EXPECT_EXIT(
+                {
+                    alarm(20); // a tool that waits ends the wait for it
+                    RunCliInChild(ProcessFault::None, command, "Cannot Open File!", home);
+                },
+                ::testing::ExitedWithCode(kFailedAsExpected), "");
+            EXPECT_FALSE(fs::exists(output));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 // Exit status: 0 success, 1 failure (the reason on stderr), 2 wrong command line;
 // verify and diff: 0 identical, 1 different, 2 trouble.
 #include "CliCommon.h"
+#include "model/AtomicFile.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -186,6 +187,7 @@ void PrintCommandHelp(const CliCommand& command) {
 } // namespace
 
 int main(int argc, char** argv) {
+    KeepFileSizeLimitAnError(); // for every file written, the tool's own or a library's
     CliMessageSink sink;
     SetMessageSink(&sink);
 

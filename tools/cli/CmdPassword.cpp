@@ -68,6 +68,9 @@ int CmdPassword(const ParsedArgs& parsed) {
     if (!AskHidden("New access password (1 to 9 digits): ", first) ||
         !AskHidden("Type it again: ", second))
         return Fail("no password typed; nothing changed");
+    if (first.empty())
+        return Fail("an empty password cannot be set (an empty password box reads as 0); "
+                    "nothing changed");
     int32_t password = 0;
     if (!ParseAccessPassword(first, password))
         return Fail("the password must be a number of 1 to 9 digits; nothing changed");
