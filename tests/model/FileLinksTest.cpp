@@ -77,13 +77,13 @@ struct LinkCase {
     bool targetExists;
 };
 
+std::string AbsoluteLink(const std::string& top, const std::string& target) {
+    fs::create_symlink(target, top + "/links/file");
+    return top + "/links/file";
+}
+
 const LinkCase kLinkCases[] = {
-    {"absolute",
-     [](const std::string& top, const std::string& target) {
-         fs::create_symlink(target, top + "/links/file");
-         return top + "/links/file";
-     },
-     true},
+    {"absolute", AbsoluteLink, true},
     {"relative to its folder",
      [](const std::string& top, const std::string&) {
          fs::create_symlink("../real/file", top + "/links/file");
@@ -97,12 +97,7 @@ const LinkCase kLinkCases[] = {
          return top + "/links/file";
      },
      true},
-    {"dangling",
-     [](const std::string& top, const std::string& target) {
-         fs::create_symlink(target, top + "/links/file");
-         return top + "/links/file";
-     },
-     false},
+    {"dangling", AbsoluteLink, false},
 };
 
 std::set<std::string> Names(const std::string& folder) {
