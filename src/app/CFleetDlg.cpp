@@ -29,7 +29,7 @@ constexpr const char kTurnRadioOffAndOn[] =
 // The row shows the transfer's messages: nothing pops up per radio.
 class CQuietObserver : public IProtocolObserver {
 public:
-    void Message(const std::string&, const std::string&) override {}
+    void Message(const std::string& /*text*/, const std::string& /*detail*/) override {}
 };
 CQuietObserver g_quiet;
 

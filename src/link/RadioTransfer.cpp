@@ -15,7 +15,7 @@ constexpr int kStopCheckMs = 20;
 // The COM number of a port name ("COM3", "\\.\COM10"); 0 when it is none.
 int ComNumberInName(const std::string& name) {
     const std::string::size_type com = name.rfind("COM");
-    if (com != std::string::npos && (com == 0 || name.rfind("\\\\.\\", 0) == 0))
+    if (com != std::string::npos && (com == 0 || name.rfind(R"(\\.\)", 0) == 0))
         return std::atoi(name.c_str() + com + 3);
     return 0;
 }

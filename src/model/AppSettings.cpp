@@ -49,7 +49,8 @@ bool SplitSetting(const std::string& line, std::string& key, std::string& value)
 
 std::map<std::string, std::string> ParsedValues(const std::string& text) {
     std::map<std::string, std::string> values;
-    std::string key, value;
+    std::string key;
+    std::string value;
     for (const std::string& line : Lines(text)) {
         if (SplitSetting(line, key, value))
             values[key] = value;
@@ -64,7 +65,8 @@ std::string MergedText(const std::string& text,
                        const std::map<std::string, std::optional<std::string>>& changes) {
     std::string merged;
     std::set<std::string> written;
-    std::string key, value;
+    std::string key;
+    std::string value;
     for (const std::string& line : Lines(text)) {
         const auto change = SplitSetting(line, key, value) ? changes.find(key) : changes.end();
         if (change == changes.end()) {

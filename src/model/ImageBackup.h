@@ -20,8 +20,8 @@ std::string BackupFileName(const std::tm& localTime, int32_t model);
 
 // Keeps the image read from a radio of that model in the backup folder under
 // the current local time; a second read within the same second gets "-2",
-// "-3"... before ".bin", and gives its path in *path when asked. A backup
+// "-3"... before ".bin", and gives its path in *kept when asked. A backup
 // that cannot be kept comes back as "Cannot save the backup of the radio's
 // image!" with the reason, for the caller to show (the read itself stays good).
 CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model,
-                          std::string* path = nullptr);
+                          std::string* kept = nullptr);
