@@ -269,7 +269,7 @@ void CWQ500View::ShowRestoredDocument() {
 }
 
 void CWQ500View::OnFilePrint() {
-    PrintDataSheet(this, m_doc, ExecPrintDialog);
+    ShowIfFailed(PrintDataSheet(this, m_doc, ExecPrintDialog));
 }
 
 void CWQ500View::OnModemSelect() {

@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QLineEdit>
 
+#include <unistd.h>
+
 namespace {
 class DocumentCommandsTest : public GuiFixture {
 protected:
@@ -154,4 +156,22 @@ TEST_F(DocumentCommandsTest, PrintGoesThroughThePrintDialog) {
     PrintDialogSeam::SetNextAnswerPdf(pdf);
     Frame().Action(Cmd::FilePrint)->trigger();
     EXPECT_GT(QFileInfo(pdf).size(), 0);
+}
+
+// A PDF is saved like every file: through a link to the file it names, and a
+// file that cannot be written is said, not passed over in silence.
+TEST_F(DocumentCommandsTest, PrintToPdfWritesThroughALinkAndReportsAFailure) {
+    ScratchDir scratch;
+    const std::string target = scratch.File("kept.pdf");
+    const std::string link = scratch.File("sheet.pdf");
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    PrintDialogSeam::SetNextAnswerPdf(QString::fromStdString(link));
+    Frame().Action(Cmd::FilePrint)->trigger();
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
+    EXPECT_GT(QFileInfo(QString::fromStdString(target)).size(), 0);
+    EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
+
+    PrintDialogSeam::SetNextAnswerPdf(QString::fromStdString(scratch.File("no-folder/sheet.pdf")));
+    Frame().Action(Cmd::FilePrint)->trigger();
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), (std::vector<std::string>{"Cannot Save File!"}));
 }

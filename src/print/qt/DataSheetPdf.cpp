@@ -32,7 +32,20 @@ QPageSize DataSheetPageSize() {
     return PageSizeForTerritory(QLocale::system().territory());
 }
 
+namespace {
+QPageLayout DataSheetPdfLayout() {
+    return QPageLayout(DataSheetPageSize(), QPageLayout::Portrait,
+                       QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch),
+                       QPageLayout::Inch);
+}
+} // namespace
+
 bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason) {
+    return WriteDataSheetPdf(path, doc, DataSheetPdfLayout(), reason);
+}
+
+bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
+                       std::string* reason) {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -40,10 +53,7 @@ bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::strin
         QPdfWriter writer(&buffer);
         writer.setTitle(QString::fromLatin1(kDataSheetJobName));
         writer.setCreator(QStringLiteral("TPQ-482E"));
-        writer.setPageSize(DataSheetPageSize());
-        writer.setPageMargins(
-            QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch),
-            QPageLayout::Inch);
+        writer.setPageLayout(layout);
         if (!RenderDataSheet(writer, doc)) {
             if (reason)
                 *reason = "the data sheet could not be drawn";

@@ -6,6 +6,7 @@
 #include "model/CWQ500Doc.h"
 
 #include <QLocale>
+#include <QPageLayout>
 #include <QPageSize>
 
 #include <string>
@@ -21,3 +22,7 @@ QPageSize PageSizeForTerritory(QLocale::Territory territory);
 // existing file as it was. On failure returns false and sets *reason.
 // Needs a QGuiApplication (fonts).
 bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason);
+
+// The same on the given paper and margins (those the print dialog chose).
+bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
+                       std::string* reason);

@@ -2,6 +2,7 @@
 #include "print/qt/DataSheetPrinter.h"
 
 #include "print/DataSheet.h"
+#include "print/qt/DataSheetPdf.h"
 #include "print/qt/DataSheetRender.h"
 
 #include <QPrintDialog>
@@ -21,14 +22,23 @@ bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc) {
     return RenderDataSheet(printer, doc);
 }
 
-bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
-                    const std::function<bool(QPrintDialog&)>& runDialog) {
+CoreResult PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+                          const std::function<bool(QPrintDialog&)>& runDialog) {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog so that its PDF file name is the job's.
     printer.setDocName(QString::fromLatin1(kDataSheetJobName));
     QPrintDialog dialog(&printer, parent);
     ConfigureDataSheetDialog(dialog);
     if (!runDialog(dialog))
-        return false;
-    return PrintDataSheetTo(printer, doc);
+        return {};
+    const QString file = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        std::string reason;
+        if (!WriteDataSheetPdf(file.toStdString(), doc, printer.pageLayout(), &reason))
+            return CoreResult::Failure("Cannot Save File!", reason);
+        return {};
+    }
+    if (!PrintDataSheetTo(printer, doc))
+        return CoreResult::Failure("Cannot Print!", "the printer did not take the job");
+    return {};
 }

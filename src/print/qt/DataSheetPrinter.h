@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <functional>
 
@@ -14,9 +15,13 @@ class QWidget;
 
 // Shows the print dialog through runDialog (true when the user chose to print;
 // the window passes its dialog seam) and prints both pages on the printer
-// chosen there. Cancelling prints nothing and returns false.
-bool PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
-                    const std::function<bool(QPrintDialog&)>& runDialog);
+// chosen there. Cancelling prints nothing and is no failure. Printing to a
+// PDF file saves it like every file of the program (atomically, through a
+// symbolic link to the file it names); a file that cannot be saved is
+// "Cannot Save File!" with the reason, a job the printer refuses "Cannot
+// Print!", for the caller to show.
+CoreResult PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+                          const std::function<bool(QPrintDialog&)>& runDialog);
 
 // The dialog as File>Print shows it: no selection, no page range, the copy
 // count left to the printer driver.
