@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileLayout.h"
+#include "model/PortMemory.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc.OnOpenDocument(input.path))
         FuzzFail("a readable file was refused");
     // The same bytes as a port-memory file.
-    if (!doc.ReadPortMemory(input.path))
+    CPortMemory memory;
+    if (!memory.Read(input.path))
         FuzzFail("a readable port-memory file was refused");
 
     if (size >= static_cast<size_t>(ConfigFileLayout::kFileSize)) {

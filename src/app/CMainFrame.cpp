@@ -356,7 +356,7 @@ void CMainFrame::UpdatePortChecks() {
 void CMainFrame::OnDeviceChange() {
     BuildPortMenu();
     emit PortsChanged();
-    PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_doc.m_nPort};
+    PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_pView->m_PortMemory.m_nPort};
     RematchRememberedPort(FilledSlotPorts(), RematchTime::OnDeviceChange, choice);
     m_nSelectedPort = choice.selectedPort;
     m_pView->m_nPortSlot = choice.portSlot;

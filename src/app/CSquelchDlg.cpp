@@ -232,7 +232,7 @@ bool CSquelchDlg::OpenSelectedPort() {
 void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
     // The whole answer is looked at, also when it holds an error byte.
     if (start.nChannel >= 0)
-        m_doc.m_nConsoleChannel = start.nChannel;
+        m_view.m_nConsoleChannel = start.nChannel;
     if (start.nModem >= 0)
         ShowModem(start.nModem);
     if (!start.bOk) {
@@ -250,7 +250,7 @@ void CSquelchDlg::ShowModem(int modem) {
 }
 
 void CSquelchDlg::FinishStart() {
-    m_nChannel = m_doc.m_nConsoleChannel;
+    m_nChannel = m_view.m_nConsoleChannel;
     Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
             SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
             SquelchDlgId::GpsDataRfOff},

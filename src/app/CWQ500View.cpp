@@ -38,7 +38,7 @@ int PllIcEntry(uint8_t pllIc) {
     return pllIc == 1 ? 0 : 1;
 }
 
-// m_nPort while the port-memory file has not given one.
+// The remembered port while the port-memory file has not given one.
 constexpr int kNoRememberedPort = -1;
 } // namespace
 
@@ -55,8 +55,8 @@ CWQ500View::~CWQ500View() {
     m_Port.Close();
     // Ended before the ports were listed without a port-memory file: there is
     // still no port to remember.
-    if (m_doc.m_nPort != kNoRememberedPort)
-        ShowIfFailed(m_doc.WritePortMemory(PortMemoryPath()));
+    if (m_PortMemory.m_nPort != kNoRememberedPort)
+        ShowIfFailed(m_PortMemory.Write(PortMemoryPath()));
 }
 
 void CWQ500View::OnInitialUpdate() {
@@ -68,9 +68,9 @@ void CWQ500View::OnInitialUpdate() {
     // A missing file is the first run: no remembered port, so the first listed
     // port is taken, and nothing to report.
     if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
-        ShowIfFailed(m_doc.ReadPortMemory(PortMemoryPath()));
+        ShowIfFailed(m_PortMemory.Read(PortMemoryPath()));
     else
-        m_doc.m_nPort = kNoRememberedPort;
+        m_PortMemory.m_nPort = kNoRememberedPort;
 
     ShowMembers();
     m_cbModel->setCurrentIndex(1);
@@ -82,11 +82,11 @@ void CWQ500View::OnInitialUpdate() {
 }
 
 void CWQ500View::SelectRememberedPort() {
-    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_doc.m_nPort};
+    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_PortMemory.m_nPort};
     RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
     m_frame.m_nSelectedPort = choice.selectedPort;
     m_nPortSlot = choice.portSlot;
-    m_doc.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
+    m_PortMemory.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
     m_frame.UpdatePortChecks();
 }
 
@@ -104,6 +104,12 @@ void CWQ500View::paintEvent(QPaintEvent* event) {
 void CWQ500View::OnFirstDraw() {
     CModemCondDlg dialog(*this);
     dialog.DoModal();
+}
+
+void CWQ500View::ResetToDefaults() {
+    m_doc.SetDefaults();
+    m_editing.ResetWithDefaults();
+    m_nConsoleChannel = 0;
 }
 
 void CWQ500View::ShowMembers() {
@@ -140,7 +146,7 @@ void CWQ500View::OnModelChange() {
         return;
     m_doc.m_nModel = selected;
     SetBandText();
-    m_doc.SetDefaults();
+    ResetToDefaults();
     if (m_pSheet) {
         m_pSheet->RefreshPages();
         m_pSheet->Page1().ResetGrids();
@@ -159,7 +165,7 @@ void CWQ500View::OnFileNew() {
     if (noModel)
         m_cbModel->setCurrentIndex(CWQ500Doc::kStartModel);
     m_doc.m_nModel = m_cbModel->currentIndex();
-    m_doc.SetDefaults();
+    ResetToDefaults();
     if (noModel) {
         SetBandText();
         ShowGridForModel(true);
@@ -307,9 +313,9 @@ void CWQ500View::OnPortCommand(int commandId) {
     if (slot < 0 || slot >= static_cast<int>(ports.size()))
         return;
     m_nPortSlot = slot;
-    m_doc.m_nPort = ports[slot];
+    m_PortMemory.m_nPort = ports[slot];
     m_frame.m_nSelectedPort = ports[slot];
-    ShowIfFailed(m_doc.WritePortMemory(PortMemoryPath()));
+    ShowIfFailed(m_PortMemory.Write(PortMemoryPath()));
     m_frame.UpdatePortChecks();
 }
 

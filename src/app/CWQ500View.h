@@ -3,12 +3,16 @@
 // and version line, and the property sheet inside the black frame 1000. It
 // carries out the document commands (New, Open, Save, Print), the Program
 // and Port commands and Help, and keeps the view side of the radio link: the
-// serial port, the Port-menu slot and the radio's firmware version.
+// serial port, the Port-menu slot, the remembered port and the radio's
+// firmware version. It owns what the editors share while editing and the
+// console's channel.
 #pragma once
 
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "link/CCommPort.h"
 #include "model/CWQ500Doc.h"
+#include "model/PortMemory.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QWidget>
@@ -26,6 +30,7 @@ public:
     ~CWQ500View() override; // writes the port-memory file
 
     CWQ500Doc& GetDocument() override { return m_doc; }
+    CEditingState& Editing() override { return m_editing; }
     CMainFrame& GetMainFrame() { return m_frame; }
     CMySheet* Sheet() override { return m_pSheet; }
     QWidget* DialogParent() override { return this; }
@@ -82,9 +87,12 @@ public:
     int m_bPortOpen = 0;
     CCommPort m_Port;
     int m_nPortSlot = 0;
+    CPortMemory m_PortMemory; // read at the first update, written on a port choice and at the end
     uint8_t m_nRadioVersion = 0;
     bool m_bReadDone = false; // the communication dialog completed a read
     int m_nDrawCount = 0;     // paints so far; the first starts the port set-up
+    // The channel the console last started on, kept between its openings.
+    int32_t m_nConsoleChannel = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -95,10 +103,14 @@ private:
     // Grid 1002 for models 2 to 5, grid 1001 otherwise; optionally refilled.
     void ShowGridForModel(bool fill);
     void OnFirstDraw();
+    // New and a model change: the model's defaults, and the editing state and
+    // console channel that go with a fresh configuration.
+    void ResetToDefaults();
     // newName: Save As, so the file goes first in the recent-file list.
     bool SaveTo(const QString& path, bool newName);
 
     CWQ500Doc& m_doc;
     CMainFrame& m_frame;
     CMySheet* m_pSheet = nullptr;
+    CEditingState m_editing;
 };

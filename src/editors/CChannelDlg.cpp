@@ -9,6 +9,7 @@
 #include "editors/CNoticeDlg.h"
 #include "editors/CTwoToneDlg.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
@@ -175,10 +176,10 @@ void CChannelDlg::ShowFields() {
 }
 
 void CChannelDlg::OnInitDialog() {
-    const int current = Doc().m_nCurChannel;
+    const int current = m_host.Editing().m_nCurChannel;
     // The page always names a channel; a number outside 1..16 opens channel 1.
     m_nChannel = current >= 1 && current <= CWQ500Doc::kChannels ? current : 1;
-    Doc().m_nCurChannel = m_nChannel;
+    m_host.Editing().m_nCurChannel = m_nChannel;
     LoadChannel();
 }
 
@@ -219,9 +220,9 @@ void CChannelDlg::OnChannelChange() {
         m_nChannel = 1;
         m_pChannelBox->setFocus();
     }
-    Doc().m_nCurChannel = m_nChannel;
+    m_host.Editing().m_nCurChannel = m_nChannel;
     LoadChannel();
-    Doc().m_bOutOfBand = 0;
+    m_host.Editing().m_bOutOfBand = 0;
 }
 
 void CChannelDlg::EnableControls(bool enable) {
@@ -273,6 +274,7 @@ void CChannelDlg::ClearOptions() {
 void CChannelDlg::OnRxEntry() {
     ReadControls();
     CWQ500Doc& doc = Doc();
+    CEditingState& editing = m_host.Editing();
     CChannel& ch = Channel();
     const double entered = BoxFrequency(m_strRx, ch.m_dRxFreq);
     if (entered < 0.0) {
@@ -282,16 +284,16 @@ void CChannelDlg::OnRxEntry() {
         return;
     }
     const double tx = TextToDouble(m_strTx);
-    doc.m_nCurChannel = m_nChannel;
+    editing.m_nCurChannel = m_nChannel;
     const FittedRx fitted = FitRxFrequency(entered);
     const double rx = fitted.mhz;
-    doc.m_bOutOfBand = IsOutOfBand(doc.m_nModel, rx) ? 1 : 0;
+    editing.m_bOutOfBand = IsOutOfBand(doc.m_nModel, rx) ? 1 : 0;
     m_nStep = fitted.stepCode;
     ch.m_nStep = m_nStep;
     m_strRx = FrequencyText(rx);
     ShowFields();
     ch.m_dRxFreq = rx;
-    doc.m_dPendingRxFreq = rx;
+    editing.m_dPendingRxFreq = rx;
     if (rx != 0.0 && tx != 0.0) {
         ShowChannelRow();
         EnableControls(true);
@@ -314,6 +316,7 @@ void CChannelDlg::OnRxEntry() {
 void CChannelDlg::OnTxEntry() {
     ReadControls();
     CWQ500Doc& doc = Doc();
+    CEditingState& editing = m_host.Editing();
     CChannel& ch = Channel();
     const double entered = BoxFrequency(m_strTx, ch.m_dTxFreq);
     if (entered < 0.0) {
@@ -323,8 +326,8 @@ void CChannelDlg::OnTxEntry() {
         return;
     }
     double tx = FitTxFrequency(entered, ch.m_nStep);
-    doc.m_dPendingTxFreq = tx;
-    if (doc.m_bOutOfBand) {
+    editing.m_dPendingTxFreq = tx;
+    if (editing.m_bOutOfBand) {
         CNoticeDlg notice(m_host); // YES keeps the pending pair, NO empties the channel
         notice.DoModal();
         if (ch.m_dRxFreq == 0.0 || ch.m_dTxFreq == 0.0) {
@@ -334,7 +337,7 @@ void CChannelDlg::OnTxEntry() {
             ClearChannelRow();
             CLeaveBoxFilter::MoveFocus(m_pRxBox);
             tx = 0.0;
-            doc.m_bOutOfBand = 0;
+            editing.m_bOutOfBand = 0;
         }
     }
     if (tx == 0.0) {
@@ -368,6 +371,7 @@ void CChannelDlg::OnTxEntry() {
 void CChannelDlg::OnScanBox() {
     ReadControls();
     CWQ500Doc& doc = Doc();
+    CEditingState& editing = m_host.Editing();
     CChannel& ch = Channel();
     ch.m_bScan = m_bScanBox;
     if (!m_bScanBox) {
@@ -375,14 +379,14 @@ void CChannelDlg::OnScanBox() {
     } else if (!doc.m_bModem) {
         SetScanCell("S");
     } else {
-        doc.m_bScanRequest = 1;
+        editing.m_bScanRequest = 1;
         CWarningDlg warning(m_host); // YES switches the modem off
         warning.DoModal();
-        const bool refused = doc.m_bRequestRefused != 0;
+        const bool refused = editing.m_bRequestRefused != 0;
         ch.m_bScan = refused ? 0 : 1;
         m_bScanBox = ch.m_bScan;
         SetScanCell(refused ? "OFF" : "S");
-        doc.m_bRequestRefused = 0;
+        editing.m_bRequestRefused = 0;
     }
     ShowFields();
 }
@@ -405,19 +409,21 @@ void CChannelDlg::OnPowerBox() {
 
 void CChannelDlg::GmskNotice() {
     CWQ500Doc& doc = Doc();
-    if (doc.m_bGmskNoticeShown || !doc.m_bGMSK || !doc.m_bModem)
+    CEditingState& editing = m_host.Editing();
+    if (editing.m_bGmskNoticeShown || !doc.m_bGMSK || !doc.m_bModem)
         return;
     ShowMessage("Tone isn't used in GMSK modem");
-    doc.m_bGmskNoticeShown = 1;
+    editing.m_bGmskNoticeShown = 1;
     ShowFields();
 }
 
 void CChannelDlg::FfskNotice() {
     CWQ500Doc& doc = Doc();
-    if (doc.m_bFfskNoticeShown || !doc.m_bFFSK || !doc.m_bModem)
+    CEditingState& editing = m_host.Editing();
+    if (editing.m_bFfskNoticeShown || !doc.m_bFFSK || !doc.m_bModem)
         return;
     ShowMessage("Two Tone isn't used in FFSK modem");
-    doc.m_bFfskNoticeShown = 1;
+    editing.m_bFfskNoticeShown = 1;
     ShowFields();
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CHANNEL DATA (template 132): the editor of one channel, opened from the
-// channel page for the document's m_nCurChannel. Every entry is checked and
+// channel page for the editing state's m_nCurChannel. Every entry is checked and
 // stored in the document when its box is left or its control clicked, and
 // the channel's row of the page's grid is rewritten at once; OK and Cancel
 // only bring the grid up to date and close.

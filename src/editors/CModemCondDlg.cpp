@@ -4,8 +4,8 @@
 #include "Templates.h"
 #include "editors/CMyPage3.h"
 #include "editors/CMySheet.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 
 #include <QRadioButton>
@@ -20,11 +20,11 @@ CModemCondDlg::CModemCondDlg(IEditorHost& host)
 
 void CModemCondDlg::Choose(int condition) {
     m_nCondition = condition;
-    m_host.GetDocument().m_nModemCondition = condition;
+    m_host.Editing().m_nModemCondition = condition;
 }
 
 void CModemCondDlg::OnOK() {
-    const int condition = m_host.GetDocument().m_nModemCondition;
+    const int condition = m_host.Editing().m_nModemCondition;
     if (condition != kNoModem && condition != kModem) {
         ShowMessage("Select Modem condition!");
         return;

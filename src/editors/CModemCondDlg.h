@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SELECT MODEM CONDITION (template 147): whether the radio has a data modem.
-// The choice goes straight into the document's m_nModemCondition; OK lays
+// The choice goes straight into the editing state's m_nModemCondition; OK lays
 // the modem page out for it.
 #pragma once
 

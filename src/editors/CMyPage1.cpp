@@ -4,6 +4,7 @@
 #include "Templates.h"
 #include "editors/CChannelDlg.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
@@ -191,6 +192,7 @@ void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, con
 
 void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     CWQ500Doc& doc = Doc();
+    CEditingState& editing = m_host.Editing();
     const int row = static_cast<int>(grid.GetRow());
     const int col = static_cast<int>(grid.GetCol());
     if (row < 1 || row > CWQ500Doc::kChannels)
@@ -202,21 +204,21 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     case ColRxOpt:
     case ColTxFreq:
     case ColTxOpt:
-        doc.m_nCurChannel = row;
+        editing.m_nCurChannel = row;
         CChannelDlg(m_host).DoModal();
         return;
     case ColScan:
-        doc.m_nCurChannel = row;
+        editing.m_nCurChannel = row;
         if (empty)
             return;
         if (ch.m_bScan) {
             ch.m_bScan = 0;
             grid.SetText("OFF");
         } else if (doc.m_bModem) {
-            doc.m_bScanRequest = 1;
+            editing.m_bScanRequest = 1;
             CWarningDlg warning(m_host);
             warning.DoModal();
-            doc.m_bRequestRefused = 0;
+            editing.m_bRequestRefused = 0;
         } else {
             ch.m_bScan = 1;
             grid.SetText("S");

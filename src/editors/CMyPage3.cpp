@@ -5,6 +5,7 @@
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
 #include "editors/CWarningDlg.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
@@ -282,7 +283,7 @@ void CMyPage3::Refresh() {
     SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_nTxDelay1);
     SelectListEntry(m_cbTxDelay2, doc.m_nTxDelay2);
 
-    if (doc.m_nModemCondition == 2)
+    if (m_host.Editing().m_nModemCondition == 2)
         ApplyModem();
 
     SetTicked(*this, ModemPageId::TxForcing, doc.m_bTxForcing != 0);
@@ -301,7 +302,7 @@ void CMyPage3::Refresh() {
 
     // NO MODEM: every input control ends disabled; a condition never chosen
     // applies neither layout.
-    if (doc.m_nModemCondition == 1)
+    if (m_host.Editing().m_nModemCondition == 1)
         ApplyNoModem();
 }
 
@@ -311,11 +312,11 @@ void CMyPage3::ShowModemDisabled() {
 }
 
 void CMyPage3::ShowModemOff() {
-    CWQ500Doc& doc = Doc();
     SetCaption(*this, ModemPageId::Modem, "Modem Disable");
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
-    doc.m_bGmskNoticeShown = 0;
-    doc.m_bFfskNoticeShown = 0;
+    CEditingState& editing = m_host.Editing();
+    editing.m_bGmskNoticeShown = 0;
+    editing.m_bFfskNoticeShown = 0;
     if (CMyPage2* system = CreatedPage2())
         system->UnlockTxDelay();
 }
@@ -390,12 +391,13 @@ void CMyPage3::OnModem() {
         return;
     }
     if (modem && AnyChannelScans(doc)) {
-        doc.m_bModemRequest = 1;
+        CEditingState& editing = m_host.Editing();
+        editing.m_bModemRequest = 1;
         CWarningDlg warning(m_host);
         warning.DoModal();
         // A dialog that ended without an answer leaves the modem off, as NO does.
-        if (doc.m_bModemRequest) {
-            doc.m_bModemRequest = 0;
+        if (editing.m_bModemRequest) {
+            editing.m_bModemRequest = 0;
             doc.m_bModem = 0;
         }
         modem = doc.m_bModem != 0;

@@ -2,6 +2,7 @@
 #include "editors/CNoticeDlg.h"
 
 #include "Templates.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 
@@ -9,17 +10,17 @@ CNoticeDlg::CNoticeDlg(IEditorHost& host)
     : CTemplateDialog(g_Template136, host.DialogParent()), m_host(host) {}
 
 CChannel* CNoticeDlg::CurrentChannel() {
-    CWQ500Doc& doc = m_host.GetDocument();
-    if (doc.m_nCurChannel < 1 || doc.m_nCurChannel > CWQ500Doc::kChannels)
+    const int current = m_host.Editing().m_nCurChannel;
+    if (current < 1 || current > CWQ500Doc::kChannels)
         return nullptr;
-    return &doc.m_Channel[doc.m_nCurChannel - 1];
+    return &m_host.GetDocument().m_Channel[current - 1];
 }
 
 void CNoticeDlg::OnOK() {
-    const CWQ500Doc& doc = m_host.GetDocument();
+    const CEditingState& editing = m_host.Editing();
     if (CChannel* ch = CurrentChannel()) {
-        ch->m_dRxFreq = doc.m_dPendingRxFreq;
-        ch->m_dTxFreq = doc.m_dPendingTxFreq;
+        ch->m_dRxFreq = editing.m_dPendingRxFreq;
+        ch->m_dTxFreq = editing.m_dPendingTxFreq;
     }
     EndDialog(Accepted);
 }

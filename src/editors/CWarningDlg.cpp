@@ -5,6 +5,7 @@
 #include "editors/CMyPage1.h"
 #include "editors/CMyPage3.h"
 #include "editors/CMySheet.h"
+#include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "model/CWQ500Doc.h"
 
@@ -19,16 +20,18 @@ void CWarningDlg::SwitchModemOff() {
 
 void CWarningDlg::OnOK() {
     CWQ500Doc& doc = m_host.GetDocument();
+    CEditingState& editing = m_host.Editing();
     CMyPage1* channels = m_host.Sheet() ? &m_host.Sheet()->Page1() : nullptr;
-    if (doc.m_bScanRequest) {
+    if (editing.m_bScanRequest) {
         SwitchModemOff();
-        if (doc.m_nCurChannel >= 1 && doc.m_nCurChannel <= CWQ500Doc::kChannels) {
-            doc.m_Channel[doc.m_nCurChannel - 1].m_bScan = 1;
+        const int current = editing.m_nCurChannel;
+        if (current >= 1 && current <= CWQ500Doc::kChannels) {
+            doc.m_Channel[current - 1].m_bScan = 1;
             if (channels)
-                channels->SetCellText(doc.m_nCurChannel, CMyPage1::ColScan, "S");
+                channels->SetCellText(current, CMyPage1::ColScan, "S");
         }
     }
-    if (doc.m_bModemRequest) {
+    if (editing.m_bModemRequest) {
         for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
             CChannel& ch = doc.m_Channel[channel - 1];
             ch.m_bScan = 0;
@@ -36,18 +39,18 @@ void CWarningDlg::OnOK() {
                 channels->SetCellText(channel, CMyPage1::ColScan, "OFF");
         }
     }
-    doc.m_bScanRequest = 0;
-    doc.m_bModemRequest = 0;
+    editing.m_bScanRequest = 0;
+    editing.m_bModemRequest = 0;
     EndDialog(Accepted);
 }
 
 void CWarningDlg::OnCancel() {
-    CWQ500Doc& doc = m_host.GetDocument();
-    if (doc.m_bScanRequest)
-        doc.m_bRequestRefused = 1;
-    if (doc.m_bModemRequest)
+    CEditingState& editing = m_host.Editing();
+    if (editing.m_bScanRequest)
+        editing.m_bRequestRefused = 1;
+    if (editing.m_bModemRequest)
         SwitchModemOff();
-    doc.m_bScanRequest = 0;
-    doc.m_bModemRequest = 0;
+    editing.m_bScanRequest = 0;
+    editing.m_bModemRequest = 0;
     EndDialog(Rejected);
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // WARNING (template 134): settles a switched-on modem against scanning
-// channels. The opener sets the document's m_bScanRequest (scan wanted for
-// m_nCurChannel) or m_bModemRequest (modem wanted); the answer is carried out
-// here, a refused scan request reported in m_bRequestRefused.
+// channels. The opener sets the editing state's m_bScanRequest (scan wanted
+// for m_nCurChannel) or m_bModemRequest (modem wanted); the answer is carried
+// out here, a refused scan request reported in m_bRequestRefused.
 #pragma once
 
 #include "ui/CTemplateDialog.h"

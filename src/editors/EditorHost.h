@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the editors need from the window that holds them: the document they
-// edit, the property sheet whose pages show it, and the window their dialogs
-// are modal over. The form view implements it and hands itself to the sheet,
-// the pages and the dialogs, which so never depend on the view.
+// edit, the state they share while editing, the property sheet whose pages
+// show it, and the window their dialogs are modal over. The form view
+// implements it and hands itself to the sheet, the pages and the dialogs,
+// which so never depend on the view.
 #pragma once
 
 class CWQ500Doc;
+struct CEditingState;
 class CMySheet;
 class QWidget;
 
 class IEditorHost {
 public:
     virtual CWQ500Doc& GetDocument() = 0;
+    virtual CEditingState& Editing() = 0;
     // The property sheet; nullptr until the window's first update builds it.
     virtual CMySheet* Sheet() = 0;
     // The window the editors' dialogs belong to.

@@ -29,7 +29,7 @@ std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames
 struct PortChoice {
     int selectedPort;   // the frame's m_nSelectedPort: index of the port to open
     int portSlot;       // the view's m_nPortSlot: slot carrying the check mark
-    int rememberedPort; // the document's m_nPort: kept in the port-memory file
+    int rememberedPort; // CPortMemory's m_nPort: kept in the port-memory file
 };
 
 enum class RematchTime {

@@ -20,11 +20,6 @@ void CWQ500Doc::SetDefaults() {
     m_bFFSK = 0;
     m_bBusyPortCheck = 0;
     m_bBusyLockout = 0;
-    m_bOutOfBand = 0;
-    m_bRequestRefused = 0;
-    m_nConsoleChannel = 0;
-    m_bGmskNoticeShown = 0;
-    m_bFfskNoticeShown = 0;
     m_bAFSK = 0;
     m_bBell202 = 0;
 
@@ -61,8 +56,6 @@ void CWQ500Doc::SetDefaults() {
     m_nTxOnDelay = 20;
     m_nRxOnDelay = 14;
     m_nSpare4 = 0;
-    m_bScanRequest = 0;
-    m_bModemRequest = 0;
 
     m_bTxForcing = 0;
     m_bHangBeep = 0;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one configuration document: model, 16 channels, options, radio
-// parameter bytes, the pass-through block and the run-time values that
-// several windows share. Every editor reads and writes the public fields
-// directly; undo and the modified mark are kept in CDocumentHistory.
+// parameter bytes and the pass-through block, the radio's configuration and
+// nothing else. Every editor reads and writes the public fields directly;
+// undo and the modified mark are kept in CDocumentHistory. What the windows
+// share while editing lives with them (the view's CEditingState), the
+// remembered port in CPortMemory.
 #pragma once
 
 #include "model/CoreResult.h"
@@ -53,10 +55,6 @@ public:
     // File!" / "Cannot Save File!" with the reason, for the caller to show.
     CoreResult OnOpenDocument(const std::string& path);
     CoreResult OnSaveDocument(const std::string& path);
-
-    // The port-memory file: m_nPort as 4 bytes; failures as above.
-    CoreResult ReadPortMemory(const std::string& path);
-    CoreResult WritePortMemory(const std::string& path);
 
     // Model and hardware.
     int32_t m_nModel = 0;
@@ -124,20 +122,6 @@ public:
     int32_t m_nConsoleScanCmd = 0;
     int32_t m_nLastDcs = 0;
     double m_dLastTone = 0.0;
-
-    // Run-time state, never stored in files.
-    int32_t m_nCurChannel = 0;
-    double m_dPendingRxFreq = 0.0;
-    double m_dPendingTxFreq = 0.0;
-    int32_t m_bOutOfBand = 0;
-    int32_t m_bScanRequest = 0;
-    int32_t m_bModemRequest = 0;
-    int32_t m_bRequestRefused = 0;
-    int32_t m_nModemCondition = 0; // 1 = NO MODEM, 2 = MODEM, 0 = not chosen
-    int32_t m_bGmskNoticeShown = 0;
-    int32_t m_bFfskNoticeShown = 0;
-    int32_t m_nConsoleChannel = 0;
-    int32_t m_nPort = 0;
 
 private:
     std::string m_strTitle = kTitle;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The configuration file (.dat) and the port-memory file of the document.
+// The configuration file (.dat) of the document and the port-memory file.
 // A load reads the file into memory first and then applies it field by
 // field; a save builds the whole record in memory and replaces the file
 // atomically, so a failure never leaves half a file behind.
@@ -8,6 +8,7 @@
 #include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
 #include "model/CoreResult.h"
+#include "model/PortMemory.h"
 
 #include <algorithm>
 #include <cstring>
@@ -136,7 +137,7 @@ CoreResult CWQ500Doc::OnSaveDocument(const std::string& path) {
     return ReplaceFile(path, ConfigFileBytes(*this));
 }
 
-CoreResult CWQ500Doc::ReadPortMemory(const std::string& path) {
+CoreResult CPortMemory::Read(const std::string& path) {
     std::vector<uint8_t> file;
     if (CoreResult read = ReadFilePrefix(path, ReadAccess::ReadOnly, kPortMemorySize, file); !read)
         return read;
@@ -145,7 +146,7 @@ CoreResult CWQ500Doc::ReadPortMemory(const std::string& path) {
     return {};
 }
 
-CoreResult CWQ500Doc::WritePortMemory(const std::string& path) {
+CoreResult CPortMemory::Write(const std::string& path) const {
     std::vector<uint8_t> file(kPortMemorySize);
     StoreField(kPortMemoryField, *this, file.data());
     return ReplaceFile(path, file);

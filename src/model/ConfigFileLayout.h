@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/CWQ500Doc.h"
+#include "model/PortMemory.h"
 
 #include <cstdint>
 
@@ -127,7 +128,7 @@ inline constexpr Field<D> kTrailerFields[] = {
 constexpr int kFileSize = kTrailerOffset + 2;
 
 // The port-memory file: m_nPort alone, a little-endian i32.
-inline constexpr Field<D> kPortMemoryField = I32(0, &D::m_nPort);
+inline constexpr Field<CPortMemory> kPortMemoryField = I32(0, &CPortMemory::m_nPort);
 constexpr int kPortMemorySize = kPortMemoryField.size;
 
 // True when the fields follow each other without gap from start to end.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of the document's configuration, the unit of undo and of the
 // "modified" mark: the configuration file's record plus the configuration
-// fields the file does not hold (PLL IC, factory bytes, pass-through block).
-// Run-time state is not part of it. About 2 KB.
+// fields the file does not hold (PLL IC, factory bytes, pass-through block):
+// all the document holds but its title and modified mark. About 2 KB.
 #pragma once
 
 #include "model/CWQ500Doc.h"
@@ -22,5 +22,5 @@ struct DocumentSnapshot {
 };
 
 DocumentSnapshot TakeSnapshot(const CWQ500Doc& doc);
-// Puts the configuration back; run-time state is left as it is.
+// Puts the configuration back.
 void RestoreSnapshot(const DocumentSnapshot& snapshot, CWQ500Doc& doc);

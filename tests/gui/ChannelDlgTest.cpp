@@ -47,7 +47,7 @@ protected:
     // body acts as the user while it is up. It closes with Cancel unless
     // body closed it.
     void Edit(int n, const std::function<void()>& body) {
-        Doc().m_nCurChannel = n;
+        View().Editing().m_nCurChannel = n;
         CChannelDlg dlg(View());
         RunActiveModal(dlg, "132", m_pDlg, body);
     }
@@ -227,7 +227,7 @@ TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
             Enter(ChannelDlgId::RxFreq, "449.9");
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "449.9000");
             EXPECT_EQ(Channel(4).m_nStep, 1);
-            EXPECT_EQ(Doc().m_bOutOfBand, 1);
+            EXPECT_EQ(View().Editing().m_bOutOfBand, 1);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "449.9000");
             ModalSeam::SetNextHandler("136", [yes](QDialog& d) {
                 FindControl<QPushButton>(d, yes ? NoticeDlgId::Yes : NoticeDlgId::No)->click();
@@ -241,10 +241,10 @@ TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
             EXPECT_EQ(Cell(4, CMyPage1::ColRxFreq), kept);
             EXPECT_DOUBLE_EQ(Channel(4).m_dRxFreq, yes ? 449.9 : 0.0);
             EXPECT_DOUBLE_EQ(Channel(4).m_dTxFreq, yes ? 449.9 : 0.0);
-            EXPECT_EQ(Doc().m_bOutOfBand, yes ? 1 : 0);
+            EXPECT_EQ(View().Editing().m_bOutOfBand, yes ? 1 : 0);
             ModalSeam::Reset();
             Enter(ChannelDlgId::RxFreq, "");
-            Doc().m_bOutOfBand = 0;
+            View().Editing().m_bOutOfBand = 0;
         });
     }
 }
@@ -265,8 +265,8 @@ TEST_F(ChannelDlgTest, BandCheckByModel) {
         UseModel(c.model);
         Edit(6, [&] {
             Enter(ChannelDlgId::RxFreq, c.rx);
-            EXPECT_EQ(Doc().m_bOutOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
-            Doc().m_bOutOfBand = 0;
+            EXPECT_EQ(View().Editing().m_bOutOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
+            View().Editing().m_bOutOfBand = 0;
             Enter(ChannelDlgId::RxFreq, "");
         });
     }
@@ -430,7 +430,7 @@ TEST_F(ChannelDlgTest, ScanWithTheModemOnAsksTheWarning) {
                       yes ? "Scan CH ON" : "Scan CH OFF");
             EXPECT_EQ(Cell(2, CMyPage1::ColScan), yes ? "S" : "OFF");
             EXPECT_EQ(Doc().m_bModem, yes ? 0 : 1);
-            EXPECT_EQ(Doc().m_bRequestRefused, 0);
+            EXPECT_EQ(View().Editing().m_bRequestRefused, 0);
         });
     }
 }
@@ -443,13 +443,13 @@ TEST_F(ChannelDlgTest, TabOnCancelMovesToTheNextChannelAndFrom16ToChannel1) {
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "16");
-        EXPECT_EQ(Doc().m_nCurChannel, 16);
+        EXPECT_EQ(View().Editing().m_nCurChannel, 16);
         EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Out of range channel"});
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "1");
-        EXPECT_EQ(Doc().m_nCurChannel, 1);
+        EXPECT_EQ(View().Editing().m_nCurChannel, 1);
         EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "151.0000");
     });
 }
@@ -459,7 +459,7 @@ TEST_F(ChannelDlgTest, TypingInTheChannelBoxReloadsTheCurrentChannel) {
         Box(ChannelDlgId::Channel)->setFocus();
         QTest::keyClicks(Box(ChannelDlgId::Channel), "9");
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "4");
-        EXPECT_EQ(Doc().m_nCurChannel, 4);
+        EXPECT_EQ(View().Editing().m_nCurChannel, 4);
     });
 }
 

@@ -152,7 +152,7 @@ TEST_F(ChannelPageTest, DoubleClickOnFlagsOfAnEmptyChannelDoesNothing) {
     EXPECT_EQ(Channel(7).m_bScan, 0);
     EXPECT_EQ(Channel(7).m_bWide, 0);
     EXPECT_EQ(Channel(7).m_bPowerHigh, 0);
-    EXPECT_EQ(Doc().m_nCurChannel, 7); // SCAN still names the channel
+    EXPECT_EQ(View().Editing().m_nCurChannel, 7); // SCAN still names the channel
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
@@ -161,7 +161,7 @@ TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
         const int channel = 9 + col;
         ModalSeam::Reset();
         DoubleClickCell(Page().GridWithoutPower(), channel, col);
-        EXPECT_EQ(Doc().m_nCurChannel, channel) << col;
+        EXPECT_EQ(View().Editing().m_nCurChannel, channel) << col;
         EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col; // empty channels too
     }
 }
@@ -186,7 +186,7 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
     EXPECT_EQ(Channel(6).m_bScan, 0);
     EXPECT_EQ(Doc().m_bModem, 1);
-    EXPECT_EQ(Doc().m_bRequestRefused, 0);
+    EXPECT_EQ(View().Editing().m_bRequestRefused, 0);
     EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "OFF");
 
     ModalSeam::SetNextHandler(

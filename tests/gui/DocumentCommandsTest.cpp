@@ -7,10 +7,12 @@
 #include "TestSupport.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
+#include "editors/EditingState.h"
 
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <functional>
 
 #include <unistd.h>
 
@@ -174,4 +176,40 @@ TEST_F(DocumentCommandsTest, PrintToPdfWritesThroughALinkAndReportsAFailure) {
     PrintDialogSeam::SetNextAnswerPdf(QString::fromStdString(scratch.File("no-folder/sheet.pdf")));
     Frame().Action(Cmd::FilePrint)->trigger();
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), (std::vector<std::string>{"Cannot Save File!"}));
+}
+
+// New and a model change clear the editing state that belongs to the old
+// configuration, as they clear the configuration; the channel being edited,
+// the channel editor's pending pair, the modem condition and the remembered
+// port stay.
+TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfiguration) {
+    const std::function<void()> kCommands[] = {
+        [this] {
+            MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+            Frame().Action(Cmd::FileNew)->trigger();
+        },
+        [this] { ChooseModel(3); },
+    };
+    for (const auto& command : kCommands) {
+        SCOPED_TRACE(&command - kCommands);
+        ChooseModel(1);
+        Doc().m_Channel[0].m_dRxFreq = 455.0; // modified: New asks first
+        CEditingState& editing = View().Editing();
+        editing = {5, 440.5, 441.5, 1, 1, 1, 1, 2, 1, 1}; // every field, in its order
+        View().m_nConsoleChannel = 9;
+        View().m_PortMemory.m_nPort = 4;
+        command();
+        EXPECT_EQ(editing.m_bOutOfBand, 0);
+        EXPECT_EQ(editing.m_bScanRequest, 0);
+        EXPECT_EQ(editing.m_bModemRequest, 0);
+        EXPECT_EQ(editing.m_bRequestRefused, 0);
+        EXPECT_EQ(editing.m_bGmskNoticeShown, 0);
+        EXPECT_EQ(editing.m_bFfskNoticeShown, 0);
+        EXPECT_EQ(View().m_nConsoleChannel, 0);
+        EXPECT_EQ(editing.m_nCurChannel, 5);
+        EXPECT_EQ(editing.m_dPendingRxFreq, 440.5);
+        EXPECT_EQ(editing.m_dPendingTxFreq, 441.5);
+        EXPECT_EQ(editing.m_nModemCondition, 2);
+        EXPECT_EQ(View().m_PortMemory.m_nPort, 4);
+    }
 }

@@ -51,7 +51,7 @@ protected:
 
     void SetUp() override {
         SheetPageFixture::SetUp();
-        Doc().m_nModemCondition = CModemCondDlg::kModem;
+        View().Editing().m_nModemCondition = CModemCondDlg::kModem;
         ModalSeam::Reset(); // the start-up's modem condition dialog
     }
 
@@ -226,7 +226,7 @@ TEST_P(Page3WarningTest, ModemOnWithScanningChannelsAsksFirst) {
     EXPECT_EQ(Caption(ModemPageId::Modem), c.caption);
     EXPECT_EQ(Enabled(ModemPageId::BaudS), c.modemAfter != 0);
     EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
-    EXPECT_EQ(Doc().m_bModemRequest, 0);
+    EXPECT_EQ(View().Editing().m_bModemRequest, 0);
 
     // Switching the modem off never asks.
     ModalSeam::Reset();
@@ -246,8 +246,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, Page3WarningTest,
 
 TEST_F(Page3Test, ScanRequestFromTheChannelsShowsTheModemOff) {
     ModemOn(ModemPageId::Ffsk);
-    Doc().m_nCurChannel = 2;
-    Doc().m_bScanRequest = 1;
+    View().Editing().m_nCurChannel = 2;
+    View().Editing().m_bScanRequest = 1;
     ModalSeam::SetNextHandler(
         "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
     CWarningDlg warning(View());
@@ -284,8 +284,8 @@ TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
         Doc().m_Channel[channel - 1].m_nRxOpt = c.rxOpt;
         Doc().m_Channel[channel - 1].m_nTxOpt = c.txOpt;
     }
-    Doc().m_bGmskNoticeShown = 1;
-    Doc().m_bFfskNoticeShown = 1;
+    View().Editing().m_bGmskNoticeShown = 1;
+    View().Editing().m_bFfskNoticeShown = 1;
     ModemOn(c.typeBox);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
     EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, c.rxOpt);
@@ -294,8 +294,8 @@ TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
 
     // Off again: the channel editor's one-time notices count afresh.
     Click(ModemPageId::Modem);
-    EXPECT_EQ(Doc().m_bGmskNoticeShown, 0);
-    EXPECT_EQ(Doc().m_bFfskNoticeShown, 0);
+    EXPECT_EQ(View().Editing().m_bGmskNoticeShown, 0);
+    EXPECT_EQ(View().Editing().m_bFfskNoticeShown, 0);
 }
 INSTANTIATE_TEST_SUITE_P(Channels, Page3NoticeTest, ::testing::ValuesIn(kNoticeCases),
                          [](const ::testing::TestParamInfo<NoticeCase>& info) {

@@ -4,6 +4,7 @@
 
 #include "TestSupport.h"
 #include "model/AppPaths.h"
+#include "model/PortMemory.h"
 
 #include <QAction>
 #include <QMenu>
@@ -18,14 +19,12 @@ protected:
         return texts;
     }
     void RememberPort(int port) {
-        CWQ500Doc memory;
-        memory.m_nPort = port;
-        ASSERT_TRUE(memory.WritePortMemory(PortMemoryPath()));
+        const CPortMemory memory{port};
+        ASSERT_TRUE(memory.Write(PortMemoryPath()));
     }
     int StoredPort() {
-        CWQ500Doc memory;
-        memory.m_nPort = -1;
-        EXPECT_TRUE(memory.ReadPortMemory(PortMemoryPath()));
+        CPortMemory memory{-1};
+        EXPECT_TRUE(memory.Read(PortMemoryPath()));
         return memory.m_nPort;
     }
 };
@@ -39,7 +38,7 @@ TEST_F(PortMenuTest, AtMostSixPortsInTheSystemsOrder) {
     EXPECT_EQ(Frame().FilledSlotPorts(), (std::vector<int>{2, 0, 9, 3, 4, 5}));
     // No remembered port: the first listed one is taken.
     EXPECT_EQ(Frame().m_nSelectedPort, 2);
-    EXPECT_EQ(Doc().m_nPort, 2);
+    EXPECT_EQ(View().m_PortMemory.m_nPort, 2);
 }
 
 TEST_F(PortMenuTest, RememberedPortIsSelectedAtStart) {
@@ -61,7 +60,7 @@ TEST_F(PortMenuTest, PulledAdapterComesBackSelected) {
     Frame().OnDeviceChange();
     EXPECT_EQ(Frame().m_nSelectedPort, 0);
     EXPECT_EQ(MenuTexts(), QStringList{"109=COM1*"});
-    EXPECT_EQ(Doc().m_nPort, 3);
+    EXPECT_EQ(View().m_PortMemory.m_nPort, 3);
 
     m_ports = {"COM4", "COM1"};
     Frame().OnDeviceChange();
@@ -75,7 +74,7 @@ TEST_F(PortMenuTest, ChoosingAPortWritesThePortMemoryAtOnce) {
     Frame().findChild<QMenu*>("port_menu")->actions().at(1)->trigger();
     EXPECT_EQ(StoredPort(), 2);
     EXPECT_EQ(Frame().m_nSelectedPort, 2);
-    EXPECT_EQ(Doc().m_nPort, 2);
+    EXPECT_EQ(View().m_PortMemory.m_nPort, 2);
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3*"}));
 }
 

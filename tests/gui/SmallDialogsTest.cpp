@@ -42,17 +42,17 @@ TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
     CModemCondDlg dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Select Modem condition!"});
-    EXPECT_EQ(Doc().m_nModemCondition, 1);
+    EXPECT_EQ(View().Editing().m_nModemCondition, 1);
     EXPECT_EQ(dialog.m_nCondition, 1);
 }
 
 TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
-    Doc().m_nModemCondition = 2;
+    View().Editing().m_nModemCondition = 2;
     ModalSeam::SetNextHandler("147", Click(DlgId::Ok));
     CModemCondDlg dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
-    EXPECT_EQ(Doc().m_nModemCondition, 2);
+    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
     EXPECT_EQ(dialog.m_nCondition, -1);
 }
 
@@ -63,7 +63,7 @@ TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
     });
     CModemCondDlg dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
-    EXPECT_EQ(Doc().m_nModemCondition, 2);
+    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
 }
 
 struct WarningCase {
@@ -88,6 +88,7 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
     for (const WarningCase& c : kWarningCases) {
         SCOPED_TRACE(std::to_string(c.scanRequest) + "/" + std::to_string(c.button));
         Doc().SetDefaults();
+        View().Editing().ResetWithDefaults();
         Doc().m_bModem = 1;
         for (int n : {3, 8}) {
             Doc().m_Channel[n - 1].m_dRxFreq = 450.5;
@@ -96,10 +97,10 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         Doc().m_Channel[10].m_bScan = 1; // empty channel: its cell stays empty
         if (c.scanRequest) {
             Doc().m_Channel[2].m_bScan = 0;
-            Doc().m_nCurChannel = 3;
-            Doc().m_bScanRequest = 1;
+            View().Editing().m_nCurChannel = 3;
+            View().Editing().m_bScanRequest = 1;
         } else {
-            Doc().m_bModemRequest = 1;
+            View().Editing().m_bModemRequest = 1;
         }
         View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().GridWithoutPower());
 
@@ -108,9 +109,9 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         EXPECT_EQ(dialog.DoModal(), c.result);
         EXPECT_EQ(Doc().m_bModem, c.modemAfter);
         EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
-        EXPECT_EQ(Doc().m_bRequestRefused, c.refused);
-        EXPECT_EQ(Doc().m_bScanRequest, 0);
-        EXPECT_EQ(Doc().m_bModemRequest, 0);
+        EXPECT_EQ(View().Editing().m_bRequestRefused, c.refused);
+        EXPECT_EQ(View().Editing().m_bScanRequest, 0);
+        EXPECT_EQ(View().Editing().m_bModemRequest, 0);
         EXPECT_EQ(ScanCell(3).toStdString(), c.scanCell3);
         EXPECT_EQ(ScanCell(8).toStdString(), c.scanCell8);
         EXPECT_TRUE(ScanCell(11).isEmpty());
@@ -124,10 +125,10 @@ TEST_F(SmallDialogsTest, NoticeKeepsOrEmptiesTheChannel) {
         double tx;
     } cases[] = {{1, 140.00625, 140.0}, {2, 0.0, 0.0}};
     for (const auto& c : cases) {
-        Doc().m_nCurChannel = 12;
+        View().Editing().m_nCurChannel = 12;
         Doc().m_Channel[11].m_dRxFreq = 150.0;
-        Doc().m_dPendingRxFreq = 140.00625;
-        Doc().m_dPendingTxFreq = 140.0;
+        View().Editing().m_dPendingRxFreq = 140.00625;
+        View().Editing().m_dPendingTxFreq = 140.0;
         ModalSeam::SetNextHandler("136", Click(c.button));
         CNoticeDlg dialog(View());
         dialog.DoModal();

@@ -175,7 +175,7 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(ModalSeam::Opened(), (QStringList{"146", "145"}));
-    EXPECT_EQ(Doc().m_nConsoleChannel, 7);
+    EXPECT_EQ(View().m_nConsoleChannel, 7);
     EXPECT_EQ(View().m_bPortOpen, 1);
     EXPECT_FALSE(View().m_Port.IsConnected());
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
@@ -229,12 +229,12 @@ class SquelchFailedStartTest : public SquelchDlgTest,
 
 TEST_P(SquelchFailedStartTest, ShowsErrorClosesThePortAndEnds) {
     StartWithRadio({"--console-start-answer", GetParam().answer});
-    Doc().m_nConsoleChannel = 3;
+    View().m_nConsoleChannel = 3;
     RunConsole(nullptr);
     EXPECT_FALSE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
     EXPECT_FALSE(View().m_Port.IsConnected());
-    EXPECT_EQ(Doc().m_nConsoleChannel, GetParam().channelAfter);
+    EXPECT_EQ(View().m_nConsoleChannel, GetParam().channelAfter);
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
 }
 
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SquelchFailedStartTest,
 
 TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
     StartWithRadio();
-    Doc().m_nConsoleChannel = 5;
+    View().m_nConsoleChannel = 5;
     RunConsole(
         [](CSquelchDlg& console) {
             EXPECT_EQ(console.m_nModem, -1);

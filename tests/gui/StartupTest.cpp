@@ -31,7 +31,7 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     });
     Start();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_EQ(Doc().m_nModemCondition, 2);
+    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
 
     View().update();
     Frame().Action(Cmd::FileNew)->trigger();

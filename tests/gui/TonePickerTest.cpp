@@ -38,7 +38,7 @@ protected:
         ch.m_dRxCtcss = 254.1;
         ch.m_nTxDcs = 754;
         ch.m_nToneGroup = 2;
-        Doc().m_nCurChannel = 1;
+        View().Editing().m_nCurChannel = 1;
         m_pEditor = std::make_unique<CChannelDlg>(View());
         m_pEditor->show();
     }

@@ -105,7 +105,7 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          }},
         {"GMSK",
          [&] {
-             Doc().m_nModemCondition = 2; // MODEM: the page's boxes are open
+             View().Editing().m_nModemCondition = 2; // MODEM: the page's boxes are open
              Click(ShowPage(View().Sheet()->Page3()).Control<QWidget>(ModemPageId::Gmsk));
          },
          [&](bool done) {

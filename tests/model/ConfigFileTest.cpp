@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -184,8 +185,6 @@ TEST(ConfigFile, ValuesOutsideTheFileAreNeitherSavedNorLoaded) {
     doc.m_abFactory[0] = 77;
     doc.m_abFactory[11] = 78;
     doc.m_anPassThru[2][5] = 79;
-    doc.m_nPort = 4;
-    doc.m_nCurChannel = 9;
     EXPECT_EQ(SavedBytes(doc, dir), plainBytes);
 
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("saved.dat")));
@@ -193,8 +192,6 @@ TEST(ConfigFile, ValuesOutsideTheFileAreNeitherSavedNorLoaded) {
     EXPECT_EQ(doc.m_abFactory[0], 77);
     EXPECT_EQ(doc.m_abFactory[11], 78);
     EXPECT_EQ(doc.m_anPassThru[2][5], 79);
-    EXPECT_EQ(doc.m_nPort, 4);
-    EXPECT_EQ(doc.m_nCurChannel, 9);
 }
 
 // A file of any length changes exactly its own bytes of the record: whole
@@ -358,15 +355,15 @@ TEST(ConfigFile, FailedSaveKeepsTheOldFile) {
 TEST(PortMemory, RoundTripsTheRememberedPort) {
     for (int32_t port : {2, 0, 5, -1, 0x12345678}) {
         ScratchDir dir;
-        CWQ500Doc doc;
-        doc.m_nPort = port;
-        ASSERT_TRUE(doc.WritePortMemory(dir.File("TPQ482.dat")));
+        CPortMemory memory;
+        memory.m_nPort = port;
+        ASSERT_TRUE(memory.Write(dir.File("TPQ482.dat")));
         const std::vector<uint8_t> bytes = ReadBytes(dir.File("TPQ482.dat"));
         ASSERT_EQ(bytes.size(), 4u);
         EXPECT_EQ(Int32At(bytes, 0), port);
 
-        CWQ500Doc other;
-        ASSERT_TRUE(other.ReadPortMemory(dir.File("TPQ482.dat")));
+        CPortMemory other;
+        ASSERT_TRUE(other.Read(dir.File("TPQ482.dat")));
         EXPECT_EQ(other.m_nPort, port);
     }
 }
@@ -384,26 +381,26 @@ TEST(PortMemory, TakesTheBytesTheFileHolds) {
     for (const Case& c : cases) {
         ScratchDir dir;
         WriteBytes(dir.File("TPQ482.dat"), c.file);
-        CWQ500Doc doc;
-        doc.m_nPort = 0x01020304;
-        ASSERT_TRUE(doc.ReadPortMemory(dir.File("TPQ482.dat")));
-        EXPECT_EQ(doc.m_nPort, c.port) << c.file.size() << " bytes";
+        CPortMemory memory;
+        memory.m_nPort = 0x01020304;
+        ASSERT_TRUE(memory.Read(dir.File("TPQ482.dat")));
+        EXPECT_EQ(memory.m_nPort, c.port) << c.file.size() << " bytes";
     }
 }
 
 TEST(PortMemory, FailuresLeaveThePortAlone) {
     ScratchDir dir;
     MessageRecorder messages;
-    CWQ500Doc doc;
-    doc.m_nPort = 3;
-    EXPECT_EQ(Refused(ShowIfFailed(doc.ReadPortMemory(dir.File("missing.dat"))), messages,
-                      "Cannot Open File!"),
-              "");
-    EXPECT_EQ(doc.m_nPort, 3);
+    CPortMemory memory;
+    memory.m_nPort = 3;
+    EXPECT_EQ(
+        Refused(ShowIfFailed(memory.Read(dir.File("missing.dat"))), messages, "Cannot Open File!"),
+        "");
+    EXPECT_EQ(memory.m_nPort, 3);
 
     messages.texts.clear();
     messages.details.clear();
-    EXPECT_EQ(Refused(ShowIfFailed(doc.WritePortMemory(dir.File("no/such/TPQ482.dat"))), messages,
+    EXPECT_EQ(Refused(ShowIfFailed(memory.Write(dir.File("no/such/TPQ482.dat"))), messages,
                       "Cannot Save File!"),
               "");
 }

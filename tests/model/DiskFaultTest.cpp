@@ -14,6 +14,7 @@
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -39,10 +40,12 @@ CWQ500Doc MarkedDocument(int model) {
     doc.m_nModel = model;
     doc.SetDefaults();
     doc.m_Channel[0].m_dRxFreq = 440.125;
-    doc.m_nPort = 7;
     doc.m_dSpare2 = -1.5;
     return doc;
 }
+
+// A remembered port other than the first.
+constexpr int32_t kMarkedPort = 7;
 
 // The fault the child process applies before it saves. ShellFileSizeLimit is
 // the limit as "ulimit -f" sets it, with SIGXFSZ at its default (ending the
@@ -226,9 +229,9 @@ TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
 
 TEST_F(DiskFaultTest, PortMemorySaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
-        CWQ500Doc doc = MarkedDocument(1);
+        const CPortMemory memory{kMarkedPort};
         RunInChild(
-            fault, [&] { return ShowIfFailed(doc.WritePortMemory(path)); }, "Cannot Save File!");
+            fault, [&] { return ShowIfFailed(memory.Write(path)); }, "Cannot Save File!");
     });
 }
 
@@ -328,14 +331,15 @@ TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
         SCOPED_TRACE(fault.name);
         const std::string path = fault.prepare(m_folder);
         CWQ500Doc doc = MarkedDocument(5);
+        CPortMemory memory{kMarkedPort};
         MessageRecorder messages;
         EXPECT_FALSE(ShowIfFailed(doc.OnOpenDocument(path)));
-        EXPECT_FALSE(ShowIfFailed(doc.ReadPortMemory(path)));
+        EXPECT_FALSE(ShowIfFailed(memory.Read(path)));
         EXPECT_EQ(messages.texts,
                   (std::vector<std::string>{"Cannot Open File!", "Cannot Open File!"}));
         EXPECT_EQ(doc.m_nModel, marked.m_nModel);
         EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, marked.m_Channel[0].m_dRxFreq);
-        EXPECT_EQ(doc.m_nPort, marked.m_nPort);
+        EXPECT_EQ(memory.m_nPort, kMarkedPort);
     }
 }
 

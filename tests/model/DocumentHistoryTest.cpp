@@ -87,11 +87,9 @@ TEST(DocumentSnapshot, RestoreBringsBackEveryConfigurationField) {
     doc.m_nPllIc = 0;
     doc.m_abFactory[3] = 44;
     doc.m_anPassThru[3][7] = 0x5A;
-    doc.m_nCurChannel = 5; // run-time state is not configuration
     RestoreSnapshot(saved, doc);
     EXPECT_EQ(TakeSnapshot(doc), saved);
     EXPECT_EQ(ConfigFileBytes(doc), ConfigFileBytes(CWQ500Doc()));
-    EXPECT_EQ(doc.m_nCurChannel, 5);
 }
 
 TEST_F(HistoryFixture, EditThenUndoIsNotModifiedAndRedoIsAgain) {

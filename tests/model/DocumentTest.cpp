@@ -56,20 +56,18 @@ TEST(Document, DefaultsFollowTheModel) {
     }
 }
 
-TEST(Document, DefaultsKeepStepBaudAndPort) {
+TEST(Document, DefaultsKeepStepAndBaud) {
     CWQ500Doc doc;
     doc.m_Channel[3].m_nStep = 2;
     doc.m_Channel[3].m_dRxFreq = 460.0;
     doc.m_nBaudS = 1;
     doc.m_nBaudN = 1;
-    doc.m_nPort = 5;
     doc.m_abFactory[3] = 9;
     doc.SetDefaults();
     EXPECT_EQ(doc.m_Channel[3].m_nStep, 2);
     EXPECT_EQ(doc.m_Channel[3].m_dRxFreq, 0.0);
     EXPECT_EQ(doc.m_nBaudS, 1);
     EXPECT_EQ(doc.m_nBaudN, 1);
-    EXPECT_EQ(doc.m_nPort, 5);
     EXPECT_EQ(doc.m_abFactory[3], 9);
 }
 
@@ -86,8 +84,6 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     const Reset kReset[] = {
         {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
         {&D::m_bFFSK, 0},            {&D::m_bBusyPortCheck, 0},   {&D::m_bBusyLockout, 0},
-        {&D::m_bOutOfBand, 0},       {&D::m_bRequestRefused, 0},  {&D::m_nConsoleChannel, 0},
-        {&D::m_bGmskNoticeShown, 0}, {&D::m_bFfskNoticeShown, 0},
         {&D::m_bAFSK, 0},            {&D::m_bBell202, 0},         {&D::m_nHangOnTime, 180},
         {&D::m_nPowerSaveDelay, 4},  {&D::m_nPowerSaveOn, 200},   {&D::m_nPowerSaveOff, 50},
         {&D::m_nScanSpeed, 100},     {&D::m_nScanDelay, 3},       {&D::m_nTxTimeOut, 0},
@@ -96,7 +92,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         {&D::m_nGpsTxTime, 5},       {&D::m_nGpsDelay, 50},       {&D::m_nGpsCycle, 0},
         {&D::m_bModem, 0},           {&D::m_nMode, 2},            {&D::m_bTestMode, 0},
         {&D::m_nTxOffDelay, 0},      {&D::m_nTxOnDelay, 20},      {&D::m_nRxOnDelay, 14},
-        {&D::m_nSpare4, 0},          {&D::m_bScanRequest, 0},     {&D::m_bModemRequest, 0},
+        {&D::m_nSpare4, 0},
         {&D::m_bTxForcing, 0},       {&D::m_bHangBeep, 0},
         {&D::m_bTxToneGen, 0},       {&D::m_nBaseBlock, 0},       {&D::m_nPreamble, 2},
         {&D::m_nWaitBusy, 9},        {&D::m_nSizeOpt, 2},         {&D::m_nFlowControl, 1},
@@ -105,11 +101,9 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     };
     int32_t D::*const kKept[] = {
         &D::m_nBaudS,         &D::m_nBaudN,        &D::m_nSpare3,       &D::m_nConsoleScanCmd,
-        &D::m_nLastDcs,       &D::m_nCurChannel,   &D::m_nModemCondition, 
-        &D::m_nPort,
+        &D::m_nLastDcs,
     };
-    double D::*const kKeptDoubles[] = {&D::m_dSpare1, &D::m_dSpare2, &D::m_dLastTone,
-                                       &D::m_dPendingRxFreq, &D::m_dPendingTxFreq};
+    double D::*const kKeptDoubles[] = {&D::m_dSpare1, &D::m_dSpare2, &D::m_dLastTone};
     const struct {
         int index;
         uint8_t value;

@@ -8,6 +8,7 @@
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
+#include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -45,9 +46,8 @@ std::vector<Writer> Writers() {
          }},
         {"port memory", 0640,
          [](const std::string& path) {
-             CWQ500Doc doc;
-             doc.m_nPort = 2;
-             EXPECT_TRUE(doc.WritePortMemory(path));
+             const CPortMemory memory{2};
+             EXPECT_TRUE(memory.Write(path));
              return std::vector<uint8_t>{2, 0, 0, 0};
          }},
         {"settings", 0600,
