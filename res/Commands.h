@@ -12,6 +12,7 @@ constexpr int FileSave = 57603;
 constexpr int FileSaveAs = 57604;
 constexpr int RecentFileFirst = 57616; // entry i of the recent-file list is 57616 + i
 constexpr int FilePrint = 57607;
+constexpr int FileImportChannels = 32790; // File > Import Channel List...
 constexpr int AppExit = 57665;
 constexpr int AppAbout = 57664;
 constexpr int EditUndo = 57643;

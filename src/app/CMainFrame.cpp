@@ -39,11 +39,17 @@ struct ViewRoute {
     void (CWQ500View::*handler)();
 };
 const ViewRoute kViewRoutes[] = {
-    {Cmd::FileNew, &CWQ500View::OnFileNew},     {Cmd::FileOpen, &CWQ500View::OnFileOpen},
-    {Cmd::FileSave, &CWQ500View::OnFileSave},   {Cmd::FileSaveAs, &CWQ500View::OnFileSaveAs},
-    {Cmd::FilePrint, &CWQ500View::OnFilePrint}, {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
-    {Cmd::WriteRead, &CWQ500View::OnWriteRead}, {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
-    {Cmd::Squelch, &CWQ500View::OnSquelch},     {Cmd::Help, &CWQ500View::OnHelp},
+    {Cmd::FileNew, &CWQ500View::OnFileNew},
+    {Cmd::FileOpen, &CWQ500View::OnFileOpen},
+    {Cmd::FileSave, &CWQ500View::OnFileSave},
+    {Cmd::FileSaveAs, &CWQ500View::OnFileSaveAs},
+    {Cmd::FilePrint, &CWQ500View::OnFilePrint},
+    {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
+    {Cmd::WriteRead, &CWQ500View::OnWriteRead},
+    {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
+    {Cmd::Squelch, &CWQ500View::OnSquelch},
+    {Cmd::Help, &CWQ500View::OnHelp},
+    {Cmd::FileImportChannels, &CWQ500View::OnImportChannels},
 };
 
 // Status-bar indicators, by their resource ids.

@@ -8,12 +8,15 @@
 #include "app/CSquelchDlg.h"
 #include "app/DocumentTracker.h"
 #include "app/RecentFiles.h"
+#include "editors/CCsvRowsDlg.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
+#include "model/AtomicFile.h"
+#include "model/ChannelCsv.h"
 #include "model/CoreResult.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
@@ -276,6 +279,46 @@ void CWQ500View::ShowRestoredDocument() {
 
 void CWQ500View::OnFilePrint() {
     ShowIfFailed(PrintDataSheet(this, m_doc, ExecPrintDialog));
+}
+
+void CWQ500View::OnImportChannels() {
+    const QString path = AskOpenChannelList(this);
+    if (path.isEmpty())
+        return;
+    const std::string title = "Cannot import " + QFileInfo(path).fileName().toStdString();
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadWholeFile(path.toStdString(), bytes, &reason) || bytes.size() > kMaxChannelListBytes) {
+        ShowMessage("Cannot Open File!", MsgButtons::Ok,
+                    reason.empty() ? "larger than a channel list" : reason);
+        return;
+    }
+    const std::string text(bytes.begin(), bytes.end());
+    const CsvListCheck check = CheckChannelCsv(text, m_doc);
+    if (check.fileError.line != 0) {
+        ShowMessage(title, MsgButtons::Ok,
+                    "line " + std::to_string(check.fileError.line) + ": " + check.fileError.reason);
+        return;
+    }
+    CCsvRowsDlg dialog(this, check);
+    if (dialog.DoModal() != QDialog::Accepted)
+        return;
+    CsvImportChoice choice;
+    choice.rows = dialog.Chosen();
+    CsvImportReport report;
+    if (!ImportChannelCsv(text, m_doc, choice, report)) {
+        std::string lines;
+        for (const CsvRowError& refused : report.refused)
+            lines += "line " + std::to_string(refused.line) + ": " + refused.reason + "\n";
+        ShowMessage(title, MsgButtons::Ok, lines);
+        return;
+    }
+    if (m_pSheet)
+        m_pSheet->RefreshPages();
+    ShowMembers();
+    m_frame.Tracker().CheckForChange("Import channel list");
+    const size_t count = report.channels.size();
+    ShowMessage(std::to_string(count) + (count == 1 ? " channel filled" : " channels filled"));
 }
 
 void CWQ500View::OnModemSelect() {

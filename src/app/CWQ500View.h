@@ -50,6 +50,8 @@ public:
     // A file of the recent-file list; one that cannot be opened is dropped from it.
     void OnOpenRecentFile(const QString& path);
     void OnFilePrint();
+    // File > Import Channel List: a CSV list, its rows chosen in CCsvRowsDlg.
+    void OnImportChannels();
     void OnModemSelect();
     void OnWriteRead(); // 32778 and 32772
     void OnSquelch();   // 32771

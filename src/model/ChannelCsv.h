@@ -5,10 +5,14 @@
 // Power). Two-tone data have no column and stay as they are.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class CWQ500Doc;
+
+// A channel list of 16 rows is a few kilobytes; a larger file is not one.
+constexpr size_t kMaxChannelListBytes = 1024 * 1024;
 
 // The header and one row per channel whose receive frequency is not 0, in
 // channel order, lines ended by CR LF.

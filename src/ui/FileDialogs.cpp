@@ -12,11 +12,11 @@ namespace {
 // Empty is Cancel.
 CSeamAnswers<QString> g_answers;
 
-QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode) {
+QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter = kDatFilter) {
     QFileDialog dialog(parent);
     dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "open" : "save");
     dialog.setAcceptMode(mode);
-    dialog.setNameFilter(kDatFilter);
+    dialog.setNameFilter(filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
@@ -42,6 +42,13 @@ QString AskOpenFileName(QWidget* parent) {
         path = RunDialog(parent, QFileDialog::AcceptOpen);
     if (!path.isEmpty() && !QFileInfo::exists(path) && QFileInfo::exists(WithDatExtension(path)))
         path = WithDatExtension(path);
+    return path;
+}
+
+QString AskOpenChannelList(QWidget* parent) {
+    QString path;
+    if (!g_answers.Take(path, QString()))
+        path = RunDialog(parent, QFileDialog::AcceptOpen, "Channel Lists (*.csv)");
     return path;
 }
 

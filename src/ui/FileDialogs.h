@@ -17,6 +17,9 @@ QString AskOpenFileName(QWidget* parent);
 // extension gets ".dat"; an existing file is replaced without a question.
 QString AskSaveFileName(QWidget* parent);
 
+// An existing channel list's full path (CSV), or empty on Cancel.
+QString AskOpenChannelList(QWidget* parent);
+
 // ".dat" appended when the file name has no extension at all.
 QString WithDatExtension(const QString& path);
 

@@ -19,12 +19,9 @@ bool ReadWholeNumber(const std::string& text, long& value) {
     return !text.empty() && error == std::errc() && end == last && value >= 0;
 }
 
-// A channel list of 16 rows is a few kilobytes; a larger file is not one.
-constexpr size_t kMaxCsvBytes = 1024 * 1024;
-
 bool ReadChannelList(const std::string& path, std::string& text) {
     std::vector<uint8_t> bytes;
-    if (!ReadInputFile(path, kMaxCsvBytes, "a channel list", bytes))
+    if (!ReadInputFile(path, kMaxChannelListBytes, "a channel list", bytes))
         return false;
     text.assign(bytes.begin(), bytes.end());
     return true;
