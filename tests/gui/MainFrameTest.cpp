@@ -85,7 +85,7 @@ TEST_F(MainFrameTest, MenuPopupsAndItemsInOrder) {
     const PopupCase popups[] = {
         {"&File",
          {"57600=&New\tCtrl+N", "57601=&Open...\tCtrl+O", "57603=&Save\tCtrl+S",
-          "57604=Save &As...", "32790=&Import Channel List...", "-", "57607=&Print...\tCtrl+P", "-",
+          "57604=Save &As...", "32795=&Import Channel List...", "-", "57607=&Print...\tCtrl+P", "-",
           "57665=E&xit"}},
         {"&Edit", {"57643=&Undo\tCtrl+Z", "57644=&Redo\tCtrl+Y"}},
         {"&Program",
