@@ -6,17 +6,15 @@
 #include "app/CCommDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CSquelchDlg.h"
+#include "app/ChannelListImport.h"
 #include "app/DocumentTracker.h"
 #include "app/RecentFiles.h"
-#include "editors/CCsvRowsDlg.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
-#include "model/AtomicFile.h"
-#include "model/ChannelCsv.h"
 #include "model/CoreResult.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
@@ -282,42 +280,12 @@ void CWQ500View::OnFilePrint() {
 }
 
 void CWQ500View::OnImportChannels() {
-    const QString path = AskOpenChannelList(this);
-    if (path.isEmpty())
+    const int count = ImportChannelList(this, m_doc);
+    if (count == 0)
         return;
-    const std::string title = "Cannot import " + QFileInfo(path).fileName().toStdString();
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!ReadWholeFile(path.toStdString(), bytes, &reason) || bytes.size() > kMaxChannelListBytes) {
-        ShowMessage("Cannot Open File!", MsgButtons::Ok,
-                    reason.empty() ? "larger than a channel list" : reason);
-        return;
-    }
-    const std::string text(bytes.begin(), bytes.end());
-    const CsvListCheck check = CheckChannelCsv(text, m_doc);
-    if (check.fileError.line != 0) {
-        ShowMessage(title, MsgButtons::Ok,
-                    "line " + std::to_string(check.fileError.line) + ": " + check.fileError.reason);
-        return;
-    }
-    CCsvRowsDlg dialog(this, check);
-    if (dialog.DoModal() != QDialog::Accepted)
-        return;
-    CsvImportChoice choice;
-    choice.rows = dialog.Chosen();
-    CsvImportReport report;
-    if (!ImportChannelCsv(text, m_doc, choice, report)) {
-        std::string lines;
-        for (const CsvRowError& refused : report.refused)
-            lines += "line " + std::to_string(refused.line) + ": " + refused.reason + "\n";
-        ShowMessage(title, MsgButtons::Ok, lines);
-        return;
-    }
-    if (m_pSheet)
-        m_pSheet->RefreshPages();
-    ShowMembers();
-    m_frame.Tracker().CheckForChange("Import channel list");
-    const size_t count = report.channels.size();
+    ShowLoadedDocument();
+    // Named before the message's own event loop could find the change first.
+    m_frame.Tracker().CheckForChange("CSV import");
     ShowMessage(std::to_string(count) + (count == 1 ? " channel filled" : " channels filled"));
 }
 

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editors/CCsvRowsDlg.h"
 
-#include "model/CWQ500Doc.h"
 #include "ui/ModalSeam.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
-// "line 3  Location 2  FRS 2  462.587500", with the reason of a refused row.
-QString RowText(const CsvRowCheck& row) {
+// "line 3  Location 2  FRS 2  462.587500", then where it goes or why it cannot.
+QString RowText(const CsvRowCheck& row, const CsvRowPlace& place) {
     QString text = QString("line %1  Location %2  %3  %4")
                        .arg(row.line)
                        .arg(row.location < 0 ? QString("?") : QString::number(row.location))
@@ -20,38 +20,60 @@ QString RowText(const CsvRowCheck& row) {
                        .arg(QString::fromStdString(row.frequency));
     if (!row.Fits())
         text += "  -  " + QString::fromStdString(row.reason);
+    else if (!place.reason.empty())
+        text += "  -  not with the other ticked rows: " + QString::fromStdString(place.reason);
+    else if (place.channel != 0)
+        text += QString("  ->  channel %1").arg(place.channel);
     return text;
+}
+
+// The rows that fit, less those that would not fit with the others.
+std::vector<bool> FirstChoice(const CsvListCheck& check) {
+    std::vector<bool> chosen;
+    chosen.reserve(check.rows.size());
+    for (const CsvRowCheck& row : check.rows)
+        chosen.push_back(row.Fits());
+    const std::vector<CsvRowPlace> places = PlaceCsvRows(check, chosen);
+    for (size_t i = 0; i < chosen.size(); ++i)
+        chosen[i] = chosen[i] && places[i].reason.empty();
+    return chosen;
 }
 } // namespace
 
 CCsvRowsDlg::CCsvRowsDlg(QWidget* parent, const CsvListCheck& check)
-    : QDialog(parent), m_pRows(new QListWidget(this)) {
+    : QDialog(parent), m_check(check), m_pRows(new QListWidget(this)),
+      m_pSummary(new QLabel(this)) {
     setObjectName("CsvRows");
     setWindowTitle("Import Channel List");
     m_pRows->setObjectName("Rows");
-    int ticked = 0;
-    for (const CsvRowCheck& row : check.rows) {
-        auto* item = new QListWidgetItem(RowText(row), m_pRows);
-        const bool take = row.Fits() && ticked < CWQ500Doc::kChannels;
-        ticked += take ? 1 : 0;
-        item->setCheckState(take ? Qt::Checked : Qt::Unchecked);
+    m_pSummary->setObjectName("Summary");
+    const std::vector<bool> chosen = FirstChoice(check);
+    for (size_t i = 0; i < check.rows.size(); ++i) {
+        const CsvRowCheck& row = check.rows[i];
+        auto* item = new QListWidgetItem(m_pRows);
+        item->setCheckState(chosen[i] ? Qt::Checked : Qt::Unchecked);
         // A refused row can be read but not ticked.
         item->setFlags(row.Fits() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         item->setToolTip(QString::fromStdString(row.reason));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName("Ok");
+    m_pOk = buttons->button(QDialogButtonBox::Ok);
+    m_pOk->setObjectName("Ok");
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("Cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pRows, &QListWidget::itemChanged, this, &CCsvRowsDlg::ShowPlaces);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(check.byLocation
                                      ? "Each ticked row sets the channel of its Location."
-                                     : "The ticked rows fill channels 1, 2, 3 ... in order.",
+                                     : "The ticked rows fill channels 1, 2, 3 ... in the order "
+                                       "of their Locations.",
                                  this));
     layout->addWidget(m_pRows);
+    layout->addWidget(m_pSummary);
     layout->addWidget(buttons);
-    resize(560, 420);
+    resize(640, 420);
+    ShowPlaces();
 }
 
 int CCsvRowsDlg::DoModal() {
@@ -60,7 +82,35 @@ int CCsvRowsDlg::DoModal() {
 
 std::vector<bool> CCsvRowsDlg::Chosen() const {
     std::vector<bool> chosen;
+    chosen.reserve(static_cast<size_t>(m_pRows->count()));
     for (int i = 0; i < m_pRows->count(); ++i)
         chosen.push_back(m_pRows->item(i)->checkState() == Qt::Checked);
     return chosen;
+}
+
+void CCsvRowsDlg::ShowPlaces() {
+    const std::vector<CsvRowPlace> places = PlaceCsvRows(m_check, Chosen());
+    int channels = 0;
+    int refused = 0;
+    {
+        const QSignalBlocker quiet(m_pRows); // the texts are no change of a tick
+        for (int i = 0; i < m_pRows->count(); ++i) {
+            const CsvRowPlace& place = places[static_cast<size_t>(i)];
+            m_pRows->item(i)->setText(RowText(m_check.rows[static_cast<size_t>(i)], place));
+            channels += place.channel != 0 ? 1 : 0;
+            refused += place.reason.empty() ? 0 : 1;
+        }
+    }
+    if (refused != 0)
+        m_pSummary->setText(QString("%1 of the ticked rows cannot be imported with the others: "
+                                    "untick %2.")
+                                .arg(refused)
+                                .arg(refused == 1 ? "it" : "them"));
+    else if (channels == 0)
+        m_pSummary->setText("Tick the rows to import.");
+    else
+        m_pSummary->setText(
+            QString(channels == 1 ? "%1 channel will be filled." : "%1 channels will be filled.")
+                .arg(channels));
+    m_pOk->setEnabled(refused == 0 && channels != 0);
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of a channel list to choose from before File > Import Channel
 // List: a check box each, the rows the radio cannot take greyed with their
-// reason. The rows that fit are ticked, up to the radio's 16 channels.
+// reason, each ticked row with the channel it sets or why it cannot be
+// imported with the other ticked rows (a channel given twice, past the
+// 16th). At the start the rows that fit are ticked, as many as the 16
+// channels take. OK is open while the ticked rows can all be imported.
 #pragma once
 
 #include "model/ChannelCsv.h"
@@ -9,7 +12,9 @@
 #include <QDialog>
 #include <vector>
 
+class QLabel;
 class QListWidget;
+class QPushButton;
 
 class CCsvRowsDlg : public QDialog {
 public:
@@ -19,5 +24,11 @@ public:
     std::vector<bool> Chosen() const;
 
 private:
+    // The rows' texts, the summary and OK after a tick changed.
+    void ShowPlaces();
+
+    const CsvListCheck m_check;
     QListWidget* m_pRows;
+    QLabel* m_pSummary;
+    QPushButton* m_pOk;
 };

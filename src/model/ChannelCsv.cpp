@@ -631,6 +631,41 @@ CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc) {
     return check;
 }
 
+std::vector<CsvRowPlace> PlaceCsvRows(const CsvListCheck& check, const std::vector<bool>& chosen) {
+    std::vector<CsvRowPlace> places(check.rows.size());
+    // The chosen rows in the order they fill channels: in file order when each
+    // goes to its Location's channel, else by Location (file order among equals).
+    std::vector<size_t> order;
+    for (size_t i = 0; i < check.rows.size(); ++i) {
+        if (chosen.empty() || (i < chosen.size() && chosen[i]))
+            order.push_back(i);
+    }
+    if (!check.byLocation) {
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return check.rows[a].location < check.rows[b].location;
+        });
+    }
+    int rowOfChannel[CWQ500Doc::kChannels] = {}; // the row index + 1 that sets a channel
+    int placed = 0;
+    for (const size_t i : order) {
+        const CsvRowCheck& row = check.rows[i];
+        CsvRowPlace& place = places[i];
+        place.reason = row.reason;
+        const int channel = check.byLocation ? static_cast<int>(row.location) : placed + 1;
+        if (place.reason.empty() && placed == CWQ500Doc::kChannels)
+            place.reason = "more than 16 channels: the radio has 16";
+        else if (place.reason.empty() && rowOfChannel[channel - 1] != 0)
+            place.reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
+                           std::to_string(check.rows[rowOfChannel[channel - 1] - 1].line) + ")";
+        if (!place.reason.empty())
+            continue;
+        rowOfChannel[channel - 1] = static_cast<int>(i) + 1;
+        place.channel = channel;
+        ++placed;
+    }
+    return places;
+}
+
 bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
                       CsvImportReport& report) {
     report = CsvImportReport();
@@ -639,48 +674,22 @@ bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportCh
         report.fileError = check.fileError;
         return false;
     }
-    // The chosen rows in the order they fill channels: in file order when each
-    // goes to its Location's channel, else by Location (file order among equals).
-    std::vector<size_t> order;
-    for (size_t i = 0; i < check.rows.size(); ++i) {
-        if (choice.rows.empty() || (i < choice.rows.size() && choice.rows[i]))
-            order.push_back(i);
+    const std::vector<CsvRowPlace> places = PlaceCsvRows(check, choice.rows);
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (!places[i].reason.empty())
+            report.refused.push_back({check.rows[i].line, places[i].reason});
     }
-    if (!check.byLocation) {
-        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-            return check.rows[a].location < check.rows[b].location;
-        });
-    }
-    int channelOfRow[CWQ500Doc::kChannels] = {}; // the row index + 1 that sets a channel
-    std::vector<std::pair<size_t, int>> placed;  // row index, channel 1..16
-    for (const size_t i : order) {
-        const CsvRowCheck& row = check.rows[i];
-        std::string reason = row.reason;
-        int channel =
-            check.byLocation ? static_cast<int>(row.location) : static_cast<int>(placed.size()) + 1;
-        if (reason.empty() && placed.size() == static_cast<size_t>(CWQ500Doc::kChannels))
-            reason = "more than 16 channels: the radio has 16";
-        else if (reason.empty() && channelOfRow[channel - 1] != 0)
-            reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
-                     std::to_string(check.rows[channelOfRow[channel - 1] - 1].line) + ")";
-        if (!reason.empty()) {
-            report.refused.push_back({row.line, reason});
-            continue;
-        }
-        channelOfRow[channel - 1] = static_cast<int>(i) + 1;
-        placed.emplace_back(i, channel);
-    }
-    std::sort(report.refused.begin(), report.refused.end(),
-              [](const CsvRowError& a, const CsvRowError& b) { return a.line < b.line; });
     if (!report.refused.empty() && !choice.skipInvalid)
         return false;
 
     ParsedList list;
     ParseList(text, doc, list, report.fileError);
-    for (const auto& [row, channel] : placed) {
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].channel == 0)
+            continue;
         std::string unused;
-        ReadRow(doc, list, list.rows[row], doc.m_Channel[channel - 1], unused);
-        report.channels.push_back(channel);
+        ReadRow(doc, list, list.rows[i], doc.m_Channel[places[i].channel - 1], unused);
+        report.channels.push_back(places[i].channel);
     }
     std::sort(report.channels.begin(), report.channels.end());
     return true;

@@ -48,6 +48,18 @@ struct CsvListCheck {
 // ends, a UTF-8 byte order mark and # comment lines are read.
 CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc);
 
+// Where a row of a checked list goes when the chosen rows are imported.
+struct CsvRowPlace {
+    int channel = 0;    // the channel 1..16 the row sets; 0 when not chosen or refused
+    std::string reason; // why a chosen row is refused; "" otherwise
+};
+
+// One place per row of the check (see CsvListCheck for which row sets which
+// channel); chosen holds a flag per row, empty for every row. A chosen row is
+// refused when the radio cannot take it, when its channel is given twice, or
+// past the 16th.
+std::vector<CsvRowPlace> PlaceCsvRows(const CsvListCheck& check, const std::vector<bool>& chosen);
+
 struct CsvImportChoice {
     std::vector<bool> rows;   // per row of CheckChannelCsv: take it; empty: every row
     bool skipInvalid = false; // import the rows that fit; else all or nothing
@@ -60,11 +72,9 @@ struct CsvImportReport {
 };
 
 // Reads the chosen rows of a list into the document's channels by the
-// radio's rules for its model (see CsvListCheck for which row sets which
-// channel); a row whose Frequency is empty or 0 empties its channel;
-// channels without a row stay as they are. A chosen row is refused when the
-// radio cannot take it, when its channel is given twice, or past the 16th.
-// Without skipInvalid any refused row leaves the document as it was and
+// radio's rules for its model, placed as PlaceCsvRows places them; a row
+// whose Frequency is empty or 0 empties its channel; channels without a row
+// stay as they are. Without skipInvalid any refused row leaves the document as it was and
 // returns false; with it the rows that fit are imported. The report lists
 // every refused row and the channels set.
 bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,

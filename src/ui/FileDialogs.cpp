@@ -48,7 +48,8 @@ QString AskOpenFileName(QWidget* parent) {
 QString AskOpenChannelList(QWidget* parent) {
     QString path;
     if (!g_answers.Take(path, QString()))
-        path = RunDialog(parent, QFileDialog::AcceptOpen, "Channel Lists (*.csv)");
+        path = RunDialog(parent, QFileDialog::AcceptOpen,
+                         "Channel Lists (*.csv *.CSV);;All Files (*)");
     return path;
 }
 

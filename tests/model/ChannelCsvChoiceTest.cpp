@@ -169,6 +169,49 @@ TEST(ChannelCsvChoice, EveryRefusedRowIsListedAndSkipInvalidImportsTheOthers) {
     EXPECT_EQ("151.0", check.rows[2].frequency);
 }
 
+TEST(ChannelCsvChoice, PlacesShowWhereEachChosenRowGoesOrWhyNot) {
+    const CWQ500Doc doc = NewDocument(2);
+    struct Case {
+        const char* list;
+        std::vector<bool> chosen;
+        std::vector<int> channels;
+        std::vector<std::string> reasons; // "" for a row placed or not chosen
+    } cases[] = {
+        // By Location; a row left out takes no channel and gives no reason.
+        {"3,150.0\n1,151.0\n3,152.0\n",
+         {true, false, true},
+         {3, 0, 0},
+         {"", "", "channel 3 is given twice (also on line 2)"}},
+        {"3,150.0\n1,151.0\n3,152.0\n", {false, true, true}, {0, 1, 3}, {"", "", ""}},
+        // Numbered from 0: channels in Location order, whatever the file order.
+        {"5,150.0\n0,151.0\n2,152.0\n", {}, {3, 1, 2}, {"", "", ""}},
+        // A row the radio cannot take keeps its own reason and no channel.
+        {"1,121.5\n2,150.0\n", {}, {0, 2}, {"?", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        const CsvListCheck check =
+            CheckChannelCsv(std::string("Location,Frequency\n") + c.list, doc);
+        const std::vector<CsvRowPlace> places = PlaceCsvRows(check, c.chosen);
+        ASSERT_EQ(c.channels.size(), places.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(c.channels[i], places[i].channel) << "row " << i;
+            if (c.reasons[i] == "?")
+                EXPECT_EQ(check.rows[i].reason, places[i].reason);
+            else
+                EXPECT_EQ(c.reasons[i], places[i].reason) << "row " << i;
+        }
+    }
+    // Past the 16th by Location order: the last by Location is refused, not
+    // the last in the file.
+    std::string longList = "Location,Frequency\n17,150.0\n";
+    for (int location = 1; location <= 16; ++location)
+        longList += std::to_string(location) + ",151.0\n";
+    const std::vector<CsvRowPlace> places = PlaceCsvRows(CheckChannelCsv(longList, doc), {});
+    EXPECT_EQ("more than 16 channels: the radio has 16", places[0].reason);
+    EXPECT_EQ(16, places[16].channel);
+}
+
 TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
     // A WQ640E with every channel in use, each with other values than the next.
     CWQ500Doc original = NewDocument(5);
