@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 
+#include "app/RecentFiles.h"
 #include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
@@ -17,6 +18,9 @@ void GuiFixture::SetUp() {
     FileDialogSeam::Reset();
     PrintDialogSeam::Reset();
     std::remove(PortMemoryPath().c_str());
+    // A file a test opened is no recent file of the next test.
+    for (const QString& path : RecentFiles::List())
+        RecentFiles::Remove(path);
 }
 
 void GuiFixture::TearDown() {
