@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return -1;
     CFuzzMessages messages;
     CFuzzRadioLink radio(data + scriptSize, size - scriptSize);
-    ConsoleEngine console(radio);
+    ConsoleEngine console(radio, SinkObserver());
 
     const ConsoleStart start = console.RunStartQuery();
     if (start.nModem < -1 || start.nModem > 2 || start.nChannel < -1 || start.nChannel > 255)

@@ -136,7 +136,7 @@ void CFleetDlg::OnStart() {
         row.version->clear();
         row.result->clear();
         auto transfer = std::make_unique<CRadioTransfer>(ResolveRadioPort(row.port), m_job, file,
-                                                         ProgramTrace(), g_quiet);
+                                                         ProgramTrace(), g_quiet, SinkObserver());
         transfer->Open();
         m_transfers.push_back({k, std::move(transfer)});
     }

@@ -129,7 +129,8 @@ bool IsFault(ConsoleOutcome outcome) {
 
 CSquelchDlg::CSquelchDlg(CWQ500View& view)
     : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
-      m_link(view.m_Port), m_tracedLink(m_link, "squelch console"), m_engine(m_tracedLink) {
+      m_link(view.m_Port), m_tracedLink(m_link, "squelch console", SinkObserver()),
+      m_engine(m_tracedLink, SinkObserver()) {
     m_spinChannel = Control<CSpinButton>(SquelchDlgId::ChannelSpin);
     m_btnSetOpen = Control<QPushButton>(SquelchDlgId::SetOpen);
     m_btnSetClose = Control<QPushButton>(SquelchDlgId::SetClose);

@@ -2,7 +2,6 @@
 #include "link/CCommPort.h"
 
 #include "link/ModemLines.h"
-#include "model/Messages.h"
 
 #include <cerrno>
 #include <chrono>
@@ -84,7 +83,7 @@ int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
 }
 } // namespace
 
-CCommPort::CCommPort() {
+CCommPort::CCommPort(IMessageObserver& observer) : m_observer(observer) {
     m_QueueRead.Clear();
 }
 
@@ -225,9 +224,10 @@ void CCommPort::SetDtr(bool on) {
     SetModemLine(m_hComm, ModemLine::Dtr, on);
 }
 
-void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count) {
+void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count,
+                        IMessageObserver& observer) {
     if (!queue.PutBurst(data, count))
-        ShowMessage("m_QueueRead FULL!");
+        observer.Message("m_QueueRead FULL!", std::string());
 }
 
 uint32_t ThreadWatchComm(CCommPort* port) {
@@ -242,7 +242,8 @@ uint32_t ThreadWatchComm(CCommPort* port) {
         const int device = ready > 0 ? watched[0].revents : 0;
         if (ready < 0 || (!started && (device & POLLNVAL))) {
             if (!started) {
-                ShowMessage("Error while Creating ThreadWatchComm," + port->m_strPortName);
+                port->m_observer.Message(
+                    "Error while Creating ThreadWatchComm," + port->m_strPortName, std::string());
                 result = 0;
             }
             break;
@@ -254,7 +255,7 @@ uint32_t ThreadWatchComm(CCommPort* port) {
         if (device & (POLLIN | POLLHUP | POLLERR)) {
             int n;
             while ((n = port->Read(chunk, kReadChunk)) > 0)
-                QueueReceivedBurst(port->m_QueueRead, chunk, n);
+                QueueReceivedBurst(port->m_QueueRead, chunk, n, port->m_observer);
             gone = gone || n < 0;
         }
         if (gone)

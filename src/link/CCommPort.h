@@ -3,12 +3,14 @@
 // runs the receive thread ThreadWatchComm that moves every received byte
 // into m_QueueRead, and offers a blocking write. The user-interface thread
 // calls Open, Close, Write and takes from m_QueueRead; the receive thread
-// calls Read and puts into the queue.
+// calls Read and puts into the queue. The receive thread's own messages go
+// to the observer the owner gives the port.
 #pragma once
 
 #include "link/CByteQueue.h"
 #include "link/PortCatalog.h"
 #include "link/RadioLink.h"
+#include "model/MessageObserver.h"
 
 #include <atomic>
 #include <cstdint>
@@ -17,7 +19,9 @@
 
 class CCommPort {
 public:
-    CCommPort();
+    // observer: gets "m_QueueRead FULL!" and "Error while Creating
+    // ThreadWatchComm,<name>", on the receive thread.
+    explicit CCommPort(IMessageObserver& observer);
     ~CCommPort(); // closes the port and waits for the receive thread
     CCommPort(const CCommPort&) = delete;
     CCommPort& operator=(const CCommPort&) = delete;
@@ -66,15 +70,17 @@ private:
     uint32_t m_dwBaud = 0;
     std::string m_strOpenError;
     CatalogRoots m_catalogRoots;
+    IMessageObserver& m_observer;
 };
 
 // The receive thread's routine: 1 when it ends because the port was closed
 // or went away, 0 when it cannot start its work.
 uint32_t ThreadWatchComm(CCommPort* port);
 
-// Queues a received burst whole, or drops it with "m_QueueRead FULL!" when
-// the queue cannot take all of it.
-void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count);
+// Queues a received burst whole, or drops it and reports "m_QueueRead FULL!"
+// when the queue cannot take all of it.
+void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count,
+                        IMessageObserver& observer);
 
 // The radio line served by a real port: what the protocol and console use.
 class CCommPortLink : public IRadioLink {

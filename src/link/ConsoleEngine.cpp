@@ -2,7 +2,6 @@
 #include "link/ConsoleEngine.h"
 
 #include "link/RadioLink.h"
-#include "model/Messages.h"
 
 #include <vector>
 
@@ -72,6 +71,11 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
     }
     BusyScope busy(m_bBusy);
     const ConsoleCommandRow& row = ConsoleRow(ConsoleCommand::StartQuery);
+    // The queue keeps what nobody took across exchanges and port openings
+    // (the frame a failed read left, the rest of a one-byte take): none of it
+    // answers this query, and any 0x55 or 0xAA in it would be taken for the
+    // radio's answer.
+    TakeAll(m_link, true);
     Send(row, 1);
     m_link.Sleep(kConsoleWaitMs);
     const std::vector<uint8_t> bytes = TakeAll(m_link, true);
@@ -92,17 +96,17 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
     }
     start.bOk = answered && !refused;
     if (!start.bOk) {
-        ShowMessage(row.onNotUnderstood);
+        Report(row.onNotUnderstood);
     }
     return start;
 }
 
 bool ConsoleEngine::MaySend(const ConsoleCommandRow& row) {
     if (row.bChecksPortOpen && !m_bPortOpen) {
-        ShowMessage(kMsgPortError);
+        Report(kMsgPortError);
     }
     if (row.bTxGuarded && m_bTxMode) {
-        ShowMessage(kMsgTxMode);
+        Report(kMsgTxMode);
         return false;
     }
     return true;
@@ -159,7 +163,7 @@ ConsoleOutcome ConsoleEngine::ExchangeUntilAnswered(const ConsoleCommandRow& row
             return Examine(row, bytes.data(), static_cast<int>(bytes.size()));
         }
         if (elapsedMs + kConsoleRepeatPauseMs >= kConsoleUntilAnsweredLimitMs) {
-            ShowMessage(kMsgConsoleError);
+            Report(kMsgConsoleError);
             return ConsoleOutcome::GaveUp;
         }
         m_link.Sleep(kConsoleRepeatPauseMs);
@@ -182,10 +186,20 @@ ConsoleOutcome ConsoleEngine::Examine(const ConsoleCommandRow& row, const uint8_
             continue;
         }
         if (*reaction != '\0') {
-            ShowMessage(reaction);
+            Report(reaction);
         }
         return bytes[i] == kConsoleNotUnderstood ? ConsoleOutcome::NotUnderstood
                                                  : ConsoleOutcome::Refused;
     }
-    return row.bNeedsDone ? ConsoleOutcome::Unconfirmed : ConsoleOutcome::Done;
+    if (!row.bNeedsDone) {
+        return ConsoleOutcome::Done;
+    }
+    // No confirmation is no answer, as for a radio that stays silent: the
+    // press must not end in silence.
+    Report(kMsgConsoleError);
+    return ConsoleOutcome::Unconfirmed;
+}
+
+void ConsoleEngine::Report(const char* text) {
+    m_observer.Message(text, std::string());
 }

@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the console's command frames over the line to the radio: the Tx-mode
 // guard, the port check, the frame, the modem-control line, the wait and the
-// taking of the answer, and the messages the answer calls for. The window
-// keeps the controls and captions; it asks the engine for each exchange and
-// acts on the outcome.
+// taking of the answer, and the messages the answer calls for, which go to
+// the observer. The window keeps the controls and captions; it asks the
+// engine for each exchange and acts on the outcome.
 #pragma once
 
 #include "link/ConsoleFrames.h"
+#include "model/MessageObserver.h"
 
 class IRadioLink;
 
 enum class ConsoleOutcome {
     Done,          // the handler goes on with its after-steps
-    Unconfirmed,   // a command that needs 0xAA got none (and no fault byte)
+    Unconfirmed,   // a command that needs 0xAA got none (and no fault byte): "Error!" shown
     NotUnderstood, // 0x55 stopped the handler (its message, if any, shown)
     Refused,       // 0x65 stopped the handler (its message shown)
     TxMode,        // guarded command in transmit mode: "This is Tx Mode", nothing sent
@@ -30,9 +31,13 @@ struct ConsoleStart {
 
 class ConsoleEngine {
 public:
-    explicit ConsoleEngine(IRadioLink& link) : m_link(link) {}
+    // observer: gets every message of an exchange, with the system's text.
+    ConsoleEngine(IRadioLink& link, IMessageObserver& observer)
+        : m_link(link), m_observer(observer) {}
 
-    // Sends 53 66 B9 and reads the answer AA, channel, modem byte.
+    // Sends 53 66 B9 and reads the answer AA, channel, modem byte. Bytes the
+    // queue holds before the frame goes out are an earlier exchange's: they
+    // are taken and passed over.
     ConsoleStart RunStartQuery();
 
     // The checks before a row is sent: "Port Error!" when the port was never
@@ -59,7 +64,9 @@ private:
     ConsoleOutcome ExchangeOnce(const ConsoleCommandRow& row, int channelNumber);
     ConsoleOutcome ExchangeUntilAnswered(const ConsoleCommandRow& row, int channelNumber);
     ConsoleOutcome Examine(const ConsoleCommandRow& row, const uint8_t* bytes, int count);
+    void Report(const char* text);
 
     IRadioLink& m_link;
+    IMessageObserver& m_observer;
     bool m_bBusy = false;
 };

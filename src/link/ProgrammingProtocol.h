@@ -8,6 +8,7 @@
 
 #include "eeprom/EepromImage.h"
 #include "link/RadioLink.h"
+#include "model/MessageObserver.h"
 
 #include <cstdint>
 #include <limits>
@@ -20,13 +21,11 @@ class CWQ500Doc;
 // What the engine tells the window (or the command-line tool) while it runs.
 // Every hook but Message has an empty default, so a caller overrides only
 // what it shows; Message has none, so that no press can end in silence.
-class IProtocolObserver {
+// Message (IMessageObserver) gets every message of a press with the
+// system's exact text ("Write Complete!", "Read Fail!", ...): a box in the
+// window, a line on stderr in the CLI.
+class IProtocolObserver : public IMessageObserver {
 public:
-    virtual ~IProtocolObserver() = default;
-    // A message for the user with the system's exact text ("Write Complete!",
-    // "Read Fail!", ...) and an optional detail shown apart from it: a box in
-    // the window, a line on stderr in the CLI.
-    virtual void Message(const std::string& text, const std::string& detail) = 0;
     // The MESSAGE line of the dialog.
     virtual void SetStatusText(const std::string&) {}
     // The progress bar: position 0..448, shown only while a transfer runs.

@@ -2,7 +2,6 @@
 #include "link/RadioTransfer.h"
 
 #include "link/PortCatalog.h"
-#include "model/Messages.h"
 #include "model/ServiceLog.h"
 
 #include <cstdlib>
@@ -51,9 +50,10 @@ void CRadioTransfer::CStoppableLink::Sleep(int milliseconds) {
 }
 
 CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
-                               CTraceLog* trace, IProtocolObserver& shown)
+                               CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line)
     : m_job(job), m_shown(shown), m_record(job.operation, port.name, port.identity, file),
-      m_link(m_stoppable, trace, TraceSession(job.operation) + " " + port.name) {
+      m_port(line),
+      m_link(m_stoppable, trace, TraceSession(job.operation) + " " + port.name, line) {
     m_result.port = port;
     m_result.doc = job.doc;
 }

@@ -62,9 +62,11 @@ constexpr const char kMsgTransferStopped[] = "stopped by Ctrl+C";
 class CRadioTransfer : private IProtocolObserver {
 public:
     // shown: what the caller shows of the engine's reports (its messages
-    // included); file: the record's file; trace: nullptr for none.
+    // included); file: the record's file; trace: nullptr for none; line:
+    // what the caller shows of the port's receive thread (on that thread)
+    // and of a trace that cannot be saved.
     CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
-                   CTraceLog* trace, IProtocolObserver& shown);
+                   CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line);
     ~CRadioTransfer() override; // waits for the transfer's thread
     CRadioTransfer(const CRadioTransfer&) = delete;
     CRadioTransfer& operator=(const CRadioTransfer&) = delete;

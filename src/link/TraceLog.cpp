@@ -2,7 +2,6 @@
 #include "link/TraceLog.h"
 
 #include "model/AtomicFile.h"
-#include "model/Messages.h"
 #include "model/NumberFormat.h"
 
 #include <chrono>
@@ -108,19 +107,20 @@ bool TakeTraceOption(int& argc, char** argv) {
     return true;
 }
 
-CTracedLink::CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session)
-    : m_inner(inner), m_trace(trace) {
+CTracedLink::CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session,
+                         IMessageObserver& observer)
+    : m_inner(inner), m_trace(trace), m_observer(observer) {
     if (m_trace)
         m_trace->Note(session);
 }
 
-CTracedLink::CTracedLink(IRadioLink& inner, const std::string& session)
-    : CTracedLink(inner, ProgramTrace(), session) {}
+CTracedLink::CTracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer)
+    : CTracedLink(inner, ProgramTrace(), session, observer) {}
 
 CTracedLink::~CTracedLink() {
     std::string reason;
     if (m_trace && !m_trace->Save(&reason))
-        ShowMessage(kMsgTraceFailed, MsgButtons::Ok, m_trace->Path() + ": " + reason);
+        m_observer.Message(kMsgTraceFailed, m_trace->Path() + ": " + reason);
 }
 
 int CTracedLink::Write(const uint8_t* data, int count) {

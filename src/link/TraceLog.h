@@ -7,6 +7,7 @@
 #pragma once
 
 #include "link/RadioLink.h"
+#include "model/MessageObserver.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,13 +51,16 @@ CTraceLog* ProgramTrace();
 bool TakeTraceOption(int& argc, char** argv);
 
 // A radio line that logs through a trace what passes through it. With no
-// trace it only passes everything on. The trace is saved when the link ends.
+// trace it only passes everything on. The trace is saved when the link ends;
+// a save that fails is reported to the observer ("Cannot save the trace
+// file!", with the file and the reason).
 class CTracedLink : public IRadioLink {
 public:
     // session: the first note of this session, e.g. "write /dev/ttyUSB0".
-    CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session);
+    CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session,
+                IMessageObserver& observer);
     // The program's trace (ProgramTrace()).
-    CTracedLink(IRadioLink& inner, const std::string& session);
+    CTracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer);
     ~CTracedLink() override;
     CTracedLink(const CTracedLink&) = delete;
     CTracedLink& operator=(const CTracedLink&) = delete;
@@ -71,4 +75,5 @@ public:
 private:
     IRadioLink& m_inner;
     CTraceLog* m_trace;
+    IMessageObserver& m_observer;
 };

@@ -2,7 +2,7 @@
 // What a core function that can fail gives back instead of showing a message
 // itself: success, or the system's message ("Cannot Save File!") with the
 // operating system's reason. The caller, window or command-line tool, shows
-// it (ShowIfFailed) or acts on it.
+// it (ShowIfFailed in model/Messages.h) or acts on it.
 #pragma once
 
 #include <string>
@@ -27,7 +27,3 @@ private:
     std::string m_strText;
     std::string m_strReason;
 };
-
-// Shows a failure's message with its reason through the message sink;
-// returns whether the result was a success.
-bool ShowIfFailed(const CoreResult& result);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Messages.h"
 
-#include "model/CoreResult.h"
-
 #include <atomic>
 #include <cstdio>
 
@@ -21,6 +19,13 @@ public:
 
 StderrSink g_stderrSink;
 std::atomic<IMessageSink*> g_sink{&g_stderrSink};
+
+class SinkShownMessages : public IMessageObserver {
+public:
+    void Message(const std::string& text, const std::string& detail) override {
+        ShowMessage(text, MsgButtons::Ok, detail);
+    }
+};
 } // namespace
 
 MsgAnswer UnattendedAnswer(MsgButtons buttons) {
@@ -51,4 +56,9 @@ bool ShowIfFailed(const CoreResult& result) {
     if (!result)
         ShowMessage(result.Text(), MsgButtons::Ok, result.Reason());
     return static_cast<bool>(result);
+}
+
+IMessageObserver& SinkObserver() {
+    static SinkShownMessages observer;
+    return observer;
 }

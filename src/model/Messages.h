@@ -2,8 +2,13 @@
 // Every message of the program ("Cannot Save File!", "Write Complete!", ...)
 // goes through one sink: the GUI shows a modal box, the command-line tool
 // prints to stderr, tests record the texts. A message may be reported from
-// the serial receive thread; a sink must cope with that.
+// the serial receive thread; a sink must cope with that. Only the callers of
+// the core (windows, command-line tool) use the sink: the core returns its
+// failures (CoreResult) or reports them to an observer (IMessageObserver).
 #pragma once
+
+#include "model/CoreResult.h"
+#include "model/MessageObserver.h"
 
 #include <string>
 
@@ -31,3 +36,11 @@ MsgAnswer UnattendedAnswer(MsgButtons buttons);
 
 MsgAnswer ShowMessage(const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       const std::string& detail = std::string());
+
+// Shows a failure's message with its reason through the sink; returns
+// whether the result was a success.
+bool ShowIfFailed(const CoreResult& result);
+
+// An observer that shows every message it gets through the sink, with OK:
+// for a caller that shows the core's reports as it shows its own messages.
+IMessageObserver& SinkObserver();

@@ -420,7 +420,7 @@ TEST(GuiRadioLinkTest, SleepKeepsTheWindowPaintingForTheWholePause) {
     status.show();
     QApplication::processEvents();
     CPaintCounter counter(status);
-    CCommPort port;
+    CCommPort port{SinkObserver()};
     CGuiRadioLink link(port);
     QTimer::singleShot(20, &status, [&] { status.setText("Select Write / Read button"); });
     QElapsedTimer elapsed;

@@ -82,7 +82,7 @@ TEST_P(ReceivedBurst, IsQueuedWholeOrDroppedWhole) {
     CByteQueue queue;
     Fill(queue, c.held);
     const std::vector<uint8_t> burst(static_cast<size_t>(c.burst), 0xEE);
-    QueueReceivedBurst(queue, burst.data(), c.burst);
+    QueueReceivedBurst(queue, burst.data(), c.burst, SinkObserver());
 
     EXPECT_EQ(queue.GetCount(), c.queued ? c.held + c.burst : c.held);
     if (c.queued)
@@ -111,12 +111,12 @@ TEST(ByteQueue, LaterBurstsQueueAgainOnceTheyFit) {
     CByteQueue queue;
     Fill(queue, 8100);
     const uint8_t burst[100] = {};
-    QueueReceivedBurst(queue, burst, 100);
+    QueueReceivedBurst(queue, burst, 100, SinkObserver());
     EXPECT_EQ(queue.GetCount(), 8100);
     uint8_t out = 0;
     for (int i = 0; i < 10; ++i)
         queue.Get(out);
-    QueueReceivedBurst(queue, burst, 100);
+    QueueReceivedBurst(queue, burst, 100, SinkObserver());
     EXPECT_EQ(queue.GetCount(), 8190);
     EXPECT_EQ(messages.texts.size(), 1u);
 }

@@ -123,7 +123,7 @@ protected:
     }
     SharedSink messages;
     PtyPeer peer;
-    CCommPort port;
+    CCommPort port{SinkObserver()};
 };
 } // namespace
 
@@ -145,7 +145,7 @@ TEST_F(CommPortOverPty, WriteReachesThePeerUnchanged) {
 }
 
 TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
-    CCommPort second;
+    CCommPort second{SinkObserver()};
     EXPECT_FALSE(second.Open(peer.SlavePath(), 4800, 0));
     EXPECT_EQ(second.LastOpenError(), "Device or resource busy");
     second.Close();
@@ -157,7 +157,7 @@ TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
 
 TEST_F(CommPortOverPty, PortIsFreeAgainAfterClose) {
     port.Close();
-    CCommPort second;
+    CCommPort second{SinkObserver()};
     EXPECT_TRUE(second.Open(peer.SlavePath(), 4800, 3)) << second.LastOpenError();
     EXPECT_EQ(second.PortId(), 3);
 }
@@ -252,7 +252,7 @@ TEST_P(CommPortOpen, FailsWithTheReason) {
         name = scratch.File("plain-file");
     if (name == "<pty>")
         name = peer.SlavePath();
-    CCommPort port;
+    CCommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
     EXPECT_FALSE(port.Open(name, c.baud, 0));
@@ -285,7 +285,7 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     const std::string pin = "pin:ttyUSB0=" + std::to_string(index + 1) + "\n";
     WriteBytes(scratch.File("comports.conf"), std::vector<uint8_t>(pin.begin(), pin.end()));
 
-    CCommPort port;
+    CCommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
     const std::string name = PortNameForIndex(index);

@@ -16,7 +16,7 @@ namespace {
 class ConsoleEngineTest : public testing::Test {
 protected:
     ScriptedLink link;
-    ConsoleEngine engine{link};
+    ConsoleEngine engine{link, SinkObserver()};
     MessageRecorder messages;
 };
 
@@ -66,8 +66,9 @@ const AnswerCase kAnswerCases[] = {
     // The firmware upgrade changes state only on 0xAA.
     {ConsoleCommand::FwUpgradeOn, {0xAA}, ConsoleOutcome::Done, {}},
     {ConsoleCommand::FwUpgradeOn, {0x00, 0xAA}, ConsoleOutcome::Done, {}},
-    {ConsoleCommand::FwUpgradeOn, {0x01}, ConsoleOutcome::Unconfirmed, {}},
-    {ConsoleCommand::FwUpgradeOff, {}, ConsoleOutcome::Unconfirmed, {}},
+    // No 0xAA is no answer: "Error!", as for a radio that stays silent.
+    {ConsoleCommand::FwUpgradeOn, {0x01}, ConsoleOutcome::Unconfirmed, {kMsgConsoleError}},
+    {ConsoleCommand::FwUpgradeOff, {}, ConsoleOutcome::Unconfirmed, {kMsgConsoleError}},
     {ConsoleCommand::FwUpgradeOff, {0x65}, ConsoleOutcome::Refused, {kMsgNotAllowed}},
     {ConsoleCommand::FwUpgradeOff,
      {0x55, 0xAA},
@@ -287,6 +288,18 @@ TEST_F(ConsoleEngineTest, StartQueryReadsChannelAndModem) {
         EXPECT_EQ(link.writes[0], (std::vector<uint8_t>{0x53, 0x66, 0xB9}));
         EXPECT_EQ(link.sleeps, std::vector<int>{40});
     }
+}
+
+TEST_F(ConsoleEngineTest, StartQueryPassesOverWhatWasQueuedBefore) {
+    // An earlier exchange's bytes, with a refusal and an acceptance among them.
+    link.queue = {0x55, 0xAA, 0x09, 0xA2, 0x65};
+    link.replies = {{0xAA, 0x05, 0xA1}};
+    const ConsoleStart start = engine.RunStartQuery();
+    EXPECT_TRUE(start.bOk);
+    EXPECT_EQ(start.nChannel, 5);
+    EXPECT_EQ(start.nModem, 0);
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(link.GetCount(), 0);
 }
 
 } // namespace

@@ -124,7 +124,7 @@ protected:
     ScratchDir m_scratch;
     std::string m_eeprom;
     CSimulatorHarness m_sim;
-    CCommPort m_port;
+    CCommPort m_port{SinkObserver()};
     CWQ500Doc m_doc;
     std::vector<uint8_t> m_image; // the image as encoded
     EepromImage m_abImage{};      // the image the presses work on
@@ -348,7 +348,7 @@ TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
     EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
     MessageRecorder messages;
     CCommPortLink link(m_port);
-    ConsoleEngine console(link);
+    ConsoleEngine console(link, SinkObserver());
     EXPECT_FALSE(console.RunStartQuery().bOk);
     EXPECT_EQ(console.Run(ConsoleCommand::GpsPowerOff), ConsoleOutcome::GaveUp);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{kMsgConsoleError, kMsgConsoleError}));
@@ -360,7 +360,7 @@ TEST_F(FaultLineTest, ConsoleAgainstABabblingRadioEndsEveryCommand) {
     Connect({"--babble", "15:2"});
     MessageRecorder messages;
     CCommPortLink link(m_port);
-    ConsoleEngine console(link);
+    ConsoleEngine console(link, SinkObserver());
     console.RunStartQuery();
     for (const ConsoleCommandRow& row : ConsoleCommandTable()) {
         SCOPED_TRACE(static_cast<int>(row.command));

@@ -84,7 +84,7 @@ protected:
     std::string m_eeprom = m_scratch.File("eeprom.bin");
     std::vector<uint8_t> m_radio;
     CSimulatorHarness m_sim;
-    CCommPort m_port;
+    CCommPort m_port{SinkObserver()};
     CCommPortLink m_link{m_port};
     CProtocolRecorder m_observer;
     CWQ500Doc m_doc;

@@ -66,7 +66,7 @@ protected:
     ScratchDir m_dir;
     std::string m_eepromPath = m_dir.File("eeprom.bin");
     CSimulatorHarness m_sim;
-    CCommPort m_port;
+    CCommPort m_port{SinkObserver()};
     CCommPortLink m_link{m_port};
     CWQ500Doc m_doc;
     int32_t m_portOpen = 1;

@@ -213,7 +213,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         }
         run->transfer = std::make_unique<CRadioTransfer>(
             port, job, i < job.files.size() ? job.files[i] : job.file,
-            run->trace ? run->trace.get() : ProgramTrace(), *run->display);
+            run->trace ? run->trace.get() : ProgramTrace(), *run->display, SinkObserver());
         runs.push_back(std::move(run));
     }
     // The ports open first, as the dialog's are open before WRITE is pressed.
