@@ -503,6 +503,39 @@ TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86", "85 00 85"}));
 }
 
+TEST_F(SquelchDlgTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
+    StartWithRadio({"--console-answer", "85="});
+    RunConsole([](CSquelchDlg& console) {
+        Click(console, SquelchDlgId::FwUpgrade);
+        EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
+        EXPECT_EQ(console.m_bFwUpgrade, 0);
+        EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
+        EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Disable");
+        EXPECT_TRUE(console.isVisible());
+    });
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86"}));
+}
+
+// DEFAULT takes one byte of AA 55 55; the next console's start query finds
+// the radio's answer behind the 55 55 still queued.
+TEST_F(SquelchDlgTest, NextConsoleStartsPastWhatTheLastOneLeftQueued) {
+    StartWithRadio({"--console-answer", "52=AA 55 55", "--channel", "7"});
+    RunConsole([this](CSquelchDlg& console) {
+        Click(console, SquelchDlgId::Default);
+        EXPECT_TRUE(
+            QTest::qWaitFor([this] { return View().m_Port.m_QueueRead.GetCount() == 2; }, 5000));
+        Click(console, SquelchDlgId::Close);
+    });
+    RunConsole([](CSquelchDlg& console) {
+        EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
+                  "7");
+        Click(console, SquelchDlgId::Close);
+    });
+    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
+    EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "52 03 55", "53 66 B9"}));
+}
+
 // Enter and Escape end the console and close the port, from every control
 // but the channel box, where Enter is SET; Escape ends it from there too.
 struct CloseKeyCase {
