@@ -71,11 +71,7 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
     }
     BusyScope busy(m_bBusy);
     const ConsoleCommandRow& row = ConsoleRow(ConsoleCommand::StartQuery);
-    // The queue keeps what nobody took across exchanges and port openings
-    // (the frame a failed read left, the rest of a one-byte take): none of it
-    // answers this query, and any 0x55 or 0xAA in it would be taken for the
-    // radio's answer.
-    TakeAll(m_link, true);
+    DiscardQueued(m_link);
     Send(row, 1);
     m_link.Sleep(kConsoleWaitMs);
     const std::vector<uint8_t> bytes = TakeAll(m_link, true);

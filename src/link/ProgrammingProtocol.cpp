@@ -115,6 +115,7 @@ bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
         Report(kMsgPortError);
         return false;
     }
+    DiscardQueued(m_link);
     m_link.Write(handshake, kHandshakeSize);
     m_link.Sleep(kHandshakeSleepMs);
     m_nRxCount = m_abReply.Take(m_link, rule);

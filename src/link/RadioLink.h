@@ -25,3 +25,13 @@ public:
     virtual void SetRts(bool on) = 0;
     virtual void SetDtr(bool on) = 0;
 };
+
+// Drops what the receive queue holds now. Bytes nobody took stay queued
+// across exchanges and port openings (the frame a failed read left, the rest
+// of a one-byte take); none of them answers what is sent next, and a 0x55 or
+// 0xAA among them would be taken for the radio's answer.
+inline void DiscardQueued(IRadioLink& link) {
+    uint8_t byte = 0;
+    for (int count = link.GetCount(); count > 0 && link.Get(byte); --count) {
+    }
+}

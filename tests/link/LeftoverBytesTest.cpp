@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every exchange starts clean: a READ that fails on five wrong checksums
 // leaves the radio's last frame in the receive queue, where it stays across
-// presses, port openings and radios. The next press still finds the radio's
-// answer behind those bytes and completes. Against the radio simulator over
-// a pseudo-terminal, through the real port.
+// presses, port openings and radios. The next press is not misled by those
+// bytes, even when they hold the refusal byte, and completes. Against the
+// radio simulator over a pseudo-terminal, through the real port.
 #include "ProtocolTestRecorder.h"
 #include "SampleDocuments.h"
 #include "SimulatorHarness.h"
@@ -43,22 +43,29 @@ struct LeftoverCase {
     const char* name;
     Then then;
     std::string message;
+    // The left-over frame holds 0x55, the byte that refuses a handshake.
+    bool refusalByteLeftOver = false;
 };
 
 void PrintTo(const LeftoverCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// The radio's EEPROM: a VHF configuration with one channel.
-std::vector<uint8_t> RadioEeprom() {
+// The radio's EEPROM: a VHF configuration with one channel; with the
+// refusal byte as the scan flags of channels 1, 3, 5 and 7 (byte 2 of the
+// first frame) when asked.
+std::vector<uint8_t> RadioEeprom(bool refusalByte) {
     const EepromImage image = EncodeImage(VhfRadioDocument());
-    return std::vector<uint8_t>(image.begin(), image.end());
+    std::vector<uint8_t> eeprom(image.begin(), image.end());
+    if (refusalByte)
+        eeprom[2] = kHandshakeRefused;
+    return eeprom;
 }
 
 class LeftoverBytesTest : public ::testing::TestWithParam<LeftoverCase> {
 protected:
     void SetUp() override {
-        m_radio = RadioEeprom();
+        m_radio = RadioEeprom(GetParam().refusalByteLeftOver);
         WriteBytes(m_eeprom, m_radio);
         m_image = EncodeImage(m_doc);
     }
@@ -140,7 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         LeftoverCase{"ReadAfterCloseAndReopen", Then::ReadAfterCloseAndReopen, "Read Complete!"},
         LeftoverCase{"WriteInTheSameDialog", Then::WriteInTheSameDialog, "Write Complete!"},
         LeftoverCase{"ReadOnAFreshRadioAfterAHangUp", Then::ReadOnAFreshRadioAfterAHangUp,
-                     "Read Complete!"}),
+                     "Read Complete!"},
+        LeftoverCase{"ReadBehindARefusalByte", Then::ReadInTheSameDialog, "Read Complete!", true},
+        LeftoverCase{"WriteBehindARefusalByte", Then::WriteInTheSameDialog, "Write Complete!",
+                     true}),
     [](const ::testing::TestParamInfo<LeftoverCase>& info) { return info.param.name; });
 
 } // namespace
