@@ -33,7 +33,6 @@ namespace {
 const std::string kTurnRadioOffAndOn =
     "You should turn off the radio, \n and then turn on the radio again";
 
-// Sets an environment variable for the life of the object, then puts the old value back.
 class DemoTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -1,26 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GuiTestSupport.h"
 
-#include "app/RecentFiles.h"
 #include "link/PortCatalog.h"
 #include "link/PortMenuRules.h"
-#include "model/AppPaths.h"
 #include "model/AppSettings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
+#include <cstdlib>
+
+namespace {
+// The folder of the window settings as Qt finds it from the environment.
+QString ConfigHome() {
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    return xdg && *xdg == '/' ? QString::fromLocal8Bit(xdg) : QDir::homePath() + "/.config";
+}
+
+// Qt reads the folder of the window settings once per process: each change
+// of the folder is made known to it.
+void UseSettingsFolder(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+}
+} // namespace
+
+ScopedUserFolders::ScopedUserFolders()
+    : m_previousConfig(ConfigHome()), m_config("XDG_CONFIG_HOME", m_home.File("config")),
+      m_data("XDG_DATA_HOME", m_home.File("data")),
+      m_state("XDG_STATE_HOME", m_home.File("state")) {
+    UseSettingsFolder(ConfigHome());
+}
+
+ScopedUserFolders::~ScopedUserFolders() {
+    UseSettingsFolder(m_previousConfig);
+}
 
 void GuiFixture::SetUp() {
     ModalSeam::Reset();
     MessageBoxSeam::Reset();
     FileDialogSeam::Reset();
     PrintDialogSeam::Reset();
-    std::remove(PortMemoryPath().c_str());
-    // A file a test opened is no recent file of the next test.
-    for (const QString& path : RecentFiles::List())
-        RecentFiles::Remove(path);
 }
 
 void GuiFixture::TearDown() {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the GUI tests: a started application (document, frame, view) as
-// the program makes it, with a fake list of serial ports, seams reset for
-// each test; user-like grid double-clicks; a property sheet page driven by
-// control id.
+// the program makes it, with a fake list of serial ports, seams reset and
+// user folders of its own for each test; user-like grid double-clicks; a
+// property sheet page driven by control id.
 #pragma once
+
+#include "TestSupport.h"
 
 #include "app/CMainFrame.h"
 #include "app/CWQ500App.h"
@@ -27,6 +29,24 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Gives the user's settings, recent files, port memory and recovery copies
+// fresh folders while it lives, so that no test sees what an earlier test of
+// the same process left there.
+class ScopedUserFolders {
+public:
+    ScopedUserFolders();
+    ~ScopedUserFolders();
+    ScopedUserFolders(const ScopedUserFolders&) = delete;
+    ScopedUserFolders& operator=(const ScopedUserFolders&) = delete;
+
+private:
+    ScratchDir m_home;
+    QString m_previousConfig; // where the window settings were kept before
+    ScopedEnv m_config;
+    ScopedEnv m_data;
+    ScopedEnv m_state;
+};
 
 class GuiFixture : public ::testing::Test {
 protected:
@@ -59,6 +79,7 @@ protected:
     static void DoubleClickCell(CMSFlexGrid& grid, int row, int col);
 
 private:
+    ScopedUserFolders m_userFolders;
     std::unique_ptr<CWQ500App> m_pApp;
 };
 
