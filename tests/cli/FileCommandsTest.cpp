@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRunner.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "model/CWQ500Doc.h"
@@ -33,23 +34,6 @@ std::string Hex(unsigned value, const char* format) {
     std::snprintf(text, sizeof text, format, value);
     return text;
 }
-
-// A configuration with channels in use, so an image carries more than defaults.
-void FillChannels(CWQ500Doc& doc) {
-    const double rx = doc.m_nModel % 2 ? 460.0125 : 150.0125;
-    for (int i = 0; i < 6; ++i) {
-        CChannel& ch = doc.m_Channel[i];
-        ch.m_dRxFreq = rx + 0.0125 * i;
-        ch.m_dTxFreq = ch.m_dRxFreq + 0.5;
-        ch.m_nStep = 1;
-        ch.m_bScan = i % 2;
-        ch.m_bWide = i % 3 == 0;
-        ch.m_nRxOpt = i % 4;
-        ch.m_nTxOpt = i % 3;
-        ch.m_dRxCtcss = 100.0;
-        ch.m_nTxDcs = 754;
-    }
-}
 } // namespace
 
 TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
@@ -72,10 +56,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
         EXPECT_EQ(encoded.err, "");
 
         // The file is what File>New saves with the model selected.
-        CWQ500Doc fresh;
-        fresh.m_nModel = c.model;
-        fresh.SetDefaults();
-        ASSERT_TRUE(fresh.OnSaveDocument(dir.File("expected.dat")));
+        ASSERT_TRUE(NewDocument(c.model).OnSaveDocument(dir.File("expected.dat")));
         EXPECT_EQ(ReadBytes(dat), ReadBytes(dir.File("expected.dat"))) << c.model;
 
         // The image is that of the file opened in a program just started: the
@@ -91,10 +72,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
 TEST(CliFileCommands, DecodeGivesBackTheConfigurationOfTheImage) {
     for (int model = 0; model < 6; ++model) {
         ScratchDir dir;
-        CWQ500Doc doc;
-        doc.m_nModel = model;
-        doc.SetDefaults();
-        FillChannels(doc);
+        CWQ500Doc doc = ChannelsInUseDocument(model);
         ASSERT_TRUE(doc.OnSaveDocument(dir.File("start.dat")));
         ASSERT_EQ(RunCli({"image", dir.File("start.dat"), "-o", dir.File("first.bin")}).exitCode,
                   0);

@@ -5,6 +5,7 @@
 // through standard input, and the service log's record of each radio. The
 // suite's name holds "Thread", so that ThreadSanitizer runs it.
 #include "CliRunner.h"
+#include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
@@ -30,11 +31,8 @@ class FleetThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1);
-        CWQ500Doc doc;
-        doc.m_nModel = 3;
-        doc.SetDefaults();
-        doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 451.5;
-        doc.m_Channel[0].m_nStep = 1;
+        CWQ500Doc doc = NewDocument(3);
+        Program(doc, 0, 451.5, 451.5, 1);
         ASSERT_TRUE(doc.OnSaveDocument(m_dat));
         const std::string bin = m_dir.File("fleet.bin");
         ASSERT_EQ(0, RunCli({"image", m_dat, "-o", bin}).exitCode);

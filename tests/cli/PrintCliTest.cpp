@@ -2,6 +2,7 @@
 // tpq482e-cli show and print: the data sheet as text and as a two-page PDF,
 // read back with pdftotext (poppler-utils).
 #include "CliRunner.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
 #include "print/DataSheet.h"
@@ -90,35 +91,13 @@ void ExpectOnPage(const std::vector<PdfWord>& words, const SheetSample& s) {
     }
 }
 
-// A configuration with something in every kind of cell.
-CWQ500Doc SampleDocument() {
-    CWQ500Doc doc;
-    doc.m_nModel = 3;
-    doc.SetDefaults();
-    CChannel& ch1 = doc.m_Channel[0];
-    ch1.m_dRxFreq = 451.125;
-    ch1.m_dTxFreq = 456.125;
-    ch1.m_nRxOpt = 1;
-    ch1.m_dRxCtcss = 88.5;
-    ch1.m_nTxOpt = 2;
-    ch1.m_nTxDcs = 754;
-    ch1.m_bScan = 1;
-    ch1.m_bPowerHigh = 1;
-    doc.m_Channel[1].m_nRxOpt = 3;
-    doc.m_Channel[1].m_nToneGroup = 1;
-    doc.m_bModem = doc.m_bGMSK = 1;
-    doc.m_nBaudS = 1;
-    doc.m_nPreamble = 11;
-    return doc;
-}
-
 class PrintCli : public testing::Test {
 protected:
     void SetUp() override {
         if (RunCli({"print", "--help"}).exitCode != 0)
             GTEST_SKIP() << "tpq482e-cli built without PDF output";
         dat = dir.File("sheet.dat");
-        ASSERT_TRUE(SampleDocument().OnSaveDocument(dat));
+        ASSERT_TRUE(DataSheetDocument().OnSaveDocument(dat));
     }
     ScratchDir dir;
     std::string dat;
@@ -228,7 +207,7 @@ TEST_F(PrintCli, AFailedPrintLeavesAnEarlierSheetAsItWas) {
 TEST(ShowCli, PrintsTheSheetsLinesOfTheLoadedFile) {
     ScratchDir dir;
     const std::string dat = dir.File("sheet.dat");
-    ASSERT_TRUE(SampleDocument().OnSaveDocument(dat));
+    ASSERT_TRUE(DataSheetDocument().OnSaveDocument(dat));
     CWQ500Doc loaded;
     ASSERT_TRUE(loaded.OnOpenDocument(dat));
     std::string expected;

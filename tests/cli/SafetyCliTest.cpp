@@ -3,6 +3,7 @@
 // the tool, differing bytes named by their field, and the radio commands
 // through the real serial port against the radio simulator on a pty.
 #include "CliRunner.h"
+#include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
@@ -27,12 +28,9 @@ std::string Text(const std::string& path) {
 
 // A WQ610 configuration with two channels, saved in the folder.
 std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
+    CWQ500Doc doc = NewDocument(2);
     doc.m_Channel[0] = {150.0125, 150.6125, 1, 1, 1, 1, 2, 100.0, 67.0, 23, 445};
-    doc.m_Channel[4].m_dRxFreq = doc.m_Channel[4].m_dTxFreq = 156.5;
-    doc.m_Channel[4].m_nStep = 1;
+    Program(doc, 4, 156.5, 156.5, 1);
     const std::string path = dir.File(name);
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;

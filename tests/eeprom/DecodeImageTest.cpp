@@ -9,23 +9,6 @@ using namespace ImageLayout;
 
 namespace {
 
-// A document whose fields all differ from what an empty image decodes to,
-// so that a field the decoder leaves alone shows.
-CWQ500Doc MarkedDocument() {
-    CWQ500Doc doc = NewDocument(3);
-    doc.m_bModem = 1;
-    doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = 1;
-    doc.m_nBaudS = doc.m_nBaudN = 7;
-    for (CChannel& ch : doc.m_Channel) {
-        ch.m_nStep = 2;
-        ch.m_nRxOpt = ch.m_nTxOpt = 2;
-        ch.m_nToneGroup = 1;
-        ch.m_dToneAFreq = ch.m_dToneBFreq = 1234;
-        ch.m_dToneADur = ch.m_dToneBDur = 5670;
-    }
-    return doc;
-}
-
 uint8_t& ChannelByte(EepromImage& image, int channel, int offset) {
     return image[ChannelBase(channel) + offset];
 }
@@ -41,7 +24,7 @@ TEST(DecodeImage, ModelFromTheModelBits) {
         EepromImage image{};
         image[181] = static_cast<uint8_t>(c.byte181);
         image[4] = static_cast<uint8_t>(c.byte4);
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         EXPECT_EQ(doc.m_nModel, c.model) << c.byte181 << "/" << c.byte4;
     }
@@ -49,7 +32,7 @@ TEST(DecodeImage, ModelFromTheModelBits) {
 
 TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     EepromImage image{};
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
     EXPECT_EQ(doc.m_nScanDelay, -1);
     EXPECT_EQ(doc.m_nGpsCycle, -1);
@@ -83,7 +66,7 @@ TEST(DecodeImage, BaseBlockNibble) {
         EepromImage image{};
         image[176] = static_cast<uint8_t>(c.byte176);
         image[181] = static_cast<uint8_t>(c.byte181);
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         doc.m_nBaseBlock = 9;
         doc.m_bBaseBlockOn = 1;
         DecodeImage(image, doc);
@@ -121,7 +104,7 @@ TEST(DecodeImage, ModemTypeAndBaud) {
         EepromImage image{};
         image[19] = static_cast<uint8_t>(c.byte19);
         image[177] = c.afskBit ? 0x40 : 0;
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         doc.m_bModem = doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = kKept;
         doc.m_nBaudS = doc.m_nBaudN = kKept;
         DecodeImage(image, doc);
@@ -144,7 +127,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
                  {178, 0xFF}, {179, 0xFF}, {181, 0x02}, {182, 0x21}, {184, 0x5A}};
     for (const auto& b : bytes)
         image[b.address] = static_cast<uint8_t>(b.value);
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
 
     const struct {
@@ -201,7 +184,7 @@ TEST(DecodeImage, RadioParameterBytesIncludeTheFixedOnes) {
     EepromImage image{};
     for (int address = 11; address < 32; ++address)
         image[address] = static_cast<uint8_t>(0x80 + address);
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
     const int expected[14] = {0x80 + 16, 18,        11,        0x80 + 13, 0x80 + 14,
                               0x80 + 15, 0x80 + 24, 0x80 + 25, 0x80 + 26, 0x80 + 27,
@@ -214,7 +197,7 @@ TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
     EepromImage image{};
     image[2] = 0xFF;
     image[3] = 0x81;
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(doc.m_Channel[i].m_bScan, 1 << i) << i;
@@ -236,7 +219,7 @@ TEST(DecodeImage, ChannelStepWidthAndPower) {
         EepromImage image{};
         ChannelByte(image, 6, 0) = static_cast<uint8_t>(c.byte0);
         ChannelByte(image, 6, 1) = 1;
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[6];
         EXPECT_EQ(ch.m_nStep, c.step) << c.byte0;
@@ -250,7 +233,7 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EepromImage image{};
     for (int k = 2; k < 9; ++k)
         ChannelByte(image, 0, k) = 0x55;
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     doc.m_Channel[0].m_dRxFreq = 460;
     doc.m_Channel[0].m_bWide = doc.m_Channel[0].m_bPowerHigh = 1;
     DecodeImage(image, doc);
@@ -283,7 +266,7 @@ TEST(DecodeImage, Signalling) {
         ChannelByte(image, 2, 3) = static_cast<uint8_t>(c.byte3);
         ChannelByte(image, 2, 4) = static_cast<uint8_t>(c.byte4);
         ChannelByte(image, 2, 7) = static_cast<uint8_t>(c.byte7);
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[2];
         EXPECT_EQ(ch.m_nRxOpt, c.rxOpt) << c.what;
@@ -360,7 +343,7 @@ TEST(DecodeImage, TwoToneBlock) {
         ChannelByte(image, 11, 4) = 1;
         for (int k = 0; k < 10; ++k)
             image[TwoToneBase(11) + k] = static_cast<uint8_t>(c.block[k]);
-        CWQ500Doc doc = MarkedDocument();
+        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[11];
         EXPECT_EQ(ch.m_nRxOpt, 3) << c.what;
@@ -376,7 +359,7 @@ TEST(DecodeImage, PassThroughBlock) {
     EepromImage image{};
     for (int i = 0; i < 32; ++i)
         image[416 + i] = static_cast<uint8_t>(0xE0 + i);
-    CWQ500Doc doc = MarkedDocument();
+    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
     doc.m_anPassThru[2][12] = 77;
     DecodeImage(image, doc);
     for (int g = 0; g < 8; ++g)

@@ -7,6 +7,7 @@
 #include "ChannelEditorTemplate.h"
 #include "Commands.h"
 #include "NoticeTemplate.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "TonePickerTemplates.h"
 #include "WarningTemplate.h"
@@ -536,9 +537,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kImageSize));
 
     // The same three channels set directly on a start-up document.
-    CWQ500Doc expected;
-    expected.m_nModel = kWQ640;
-    expected.SetDefaults();
+    CWQ500Doc expected = NewDocument(kWQ640);
     auto set = [&expected](int n, double rx, double tx, int step, int rxOpt,
                            int txOpt) -> CChannel& {
         CChannel& ch = expected.m_Channel[n - 1];

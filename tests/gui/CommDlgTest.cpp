@@ -9,6 +9,7 @@
 #include "SimulatorHarness.h"
 
 #include "Commands.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "app/CCommDlg.h"
 #include "app/DocumentTracker.h"
@@ -40,18 +41,9 @@ const std::string kTurnRadioOffAndOn =
 const std::string kNoRadio =
     "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !";
 
-// A WQ610 configuration, as a radio would hold it.
+// A WQ610 configuration, as a radio would hold it: channels 1 and 6 in use.
 Bytes RadioImage() {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 150.0125;
-    doc.m_Channel[0].m_dTxFreq = 150.0125;
-    doc.m_Channel[0].m_nStep = 1;
-    doc.m_Channel[3].m_dRxFreq = 156.5;
-    doc.m_Channel[3].m_dTxFreq = 157.25;
-    doc.m_Channel[3].m_nStep = 2;
-    const EepromImage encoded = EncodeImage(doc);
+    const EepromImage encoded = EncodeImage(VariedVhfDocument());
     Bytes image(encoded.begin(), encoded.end());
     for (int i = kWriteBlocks * kBlockSize; i < kImageSize; ++i)
         image[i] = static_cast<uint8_t>(0xC0 + i % 32);
@@ -280,7 +272,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_FALSE(page.GridWithPower().isHidden());
     EXPECT_TRUE(page.GridWithoutPower().isHidden());
     EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
-    EXPECT_NE(CellText(page.GridWithPower(), 4, 1).find("156.5"), std::string::npos);
+    EXPECT_NE(CellText(page.GridWithPower(), 6, 1).find("156.5"), std::string::npos);
     EXPECT_EQ(CellText(page.GridWithPower(), 2, 1), "");
 }
 

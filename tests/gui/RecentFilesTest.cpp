@@ -5,8 +5,8 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "app/RecentFiles.h"
 
 #include <QMenu>
 
@@ -16,14 +16,8 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
-        for (const QString& file : RecentFiles::List())
-            RecentFiles::Remove(file); // what earlier tests left
-        for (int model = 0; model < 6; ++model) {
-            CWQ500Doc doc;
-            doc.m_nModel = model;
-            doc.SetDefaults();
-            ASSERT_TRUE(doc.OnSaveDocument(File(model)));
-        }
+        for (int model = 0; model < 6; ++model)
+            ASSERT_TRUE(NewDocument(model).OnSaveDocument(File(model)));
     }
     std::string File(int model) { return m_dir.File("wq" + std::to_string(model) + ".dat"); }
     void Open(int model) {

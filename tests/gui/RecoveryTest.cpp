@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
@@ -35,8 +36,7 @@ protected:
     // A file whose name the copy records.
     std::string SaveSiteFile() {
         CWQ500Doc doc;
-        doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 450.0125;
-        doc.m_Channel[0].m_nStep = 1;
+        Program(doc, 0, 450.0125, 450.0125, 1);
         EXPECT_TRUE(doc.OnSaveDocument(m_site));
         return m_site;
     }
@@ -140,10 +140,7 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
 }
 
 TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {
-    CWQ500Doc doc;
-    doc.m_nModel = 5;
-    doc.SetDefaults();
-    LeaveCopyOfAGoneProcess(doc, "");
+    LeaveCopyOfAGoneProcess(NewDocument(5), "");
     MessageBoxSeam::SetNextAnswer(MsgAnswer::No);
     Start();
     ASSERT_EQ(MessageBoxSeam::ShownTexts().size(), 1u);

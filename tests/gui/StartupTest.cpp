@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "FormViewTemplate.h"
 #include "ModemCondTemplate.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
@@ -65,9 +66,7 @@ TEST_F(StartupTest, PllIcListSetsTheDocument) {
 
 TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
     ScratchDir scratch;
-    CWQ500Doc saved;
-    saved.m_nModel = 3;
-    saved.SetDefaults();
+    CWQ500Doc saved = NewDocument(3);
     saved.m_Channel[0].m_dRxFreq = 460.0125;
     ASSERT_TRUE(saved.OnSaveDocument(scratch.File("radio.dat")));
 

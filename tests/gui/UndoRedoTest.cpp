@@ -9,6 +9,7 @@
 #include "Commands.h"
 #include "FormViewTemplate.h"
 #include "ModemPageTemplate.h"
+#include "SampleDocuments.h"
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
@@ -27,13 +28,9 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A WQ640 configuration with channels 1 and 3 in use, opened as a user does.
-        CWQ500Doc doc;
-        doc.m_nModel = 3;
-        doc.SetDefaults();
-        for (int i : {0, 2}) {
-            doc.m_Channel[i].m_dRxFreq = doc.m_Channel[i].m_dTxFreq = 450.0125 + i;
-            doc.m_Channel[i].m_nStep = 1;
-        }
+        CWQ500Doc doc = NewDocument(3);
+        for (int i : {0, 2})
+            Program(doc, i, 450.0125 + i, 450.0125 + i, 1);
         ASSERT_TRUE(doc.OnSaveDocument(m_path));
         Start({QString::fromStdString(m_path)});
         ASSERT_TRUE(ActivateAndWait(Frame()));

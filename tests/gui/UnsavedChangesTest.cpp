@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SampleDocuments.h"
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
@@ -37,10 +38,7 @@ public:
     void SetUp() override {
         GuiFixture::SetUp();
         // Another configuration on disk, for Open and the recent-file list.
-        CWQ500Doc other;
-        other.m_nModel = 4;
-        other.SetDefaults();
-        ASSERT_TRUE(other.OnSaveDocument(m_otherPath));
+        ASSERT_TRUE(NewDocument(4).OnSaveDocument(m_otherPath));
         Start();
         RecentFiles::Add(Q(m_otherPath));
         ASSERT_TRUE(ActivateAndWait(Frame()));

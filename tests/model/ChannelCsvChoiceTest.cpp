@@ -7,6 +7,7 @@
 #include "model/ChannelCsv.h"
 #include "model/FrequencyRules.h"
 
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ namespace {
 std::string StockList(const std::string& name) {
     const std::vector<uint8_t> bytes = ReadBytes(TPQ_SOURCE_DIR "/tests/data/chirp-csv/" + name);
     return std::string(bytes.begin(), bytes.end());
-}
-
-CWQ500Doc NewDocument(int model) {
-    CWQ500Doc doc;
-    doc.m_nModel = model;
-    doc.SetDefaults();
-    return doc;
 }
 
 // The document as its .dat file holds it.

@@ -6,6 +6,7 @@
 #include "model/CWQ500Doc.h"
 #include "model/FrequencyRules.h"
 
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -38,46 +39,8 @@ void ExpectSameChannels(const CWQ500Doc& a, const CWQ500Doc& b) {
         ExpectSameChannel(a.m_Channel[i], b.m_Channel[i], i);
 }
 
-struct ChannelSetting {
-    double rx, tx;
-    int32_t step, scan, wide, rxOpt, txOpt;
-    double rxTone, txTone;
-    int32_t rxCode, txCode;
-};
-
-// A WQ610 with one channel for every signalling the layout can carry,
-// every step, duplex direction, width and scan setting, and a two-tone RX.
-CWQ500Doc VariedDocument() {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    // clang-format off
-    const ChannelSetting settings[] = {
-        {150.0125, 150.0125, kStep6250, 1, 0, 0, 0, 67.0, 67.0, 23, 23},
-        {150.005, 150.605, kStep5000, 0, 1, 0, 1, 67.0, 100.0, 23, 23},
-        {150.0025, 149.0025, kStep2500, 1, 1, 1, 1, 88.5, 88.5, 23, 23},
-        {151.0, 152.0, kStep6250, 0, 0, 1, 1, 71.9, 254.1, 23, 23},
-        {152.0, 152.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 754, 754},
-        {153.0, 153.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 25, 723},
-        {154.0, 154.0, kStep6250, 0, 0, 2, 1, 67.0, 162.2, 31, 23},
-        {155.0, 155.0, kStep6250, 0, 0, 1, 2, 203.5, 67.0, 23, 445},
-        {156.0, 156.0, kStep6250, 0, 0, 1, 0, 79.7, 67.0, 23, 23},
-        {157.0, 157.0, kStep6250, 0, 0, 2, 0, 67.0, 67.0, 632, 23},
-        {158.0, 158.0, kStep6250, 0, 0, 0, 2, 67.0, 67.0, 23, 51},
-        {173.995, 148.0, kStep5000, 1, 0, 3, 1, 67.0, 118.8, 23, 23},
-    };
-    // clang-format on
-    int i = 0;
-    for (const ChannelSetting& s : settings) {
-        CChannel& ch = doc.m_Channel[i++];
-        ch = {s.rx,     s.tx,     s.scan, s.step, s.wide, s.rxOpt, s.txOpt, s.rxTone, s.txTone,
-              s.rxCode, s.txCode, 2,      1234.5, 250.0,  1500.0,  100.0,   i % 2};
-    }
-    return doc;
-}
-
 TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
-    const CWQ500Doc original = VariedDocument();
+    const CWQ500Doc original = EveryChannelKindDocument();
     const std::string csv = ExportChannelCsv(original);
 
     // Imported over channels that hold another frequency, no options and no
@@ -121,7 +84,7 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
 }
 
 TEST(ChannelCsvTest, ExportWritesTheGenericHeaderAndOneRowPerChannel) {
-    const std::string csv = ExportChannelCsv(VariedDocument());
+    const std::string csv = ExportChannelCsv(EveryChannelKindDocument());
     EXPECT_EQ(0u,
               csv.find("Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,"
                        "DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,"
@@ -143,9 +106,7 @@ TEST(ChannelCsvTest, AListSavedByASpreadsheetImports) {
                             "\"123.0\",\"x\"\r\n"
                             ",,,,,,,,\r\n"
                             "\"\",\"\",\"150.003\",\"16\",\"\",\"\",\"\",\"\",\"\"\r\n";
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
+    CWQ500Doc doc = NewDocument(2);
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv(csv, doc, error)) << error.line << ": " << error.reason;
     const CChannel& three = doc.m_Channel[2];
@@ -165,7 +126,7 @@ TEST(ChannelCsvTest, AListSavedByASpreadsheetImports) {
 }
 
 TEST(ChannelCsvTest, AnEmptyFrequencyEmptiesTheChannelAndKeepsPowerAndTones) {
-    CWQ500Doc doc = VariedDocument();
+    CWQ500Doc doc = EveryChannelKindDocument();
     const CChannel before = doc.m_Channel[1];
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv("Location,Frequency\n2,\n", doc, error)) << error.reason;
@@ -207,7 +168,7 @@ class ChannelCsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
 
 TEST_P(ChannelCsvBadRowTest, IsRefusedWithItsLineAndChangesNothing) {
     const BadRow& bad = GetParam();
-    CWQ500Doc doc = VariedDocument();
+    CWQ500Doc doc = EveryChannelKindDocument();
     doc.m_nModel = bad.model;
     doc.m_bModem = bad.modemOn ? 1 : 0;
     const CWQ500Doc before = doc;
@@ -259,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ChannelCsvTest, AMultiLineQuotedCellCountsItsLines) {
-    CWQ500Doc doc = VariedDocument();
+    CWQ500Doc doc = EveryChannelKindDocument();
     CsvRowError error;
     EXPECT_FALSE(
         ImportChannelCsv("Location,Comment,Frequency\n1,\"two\nlines\",150.0\n2,,1\n", doc, error));

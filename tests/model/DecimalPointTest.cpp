@@ -13,6 +13,7 @@
 #include "print/DataSheet.h"
 #include "print/SheetText.h"
 
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -22,19 +23,6 @@
 #include <regex>
 
 namespace {
-
-// A WQ610 whose channel 1 receives 162.55 MHz with the CTCSS tone 69.3 Hz.
-CWQ500Doc ToneChannelDocument() {
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    CChannel& ch = doc.m_Channel[0];
-    ch.m_dRxFreq = ch.m_dTxFreq = 162.55;
-    ch.m_nStep = kStep6250;
-    ch.m_nRxOpt = 1;
-    ch.m_dRxCtcss = 69.3;
-    return doc;
-}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -67,9 +55,7 @@ TEST_P(DecimalPoint, ChannelListsWriteAndReadThePoint) {
     const std::string csv = ExportChannelCsv(ToneChannelDocument());
     EXPECT_NE(csv.find(",162.550000,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",69.3,"), std::string::npos) << csv;
-    CWQ500Doc back;
-    back.m_nModel = 2;
-    back.SetDefaults();
+    CWQ500Doc back = NewDocument(2);
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv(csv, back, error)) << error.line << ": " << error.reason;
     EXPECT_DOUBLE_EQ(back.m_Channel[0].m_dRxFreq, 162.55);

@@ -9,6 +9,7 @@
 // tells the outcome (stderr may be under the size limit too): 0 the
 // operation failed with exactly the expected message, 1 it succeeded,
 // 2 it failed with other messages.
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "model/AppSettings.h"
 #include "model/AtomicFile.h"
@@ -33,16 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr uid_t kNobody = 65534;
-
-// A document whose file differs from the defaults everywhere that matters.
-CWQ500Doc MarkedDocument(int model) {
-    CWQ500Doc doc;
-    doc.m_nModel = model;
-    doc.SetDefaults();
-    doc.m_Channel[0].m_dRxFreq = 440.125;
-    doc.m_dSpare2 = -1.5;
-    return doc;
-}
 
 // A remembered port other than the first.
 constexpr int32_t kMarkedPort = 7;
@@ -221,7 +212,7 @@ protected:
 
 TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
-        CWQ500Doc doc = MarkedDocument(3);
+        CWQ500Doc doc = DocumentUnlikeTheDefaults(3);
         RunInChild(
             fault, [&] { return ShowIfFailed(doc.OnSaveDocument(path)); }, "Cannot Save File!");
     });
@@ -246,7 +237,7 @@ TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
     chmod(inputs.c_str(), 0755);
     const std::string config = inputs + "/in.dat";
     const std::string image = inputs + "/in.bin";
-    CWQ500Doc doc = MarkedDocument(2);
+    CWQ500Doc doc = DocumentUnlikeTheDefaults(2);
     ASSERT_TRUE(doc.OnSaveDocument(config));
     WriteBytes(image, std::vector<uint8_t>(448, 0x21));
     chmod(config.c_str(), 0666);
@@ -285,7 +276,7 @@ TEST_F(DiskFaultTest, SaveUnderALimitWithRoomSucceeds) {
     EXPECT_EXIT(
         {
             LimitFileSize(4096);
-            CWQ500Doc doc = MarkedDocument(2);
+            CWQ500Doc doc = DocumentUnlikeTheDefaults(2);
             _exit(doc.OnSaveDocument(path) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -326,11 +317,11 @@ public:
 
 TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
     const HangGuard guard;
-    const CWQ500Doc marked = MarkedDocument(5);
+    const CWQ500Doc marked = DocumentUnlikeTheDefaults(5);
     for (const LoadFault& fault : LoadFaults()) {
         SCOPED_TRACE(fault.name);
         const std::string path = fault.prepare(m_folder);
-        CWQ500Doc doc = MarkedDocument(5);
+        CWQ500Doc doc = DocumentUnlikeTheDefaults(5);
         CPortMemory memory{kMarkedPort};
         MessageRecorder messages;
         EXPECT_FALSE(ShowIfFailed(doc.OnOpenDocument(path)));
@@ -368,7 +359,7 @@ TEST_F(DiskFaultTest, CommandLineInputsThatAreNoFileAreRefused) {
     const std::string home = m_scratch.File("home");
     fs::create_directory(home);
     const std::string config = m_scratch.File("in.dat");
-    ASSERT_TRUE(MarkedDocument(2).OnSaveDocument(config));
+    ASSERT_TRUE(DocumentUnlikeTheDefaults(2).OnSaveDocument(config));
     const std::string output = m_scratch.File("out.dat");
     for (const LoadFault& fault : LoadFaults()) {
         SCOPED_TRACE(fault.name);
@@ -394,10 +385,10 @@ TEST_F(DiskFaultTest, CommandLineInputsThatAreNoFileAreRefused) {
 
 TEST_F(DiskFaultTest, LoadOfAReadOnlyFileSaysCannotOpen) {
     const std::string path = m_folder + "/readonly.dat";
-    CWQ500Doc saved = MarkedDocument(0);
+    CWQ500Doc saved = DocumentUnlikeTheDefaults(0);
     ASSERT_TRUE(saved.OnSaveDocument(path));
     chmod(path.c_str(), 0444);
-    CWQ500Doc doc = MarkedDocument(4);
+    CWQ500Doc doc = DocumentUnlikeTheDefaults(4);
     EXPECT_EXIT(RunInChild(
                     ProcessFault::Unprivileged,
                     [&] { return ShowIfFailed(doc.OnOpenDocument(path)); }, "Cannot Open File!"),

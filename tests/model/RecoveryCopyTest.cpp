@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 
 #include "model/ConfigFileBytes.h"
@@ -13,15 +14,6 @@
 #include <unistd.h>
 
 namespace {
-CWQ500Doc EditedDocument() {
-    CWQ500Doc doc;
-    doc.m_nModel = 3;
-    doc.SetDefaults();
-    doc.m_Channel[2].m_dRxFreq = 451.125;
-    doc.m_nHangOnTime = 520;
-    return doc;
-}
-
 // A child that writes a copy of doc and then waits to be killed.
 pid_t ChildWithCopy(const std::string& dir, const CWQ500Doc& doc, const std::string& original) {
     int ready[2];
@@ -53,7 +45,7 @@ void Kill(pid_t pid) {
 
 TEST(RecoveryCopy, WrittenAsTheFileRecordAndRemoved) {
     ScratchDir dir;
-    const CWQ500Doc doc = EditedDocument();
+    const CWQ500Doc doc = FullConfiguration();
     CRecoveryCopy copy(dir.Path());
     ASSERT_TRUE(copy.Write(doc, "/home/tech/site3.dat"));
     EXPECT_TRUE(copy.Exists());
@@ -67,7 +59,7 @@ TEST(RecoveryCopy, WrittenAsTheFileRecordAndRemoved) {
 
 TEST(RecoveryCopy, TwoWindowsKeepSeparateCopies) {
     ScratchDir dir;
-    CWQ500Doc first = EditedDocument();
+    CWQ500Doc first = FullConfiguration();
     CWQ500Doc second;
     CRecoveryCopy a(dir.Path());
     CRecoveryCopy b(dir.Path());
@@ -80,7 +72,7 @@ TEST(RecoveryCopy, TwoWindowsKeepSeparateCopies) {
 
 TEST(RecoveryCopy, CopyOfAKilledProcessIsFoundWithItsFileName) {
     ScratchDir dir;
-    const CWQ500Doc doc = EditedDocument();
+    const CWQ500Doc doc = FullConfiguration();
     const std::string original = dir.File("name with spaces\nand a line.dat");
     const pid_t child = ChildWithCopy(dir.Path(), doc, original);
     EXPECT_TRUE(FindLeftoverCopies(dir.Path()).empty()); // still running

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PageQuery.h"
+#include "SampleDocuments.h"
 #include "print/DataSheet.h"
 
 #include <gtest/gtest.h>
@@ -15,13 +16,6 @@ const std::string kRule(90, '-');
 
 int RowY(int n) {
     return -1750 - 700 * n;
-}
-
-CWQ500Doc DocForModel(int32_t model) {
-    CWQ500Doc doc;
-    doc.m_nModel = model;
-    doc.SetDefaults();
-    return doc;
 }
 
 // A number as part of a case name: -7 is "Minus7".
@@ -41,7 +35,7 @@ class ChannelLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ChannelLayout, ModelLineAndColumnsFollowTheModel) {
     const LayoutCase& c = GetParam();
-    const PrintPage page = LayoutChannelPage(DocForModel(c.model));
+    const PrintPage page = LayoutChannelPage(NewDocument(c.model));
     EXPECT_EQ(TextAt(page, 1300, -900), c.modelText ? c.modelText : "<none>");
     EXPECT_EQ(TextAt(page, c.rxOptionX, -1900), "RX_OPTION");
     EXPECT_EQ(TextAt(page, c.txFreqX, -1900), "TX_FREQ(Mhz)");
@@ -75,7 +69,7 @@ class EmptyChannels : public testing::TestWithParam<EmptyRowCase> {};
 
 TEST_P(EmptyChannels, EverySixteenRowsPrintsWithZeroFrequencies) {
     const EmptyRowCase& c = GetParam();
-    const PrintPage page = LayoutChannelPage(DocForModel(c.model));
+    const PrintPage page = LayoutChannelPage(NewDocument(c.model));
     for (int n = 1; n <= 16; ++n) {
         SCOPED_TRACE(n);
         const int y = RowY(n);
@@ -101,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, EmptyChannels,
                          });
 
 TEST(ChannelPage, RulesAre90DashesAndTheLowestIsUnderChannel16) {
-    const PrintPage page = LayoutChannelPage(DocForModel(1));
+    const PrintPage page = LayoutChannelPage(NewDocument(1));
     const auto lowest =
         std::min_element(page.texts.begin(), page.texts.end(),
                          [](const PrintText& a, const PrintText& b) { return a.y < b.y; });
@@ -124,7 +118,7 @@ class RxOption : public testing::TestWithParam<RxOptionCase> {};
 
 TEST_P(RxOption, PrintsItsCellsAndNothingElseInTheRxColumn) {
     const RxOptionCase& c = GetParam();
-    CWQ500Doc doc = DocForModel(1);
+    CWQ500Doc doc = NewDocument(1);
     CChannel& ch = doc.m_Channel[4];
     ch.m_nRxOpt = c.rxOpt;
     ch.m_nToneGroup = c.toneGroup;
@@ -168,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RxOptionCase>& info) { return info.param.name; });
 
 TEST(ChannelPage, TwoToneLinesMoveWithLayoutB) {
-    CWQ500Doc doc = DocForModel(5);
+    CWQ500Doc doc = NewDocument(5);
     doc.m_Channel[0].m_nRxOpt = 3;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 2250, RowY(1) + 150), "Tone A: 300.0Hz,");
@@ -185,7 +179,7 @@ struct TxOptionCase {
 class TxOption : public testing::TestWithParam<TxOptionCase> {};
 
 TEST_P(TxOption, PrintsInTheTxColumn) {
-    CWQ500Doc doc = DocForModel(2);
+    CWQ500Doc doc = NewDocument(2);
     doc.m_Channel[15].m_nTxOpt = GetParam().txOpt;
     doc.m_Channel[15].m_dTxCtcss = 67.0;
     doc.m_Channel[15].m_nTxDcs = 754;
@@ -202,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Options, TxOption,
                          });
 
 TEST(ChannelPage, FlagsAndFrequenciesOfAChannel) {
-    CWQ500Doc doc = DocForModel(4);
+    CWQ500Doc doc = NewDocument(4);
     CChannel& ch = doc.m_Channel[1];
     ch.m_dRxFreq = 156.8;
     ch.m_dTxFreq = 1234.56789;
@@ -222,7 +216,7 @@ TEST(ChannelPage, FlagsAndFrequenciesOfAChannel) {
 // Values a damaged file or a radio read may leave behind print nothing
 // meaningless: a non-number prints no text, an odd DCS code prints as stored.
 TEST(ChannelPage, ValuesWithoutADecimalFormPrintNothing) {
-    CWQ500Doc doc = DocForModel(1);
+    CWQ500Doc doc = NewDocument(1);
     CChannel& ch = doc.m_Channel[0];
     ch.m_dRxFreq = std::numeric_limits<double>::quiet_NaN();
     ch.m_dTxFreq = -std::numeric_limits<double>::infinity();

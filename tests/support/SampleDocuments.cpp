@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleDocuments.h"
 
+#include "model/FrequencyRules.h"
+
 #include <cstring>
 
 CWQ500Doc NewDocument(int model) {
@@ -104,5 +106,103 @@ CWQ500Doc VhfRadioDocument() {
     CWQ500Doc doc = NewDocument(2);
     doc.m_Channel[0].m_dRxFreq = 151.25;
     doc.m_Channel[0].m_dTxFreq = 151.25;
+    return doc;
+}
+
+CWQ500Doc ChannelsInUseDocument(int model) {
+    CWQ500Doc doc = NewDocument(model);
+    const double rx = model % 2 ? 460.0125 : 150.0125;
+    for (int i = 0; i < 6; ++i) {
+        const double rxMhz = rx + 0.0125 * i;
+        CChannel& ch = Program(doc, i, rxMhz, rxMhz + 0.5, 1);
+        ch.m_bScan = i % 2;
+        ch.m_bWide = i % 3 == 0;
+        ch.m_nRxOpt = i % 4;
+        ch.m_nTxOpt = i % 3;
+        ch.m_dRxCtcss = 100.0;
+        ch.m_nTxDcs = 754;
+    }
+    return doc;
+}
+
+CWQ500Doc EveryChannelKindDocument() {
+    struct ChannelSetting {
+        double rx, tx;
+        int32_t step, scan, wide, rxOpt, txOpt;
+        double rxTone, txTone;
+        int32_t rxCode, txCode;
+    };
+    // clang-format off
+    const ChannelSetting settings[] = {
+        {150.0125, 150.0125, kStep6250, 1, 0, 0, 0, 67.0, 67.0, 23, 23},
+        {150.005, 150.605, kStep5000, 0, 1, 0, 1, 67.0, 100.0, 23, 23},
+        {150.0025, 149.0025, kStep2500, 1, 1, 1, 1, 88.5, 88.5, 23, 23},
+        {151.0, 152.0, kStep6250, 0, 0, 1, 1, 71.9, 254.1, 23, 23},
+        {152.0, 152.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 754, 754},
+        {153.0, 153.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 25, 723},
+        {154.0, 154.0, kStep6250, 0, 0, 2, 1, 67.0, 162.2, 31, 23},
+        {155.0, 155.0, kStep6250, 0, 0, 1, 2, 203.5, 67.0, 23, 445},
+        {156.0, 156.0, kStep6250, 0, 0, 1, 0, 79.7, 67.0, 23, 23},
+        {157.0, 157.0, kStep6250, 0, 0, 2, 0, 67.0, 67.0, 632, 23},
+        {158.0, 158.0, kStep6250, 0, 0, 0, 2, 67.0, 67.0, 23, 51},
+        {173.995, 148.0, kStep5000, 1, 0, 3, 1, 67.0, 118.8, 23, 23},
+    };
+    // clang-format on
+    CWQ500Doc doc = NewDocument(2);
+    int i = 0;
+    for (const ChannelSetting& s : settings) {
+        CChannel& ch = doc.m_Channel[i++];
+        ch = {s.rx,     s.tx,     s.scan, s.step, s.wide, s.rxOpt, s.txOpt, s.rxTone, s.txTone,
+              s.rxCode, s.txCode, 2,      1234.5, 250.0,  1500.0,  100.0,   i % 2};
+    }
+    return doc;
+}
+
+CWQ500Doc DataSheetDocument() {
+    CWQ500Doc doc = NewDocument(3);
+    CChannel& ch1 = doc.m_Channel[0];
+    ch1.m_dRxFreq = 451.125;
+    ch1.m_dTxFreq = 456.125;
+    ch1.m_nRxOpt = 1;
+    ch1.m_dRxCtcss = 88.5;
+    ch1.m_nTxOpt = 2;
+    ch1.m_nTxDcs = 754;
+    ch1.m_bScan = 1;
+    ch1.m_bPowerHigh = 1;
+    doc.m_Channel[1].m_nRxOpt = 3;
+    doc.m_Channel[1].m_nToneGroup = 1;
+    doc.m_bModem = doc.m_bGMSK = 1;
+    doc.m_nBaudS = 1;
+    doc.m_nPreamble = 11;
+    return doc;
+}
+
+CWQ500Doc ToneChannelDocument() {
+    CWQ500Doc doc = NewDocument(2);
+    CChannel& ch = Program(doc, 0, 162.55, 162.55, kStep6250);
+    ch.m_nRxOpt = 1;
+    ch.m_dRxCtcss = 69.3;
+    return doc;
+}
+
+CWQ500Doc DocumentUnlikeAnEmptyImage() {
+    CWQ500Doc doc = NewDocument(3);
+    doc.m_bModem = 1;
+    doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = 1;
+    doc.m_nBaudS = doc.m_nBaudN = 7;
+    for (CChannel& ch : doc.m_Channel) {
+        ch.m_nStep = 2;
+        ch.m_nRxOpt = ch.m_nTxOpt = 2;
+        ch.m_nToneGroup = 1;
+        ch.m_dToneAFreq = ch.m_dToneBFreq = 1234;
+        ch.m_dToneADur = ch.m_dToneBDur = 5670;
+    }
+    return doc;
+}
+
+CWQ500Doc DocumentUnlikeTheDefaults(int model) {
+    CWQ500Doc doc = NewDocument(model);
+    doc.m_Channel[0].m_dRxFreq = 440.125;
+    doc.m_dSpare2 = -1.5;
     return doc;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sample documents the tests share: a new document of a model, a full
-// configuration, the VHF radio the link tests talk to.
+// configuration, the VHF radio the link tests talk to, and the documents
+// whose shape a test needs, each named after what it shows.
 #pragma once
 
 #include "model/CWQ500Doc.h"
@@ -25,3 +26,27 @@ CWQ500Doc VariedVhfDocument();
 // What the simulated radio holds in the link tests: a WQ610 (VHF) with one
 // channel, 151.25 MHz both ways.
 CWQ500Doc VhfRadioDocument();
+
+// A document of the model with channels 1 to 6 in use (scan, width, options
+// and tones varied), so that its image carries more than the defaults.
+CWQ500Doc ChannelsInUseDocument(int model);
+
+// A WQ610 with one channel for every signalling the channel list can carry,
+// every step, duplex direction, width and scan setting, and a two-tone RX.
+CWQ500Doc EveryChannelKindDocument();
+
+// A WQ640 configuration with something in every kind of data-sheet cell:
+// tones, DCS codes, scan, high power, a two-tone channel, the GMSK modem.
+CWQ500Doc DataSheetDocument();
+
+// A WQ610 whose channel 1 receives 162.55 MHz with the CTCSS tone 69.3 Hz:
+// numbers with a decimal point in frequency, tone and the channel list.
+CWQ500Doc ToneChannelDocument();
+
+// A WQ640 whose fields all differ from what an empty image decodes to, so
+// that a field the decoder leaves alone shows.
+CWQ500Doc DocumentUnlikeAnEmptyImage();
+
+// A document of the model whose file differs from the defaults where a
+// failed load or save would show: channel 1 and a spare value.
+CWQ500Doc DocumentUnlikeTheDefaults(int model);
