@@ -2,6 +2,7 @@
 // Every file the command-line tool writes, given as a symbolic link, is
 // written where the link points; the link stays.
 #include "CliRunner.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
 
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 TEST(OutputLinksCli, EachOutputIsWrittenWhereItsLinkPoints) {
     ScratchDir dir;
     const std::string config = dir.File("in.dat");
-    CWQ500Doc doc;
-    doc.m_nModel = 2;
-    doc.SetDefaults();
-    ASSERT_TRUE(doc.OnSaveDocument(config));
+    ASSERT_TRUE(NewDocument(2).OnSaveDocument(config));
     fs::create_directory(dir.File("real"));
     std::vector<std::vector<std::string>> commands = {
         {"new", "--model", "1", "-o"},

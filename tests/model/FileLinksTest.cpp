@@ -2,6 +2,7 @@
 // A save to a path that is a symbolic link writes the file the link points
 // to, atomically in that file's own folder and with its permissions, and the
 // link stays a link: for every kind of link and every file the core writes.
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "link/TraceLog.h"
 #include "model/AppSettings.h"
@@ -38,9 +39,7 @@ std::vector<Writer> Writers() {
     return {
         {"configuration", 0640,
          [](const std::string& path) {
-             CWQ500Doc doc;
-             doc.m_nModel = 3;
-             doc.SetDefaults();
+             CWQ500Doc doc = NewDocument(3);
              EXPECT_TRUE(doc.OnSaveDocument(path));
              return ConfigFileBytes(doc);
          }},
