@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,8 +94,12 @@ bool FillTemporary(int fd, const void* data, size_t size, mode_t mode, int& err)
 } // namespace
 
 void KeepFileSizeLimitAnError() {
-    static std::once_flag once;
-    std::call_once(once, [] { std::signal(SIGXFSZ, SIG_IGN); });
+    // At every write, not once per process: SIGXFSZ may have been set back to
+    // its default since. sigaction, unlike signal, is defined with threads.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
