@@ -7,6 +7,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
@@ -23,9 +24,7 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A saved WQ610 (VHF) configuration with channel 1 in use.
-        CWQ500Doc doc;
-        doc.m_nModel = 2;
-        doc.SetDefaults();
+        CWQ500Doc doc = NewDocument(2);
         doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 160.0;
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));
         Start({QString::fromStdString(m_scratch.File("site.dat"))});
