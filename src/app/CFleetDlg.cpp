@@ -157,10 +157,13 @@ void CFleetDlg::Paint() {
     for (Running& running : m_transfers) {
         const CRadioTransfer& transfer = *running.transfer;
         Row& row = m_rows[running.row];
+        // Asked first: once a transfer has ended, its position, state and
+        // version read next are its last ones, and this paint is its last.
+        const bool ended = transfer.Ended();
         row.progress->setValue(transfer.Position());
         row.state->setText(Text(transfer.Status()));
         row.version->setText(Text(transfer.Version()));
-        if (!transfer.Ended()) {
+        if (!ended) {
             allEnded = false;
             continue;
         }
