@@ -178,10 +178,13 @@ TEST_F(FleetThreadTest, TheProductionLineRunsABatchPerEnterUntilQ) {
     StartRadios({{}, {}});
     const CliResult result = Run({"write", m_dat}, {"--yes", "--repeat"}, "\nq\n");
     EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    // The prompt on stderr; stdout holds only the results.
     const std::string prompt =
         "Connect the next radio(s), switch off and on, then press Enter (q to stop)";
+    const std::vector<std::string> prompts = Lines(result.err);
+    EXPECT_EQ(2, std::count(prompts.begin(), prompts.end(), prompt)) << result.err;
+    EXPECT_EQ(std::string::npos, result.out.find("Connect the next")) << result.out;
     const std::vector<std::string> lines = Lines(result.out);
-    EXPECT_EQ(2, std::count(lines.begin(), lines.end(), prompt)) << result.out;
     EXPECT_EQ("Radios done: 4, failed: 0", lines.back()) << result.out;
     EXPECT_EQ(4u, Records().size());
 

@@ -55,10 +55,11 @@ std::string TraceFor(const ParsedArgs& parsed, size_t radios) {
 }
 
 // True when the user asks for another batch; false at q, the end of
-// standard input or Ctrl+C.
+// standard input or Ctrl+C. The prompt goes to stderr, so that the results
+// on stdout can be kept in a file.
 bool NextBatchWanted() {
-    std::printf("%s\n", kNextBatch);
-    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", kNextBatch);
+    std::fflush(stderr);
     std::string line;
     if (!std::getline(std::cin, line) || StopRequested())
         return false;
