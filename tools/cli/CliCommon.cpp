@@ -197,22 +197,27 @@ bool ReadImageFile(const std::string& path, EepromImage& image) {
     return true;
 }
 
+namespace {
+CoreResult TryWriteStdout(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        return CoreResult::Failure("Cannot write to stdout", std::strerror(errno));
+    return {};
+}
+} // namespace
+
 bool WriteStdout(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-        std::fflush(stdout) != 0) {
-        ShowMessage("Cannot write to stdout", MsgButtons::Ok, std::strerror(errno));
-        return false;
-    }
-    return true;
+    return ShowIfFailed(TryWriteStdout(text));
+}
+
+CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t size) {
+    if (path == kStdStream)
+        return TryWriteStdout(std::string(static_cast<const char*>(data), size));
+    std::string reason;
+    if (!WriteFileAtomically(path, data, size, &reason))
+        return CoreResult::Failure("Cannot Save File!", reason);
+    return {};
 }
 
 bool WriteOutputFile(const std::string& path, const void* data, size_t size) {
-    if (path == kStdStream)
-        return WriteStdout(std::string(static_cast<const char*>(data), size));
-    std::string reason;
-    if (!WriteFileAtomically(path, data, size, &reason)) {
-        ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
-        return false;
-    }
-    return true;
+    return ShowIfFailed(TryWriteOutputFile(path, data, size));
 }

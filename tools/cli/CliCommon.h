@@ -5,6 +5,7 @@
 #pragma once
 
 #include "eeprom/Image.h"
+#include "model/CoreResult.h"
 #include "model/Messages.h"
 
 #include <cstddef>
@@ -128,6 +129,8 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
 // a partial file: "Cannot Save File!" with the reason on failure. "-" writes
 // to standard output.
 bool WriteOutputFile(const std::string& path, const void* data, size_t size);
+// The same, the failure given back instead of shown.
+CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t size);
 
 // Writes a command's result to standard output and flushes it; a failed
 // write (a closed pipe, a full disk) is reported and returns false.
