@@ -123,6 +123,13 @@ void CRadioTransfer::Run() {
         result.ok = false;
         m_record.NoteMessage(kMsgTransferStopped, "");
     }
+    // The record is appended after this, so that it tells whether the outputs were kept.
+    if (result.ok && m_job.keep) {
+        if (const CoreResult kept = m_job.keep(result); !kept) {
+            result.ok = false;
+            Message(kept.Text(), kept.Reason());
+        }
+    }
 }
 
 void CRadioTransfer::Finish() {

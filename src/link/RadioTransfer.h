@@ -11,6 +11,7 @@
 #include "link/TraceLog.h"
 #include "link/TransferRecord.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <atomic>
 #include <cstdint>
@@ -54,6 +55,10 @@ struct RadioJob {
     EepromImage image{};   // write: the image to send
     // After a completed transfer: "" when the result stands, else why it fails.
     std::function<std::string(const RadioResult&)> judge;
+    // After a transfer that still stands (judged, not stopped), on its thread
+    // before its record is appended: keeps what it produced (a read's files).
+    // A failure fails the transfer with its message, shown and recorded.
+    std::function<CoreResult(RadioResult&)> keep;
 };
 
 // What a stopped transfer's record says.

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -210,6 +211,29 @@ TEST_F(FleetThreadTest, SeveralRadiosAreReadEachIntoItsOwnFile) {
     }
     EXPECT_EQ(files[0], files[1]); // both radios hold the same configuration
     EXPECT_EQ(4u, Records().size());
+}
+
+TEST_F(FleetThreadTest, ARadioWhoseFileCannotBeSavedFailsAloneInTheTableAndTheLog) {
+    StartRadios({{}, {}});
+    const std::string out = m_dir.File("read.dat");
+    // A folder where radio 1's file would go.
+    const std::string& pty = m_sims[1]->PtyPath();
+    const std::string taken = m_dir.File("read-" + pty.substr(pty.rfind('/') + 1) + ".dat");
+    ASSERT_EQ(0, mkdir(taken.c_str(), 0700));
+    const CliResult result = Run({"read", "-o", out}, {});
+    EXPECT_EQ(1, result.exitCode) << result.out << result.err;
+    EXPECT_NE(std::string::npos, Row(result, 0).find(" ok ")) << result.out;
+    EXPECT_NE(std::string::npos, Row(result, 1).find(" failed ")) << result.out;
+    EXPECT_NE(std::string::npos, Row(result, 1).find("Cannot Save File!: ")) << result.out;
+    EXPECT_NE(std::string::npos, result.err.find(pty + ": Cannot Save File!")) << result.err;
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(2u, records.size());
+    for (const ServiceRecord& r : records) {
+        const bool theFailedOne = r.port == pty;
+        EXPECT_EQ(!theFailedOne, r.ok) << r.port;
+        EXPECT_EQ(0u, r.message.find(theFailedOne ? "Cannot Save File!: " : "Read Complete!"))
+            << r.message;
+    }
 }
 
 TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {

@@ -1,13 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// tpq482e-cli log: the service log as a table and as JSON, from a date on.
+// tpq482e-cli log: the service log as a table and as JSON, from a date on;
+// and the record each transfer leaves, against the simulator, saying how
+// the command ended.
 #include "CliRunner.h"
+#include "SampleDocuments.h"
+#include "SimulatorHarness.h"
 #include "TestSupport.h"
+#include "model/CWQ500Doc.h"
 #include "model/FlatJson.h"
 #include "model/ServiceLog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -70,5 +76,119 @@ TEST_F(ServiceLogCliTest, AnEmptyLogAndABadDate) {
     EXPECT_EQ(2, bad.exitCode);
     EXPECT_NE(std::string::npos, bad.err.find("--since needs a date")) << bad.err;
 }
+
+struct RecordCase {
+    const char* name;
+    std::vector<std::string> simulator; // the radio's fault options
+    // "@NAME" is NAME in the scratch folder: a.dat and a.bin are there, fifo is a FIFO.
+    std::vector<std::string> args;
+    int exitCode;
+    const char* operation;
+    bool ok;
+    const char* message; // how the record's message begins
+    const char* file;    // the record's file, "@NAME" too
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ServiceLogRecordTest : public ServiceLogCliTest,
+                             public ::testing::WithParamInterface<RecordCase> {
+protected:
+    std::string At(const std::string& arg) const {
+        return arg.rfind('@', 0) == 0 ? m_dir.File(arg.substr(1)) : arg;
+    }
+};
+
+TEST_P(ServiceLogRecordTest, TheRecordSaysHowTheCommandEnded) {
+    const RecordCase& c = GetParam();
+    CWQ500Doc doc = NewDocument(3);
+    ASSERT_TRUE(doc.OnSaveDocument(m_dir.File("a.dat")));
+    ASSERT_EQ(0, RunCli({"image", m_dir.File("a.dat"), "-o", m_dir.File("a.bin")}).exitCode);
+    ASSERT_EQ(0, mkfifo(m_dir.File("fifo").c_str(), 0600));
+    CSimulatorHarness sim;
+    ASSERT_TRUE(sim.Start(m_dir.File("eeprom.bin"), c.simulator)) << sim.Error();
+
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args)
+        args.push_back(At(arg));
+    args.insert(args.end(), {"--port", sim.PtyPath()});
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(c.exitCode, result.exitCode) << result.err;
+
+    // One record, whose result is the command's.
+    std::vector<ServiceRecord> records;
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_EQ(1u, records.size());
+    const ServiceRecord& r = records[0];
+    EXPECT_EQ(c.operation, r.operation);
+    EXPECT_EQ(c.ok, r.ok);
+    EXPECT_EQ(0u, r.message.find(c.message)) << r.message;
+    EXPECT_EQ(At(c.file), r.file);
+    EXPECT_EQ("1.1", r.radioVersion);
+    EXPECT_EQ(64u, r.imageSha256.size());
+    if (!c.ok) {
+        EXPECT_NE(std::string::npos, result.err.find(c.message)) << result.err;
+    }
+    struct stat fifo {};
+    ASSERT_EQ(0, stat(m_dir.File("fifo").c_str(), &fifo));
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode)); // refused, not replaced
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, ServiceLogRecordTest,
+    ::testing::Values(
+        RecordCase{
+            "Read", {}, {"read", "-o", "@r.dat"}, 0, kOpRead, true, "Read Complete!", "@r.dat"},
+        RecordCase{"ReadIntoAMissingFolder",
+                   {},
+                   {"read", "-o", "@no-such-folder/r.dat"},
+                   1,
+                   kOpRead,
+                   false,
+                   "Cannot Save File!: ",
+                   "@no-such-folder/r.dat"},
+        RecordCase{"ReadIntoAFifo",
+                   {},
+                   {"read", "-o", "@fifo"},
+                   1,
+                   kOpRead,
+                   false,
+                   "Cannot Save File!: ",
+                   "@fifo"},
+        RecordCase{"ReadWhoseImageCannotBeSaved",
+                   {},
+                   {"read", "-o", "@r.dat", "--image", "@no-such-folder/r.bin"},
+                   1,
+                   kOpRead,
+                   false,
+                   "Cannot Save File!: ",
+                   "@r.dat"},
+        RecordCase{"WriteVerified",
+                   {},
+                   {"write", "@a.dat", "--verify", "--yes"},
+                   0,
+                   kOpWriteVerify,
+                   true,
+                   "Write Complete!",
+                   "@a.dat"},
+        RecordCase{"WriteVerifiedStoredWrong",
+                   {"--store-wrong", "0x120"},
+                   {"write", "@a.dat", "--verify", "--yes"},
+                   1,
+                   kOpWriteVerify,
+                   false,
+                   "Verify Fail! 1 bytes differ",
+                   "@a.dat"},
+        RecordCase{"Restore",
+                   {},
+                   {"restore", "@a.bin", "--yes"},
+                   0,
+                   kOpRestore,
+                   true,
+                   "Write Complete!",
+                   "@a.bin"}),
+    [](const ::testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 
 } // namespace

@@ -73,16 +73,15 @@ struct BatchPlan {
     bool yes = false;
 };
 
-// What the command does with one batch's results (batch counts from 1);
-// false when something after the transfers failed (a file not saved).
-using BatchDone = std::function<bool(std::vector<RadioResult>& results, int batch)>;
+// What the command does with one batch's results.
+using BatchDone = std::function<void(const std::vector<RadioResult>& results)>;
 
 // Runs the batches and says how they went; the command's exit status.
+// prepare: the job for the batch (counted from 1).
 int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPlan& plan,
                const std::function<void(BatchJob&, int batch)>& prepare, const BatchDone& done) {
     int succeeded = 0;
     int failed = 0;
-    bool afterwardsOk = true;
     for (int batch = 1;; ++batch) {
         const bool ask = plan.productionLine && batch > 1;
         if (ask && !NextBatchWanted())
@@ -93,12 +92,12 @@ int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPl
             RunBatch(ports, job, [&] { return !powerCycle || WaitForPowerCycle(plan.yes); });
         if (!ran)
             return kExitFailure;
-        std::vector<RadioResult>& results = *ran;
+        const std::vector<RadioResult>& results = *ran;
         if (ports.size() > 1 || plan.productionLine)
             PrintResultTable(results);
         for (const RadioResult& r : results)
             ++(r.ok ? succeeded : failed);
-        afterwardsOk = done(results, batch) && afterwardsOk;
+        done(results);
         if (StopRequested() || (!plan.productionLine && batch == plan.cycles))
             break;
         if (!plan.productionLine && failed > 0)
@@ -106,7 +105,7 @@ int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPl
     }
     if (plan.productionLine)
         std::printf("Radios done: %d, failed: %d\n", succeeded, failed);
-    return failed == 0 && afterwardsOk ? kExitOk : kExitFailure;
+    return failed == 0 ? kExitOk : kExitFailure;
 }
 
 bool ParsePlan(const ParsedArgs& parsed, BatchPlan& plan) {
@@ -175,10 +174,9 @@ int CmdWrite(const ParsedArgs& parsed) {
     job.file = parsed.positional[0];
     return RunBatches(
         ports, job, plan, [](BatchJob&, int) {},
-        [&](std::vector<RadioResult>& results, int) {
+        [&](const std::vector<RadioResult>& results) {
             if (ports.size() == 1 && !plan.productionLine && !results[0].ok)
                 std::fprintf(stderr, "%s: the write did not complete\n", kProgramName);
-            return true;
         });
 }
 
@@ -203,41 +201,41 @@ int CmdRead(const ParsedArgs& parsed) {
             path = WithPortName(path, std::to_string(batch));
         return path;
     };
+    // The batch the outputs are named for, set before its transfers start.
+    int batchNow = 1;
+    // Both outputs of a radio or neither, saved before the read's record is
+    // appended, so that the record says whether they were kept.
+    job.keep = [&](RadioResult& r) {
+        COutputFiles outputs;
+        if (parsed.Has("--image")) {
+            const std::string image = output("--image", r.port, batchNow);
+            outputs.WillWrite(image);
+            if (CoreResult written = TryWriteOutputFile(image, r.image.data(), kImageSize);
+                !written)
+                return written;
+        }
+        const std::string dat = output("-o", r.port, batchNow);
+        outputs.WillWrite(dat);
+        if (CoreResult saved = r.doc.OnSaveDocument(dat); !saved)
+            return saved;
+        outputs.Keep();
+        return CoreResult();
+    };
     return RunBatches(
         ports, job, plan,
         [&](BatchJob& j, int batch) {
+            batchNow = batch;
             j.files.clear();
             for (const RadioPort& port : ports)
                 j.files.push_back(output("-o", port, batch));
         },
-        [&](std::vector<RadioResult>& results, int batch) {
-            bool saved = true;
-            for (RadioResult& r : results) {
-                if (!r.ok) {
-                    if (ports.size() == 1 && !plan.productionLine)
-                        std::fprintf(stderr, "%s: nothing was read; no file written\n",
-                                     kProgramName);
-                    continue;
-                }
-                ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel));
-                // Both outputs of a radio or neither.
-                COutputFiles outputs;
-                if (parsed.Has("--image")) {
-                    const std::string image = output("--image", r.port, batch);
-                    outputs.WillWrite(image);
-                    if (!WriteOutputFile(image, r.image.data(), kImageSize)) {
-                        saved = false;
-                        continue;
-                    }
-                }
-                const std::string dat = output("-o", r.port, batch);
-                outputs.WillWrite(dat);
-                if (!ShowIfFailed(r.doc.OnSaveDocument(dat))) {
-                    saved = false;
-                    continue;
-                }
-                outputs.Keep();
+        [&](const std::vector<RadioResult>& results) {
+            for (const RadioResult& r : results) {
+                // A read whose outputs were not saved is still kept as a backup.
+                if (r.completed)
+                    ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel));
+                else if (ports.size() == 1 && !plan.productionLine)
+                    std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
             }
-            return saved;
         });
 }
