@@ -20,6 +20,7 @@
 #include "model/AppSettings.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ServiceLog.h"
+#include "model/Sha256.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -274,6 +275,15 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
     EXPECT_NE(CellText(page.GridWithPower(), 6, 1).find("156.5"), std::string::npos);
     EXPECT_EQ(CellText(page.GridWithPower(), 2, 1), "");
+
+    // The window's read saves no file: its record is the engine's result, once.
+    std::vector<ServiceRecord> records;
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].operation, kOpRead);
+    EXPECT_TRUE(records[0].ok);
+    EXPECT_EQ(records[0].message, "Read Complete!");
+    EXPECT_EQ(records[0].imageSha256, Sha256Hex(radio.data(), radio.size()));
 }
 
 struct FailureCase {
