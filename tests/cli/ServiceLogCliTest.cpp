@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -57,12 +58,17 @@ TEST_F(ServiceLogCliTest, PrintsEachRecordFromTheDateOn) {
 
     const CliResult since = RunCli({"log", "--since", "2026-12-31T08:00+00:00", "--json"});
     ASSERT_EQ(0, since.exitCode) << since.err;
-    const std::vector<std::string> json = Lines(since.out);
-    ASSERT_EQ(4u, json.size()) << since.out;
-    EXPECT_EQ("[", json[0]);
-    EXPECT_EQ("]", json[3]);
-    const auto first = ParseFlatJson(json[1].substr(0, json[1].size() - 1)); // less its comma
-    ASSERT_TRUE(first) << json[1];
+    // {"records":[{...},{...}]} on one line, each record a flat object.
+    const std::string head = R"({"records":[)", tail = "]}\n";
+    ASSERT_EQ(0u, since.out.rfind(head, 0)) << since.out;
+    ASSERT_GE(since.out.size(), head.size() + tail.size());
+    EXPECT_EQ(tail, since.out.substr(since.out.size() - tail.size())) << since.out;
+    EXPECT_EQ(1, std::count(since.out.begin(), since.out.end(), '\n')) << since.out;
+    const size_t firstEnd = since.out.find("},{");
+    ASSERT_NE(std::string::npos, firstEnd) << since.out;
+    EXPECT_EQ(std::string::npos, since.out.find("},{", firstEnd + 1)) << "two records only";
+    const auto first = ParseFlatJson(since.out.substr(head.size(), firstEnd + 1 - head.size()));
+    ASSERT_TRUE(first) << since.out;
     EXPECT_EQ("COM2", first->at("port"));
     EXPECT_EQ("failed", first->at("result"));
     EXPECT_EQ("4012", first->at("duration_ms"));
@@ -71,7 +77,7 @@ TEST_F(ServiceLogCliTest, PrintsEachRecordFromTheDateOn) {
 TEST_F(ServiceLogCliTest, AnEmptyLogAndABadDate) {
     const CliResult empty = RunCli({"log", "--json"});
     EXPECT_EQ(0, empty.exitCode) << empty.err;
-    EXPECT_EQ("[]\n", empty.out);
+    EXPECT_EQ("{\"records\":[]}\n", empty.out);
     const CliResult bad = RunCli({"log", "--since", "last week"});
     EXPECT_EQ(2, bad.exitCode);
     EXPECT_NE(std::string::npos, bad.err.find("--since needs a date")) << bad.err;

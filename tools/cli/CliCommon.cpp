@@ -3,6 +3,8 @@
 
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
+#include "model/ConfigFileBytes.h"
+#include "model/ConfigFileLayout.h"
 #include "model/CoreResult.h"
 
 #include <algorithm>
@@ -111,15 +113,25 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc) {
     doc.m_nPllIc = static_cast<uint8_t>(pllIc);
 }
 
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
-    MakeStartupDocument(doc, pllIc);
-    return ShowIfFailed(doc.OnOpenDocument(path));
-}
-
 int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc) {
     if (pllIc && !IntOption(parsed, kPllIcOption.name, 0, 1, *pllIc))
         return kExitUsage;
     return LoadForImage(doc, parsed.positional[0], pllIc ? *pllIc : 0) ? kExitOk : kExitFailure;
+}
+
+bool AtMostOneStream(const std::vector<std::string>& paths, const char* stream) {
+    if (std::count(paths.begin(), paths.end(), kStdStream) < 2)
+        return true;
+    UsageError(std::string("only one file may be - (") + stream + ")");
+    return false;
+}
+
+bool StdinLeftForEnter(const std::string& input, bool waitsForEnter) {
+    if (input != kStdStream || !waitsForEnter)
+        return true;
+    UsageError("the file cannot be - (stdin) when stdin answers the prompts: give --yes, and "
+               "no --repeat");
+    return false;
 }
 
 namespace {
@@ -133,12 +145,12 @@ std::string Bytes(unsigned long long size) {
     return std::to_string(size) + " bytes";
 }
 
-// Standard input, up to one byte more than most (enough to refuse it).
-bool ReadStdin(size_t most, std::vector<uint8_t>& bytes) {
+// Standard input, up to limit bytes; the rest is left unread.
+bool ReadStdin(size_t limit, std::vector<uint8_t>& bytes) {
     bytes.clear();
     uint8_t buffer[4096];
-    while (bytes.size() <= most) {
-        const size_t wanted = std::min(sizeof buffer, most + 1 - bytes.size());
+    while (bytes.size() < limit) {
+        const size_t wanted = std::min(sizeof buffer, limit - bytes.size());
         const ssize_t n = read(STDIN_FILENO, buffer, wanted);
         if (n < 0 && errno == EINTR)
             continue;
@@ -159,7 +171,8 @@ constexpr char kImageWhat[] = "an EEPROM image";
 bool ReadInputFile(const std::string& path, size_t most, const std::string& what,
                    std::vector<uint8_t>& bytes) {
     if (path == kStdStream) {
-        if (!ReadStdin(most, bytes))
+        // One byte more than most: enough to refuse it.
+        if (!ReadStdin(most + 1, bytes))
             return false;
     } else {
         // A file too large is refused before it is read, however large it is.
@@ -178,6 +191,47 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
     // Standard input is read only to one byte past the limit.
     if (bytes.size() > most)
         return RefuseInput(path, what, "more than " + Bytes(most));
+    return true;
+}
+
+namespace {
+// Standard input as a configuration file is opened: its first kFileSize bytes.
+bool ReadConfigStdin(std::vector<uint8_t>& bytes) {
+    return ReadStdin(ConfigFileLayout::kFileSize, bytes);
+}
+} // namespace
+
+bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
+    MakeStartupDocument(doc, pllIc);
+    if (path != kStdStream)
+        return ShowIfFailed(doc.OnOpenDocument(path));
+    std::vector<uint8_t> bytes;
+    if (!ReadConfigStdin(bytes))
+        return false;
+    ApplyConfigFileBytes(doc, bytes);
+    return true;
+}
+
+bool LoadAsImage(const std::string& path, EepromImage& image) {
+    CWQ500Doc doc;
+    if (path == kStdStream) {
+        std::vector<uint8_t> bytes;
+        if (!ReadConfigStdin(bytes))
+            return false;
+        if (bytes.size() == kImageSize) {
+            std::copy(bytes.begin(), bytes.end(), image.begin());
+            return true;
+        }
+        MakeStartupDocument(doc);
+        ApplyConfigFileBytes(doc, bytes);
+    } else {
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kImageSize)
+            return ReadImageFile(path, image);
+        if (!LoadForImage(doc, path))
+            return false;
+    }
+    image = EncodeImage(doc);
     return true;
 }
 
@@ -216,6 +270,11 @@ CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t 
     if (!WriteFileAtomically(path, data, size, &reason))
         return CoreResult::Failure("Cannot Save File!", reason);
     return {};
+}
+
+CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path) {
+    const std::vector<uint8_t> bytes = ConfigFileBytes(doc);
+    return TryWriteOutputFile(path, bytes.data(), bytes.size());
 }
 
 bool WriteOutputFile(const std::string& path, const void* data, size_t size) {

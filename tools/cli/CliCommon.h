@@ -93,6 +93,8 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 
 // A start-up document with the configuration file loaded over it, ready for
 // EncodeImage. false when the file cannot be loaded (the message is shown).
+// "-" reads standard input as a file is read: its first bytes up to the
+// file's size (the rest unread), applied field by field.
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
 // The options several commands share.
@@ -115,6 +117,20 @@ const CliOption kCyclesOption = {"--cycles", "N", "the same press N times", kHid
 // (bad --pll-ic, file not loaded).
 int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc = nullptr);
 
+// False (a usage error, printed) when more than one of paths is "-": one
+// stream cannot be two files. stream names it: "stdin" or "stdout".
+bool AtMostOneStream(const std::vector<std::string>& paths, const char* stream);
+
+// False (a usage error, printed) when input is "-" and the command waits for
+// Enter on standard input (the power-cycle request without --yes, --repeat):
+// stdin cannot be both the file and the answers.
+bool StdinLeftForEnter(const std::string& input, bool waitsForEnter);
+
+// A configuration file as the image the program would write it as; a file
+// of exactly kImageSize bytes is taken as an image. "-" reads standard input
+// as LoadForImage does and takes it the same way.
+bool LoadAsImage(const std::string& path, EepromImage& image);
+
 // Reads an EEPROM image file ("-": standard input), which must hold exactly
 // kImageSize bytes.
 bool ReadImageFile(const std::string& path, EepromImage& image);
@@ -131,6 +147,10 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
 bool WriteOutputFile(const std::string& path, const void* data, size_t size);
 // The same, the failure given back instead of shown.
 CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t size);
+
+// Writes the configuration file of doc as TryWriteOutputFile does ("-":
+// standard output); the failure given back.
+CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path);
 
 // Writes a command's result to standard output and flushes it; a failed
 // write (a closed pipe, a full disk) is reported and returns false.

@@ -78,6 +78,8 @@ std::string ChannelList(const std::vector<int>& channels) {
 int CmdImport(const ParsedArgs& parsed) {
     const std::string& csvPath = parsed.positional[0];
     const std::string datPath = parsed.Value("--into");
+    if (datPath == kStdStream)
+        return UsageError("--into cannot be -: the configuration is read and rewritten in place");
     std::vector<std::pair<long, long>> ranges;
     if (parsed.Has("--rows") && !ParseRowList(parsed.Value("--rows"), ranges))
         return UsageError("--rows takes Location values as 1-16 or 3,5,9-12, not \"" +

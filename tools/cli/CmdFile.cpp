@@ -19,7 +19,7 @@ int CmdNew(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     doc.m_nModel = model;
     doc.SetDefaults();
-    return ShowIfFailed(doc.OnSaveDocument(parsed.Value("-o"))) ? kExitOk : kExitFailure;
+    return ShowIfFailed(SaveConfiguration(doc, parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }
 
 int CmdImage(const ParsedArgs& parsed) {
@@ -38,7 +38,7 @@ int CmdDecode(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     MakeStartupDocument(doc);
     DecodeImage(image, doc);
-    return ShowIfFailed(doc.OnSaveDocument(parsed.Value("-o"))) ? kExitOk : kExitFailure;
+    return ShowIfFailed(SaveConfiguration(doc, parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }
 
 namespace {

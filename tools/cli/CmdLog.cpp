@@ -30,12 +30,12 @@ void PrintTable(const std::vector<ServiceRecord>& records) {
     }
 }
 
-void PrintJson(const std::vector<ServiceRecord>& records) {
-    std::printf("[");
-    for (size_t i = 0; i < records.size(); ++i) {
-        std::printf("%s\n  %s", i == 0 ? "" : ",", ServiceRecordJson(records[i]).c_str());
-    }
-    std::printf("%s]\n", records.empty() ? "" : "\n");
+// {"records":[RECORD,...]}: each record as the log keeps it, on one line.
+std::string RecordsJson(const std::vector<ServiceRecord>& records) {
+    std::string json = "{\"records\":[";
+    for (size_t i = 0; i < records.size(); ++i)
+        json += (i == 0 ? "" : ",") + ServiceRecordJson(records[i]);
+    return json + "]}\n";
 }
 
 } // namespace
@@ -68,10 +68,8 @@ int CmdLog(const ParsedArgs& parsed) {
             records.push_back(std::move(r));
         }
     }
-    if (parsed.Has("--json")) {
-        PrintJson(records);
-    } else {
-        PrintTable(records);
-    }
+    if (parsed.Has("--json"))
+        return WriteStdout(RecordsJson(records)) ? kExitOk : kExitFailure;
+    PrintTable(records);
     return kExitOk;
 }

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 #ifdef TPQ_HAVE_PDF
 #include "print/qt/DataSheetPdf.h"
@@ -79,6 +80,11 @@ int CmdShow(const ParsedArgs& parsed) {
 
 #ifdef TPQ_HAVE_PDF
 int CmdPrint(const ParsedArgs& parsed) {
+    const std::string path = parsed.Value("-o");
+    // A PDF is no text for a terminal; through a pipe or into a file it is fine.
+    if (path == kStdStream && isatty(STDOUT_FILENO))
+        return UsageError("-o - writes the PDF to stdout, which is a terminal: redirect it or "
+                          "name a file");
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
@@ -89,11 +95,11 @@ int CmdPrint(const ParsedArgs& parsed) {
     char name[] = "tpq482e-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    std::string reason;
-    if (!WriteDataSheetPdf(parsed.Value("-o"), doc, &reason)) {
+    std::string pdf, reason;
+    if (!DataSheetPdfBytes(doc, pdf, &reason)) {
         ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
         return kExitFailure;
     }
-    return kExitOk;
+    return WriteOutputFile(path, pdf.data(), pdf.size()) ? kExitOk : kExitFailure;
 }
 #endif

@@ -16,6 +16,7 @@
 #include "model/ImageBackup.h"
 #include "model/ServiceLog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -108,6 +109,18 @@ int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPl
     return failed == 0 ? kExitOk : kExitFailure;
 }
 
+// A read's outputs on stdout ("-"): one of the two, of one radio's one read.
+bool StdoutTakesTheRead(const ParsedArgs& parsed, size_t radios, const BatchPlan& plan) {
+    const std::vector<std::string> outputs = {parsed.Value("-o"), parsed.Value("--image")};
+    if (!AtMostOneStream(outputs, "stdout"))
+        return false;
+    if (std::count(outputs.begin(), outputs.end(), kStdStream) == 0 ||
+        (radios == 1 && !plan.productionLine && plan.cycles == 1))
+        return true;
+    UsageError("- (stdout) holds one radio's read: not with several --port, --repeat or --cycles");
+    return false;
+}
+
 bool ParsePlan(const ParsedArgs& parsed, BatchPlan& plan) {
     plan.productionLine = parsed.Has("--repeat");
     plan.yes = parsed.Has("--yes");
@@ -160,7 +173,8 @@ int CmdWrite(const ParsedArgs& parsed) {
     BatchPlan plan;
     std::vector<RadioPort> ports;
     if (!IntOption(parsed, "--pll-ic", 0, 1, pllIc) || !ParsePlan(parsed, plan) ||
-        !ResolvePorts(parsed, ports))
+        !ResolvePorts(parsed, ports) ||
+        !StdinLeftForEnter(parsed.positional[0], !plan.yes || plan.productionLine))
         return kExitUsage;
     plan.powerCycleFirst = true;
     BatchJob job;
@@ -184,14 +198,17 @@ int CmdRead(const ParsedArgs& parsed) {
     WatchCtrlC();
     BatchPlan plan;
     std::vector<RadioPort> ports;
-    if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports))
+    if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports) ||
+        !StdoutTakesTheRead(parsed, ports.size(), plan))
         return kExitUsage;
+    const bool imageToStdout = parsed.Value("--image") == kStdStream;
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
     MakeStartupDocument(job.doc);
     job.press = RadioPress::Read;
     job.operation = kOpRead;
+    job.quietVersion = imageToStdout || parsed.Value("-o") == kStdStream;
     // Several radios, or later batches of a production line: the port and the batch in the name.
     const auto output = [&](const std::string& option, const RadioPort& port, int batch) {
         std::string path = parsed.Value(option);
@@ -204,20 +221,27 @@ int CmdRead(const ParsedArgs& parsed) {
     // The batch the outputs are named for, set before its transfers start.
     int batchNow = 1;
     // Both outputs of a radio or neither, saved before the read's record is
-    // appended, so that the record says whether they were kept.
+    // appended, so that the record says whether they were kept. One on
+    // stdout goes last, as it cannot be taken back.
     job.keep = [&](RadioResult& r) {
         COutputFiles outputs;
-        if (parsed.Has("--image")) {
+        const auto writeImage = [&] {
             const std::string image = output("--image", r.port, batchNow);
             outputs.WillWrite(image);
-            if (CoreResult written = TryWriteOutputFile(image, r.image.data(), kImageSize);
-                !written)
+            return TryWriteOutputFile(image, r.image.data(), kImageSize);
+        };
+        if (parsed.Has("--image") && !imageToStdout) {
+            if (CoreResult written = writeImage(); !written)
                 return written;
         }
         const std::string dat = output("-o", r.port, batchNow);
         outputs.WillWrite(dat);
-        if (CoreResult saved = r.doc.OnSaveDocument(dat); !saved)
+        if (CoreResult saved = SaveConfiguration(r.doc, dat); !saved)
             return saved;
+        if (imageToStdout) {
+            if (CoreResult written = writeImage(); !written)
+                return written;
+        }
         outputs.Keep();
         return CoreResult();
     };

@@ -17,7 +17,6 @@
 #include "model/ServiceLog.h"
 
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace {
 
@@ -69,19 +68,6 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
     return differences.empty() ? kExitOk : kExitDiffer;
 }
 
-// A configuration file becomes the image the program would write; a file of
-// exactly 448 bytes is taken as an image.
-bool LoadAsImage(const std::string& path, Image& image) {
-    struct stat st {};
-    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kImageSize)
-        return ReadImageFile(path, image);
-    CWQ500Doc doc;
-    if (!LoadForImage(doc, path))
-        return false;
-    image = EncodeImage(doc);
-    return true;
-}
-
 // ---- A session with the radio ----
 
 void StartTraceIfAsked(const ParsedArgs& parsed) {
@@ -105,6 +91,8 @@ constexpr int kLastWritten = kWriteBlocks * kBlockSize - 1; // a write sends byt
 } // namespace
 
 int CmdRestore(const ParsedArgs& parsed) {
+    if (!StdinLeftForEnter(parsed.positional[0], !parsed.Has("--yes")))
+        return kExitUsage;
     Image image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
@@ -120,6 +108,8 @@ int CmdRestore(const ParsedArgs& parsed) {
 }
 
 int CmdVerify(const ParsedArgs& parsed) {
+    if (!StdinLeftForEnter(parsed.positional[0], !parsed.Has("--yes")))
+        return kExitUsage;
     CWQ500Doc doc;
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
@@ -152,6 +142,8 @@ int CmdVerify(const ParsedArgs& parsed) {
 }
 
 int CmdDiff(const ParsedArgs& parsed) {
+    if (!AtMostOneStream(parsed.positional, "stdin"))
+        return kExitUsage;
     Image a, b;
     if (!LoadAsImage(parsed.positional[0], a) || !LoadAsImage(parsed.positional[1], b))
         return kExitTrouble;

@@ -38,28 +38,34 @@ QPageLayout DataSheetPdfLayout() {
                        QMarginsF(kPdfMarginInch, kPdfMarginInch, kPdfMarginInch, kPdfMarginInch),
                        QPageLayout::Inch);
 }
+
+bool RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, QByteArray& pdf,
+                        std::string* reason) {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromLatin1(kDataSheetJobName));
+    writer.setCreator(QStringLiteral("TPQ-482E"));
+    writer.setPageLayout(layout);
+    if (RenderDataSheet(writer, doc))
+        return true;
+    if (reason)
+        *reason = "the data sheet could not be drawn";
+    return false;
+}
 } // namespace
 
-bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason) {
-    return WriteDataSheetPdf(path, doc, DataSheetPdfLayout(), reason);
+bool DataSheetPdfBytes(const CWQ500Doc& doc, std::string& pdf, std::string* reason) {
+    QByteArray bytes;
+    if (!RenderDataSheetPdf(doc, DataSheetPdfLayout(), bytes, reason))
+        return false;
+    pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return true;
 }
 
 bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
                        std::string* reason) {
     QByteArray pdf;
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(QString::fromLatin1(kDataSheetJobName));
-        writer.setCreator(QStringLiteral("TPQ-482E"));
-        writer.setPageLayout(layout);
-        if (!RenderDataSheet(writer, doc)) {
-            if (reason)
-                *reason = "the data sheet could not be drawn";
-            return false;
-        }
-    }
-    buffer.close();
-    return WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()), reason);
+    return RenderDataSheetPdf(doc, layout, pdf, reason) &&
+           WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()), reason);
 }

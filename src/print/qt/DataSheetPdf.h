@@ -18,11 +18,13 @@ QPageSize DataSheetPageSize();
 // Letter in the United States and Canada, A4 elsewhere.
 QPageSize PageSizeForTerritory(QLocale::Territory territory);
 
-// Writes both pages to path as one PDF, atomically: a failure leaves an
-// existing file as it was. On failure returns false and sets *reason.
-// Needs a QGuiApplication (fonts).
-bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, std::string* reason);
+// Both pages as one PDF in memory, on DataSheetPageSize() with a quarter-inch
+// margin. On failure returns false and sets *reason. Needs a QGuiApplication
+// (fonts).
+bool DataSheetPdfBytes(const CWQ500Doc& doc, std::string& pdf, std::string* reason);
 
-// The same on the given paper and margins (those the print dialog chose).
+// Writes both pages on the given paper and margins (those the print dialog
+// chose) to path as one PDF, atomically: a failure leaves an existing file
+// as it was. On failure returns false and sets *reason.
 bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
                        std::string* reason);
