@@ -13,6 +13,7 @@
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,31 +81,61 @@ TEST(CliConventions, DoubleDashEndsTheOptionsSoAFileMayBeginWithADash) {
     EXPECT_NE(std::string::npos, help.err.find("Cannot Open File!")) << help.err;
 }
 
-TEST(CliConventions, ADashIsStandardInputOrOutput) {
+// A PDF's creation time blanked, so that two prints of a sheet compare equal.
+std::string WithoutCreationDate(std::string pdf) {
+    const std::string key = "/CreationDate (D:";
+    const size_t at = pdf.find(key);
+    if (at != std::string::npos)
+        pdf.replace(at + key.size(), pdf.find(')', at) - at - key.size(), "");
+    return pdf;
+}
+
+TEST(CliConventions, ADashIsStandardInputOrOutputAndGivesTheFilesBytes) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string dat = NewConfiguration(dir, "a.dat", 2), other = dir.File("b.dat");
     const std::string bin = dir.File("a.bin"), csv = dir.File("a.csv");
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
-    const std::string image = Text(bin);
-
-    const CliResult imageOut = RunCli({"image", dat, "-o", "-"});
-    EXPECT_EQ(0, imageOut.exitCode) << imageOut.err;
-    EXPECT_EQ(image, imageOut.out);
-    EXPECT_FALSE(Exists("-"));
-
-    const CliResult mapIn = RunCli({"map", "-"}, image);
-    EXPECT_EQ(0, mapIn.exitCode) << mapIn.err;
-    EXPECT_EQ(RunCli({"map", bin}).out, mapIn.out);
-
-    const std::string decoded = dir.File("decoded.dat");
-    EXPECT_EQ(0, RunCli({"decode", "-", "-o", decoded}, image).exitCode);
-    EXPECT_EQ(RunCli({"decode", bin, "-o", dir.File("d2.dat")}).exitCode, 0);
-    EXPECT_EQ(ReadBytes(dir.File("d2.dat")), ReadBytes(decoded));
-
-    const CliResult csvOut = RunCli({"export", dat, "-o", "-"});
-    EXPECT_EQ(0, csvOut.exitCode) << csvOut.err;
-    EXPECT_EQ(Text(csv), csvOut.out);
+    ASSERT_EQ(0, RunCli({"new", "--model", "3", "-o", other}).exitCode);
+    const std::string config = Text(dat), image = Text(bin);
+    // A configuration longer or shorter than the record, as a file and as a stream.
+    const std::string longer = config + std::string(300, 'x'), shorter = config.substr(0, 100);
+    WriteBytes(dir.File("long.dat"), Bytes(longer.begin(), longer.end()));
+    WriteBytes(dir.File("short.dat"), Bytes(shorter.begin(), shorter.end()));
+    const std::string out = dir.File("out");
+    struct Case {
+        std::vector<std::string> withFiles; // its result in out, or on stdout
+        std::vector<std::string> withStreams;
+        std::string input;
+        int exitCode;
+    } cases[] = {
+        {{"new", "--model", "4", "-o", out}, {"new", "--model", "4", "-o", "-"}, "", 0},
+        {{"image", dat, "-o", out}, {"image", "-", "-o", "-"}, config, 0},
+        {{"image", dat, "-o", out, "--pll-ic", "1"},
+         {"image", "-", "-o", "-", "--pll-ic", "1"},
+         config,
+         0},
+        {{"decode", bin, "-o", out}, {"decode", "-", "-o", "-"}, image, 0},
+        {{"map", bin}, {"map", "-"}, image, 0},
+        {{"export", dat, "-o", out}, {"export", "-", "-o", "-"}, config, 0},
+        {{"show", dat}, {"show", "-"}, config, 0},
+        {{"show", dir.File("long.dat")}, {"show", "-"}, longer, 0},
+        {{"show", dir.File("short.dat"), "--json"}, {"show", "-", "--json"}, shorter, 0},
+        {{"diff", other, dat}, {"diff", other, "-"}, config, 1},
+        {{"diff", bin, dat, "--json"}, {"diff", "-", dat, "--json"}, image, 0},
+        {{"print", dat, "-o", out}, {"print", "-", "-o", "-"}, config, 0},
+    };
+    for (const Case& c : cases) {
+        unlink(out.c_str());
+        const CliResult files = RunCli(c.withFiles, "", dir.Path());
+        ASSERT_EQ(c.exitCode, files.exitCode) << Joined(c.withFiles) << files.err;
+        const std::string expected = Exists(out) ? Text(out) : files.out;
+        const CliResult streams = RunCli(c.withStreams, c.input, dir.Path());
+        EXPECT_EQ(c.exitCode, streams.exitCode) << Joined(c.withStreams) << streams.err;
+        EXPECT_EQ(WithoutCreationDate(expected), WithoutCreationDate(streams.out))
+            << Joined(c.withStreams);
+        EXPECT_FALSE(Exists(dir.File("-"))) << Joined(c.withStreams);
+    }
 
     const std::string into = NewConfiguration(dir, "into.dat", 2);
     const CliResult csvIn = RunCli({"import", "-", "--into", into}, Text(csv));
@@ -118,6 +149,38 @@ TEST(CliConventions, ADashIsStandardInputOrOutput) {
     const CliResult longImage = RunCli({"map", "-"}, image + "x");
     EXPECT_EQ(1, longImage.exitCode);
     EXPECT_NE(std::string::npos, longImage.err.find("more than 448 bytes")) << longImage.err;
+}
+
+TEST(CliConventions, OneStreamCannotBeTwoFiles) {
+    ScratchDir dir;
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    // A file named "-" is never read in place of the stream.
+    WriteBytes(dir.File("-"), ReadBytes(dat));
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    } cases[] = {
+        {{"diff", "-", "-"}, "only one file may be - (stdin)"},
+        {{"import", "-", "--into", "-"}, "--into cannot be -"},
+        {{"write", "-", "--port", "COM1"}, "when stdin answers the prompts"},
+        {{"write", "-", "--port", "COM1", "--yes", "--repeat"}, "when stdin answers the prompts"},
+        {{"verify", "-", "--port", "COM1"}, "when stdin answers the prompts"},
+        {{"restore", "-", "--port", "COM1"}, "when stdin answers the prompts"},
+        {{"read", "--port", "COM1", "-o", "-", "--image", "-"}, "only one file may be - (stdout)"},
+        {{"read", "--port", "COM1", "--port", "COM2", "-o", "-"}, "holds one radio's read"},
+        {{"read", "--port", "COM1", "-o", "x.dat", "--image", "-", "--repeat"},
+         "holds one radio's read"},
+    };
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.args, Text(dat), dir.Path());
+        EXPECT_EQ(2, result.exitCode) << Joined(c.args);
+        EXPECT_NE(std::string::npos, result.err.find(c.problem)) << Joined(c.args) << result.err;
+        EXPECT_NE(std::string::npos, result.err.find("\nusage: tpq482e-cli ")) << result.err;
+        EXPECT_EQ(ReadBytes(dat), ReadBytes(dir.File("-"))) << Joined(c.args);
+    }
+    // diff A - compares with stdin, not with the file named "-".
+    const CliResult diff = RunCli({"diff", dat, "-"}, "", dir.Path());
+    EXPECT_EQ(1, diff.exitCode) << diff.err;
 }
 
 TEST(CliConventions, DiffEndsAsCmpDoesWithTextOrJson) {
@@ -142,36 +205,107 @@ TEST(CliConventions, DiffEndsAsCmpDoesWithTextOrJson) {
     }
 }
 
+// One JSON value and a newline, nothing after it: the brackets outside the
+// strings close only at its last character.
+bool IsOneDocumentOnOneLine(const std::string& text) {
+    if (text.size() < 3 || text.back() != '\n' || text.find('\n') != text.size() - 1)
+        return false;
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            i += c == '\\' ? 1 : 0;
+            inString = c != '"';
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && (--depth < 0 || (depth == 0 && i + 2 < text.size()))) {
+            return false;
+        }
+    }
+    return depth == 0 && !inString && (text[0] == '{' || text[0] == '[');
+}
+
 TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     ScratchDir dir;
+    setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
+    WriteBytes(dir.File("eeprom.bin"), Bytes(448, 0));
+    CSimulatorHarness sim;
+    ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"))) << sim.Error();
     const std::string dat = NewConfiguration(dir, "a.dat", 3), bin = dir.File("a.bin");
+    const std::string other = NewConfiguration(dir, "b.dat", 2);
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
+    // Long documents are checked by their start, a part and their end:
+    // std::regex would recurse once per character (too deep for the
+    // sanitizers' stack). verify comes before log, which lists it.
     struct Case {
         std::vector<std::string> args;
-        std::regex shape;
+        int exitCode;
+        std::string head, part, tail;
+        const char* shape; // a regex for the whole of a short document, or nullptr
     } cases[] = {
         {{"map", bin, "--json"},
-         std::regex(R"(\{"rows":\[(\{"address":\d+,"bytes":\[(\d+,){15}\d+\]\},?){28}\]\}\n)")},
+         0,
+         R"({"rows":[{"address":0,"bytes":[)",
+         R"({"address":432,"bytes":[)",
+         "]}]}\n",
+         R"(\{"rows":\[(\{"address":\d+,"bytes":\[(\d+,){15}\d+\]\},?){28}\]\}\n)"},
         {{"ports", "--json"},
-         std::regex(R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)")},
+         0,
+         R"({"ports":[)",
+         "",
+         "]}\n",
+         R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)"},
+        {{"show", dat, "--json"},
+         0,
+         R"({"model":"WQ640","modelIndex":3,"channels":[{"channel":1,"rxMHz":0,)",
+         R"("sheet":[")",
+         "\"]}\n",
+         nullptr},
+        {{"diff", dat, other, "--json"},
+         1,
+         R"({"identical":false,"count":)",
+         R"("differences":[{"address":)",
+         "}]}\n",
+         nullptr},
+        {{"diff", dat, bin, "--json"},
+         0,
+         R"({"identical":true,"count":0,"differences":[]})",
+         "",
+         "}\n",
+         nullptr},
+        {{"verify", dat, "--port", sim.PtyPath(), "--yes", "--json"},
+         1,
+         R"({"identical":false,"count":)",
+         R"(,"radioVersion":)",
+         "}\n",
+         nullptr},
+        {{"log", "--json"},
+         0,
+         R"({"records":[{"time": ")",
+         R"("operation": "verify")",
+         "}]}\n",
+         nullptr},
     };
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.args);
-        EXPECT_EQ(0, result.exitCode) << Joined(c.args) << result.err;
-        EXPECT_TRUE(std::regex_match(result.out, c.shape)) << Joined(c.args) << result.out;
+        EXPECT_EQ(c.exitCode, result.exitCode) << Joined(c.args) << result.err;
+        EXPECT_TRUE(IsOneDocumentOnOneLine(result.out)) << Joined(c.args) << result.out;
+        EXPECT_EQ(0u, result.out.rfind(c.head, 0)) << Joined(c.args) << result.out;
+        EXPECT_NE(std::string::npos, result.out.find(c.part, c.head.size()))
+            << Joined(c.args) << result.out;
+        ASSERT_GE(result.out.size(), c.tail.size()) << Joined(c.args);
+        EXPECT_EQ(c.tail, result.out.substr(result.out.size() - c.tail.size()))
+            << Joined(c.args) << result.out;
+        if (c.shape) {
+            EXPECT_TRUE(std::regex_match(result.out, std::regex(c.shape)))
+                << Joined(c.args) << result.out;
+        }
     }
-    // show's document is long: std::regex would recurse once per character
-    // (too deep for the sanitizers' stack), so its shape is checked by parts.
-    const CliResult show = RunCli({"show", dat, "--json"});
-    EXPECT_EQ(0, show.exitCode) << show.err;
-    const std::string head =
-        R"({"model":"WQ640","modelIndex":3,"channels":[{"channel":1,"rxMHz":0,)";
-    const std::string tail = "\"]}\n";
-    EXPECT_EQ(0u, show.out.rfind(head, 0)) << show.out;
-    EXPECT_NE(std::string::npos, show.out.find(R"("sheet":[")", head.size())) << show.out;
-    ASSERT_GE(show.out.size(), tail.size());
-    EXPECT_EQ(tail, show.out.substr(show.out.size() - tail.size())) << show.out;
-    EXPECT_EQ(1, std::count(show.out.begin(), show.out.end(), '\n')) << show.out;
+    sim.Stop();
+    unsetenv("XDG_DATA_HOME");
 }
 
 TEST(CliConventions, VersionIsTheProjectsVersionInEveryProgram) {
@@ -344,6 +478,54 @@ TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
     EXPECT_EQ(0, both.exitCode) << both.err;
     EXPECT_EQ(Bytes(448, 0).size(), ReadBytes(image).size());
     EXPECT_TRUE(Exists(dat));
+}
+
+TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
+    const std::string dat = NewConfiguration(m_dir, "a.dat", 2), config = Text(dat);
+    const std::string port = m_sim.PtyPath();
+    ASSERT_EQ(0, RunCli({"write", "-", "--port", port, "--yes"}, config).exitCode);
+    const std::string read = m_dir.File("r.dat"), image = m_dir.File("r.bin");
+    ASSERT_EQ(0, RunCli({"read", "--port", port, "-o", read, "--image", image}).exitCode);
+    const std::string missing = m_dir.File("no-such-folder/x");
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;       // all of stdout
+        std::string file;      // the other output, "" when none
+        std::string fileHolds; // what it then holds
+    } cases[] = {
+        {{"read", "-o", "-"}, 0, Text(read), "", ""},
+        {{"read", "-o", "-", "--image", m_dir.File("i.bin")},
+         0,
+         Text(read),
+         m_dir.File("i.bin"),
+         Text(image)},
+        {{"read", "-o", m_dir.File("o.dat"), "--image", "-"},
+         0,
+         Text(image),
+         m_dir.File("o.dat"),
+         Text(read)},
+        // Both or neither: a file that cannot be written leaves stdout empty.
+        {{"read", "-o", "-", "--image", missing}, 1, "", "", ""},
+        {{"read", "-o", missing, "--image", "-"}, 1, "", "", ""},
+        // 0: the radio holds what write - wrote.
+        {{"verify", "-", "--yes", "--json"},
+         0,
+         RunCli({"verify", dat, "--port", port, "--yes", "--json"}).out,
+         "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--port", port});
+        const CliResult result = RunCli(args, config, m_dir.Path());
+        EXPECT_EQ(c.exitCode, result.exitCode) << Joined(args) << result.err;
+        EXPECT_EQ(c.out, result.out) << Joined(args);
+        if (!c.file.empty()) {
+            EXPECT_EQ(c.fileHolds, Text(c.file)) << Joined(args);
+        }
+        EXPECT_FALSE(Exists(m_dir.File("-"))) << Joined(args);
+    }
 }
 
 TEST_F(CliRadioTest, TracesOfWriteAndReadShowTheModemLinesAsTheDocsDo) {
