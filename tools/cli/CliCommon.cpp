@@ -126,6 +126,13 @@ bool AtMostOneStream(const std::vector<std::string>& paths, const char* stream) 
     return false;
 }
 
+bool BinaryOutputFits(const std::string& path) {
+    if (path != kStdStream || !isatty(STDOUT_FILENO))
+        return true;
+    UsageError("- (stdout) is a terminal, no place for a binary file: redirect it or name a file");
+    return false;
+}
+
 bool StdinLeftForEnter(const std::string& input, bool waitsForEnter) {
     if (input != kStdStream || !waitsForEnter)
         return true;

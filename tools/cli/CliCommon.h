@@ -121,6 +121,10 @@ int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc = nu
 // stream cannot be two files. stream names it: "stdin" or "stdout".
 bool AtMostOneStream(const std::vector<std::string>& paths, const char* stream);
 
+// False (a usage error, printed) when path is "-" and standard output is a
+// terminal: an image, a configuration or a PDF would only garble it.
+bool BinaryOutputFits(const std::string& path);
+
 // False (a usage error, printed) when input is "-" and the command waits for
 // Enter on standard input (the power-cycle request without --yes, --repeat):
 // stdin cannot be both the file and the answers.

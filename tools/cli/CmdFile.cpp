@@ -13,7 +13,8 @@
 
 int CmdNew(const ParsedArgs& parsed) {
     int model = 0;
-    if (!IntOption(parsed, "--model", 0, kModelCount - 1, model))
+    if (!IntOption(parsed, "--model", 0, kModelCount - 1, model) ||
+        !BinaryOutputFits(parsed.Value("-o")))
         return kExitUsage;
     // File>New: the model list's selection copied into m_nModel, then the defaults.
     CWQ500Doc doc;
@@ -23,6 +24,8 @@ int CmdNew(const ParsedArgs& parsed) {
 }
 
 int CmdImage(const ParsedArgs& parsed) {
+    if (!BinaryOutputFits(parsed.Value("-o")))
+        return kExitUsage;
     CWQ500Doc doc;
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
@@ -32,6 +35,8 @@ int CmdImage(const ParsedArgs& parsed) {
 }
 
 int CmdDecode(const ParsedArgs& parsed) {
+    if (!BinaryOutputFits(parsed.Value("-o")))
+        return kExitUsage;
     EepromImage image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;

@@ -11,7 +11,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 #ifdef TPQ_HAVE_PDF
 #include "print/qt/DataSheetPdf.h"
@@ -81,10 +80,8 @@ int CmdShow(const ParsedArgs& parsed) {
 #ifdef TPQ_HAVE_PDF
 int CmdPrint(const ParsedArgs& parsed) {
     const std::string path = parsed.Value("-o");
-    // A PDF is no text for a terminal; through a pipe or into a file it is fine.
-    if (path == kStdStream && isatty(STDOUT_FILENO))
-        return UsageError("-o - writes the PDF to stdout, which is a terminal: redirect it or "
-                          "name a file");
+    if (!BinaryOutputFits(path))
+        return kExitUsage;
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;

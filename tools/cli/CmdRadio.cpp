@@ -112,7 +112,8 @@ int RunBatches(const std::vector<RadioPort>& ports, BatchJob& job, const BatchPl
 // A read's outputs on stdout ("-"): one of the two, of one radio's one read.
 bool StdoutTakesTheRead(const ParsedArgs& parsed, size_t radios, const BatchPlan& plan) {
     const std::vector<std::string> outputs = {parsed.Value("-o"), parsed.Value("--image")};
-    if (!AtMostOneStream(outputs, "stdout"))
+    if (!AtMostOneStream(outputs, "stdout") || !BinaryOutputFits(outputs[0]) ||
+        !BinaryOutputFits(outputs[1]))
         return false;
     if (std::count(outputs.begin(), outputs.end(), kStdStream) == 0 ||
         (radios == 1 && !plan.productionLine && plan.cycles == 1))
