@@ -526,6 +526,14 @@ TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
         }
         EXPECT_FALSE(Exists(m_dir.File("-"))) << Joined(args);
     }
+    // A closed pipe fails the read and takes the file back.
+    const std::string taken = m_dir.File("taken.dat");
+    const CliResult closed = RunProgram(
+        "/bin/bash", {"-c", "set -o pipefail; \"$0\" read --port \"$1\" -o \"$2\" --image - | true",
+                      TPQ_BIN_DIR "/tools/tpq482e-cli", port, taken});
+    EXPECT_EQ(1, closed.exitCode) << closed.err;
+    EXPECT_NE(std::string::npos, closed.err.find("Cannot write to stdout")) << closed.err;
+    EXPECT_FALSE(Exists(taken));
 }
 
 TEST_F(CliRadioTest, TracesOfWriteAndReadShowTheModemLinesAsTheDocsDo) {

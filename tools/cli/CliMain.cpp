@@ -47,14 +47,15 @@ static const CliCommand kCommands[] = {
         "new", CmdNew, "save the configuration File>New gives with model N (0..5) selected",
         {{},
          {{"--model", "N", "0 WQ510, 1 WQ540, 2 WQ610, 3 WQ640, 4 WQ610E, 5 WQ640E", kRequired},
-          {"-o", "FILE.dat", "the configuration file to write", kRequired}}}),
+          {"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND(
         "image", CmdImage, "encode a configuration into its 448-byte EEPROM image",
         {{"FILE.dat"},
          {{"-o", "IMAGE.bin", "the image file to write (- for stdout)", kRequired}, kPllIcOption}}),
     CLI_COMMAND(
         "decode", CmdDecode, "turn a 448-byte EEPROM image into a configuration file",
-        {{"IMAGE.bin"}, {{"-o", "FILE.dat", "the configuration file to write", kRequired}}}),
+        {{"IMAGE.bin"},
+         {{"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND("map", CmdMap, "print an EEPROM image as the 28-row hex map",
                 {{"IMAGE.bin"}, {kJsonOption}}),
     CLI_COMMAND("ports", CmdPorts, "list the serial ports as COM names with their devices",
@@ -75,8 +76,9 @@ static const CliCommand kCommands[] = {
         {{},
          {kPortsOption,
           {"-o", "FILE.dat",
-           "the configuration file to write (several radios: the port's name added)", kRequired},
-          {"--image", "IMAGE.bin", "also write the raw image read"},
+           "the configuration file to write (- for stdout; several radios: the port's name added)",
+           kRequired},
+          {"--image", "IMAGE.bin", "also write the raw image read (- for stdout)"},
           kRepeatOption,
           kTraceOption,
           kCyclesOption}}),
@@ -107,8 +109,9 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND("diff", CmdDiff, "list each byte that differs between two configurations or images",
                 {{"A", "B"}, {kJsonOption}}),
 #ifdef TPQ_HAVE_PDF
-    CLI_COMMAND("print", CmdPrint, "write the two-page data sheet of a configuration as a PDF file",
-                {{"FILE.dat"}, {{"-o", "SHEET.pdf", "the PDF file to write", kRequired}}}),
+    CLI_COMMAND(
+        "print", CmdPrint, "write the two-page data sheet of a configuration as a PDF file",
+        {{"FILE.dat"}, {{"-o", "SHEET.pdf", "the PDF file to write (- for stdout)", kRequired}}}),
 #endif
 };
 

@@ -17,6 +17,7 @@
 #include "model/ServiceLog.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -203,13 +204,18 @@ int CmdRead(const ParsedArgs& parsed) {
         !StdoutTakesTheRead(parsed, ports.size(), plan))
         return kExitUsage;
     const bool imageToStdout = parsed.Value("--image") == kStdStream;
+    const bool toStdout = imageToStdout || parsed.Value("-o") == kStdStream;
+    // A closed pipe is then a failed write, not the end of the program, so
+    // that the other output is taken back.
+    if (toStdout)
+        std::signal(SIGPIPE, SIG_IGN);
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
     MakeStartupDocument(job.doc);
     job.press = RadioPress::Read;
     job.operation = kOpRead;
-    job.quietVersion = imageToStdout || parsed.Value("-o") == kStdStream;
+    job.quietVersion = toStdout;
     // Several radios, or later batches of a production line: the port and the batch in the name.
     const auto output = [&](const std::string& option, const RadioPort& port, int batch) {
         std::string path = parsed.Value(option);
