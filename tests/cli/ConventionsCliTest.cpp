@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <regex>
 #include <sstream>
 #include <sys/stat.h>
@@ -181,6 +182,37 @@ TEST(CliConventions, OneStreamCannotBeTwoFiles) {
     // diff A - compares with stdin, not with the file named "-".
     const CliResult diff = RunCli({"diff", dat, "-"}, "", dir.Path());
     EXPECT_EQ(1, diff.exitCode) << diff.err;
+}
+
+TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
+    ScratchDir dir;
+    const std::string dat = NewConfiguration(dir, "a.dat", 2), bin = dir.File("a.bin");
+    ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_LE(0, terminal);
+    ASSERT_EQ(0, grantpt(terminal));
+    ASSERT_EQ(0, unlockpt(terminal));
+    const std::string screen = ptsname(terminal);
+    const std::vector<std::vector<std::string>> cases = {
+        {"new", "--model", "1", "-o", "-"},
+        {"image", dat, "-o", "-"},
+        {"decode", bin, "-o", "-"},
+        {"print", dat, "-o", "-"},
+        {"read", "--port", "COM1", "-o", "-"},
+        {"read", "--port", "COM1", "-o", dir.File("r.dat"), "--image", "-"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        // stdout on the terminal; stderr as RunProgram captures it.
+        std::vector<std::string> shell = {"-c", "\"$@\" > \"$0\"", screen,
+                                          TPQ_BIN_DIR "/tools/tpq482e-cli"};
+        shell.insert(shell.end(), args.begin(), args.end());
+        const CliResult result = RunProgram("/bin/sh", shell, "", dir.Path());
+        EXPECT_EQ(2, result.exitCode) << Joined(args) << result.err;
+        EXPECT_NE(std::string::npos, result.err.find("- (stdout) is a terminal")) << result.err;
+    }
+    close(terminal);
+    EXPECT_FALSE(Exists(dir.File("-")));
+    EXPECT_FALSE(Exists(dir.File("r.dat")));
 }
 
 TEST(CliConventions, DiffEndsAsCmpDoesWithTextOrJson) {
