@@ -23,6 +23,7 @@
 #include "model/Sha256.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -392,8 +393,15 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     Start();
     bool endedByItself = false;
     RunCommunication([&](QDialog& dialog) {
-        QTest::qWait(50);
-        endedByItself = !dialog.isVisible();
+        // This handler runs inside the delivery of a posted event, where the
+        // event loop does not look at the queue again by itself: deliver the
+        // dialog's queued end here.
+        endedByItself = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                return !dialog.isVisible();
+            },
+            5000);
     });
     EXPECT_TRUE(endedByItself);
     const std::vector<MessageBoxSeam::Shown>& shown = MessageBoxSeam::ShownBoxes();
