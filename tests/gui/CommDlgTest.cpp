@@ -393,9 +393,9 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     Start();
     bool endedByItself = false;
     RunCommunication([&](QDialog& dialog) {
-        // This handler runs inside the delivery of a posted event, where the
-        // event loop does not look at the queue again by itself: deliver the
-        // dialog's queued end here.
+        // The handler runs inside the delivery of a queued call, and a wait
+        // nested there does not always deliver what was queued before it:
+        // the dialog's own end is delivered here.
         endedByItself = QTest::qWaitFor(
             [&] {
                 QCoreApplication::sendPostedEvents();
