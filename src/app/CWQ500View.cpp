@@ -32,6 +32,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <QUrl>
+#include <utility>
 
 namespace {
 // PLL IC list: entry 0 is "MB15A02SL" (m_nPllIc 1), entry 1 "MB15E03SL" (0).
@@ -296,12 +297,16 @@ void CWQ500View::OnModemSelect() {
 
 void CWQ500View::OnWriteRead() {
     CCommDlg dialog(*this);
-    if (dialog.DoModal() != QDialog::Accepted)
+    const bool closed = dialog.DoModal() == QDialog::Accepted;
+    // A completed read has replaced the document: it is shown however the
+    // dialog ended (CLOSE, Escape, the close box), or the window would show
+    // one configuration and save another.
+    const bool read = std::exchange(m_bReadDone, false);
+    if (!closed && !read)
         return;
     m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
-    if (!m_bReadDone)
+    if (!read)
         return;
-    m_bReadDone = false;
     ShowGridForModel(true);
     if (m_pSheet)
         m_pSheet->RefreshPages();

@@ -22,6 +22,7 @@
 #include "model/ServiceLog.h"
 #include "model/Sha256.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -285,6 +286,83 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_TRUE(records[0].ok);
     EXPECT_EQ(records[0].message, "Read Complete!");
     EXPECT_EQ(records[0].imageSha256, Sha256Hex(radio.data(), radio.size()));
+}
+
+// Everything the form shows: each box's text, each list's choice, each tick,
+// which controls can be reached, and every grid cell with its colour.
+std::vector<std::string> ShownForm(QWidget& view) {
+    std::vector<std::string> shown;
+    for (QWidget* control : view.findChildren<QWidget*>()) {
+        const std::string name = control->objectName().toStdString() + ":" +
+                                 (control->isVisibleTo(&view) ? "shown" : "hidden") + ":" +
+                                 (control->isEnabled() ? "on" : "off") + ":";
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            shown.push_back(name + box->text().toStdString());
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            shown.push_back(name + std::to_string(list->currentIndex()));
+        else if (auto* tick = qobject_cast<QAbstractButton*>(control))
+            shown.push_back(name + (tick->isChecked() ? "ticked" : "clear"));
+        else if (auto* grid = qobject_cast<CMSFlexGrid*>(control))
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int col = 0; col < grid->columnCount(); ++col)
+                    shown.push_back(
+                        name + grid->item(row, col)->text().toStdString() + "/" +
+                        grid->item(row, col)->background().color().name().toStdString());
+    }
+    return shown;
+}
+
+// How the user may end the dialog after a read.
+enum class DialogEnd { CloseButton, EscapeKey, CloseBox };
+
+void EndDialog(QDialog& dialog, DialogEnd end) {
+    switch (end) {
+    case DialogEnd::CloseButton:
+        Click(dialog, CommDlgId::Close);
+        break;
+    case DialogEnd::EscapeKey:
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        break;
+    case DialogEnd::CloseBox:
+        dialog.close();
+        break;
+    }
+}
+
+// The read has replaced the document: however the dialog ends, the form
+// shows the radio's configuration, the same as after CLOSE.
+TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
+    StartWithRadio({}, RadioImage());
+    View().Sheet()->Page2(); // the option pages exist, so their refresh shows
+    View().Sheet()->Page3();
+    const std::vector<std::string> before = ShownForm(View());
+    std::vector<std::string> afterClose;
+    for (DialogEnd end : {DialogEnd::CloseButton, DialogEnd::EscapeKey, DialogEnd::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        if (end != DialogEnd::CloseButton) {
+            MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
+            Frame().Action(Cmd::FileNew)->trigger();
+            ASSERT_NE(ShownForm(View()), afterClose);
+        }
+        RunCommunication([end](QDialog& dialog) {
+            Click(dialog, CommDlgId::Read);
+            EndDialog(dialog, end);
+        });
+        ASSERT_EQ(Doc().m_nModel, 2);
+        EXPECT_FALSE(View().m_bReadDone);
+        EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+        EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
+                  "VHF 148 - 174 Mhz");
+        CMyPage1& page = View().Sheet()->Page1();
+        EXPECT_FALSE(page.GridWithPower().isHidden());
+        EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
+        if (end == DialogEnd::CloseButton) {
+            afterClose = ShownForm(View());
+            EXPECT_NE(afterClose, before);
+        } else {
+            EXPECT_EQ(ShownForm(View()), afterClose);
+        }
+    }
 }
 
 struct FailureCase {
