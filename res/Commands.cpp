@@ -20,8 +20,8 @@ const CommandInfo kCommands[] = {
     {Cmd::Squelch,       "Setting Squelch & Calibration", "Squelch/Calibration",
                                                                ":/res/toolbar/squelch.svg", nullptr},
     {Cmd::ReadWrite,     "Read/Write",          "Read/Write",  ":/res/toolbar/readwrite.svg", nullptr},
-    {Cmd::WriteRead,     "Select Write / Read", "COMUNICATION", nullptr, nullptr},
-    {Cmd::ModemSelect,   "", "", nullptr, nullptr},
+    {Cmd::WriteRead,     "Select Write / Read", "COMUNICATION", nullptr, "Ctrl+W"},
+    {Cmd::ModemSelect,   "", "", nullptr, "Ctrl+M"},
     {Cmd::VerifyAfterWrite, "Read the radio back after each write and compare", "", nullptr, nullptr},
     {Cmd::WriteSeveral,  "Write the configuration into several radios at once", "", nullptr, nullptr},
     {Cmd::Help,          "", "Help", ":/res/toolbar/about.svg", "F1"},
@@ -36,7 +36,6 @@ const CommandInfo* FindCommand(int id) {
     return nullptr;
 }
 
-// Ctrl+M and Ctrl+W are only shown in the texts: no accelerator binds them.
 // The recent files follow the last item of the File popup at run time.
 const std::vector<MenuPopup> g_Menu128 = {
     {"&File",

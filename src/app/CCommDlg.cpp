@@ -64,6 +64,7 @@ CCommDlg::CCommDlg(CWQ500View& view)
     connect(Control<QPushButton>(CommDlgId::Read), &QPushButton::clicked, this,
             [this] { OnRead(); });
     connect(m_gridMap, &CMSFlexGrid::DblClick, this, [this] { OnMapDblClick(); });
+    connect(m_gridMap, &CMSFlexGrid::OpenKeyPressed, this, [this] { OnMapDblClick(); });
 }
 
 CCommDlg::~CCommDlg() {

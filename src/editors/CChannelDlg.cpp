@@ -449,7 +449,7 @@ void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
     auto* caption = Control<QPushButton>(button.id);
     switch (button.kind) {
     case ChannelToneButton::Ctcss: {
-        CCtcssDlg picker(*this);
+        CCtcssDlg picker(*this, button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
         if (picker.DoModal() != Accepted)
             return;
         caption->setText(QString::fromStdString(m_strCtcssResult));
@@ -458,7 +458,7 @@ void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
     }
     case ChannelToneButton::Dcs: {
         m_strDcsResult.clear();
-        CDcsDlg picker(*this);
+        CDcsDlg picker(*this, button.receive ? ch.m_nRxDcs : ch.m_nTxDcs);
         if (picker.DoModal() != Accepted)
             return;
         caption->setText(QString::fromStdString(m_strDcsResult));

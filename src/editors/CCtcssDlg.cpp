@@ -11,8 +11,9 @@ namespace {
 constexpr long kColumnTwips = 1000;
 }
 
-CCtcssDlg::CCtcssDlg(CChannelDlg& editor)
-    : CTonePickerDlg(g_Template139, kColumnTwips, editor.m_strCtcssResult, &editor) {}
+CCtcssDlg::CCtcssDlg(CChannelDlg& editor, double tone)
+    : CTonePickerDlg(g_Template139, kColumnTwips, CtcssIndex(tone), editor.m_strCtcssResult,
+                     &editor) {}
 
 QString CCtcssDlg::CellText(int index) const {
     return QString::fromStdString(RealText("%4.1f", g_adCtcssTones[index]));

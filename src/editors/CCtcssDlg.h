@@ -11,7 +11,8 @@ class CChannelDlg;
 class CCtcssDlg : public CTonePickerDlg {
     Q_OBJECT
 public:
-    explicit CCtcssDlg(CChannelDlg& editor);
+    // Opens on the channel's tone.
+    CCtcssDlg(CChannelDlg& editor, double tone);
 
 protected:
     QString CellText(int index) const override;

@@ -5,12 +5,15 @@
 
 #include "editors/CTonePickerDlg.h"
 
+#include <cstdint>
+
 class CChannelDlg;
 
 class CDcsDlg : public CTonePickerDlg {
     Q_OBJECT
 public:
-    explicit CDcsDlg(CChannelDlg& editor);
+    // Opens on the channel's code.
+    CDcsDlg(CChannelDlg& editor, int32_t code);
 
 protected:
     QString CellText(int index) const override;

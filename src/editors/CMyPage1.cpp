@@ -58,6 +58,8 @@ CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
       m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
     for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
         connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
+        connect(grid, &CMSFlexGrid::OpenKeyPressed, this,
+                [this, grid] { OpenChannelEditor(static_cast<int>(grid->GetRow())); });
         FillGrid(*grid);
     }
 }
@@ -190,6 +192,13 @@ void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, con
     grid.SetText(flag ? setText : clearText);
 }
 
+void CMyPage1::OpenChannelEditor(int channel) {
+    if (channel < 1 || channel > CWQ500Doc::kChannels)
+        return;
+    m_host.Editing().m_nCurChannel = channel;
+    CChannelDlg(m_host).DoModal();
+}
+
 void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     CWQ500Doc& doc = Doc();
     CEditingState& editing = m_host.Editing();
@@ -204,8 +213,7 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
     case ColRxOpt:
     case ColTxFreq:
     case ColTxOpt:
-        editing.m_nCurChannel = row;
-        CChannelDlg(m_host).DoModal();
+        OpenChannelEditor(row);
         return;
     case ColScan:
         editing.m_nCurChannel = row;

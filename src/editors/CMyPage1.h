@@ -2,7 +2,8 @@
 // The channel table page (template 103): the 16 channels as text cells in
 // grid 1001 (models without power setting) or grid 1002 (with the Power
 // column); exactly one is visible. A double-click opens the channel editor
-// on a frequency or option cell and flips SCAN, Width or Power in place.
+// on a frequency or option cell and flips SCAN, Width or Power in place;
+// Enter and F2 open the editor of the current cell's channel.
 #pragma once
 
 #include "ui/CSheetPage.h"
@@ -49,6 +50,9 @@ public:
     void SetCellText(int channel, int column, const std::string& text);
 
     void OnDblClick(CMSFlexGrid& grid);
+    // The channel editor for channel 1..16; Enter and F2 open it from any
+    // cell of the channel's row.
+    void OpenChannelEditor(int channel);
 
     // The text of a channel's cell as the grid shows it for a filled channel.
     static std::string CellText(const CChannel& channel, int column);

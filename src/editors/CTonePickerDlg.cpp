@@ -4,18 +4,10 @@
 #include "TonePickerTemplates.h"
 #include "ui/CMSFlexGrid.h"
 
-CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, std::string& result,
-                               QWidget* parent)
+CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, int startIndex,
+                               std::string& result, QWidget* parent)
     : CTemplateDialog(tpl, parent), m_pGrid(Control<CMSFlexGrid>(TonePickerId::Grid)),
-      m_nColumnTwips(columnTwips), m_strResult(result) {
-    // The grid's current cell follows the arrow keys as it follows clicks.
-    connect(m_pGrid, &QTableWidget::currentCellChanged, this, [this](int row, int col) {
-        if (row >= 0 && col >= 0) {
-            m_pGrid->SetRow(row);
-            m_pGrid->SetCol(col);
-        }
-    });
-}
+      m_nColumnTwips(columnTwips), m_nStartIndex(startIndex), m_strResult(result) {}
 
 void CTonePickerDlg::OnInitDialog() {
     CMSFlexGrid& grid = *m_pGrid;
@@ -35,13 +27,27 @@ void CTonePickerDlg::OnInitDialog() {
         }
     }
     ColourCells();
-    grid.setCurrentCell(0, 0);
-    grid.SetRow(0);
-    grid.SetCol(0);
+    const long cols = grid.GetCols();
+    if (m_nStartIndex >= 0 && m_nStartIndex < grid.GetRows() * cols) {
+        grid.setCurrentCell(static_cast<int>(m_nStartIndex / cols),
+                            static_cast<int>(m_nStartIndex % cols));
+        grid.scrollTo(grid.currentIndex());
+    } else {
+        // Set once and cleared, so the focus does not make the first cell current.
+        grid.setCurrentCell(0, 0);
+        grid.setCurrentIndex(QModelIndex());
+    }
     grid.setFocus();
 }
 
 void CTonePickerDlg::OnOK() {
+    const QModelIndex current = m_pGrid->currentIndex();
+    if (!current.isValid()) {
+        EndDialog(Rejected);
+        return;
+    }
+    m_pGrid->SetRow(current.row());
+    m_pGrid->SetCol(current.column());
     m_strResult = m_pGrid->GetText().toStdString();
     EndDialog(Accepted);
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the CTCSS and DCS pickers share: a table shown as a grid in row order,
-// the current cell started on (0, 0) whatever the channel holds, moved by
-// clicks and keys, and OK writing the current cell's text into the editor.
+// the current cell started on the channel's own tone or code and brought into
+// view, moved by clicks and keys, and OK writing the current cell's text into
+// the editor. A channel value that is not in the table starts with no current
+// cell, and OK before a cell is chosen keeps the value (it ends as Cancel).
 #pragma once
 
 #include "ui/CTemplateDialog.h"
@@ -19,7 +21,8 @@ public:
     void OnOK() override;
 
 protected:
-    CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, std::string& result,
+    // startIndex: the table position of the channel's value, or -1.
+    CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, int startIndex, std::string& result,
                    QWidget* parent);
     // The text of table entry index (row * columns + column).
     virtual QString CellText(int index) const = 0;
@@ -29,5 +32,6 @@ protected:
 private:
     CMSFlexGrid* m_pGrid;
     long m_nColumnTwips;
+    int m_nStartIndex;
     std::string& m_strResult;
 };

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CMSFlexGrid.h"
 
+#include "ui/EnterKeyFilter.h"
 #include "ui/PinnedCellsView.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -92,7 +95,17 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
             setItem(r, c, item);
         }
     }
+    // The current cell stays marked when the focus moves on, so the user sees
+    // where the keys and the editors will act.
+    QPalette colours = palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    setPalette(colours);
+    if (m_nFixedRows < layout.rows && m_nFixedCols < layout.cols)
+        setCurrentCell(m_nFixedRows, m_nFixedCols);
     connect(this, &QTableWidget::cellClicked, this, &CMSFlexGrid::OnHit);
+    // The keys move the current cell as clicks do.
+    connect(this, &QTableWidget::currentCellChanged, this, &CMSFlexGrid::OnHit);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
         // A fixed cell never becomes current; acting on the previous current
         // cell would flip a flag the user did not point at.
@@ -118,6 +131,28 @@ void CMSFlexGrid::OnHit(int row, int col) {
         return;
     m_nRow = row;
     m_nCol = col;
+}
+
+QModelIndex CMSFlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+    if (!to.isValid() || !IsFixed(to.row(), to.column()))
+        return to;
+    return model()->index(std::max(to.row(), m_nFixedRows), std::max(to.column(), m_nFixedCols),
+                          rootIndex());
+}
+
+void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
+    const bool openKey = IsEnterKey(event->key()) || event->key() == Qt::Key_F2;
+    const QModelIndex current = currentIndex();
+    // A grid that opens no editor leaves Enter to its dialog's default button.
+    if (!openKey || !current.isValid() || IsFixed(current.row(), current.column()) ||
+        !isSignalConnected(QMetaMethod::fromSignal(&CMSFlexGrid::OpenKeyPressed))) {
+        QTableWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    OnHit(current.row(), current.column());
+    emit OpenKeyPressed();
 }
 
 void CMSFlexGrid::SetRow(long row) {

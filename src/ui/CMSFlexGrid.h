@@ -3,8 +3,11 @@
 // fixed (header) rows and columns included. Cells are written by setting the
 // current row, then the column, then the text or colour, and are never edited
 // in place. A click or double-click on a data cell makes it the current cell;
-// a double-click on a data cell raises DblClick. The fixed rows and columns
-// stay in view when the grid is scrolled.
+// a double-click on a data cell raises DblClick. The current cell is shown
+// (also while another control has the focus) and the arrow keys move it over
+// the data cells; Enter and F2 raise OpenKeyPressed where someone listens,
+// and Tab leaves the grid. The fixed rows and columns stay in view when the
+// grid is scrolled.
 #pragma once
 
 #include "ui/DialogTemplate.h"
@@ -56,8 +59,13 @@ public:
 
 signals:
     void DblClick();
+    // Enter or F2 on the current data cell: open its editor.
+    void OpenKeyPressed();
 
 protected:
+    // The keys keep the current cell among the data cells.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
 

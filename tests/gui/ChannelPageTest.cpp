@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 class ChannelPageTest : public GuiFixture {
@@ -164,6 +165,27 @@ TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
         EXPECT_EQ(View().Editing().m_nCurChannel, channel) << col;
         EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col; // empty channels too
     }
+}
+
+// Enter and F2 open the editor of the current row's channel from any of its
+// cells, flags included: the editor has their tick boxes.
+TEST_F(ChannelPageTest, EnterAndF2OpenTheEditorOfTheCurrentChannel) {
+    Channel(4).m_dRxFreq = 450.5;
+    Page().FillGrid(Page().GridWithoutPower());
+    CMSFlexGrid& grid = Page().GridWithoutPower();
+    const CChannel before = Channel(4);
+    grid.setFocus();
+    for (auto [key, col] : {std::pair{Qt::Key_Return, int(CMyPage1::ColRxFreq)},
+                            {Qt::Key_F2, int(CMyPage1::ColScan)},
+                            {Qt::Key_Enter, int(CMyPage1::ColWidth)}}) {
+        ModalSeam::Reset();
+        grid.setCurrentCell(4, col);
+        QTest::keyClick(&grid, key);
+        EXPECT_EQ(View().Editing().m_nCurChannel, 4) << col;
+        EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col;
+    }
+    EXPECT_EQ(Channel(4).m_bScan, before.m_bScan); // no flag flipped on the way
+    EXPECT_EQ(Channel(4).m_bWide, before.m_bWide);
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnTheFixedColumnActsOnNoCell) {

@@ -577,6 +577,32 @@ TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
 }
 
+// Enter and F2 on a map cell open the map editor for that cell, as a
+// double-click does, and do not end the dialog through CLOSE.
+TEST_F(CommDlgTest, EnterAndF2OnAMapCellOpenItsEditor) {
+    StartWithRadio();
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 2; ++i)
+        ModalSeam::SetNextHandler("152", [&addresses](QDialog& editor) {
+            addresses.push_back(
+                FindControl<QLineEdit>(editor, MapEditDlgId::Address)->text().toStdString());
+            editor.reject();
+        });
+    bool stillOpen = false;
+    RunCommunication([&](QDialog& dialog) {
+        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        map.setFocus();
+        map.setCurrentCell(12, 9);
+        QTest::keyClick(&map, Qt::Key_Return);
+        QTest::keyClick(&map, Qt::Key_Down);
+        QTest::keyClick(&map, Qt::Key_F2);
+        stillOpen = dialog.isVisible();
+        Click(dialog, CommDlgId::Close);
+    });
+    EXPECT_EQ(addresses, (std::vector<std::string>{"0xb8", "0xc8"}));
+    EXPECT_TRUE(stillOpen);
+}
+
 // A read while the document is modified asks first; Cancel reads nothing,
 // Discard and Save (to the file it asks for) read.
 TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -107,6 +110,84 @@ TEST_F(FlexGridScrollTest, ArrowKeysBringTheFirstDataCellOutFromUnderTheHeadings
     EXPECT_GE(m_grid.rowViewportPosition(1), m_grid.rowHeight(0));
     EXPECT_GE(m_grid.columnViewportPosition(1), m_grid.columnWidth(0));
     EXPECT_EQ(m_grid.indexAt(CellCentre(m_grid, 1, 1)), m_grid.model()->index(1, 1));
+}
+
+// The keyboard reaches every data cell: the current cell is shown from the
+// start, the arrow keys move it and stop at the headings, Enter and F2 ask
+// for the cell's editor (where one listens) and Tab leaves the grid.
+class FlexGridKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QVBoxLayout(&m_window);
+        m_grid = new CMSFlexGrid(GridSpec{17, 8, 1, 1}, &m_window);
+        m_next = new QPushButton("next", &m_window);
+        layout->addWidget(m_grid);
+        layout->addWidget(m_next);
+        m_window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        m_grid->setFocus();
+    }
+
+    QWidget m_window;
+    CMSFlexGrid* m_grid = nullptr;
+    QPushButton* m_next = nullptr;
+};
+
+TEST_F(FlexGridKeysTest, TheFirstDataCellIsCurrentAndStaysMarkedWithoutTheFocus) {
+    EXPECT_EQ(m_grid->currentRow(), 1);
+    EXPECT_EQ(m_grid->currentColumn(), 1);
+    EXPECT_TRUE(m_grid->item(1, 1)->isSelected());
+    const QPalette& colours = m_grid->palette();
+    EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight),
+              colours.color(QPalette::Active, QPalette::Highlight));
+}
+
+struct KeyWalk {
+    std::vector<Qt::Key> keys;
+    int row, col; // where the current cell ends
+};
+const KeyWalk kWalks[] = {
+    {{Qt::Key_Down, Qt::Key_Down, Qt::Key_Right}, 3, 2},
+    {{Qt::Key_Up, Qt::Key_Left}, 1, 1}, // the headings are never current
+    {{Qt::Key_Home}, 1, 1},
+    {{Qt::Key_End}, 1, 7},
+    {{Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Down}, 16, 1},
+    {{Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageUp}, 1, 1},
+};
+
+TEST_F(FlexGridKeysTest, ArrowKeysMoveTheCurrentCellOverTheDataCells) {
+    for (const KeyWalk& walk : kWalks) {
+        m_grid->setCurrentCell(1, 1);
+        for (Qt::Key key : walk.keys)
+            QTest::keyClick(m_grid, key);
+        EXPECT_EQ(m_grid->currentRow(), walk.row) << walk.keys.size();
+        EXPECT_EQ(m_grid->currentColumn(), walk.col) << walk.keys.size();
+        EXPECT_EQ(m_grid->GetRow(), walk.row);
+        EXPECT_EQ(m_grid->GetCol(), walk.col);
+        EXPECT_TRUE(m_grid->currentItem()->isSelected());
+    }
+}
+
+TEST_F(FlexGridKeysTest, EnterAndF2AskForTheCurrentCellsEditor) {
+    QSignalSpy opened(m_grid, &CMSFlexGrid::OpenKeyPressed);
+    QTest::keyClick(m_grid, Qt::Key_Down);
+    QTest::keyClick(m_grid, Qt::Key_Right);
+    m_grid->SetRow(16); // a cell written since does not change where the user is
+    m_grid->SetCol(7);
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
+        QTest::keyClick(m_grid, key);
+        EXPECT_EQ(m_grid->GetRow(), 2);
+        EXPECT_EQ(m_grid->GetCol(), 2);
+    }
+    EXPECT_EQ(opened.count(), 3);
+}
+
+TEST_F(FlexGridKeysTest, TabLeavesTheGridAndBacktabComesBack) {
+    QTest::keyClick(m_grid, Qt::Key_Tab);
+    EXPECT_TRUE(m_next->hasFocus());
+    QTest::keyClick(m_next, Qt::Key_Backtab);
+    EXPECT_TRUE(m_grid->hasFocus());
+    EXPECT_EQ(m_grid->currentRow(), 1);
 }
 
 } // namespace

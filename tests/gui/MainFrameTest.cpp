@@ -65,14 +65,13 @@ struct ShortcutCase {
     int id;
     const char* keys; // "" for none
 };
-// Ctrl+M and Ctrl+W only stand in the menu texts.
 const ShortcutCase kShortcuts[] = {
     {57600, "Ctrl+N"},
     {57601, "Ctrl+O"},
     {57603, "Ctrl+S"},
     {57607, "Ctrl+P"},
-    {147, ""},
-    {32778, ""},
+    {147, "Ctrl+M"},
+    {32778, "Ctrl+W"},
     {57665, ""},
     {57664, ""},
     {57643, "Ctrl+Z, Alt+Backspace"},
@@ -132,6 +131,16 @@ TEST_F(MainFrameTest, AcceleratorsOfTheFileEditAndHelpCommands) {
             keys << key.toString();
         EXPECT_EQ(keys.join(", "), c.keys) << c.id;
     }
+}
+
+// The keys the Program menu shows open what the menu opens.
+TEST_F(MainFrameTest, ProgramMenuKeysOpenModemSelectAndTheCommunicationDialog) {
+    ASSERT_TRUE(ActivateAndWait(Frame()));
+    ModalSeam::Reset();
+    QTest::keyClick(&Frame(), Qt::Key_M, Qt::ControlModifier);
+    EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
+    QTest::keyClick(&Frame(), Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(ModalSeam::Opened(), (QStringList{"147", "150"}));
 }
 
 TEST_F(MainFrameTest, StatusBarPanesAndTheViewToggles) {

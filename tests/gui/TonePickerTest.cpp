@@ -79,7 +79,7 @@ protected:
 };
 } // namespace
 
-TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
+TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
     Use(ChannelDlgId::RxCtcssButton, "139", [](QDialog& d) {
         auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         ASSERT_EQ(grid.GetRows() * grid.GetCols(), kCtcssCount);
@@ -93,14 +93,12 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
             grid.SetCol(i % 7);
             EXPECT_EQ(grid.GetCellBackColor(), g_abCtcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu) << i;
         }
-        grid.SetRow(0);
-        grid.SetCol(0);
         EXPECT_TRUE(grid.hasFocus() || !d.isActiveWindow());
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strCtcssResult, "67.0");
-    EXPECT_EQ(Channel().m_dRxCtcss, 67.0);
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "67.0");
+    EXPECT_EQ(m_pEditor->m_strCtcssResult, "254.1");
+    EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
 
     Use(ChannelDlgId::TxDcsButton, "137", [](QDialog& d) {
         auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
@@ -112,9 +110,55 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndStartOnTheFirstCell) {
         EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strDcsResult, "023");
-    EXPECT_EQ(Channel().m_nTxDcs, 23);
-    EXPECT_EQ(Cell(1, CMyPage1::ColTxOpt), "023");
+    EXPECT_EQ(m_pEditor->m_strDcsResult, "754");
+    EXPECT_EQ(Channel().m_nTxDcs, 754);
+    EXPECT_EQ(Cell(1, CMyPage1::ColTxOpt), "754");
+}
+
+// A picker opens on the channel's own tone or code, marked and in view; OK
+// without a choice keeps it. A value the table does not hold (a damaged
+// file) starts with no current cell, and OK keeps it too.
+struct StartCase {
+    bool ctcss;
+    double tone;  // the channel's RX CTCSS tone
+    int32_t code; // its RX DCS code
+    int row, col; // the current cell; -1 for none
+    double keptTone;
+    int32_t keptCode;
+};
+const StartCase kStartCases[] = {
+    {true, 88.5, 23, 1, 1, 88.5, 23},     {true, 254.1, 23, 6, 6, 254.1, 23},
+    {true, 88.45, 23, -1, -1, 88.45, 23}, {false, 67.0, 754, 7, 12, 67.0, 754},
+    {false, 67.0, 432, 5, 4, 67.0, 432},  {false, 67.0, 999, -1, -1, 67.0, 999},
+};
+
+TEST_F(TonePickerTest, PickersOpenOnTheChannelsValue) {
+    for (const StartCase& c : kStartCases) {
+        SCOPED_TRACE(c.ctcss ? c.tone : c.code);
+        Channel().m_dRxCtcss = c.tone;
+        Channel().m_nRxDcs = c.code;
+        int row = -2;
+        int col = -2;
+        bool selected = false;
+        bool inView = false;
+        Use(c.ctcss ? ChannelDlgId::RxCtcssButton : ChannelDlgId::RxDcsButton,
+            c.ctcss ? "139" : "137", [&](QDialog& d) {
+                auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+                row = grid.currentRow();
+                col = grid.currentColumn();
+                if (QTableWidgetItem* cell = grid.currentItem()) {
+                    selected = cell->isSelected();
+                    inView = grid.viewport()->rect().contains(grid.visualItemRect(cell));
+                }
+                Ok(d);
+            });
+        EXPECT_EQ(row, c.row);
+        EXPECT_EQ(col, c.col);
+        EXPECT_EQ(selected, c.row >= 0);
+        EXPECT_EQ(inView, c.row >= 0);
+        EXPECT_EQ(Channel().m_dRxCtcss, c.keptTone);
+        EXPECT_EQ(Channel().m_nRxDcs, c.keptCode);
+    }
 }
 
 struct PickCase {
@@ -158,9 +202,9 @@ TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
 struct TabCase {
     int button;
     const char* dialog;
-    const char* first; // the first cell, which Tab must leave current
+    const char* first; // the channel's own value, which Tab must leave current
 };
-const TabCase kTabCases[] = {{ChannelDlgId::RxCtcssButton, "139", "67.0"},
+const TabCase kTabCases[] = {{ChannelDlgId::RxCtcssButton, "139", "254.1"},
                              {ChannelDlgId::RxDcsButton, "137", "023"}};
 
 TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
