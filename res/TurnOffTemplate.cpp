@@ -4,7 +4,7 @@
 
 const DialogTemplate g_Template145 = {
     145,
-    "TPQ482",
+    "TPQ-482E",
     147,
     61,
     "System",

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "TPQ482" (template 145): asks the user to switch the radio off and on
+// "TPQ-482E" (template 145), the title of every message box: asks the user to switch the radio off and on
 // again. OK closes it; the Cancel button is hidden.
 #pragma once
 

@@ -2,16 +2,22 @@
 #include "ui/GuiMessageSink.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QStyle>
 #include <QThread>
+#include <algorithm>
+#include <cstring>
 #include <deque>
+#include <iterator>
 
 namespace {
 std::deque<MsgAnswer> g_nextAnswers;
 std::vector<MessageBoxSeam::Shown> g_shown;
 bool g_bUnattended = false;
 
-// The box's buttons for each kind of question.
+// The box's buttons for each kind of message. A question asks; an OK
+// message reports a failure or refused input unless it is a notice (below).
 struct ButtonSet {
     MsgButtons kind;
     QMessageBox::Icon icon;
@@ -22,9 +28,53 @@ const ButtonSet kButtonSets[] = {
     {MsgButtons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::NoButton},
     {MsgButtons::YesNo, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
      QMessageBox::NoButton},
-    {MsgButtons::SaveDiscardCancel, QMessageBox::Warning,
+    {MsgButtons::SaveDiscardCancel, QMessageBox::Question,
      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel},
 };
+
+// The OK messages that report a completed action or give a notice, shown
+// with the information icon: whole texts, and texts by how they begin or end.
+const char* const kNoticeTexts[] = {
+    "Write Complete!",
+    "Read Complete!",
+    "You should turn off the radio, \n and then turn on the radio again",
+    "Tone isn't used in GMSK modem",
+    "Two Tone isn't used in FFSK modem",
+    "This is Tx Mode",
+    "This is FFSK Modem!",
+    "This is GMSK Modem!",
+};
+const char* const kNoticeStarts[] = {"Not a complete configuration:"};
+const char* const kNoticeEnds[] = {" channel filled", " channels filled"};
+
+bool IsNotice(const std::string& text) {
+    const auto is = [&text](const char* notice) { return text == notice; };
+    const auto starts = [&text](const char* start) { return text.rfind(start, 0) == 0; };
+    const auto ends = [&text](const char* end) {
+        const size_t size = std::strlen(end);
+        return text.size() >= size && text.compare(text.size() - size, size, end) == 0;
+    };
+    return std::any_of(std::begin(kNoticeTexts), std::end(kNoticeTexts), is) ||
+           std::any_of(std::begin(kNoticeStarts), std::end(kNoticeStarts), starts) ||
+           std::any_of(std::begin(kNoticeEnds), std::end(kNoticeEnds), ends);
+}
+
+// Title bars use a larger, bold font than the dialogs' 8 points.
+constexpr qreal kTitleBarPoints = 11;
+// The window's icon, its three buttons and the gaps between them, in title-bar heights.
+constexpr int kTitleBarSquares = 6;
+
+// The width a title bar needs to show the whole title: the text in a title
+// font, beside the icon and buttons a window manager puts there.
+int TitleBarWidth(const QWidget& window) {
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), kTitleBarPoints));
+    const int bar =
+        std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+                 QFontMetrics(font).height());
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarSquares * bar;
+}
 
 const ButtonSet& ButtonsOf(MsgButtons kind) {
     for (const ButtonSet& set : kButtonSets)
@@ -98,13 +148,21 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent) {
     const ButtonSet& set = ButtonsOf(buttons);
-    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(),
-                                             QString::fromStdString(text), set.buttons, parent);
+    const QMessageBox::Icon icon =
+        buttons == MsgButtons::Ok && IsNotice(text) ? QMessageBox::Information : set.icon;
+    auto box = std::make_unique<QMessageBox>(icon, kMessageTitle, QString::fromStdString(text),
+                                             set.buttons, parent);
     box->setObjectName("message");
     if (set.escape != QMessageBox::NoButton)
         box->setEscapeButton(set.escape);
     if (!detail.empty())
         box->setDetailedText(QString::fromStdString(detail));
+    // The box takes the width of its layout: a row as wide as the title bar
+    // needs keeps a short message from cutting the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(
+            new QSpacerItem(TitleBarWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
     return box;
 }
 

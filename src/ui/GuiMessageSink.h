@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's message sink: every ShowMessage becomes a modal message box
-// with the exact text, OK (or YES/NO, or Save/Discard/Cancel) and the
-// optional detail as the box's detailed text. A call from another thread is
-// carried to the GUI thread.
+// titled "TPQ-482E" with the exact text, OK (or YES/NO, or
+// Save/Discard/Cancel) and the optional detail as the box's detailed text. A call from another
+// thread is carried to the GUI thread.
 //
 // The seam for tests: MessageBoxSeam records every text and answers from a
 // queue of next answers; in unattended mode a box without a queued answer is
@@ -19,7 +19,12 @@
 class QMessageBox;
 class QWidget;
 
-// The box the sink shows for a message, not yet shown (also for pictures of it).
+// The title of every message box.
+constexpr const char kMessageTitle[] = "TPQ-482E";
+
+// The box the sink shows for a message, not yet shown (also for pictures of
+// it): the question icon for a question, the information icon for a
+// completed action or a notice, the warning icon for a failure.
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent);
 

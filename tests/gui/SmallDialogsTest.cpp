@@ -139,7 +139,7 @@ TEST_F(SmallDialogsTest, NoticeKeepsOrEmptiesTheChannel) {
 
 TEST_F(SmallDialogsTest, TurnOffDialogCancelIsHidden) {
     CTurnOffDlg dialog(&View());
-    EXPECT_EQ(dialog.windowTitle(), "TPQ482");
+    EXPECT_EQ(dialog.windowTitle(), "TPQ-482E"); // the title of every message box
     EXPECT_TRUE(FindControl<QPushButton>(dialog, DlgId::Cancel)->isHidden());
     ModalSeam::SetNextHandler("145", Click(DlgId::Ok));
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
