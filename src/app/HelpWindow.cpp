@@ -8,11 +8,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+
+namespace {
+// Ctrl+W, as the window's own close key; not the platform's Close keys,
+// which are Ctrl+F4 on some.
+constexpr QKeyCombination kCloseKeys(Qt::ControlModifier, Qt::Key_W);
+} // namespace
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("help_window");
@@ -31,6 +39,15 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     findRow->addWidget(next);
     findRow->addWidget(m_pFindResult);
 
+    auto* back = new QPushButton("&Back", this);
+    back->setObjectName("help_back");
+    back->setEnabled(false);
+    auto* forward = new QPushButton("F&orward", this);
+    forward->setObjectName("help_forward");
+    forward->setEnabled(false);
+    findRow->insertWidget(0, back);
+    findRow->insertWidget(1, forward);
+
     m_pContents = new QListWidget(this);
     m_pContents->setObjectName("help_contents");
     m_pText = new QTextBrowser(this);
@@ -45,9 +62,16 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(findRow);
     layout->addWidget(splitter, 1);
 
+    connect(m_pText, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
+    connect(m_pText, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(back, &QPushButton::clicked, m_pText, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_pText, &QTextBrowser::forward);
+    // Each document the links open brings its own headings.
+    connect(m_pText, &QTextBrowser::sourceChanged, this, [this] { FillContents(); });
     m_pText->setSource(QUrl(kGuide), QTextDocument::MarkdownResource);
-    FillContents();
 
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(kCloseKeys)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &QWidget::close);
     connect(m_pContents, &QListWidget::currentRowChanged, this,
             [this](int row) { ShowHeading(row); });
     connect(m_pFind, &QLineEdit::returnPressed, this, [this] { FindNext(m_pFind->text()); });
@@ -55,6 +79,9 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void CHelpWindow::FillContents() {
+    const QSignalBlocker quiet(m_pContents); // refilling moves to no heading
+    m_pContents->clear();
+    m_headingPositions.clear();
     for (QTextBlock block = m_pText->document()->begin(); block.isValid(); block = block.next()) {
         const int level = block.blockFormat().headingLevel();
         if (level <= 0)

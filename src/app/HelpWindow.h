@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's help window: the technician's guide (docs/USER-GUIDE.md with
-// its pictures, built into the program as resources under :/guide) shown as
-// Markdown, with a contents list made from its headings and a find box.
+// its pictures and the documents it links to, built into the program as
+// resources under :/guide) shown as Markdown, with a contents list made from
+// the shown document's headings, a find box, Back and Forward through the
+// documents and places visited. Escape and Ctrl+W close it; a link to a web
+// page opens in the browser.
 #pragma once
 
 #include <QWidget>
@@ -18,7 +21,7 @@ public:
 
     explicit CHelpWindow(QWidget* parent = nullptr);
 
-    // The guide's headings in order, as the contents list shows them.
+    // The shown document's headings in order, as the contents list shows them.
     QStringList Headings() const;
     // Scrolls the guide to heading `index` of the contents list.
     void ShowHeading(int index);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -100,6 +101,73 @@ TEST_F(HelpWindowTest, TheToolbarsQuestionMarkIsHelp) {
     Frame().Action(Cmd::Help)->trigger();
     EXPECT_EQ(Help(), first);
     EXPECT_TRUE(Help()->isVisible());
+}
+
+TEST_F(HelpWindowTest, EscapeAndCtrlWCloseTheHelpWindow) {
+    for (QKeyCombination keys :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        Frame().Action(Cmd::Help)->trigger();
+        // Active itself, not through the main window it belongs to.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == Help(); }));
+        QTest::keyClick(Help()->findChild<QLineEdit*>("help_find"), keys.key(),
+                        keys.keyboardModifiers());
+        EXPECT_FALSE(Help()->isVisible()) << QKeySequence(keys).toString().toStdString();
+        // Ctrl+W in the help window is not W/R of the main window.
+        EXPECT_FALSE(ModalSeam::Opened().contains("150"));
+    }
+}
+
+// Where each link of the shown document leads: web pages open in the
+// browser, every other link in the help window itself.
+QList<QUrl> Links(QTextBrowser& text) {
+    QList<QUrl> links;
+    for (QTextBlock block = text.document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor())
+                links << text.source().resolved(QUrl(it.fragment().charFormat().anchorHref()));
+    return links;
+}
+
+TEST_F(HelpWindowTest, EveryLinkOfTheGuideOpensItsDocument) {
+    Frame().Action(Cmd::Help)->trigger();
+    const QList<QUrl> links = Links(*Text());
+    ASSERT_GE(links.size(), 8);
+    for (const QUrl& link : links) {
+        if (link.scheme() == "http" || link.scheme() == "https")
+            continue;
+        EXPECT_EQ(link.scheme(), "qrc") << link.toString().toStdString();
+        EXPECT_FALSE(Text()->loadResource(QTextDocument::MarkdownResource, link).isNull())
+            << link.toString().toStdString();
+    }
+}
+
+// A click on the link to SIMULATOR.md shows that document with its own
+// contents; Back returns to the guide and Forward goes there again.
+TEST_F(HelpWindowTest, ALinkOpensItsDocumentAndBackAndForwardMoveThroughThem) {
+    Frame().Action(Cmd::Help)->trigger();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Help()));
+    auto* back = Help()->findChild<QPushButton*>("help_back");
+    auto* forward = Help()->findChild<QPushButton*>("help_forward");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+    const QTextCursor link = Text()->document()->find("SIMULATOR.md");
+    ASSERT_FALSE(link.isNull());
+    QTextCursor at(Text()->document());
+    at.setPosition(link.selectionStart() + 2);
+    Text()->setTextCursor(at);
+    Text()->ensureCursorVisible();
+    QTest::mouseClick(Text()->viewport(), Qt::LeftButton, {}, Text()->cursorRect(at).center());
+    EXPECT_EQ(Text()->source(), QUrl("qrc:/guide/SIMULATOR.md"));
+    EXPECT_GT(Text()->toPlainText().size(), 500);
+    EXPECT_NE(Help()->Headings().front(), "TPQ-482E user guide");
+    EXPECT_TRUE(back->isEnabled());
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(Text()->source(), QUrl(CHelpWindow::kGuide));
+    EXPECT_EQ(Help()->Headings().front(), "TPQ-482E user guide");
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(Text()->source(), QUrl("qrc:/guide/SIMULATOR.md"));
 }
 
 TEST_F(HelpWindowTest, HelpFileInTheCurrentFolderIsOpenedFirst) {
