@@ -22,13 +22,17 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <utility>
 
 namespace {
 constexpr const char kVerifyAfterWriteKey[] = "verify_after_write";
+// The window's size and place, kept with the framework's settings.
+constexpr const char kWindowPlacementKey[] = "Settings/WindowPlacement";
 const DialogPreview kAboutPreview(100, [](CWQ500View& view) {
     return new CTemplateDialog(g_Template100, &view);
 });
@@ -253,7 +257,29 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    QSettings().setValue(kWindowPlacementKey, saveGeometry());
     QMainWindow::closeEvent(event);
+}
+
+void CMainFrame::ShowAtRememberedPlace() {
+    if (!restoreGeometry(QSettings().value(kWindowPlacementKey).toByteArray())) {
+        QSize wanted = FormFittingSize();
+        if (const QScreen* place = screen())
+            wanted = wanted.boundedTo(place->availableGeometry().size());
+        resize(wanted);
+    }
+    show();
+}
+
+QSize CMainFrame::FormFittingSize() {
+    // The frame's own size hint would give the scroll area its small
+    // default: the area asks for the whole form while the hint is taken.
+    auto* area = static_cast<QScrollArea*>(centralWidget());
+    const int frames = 2 * area->frameWidth();
+    area->setMinimumSize(m_pView->size() + QSize(frames, frames));
+    const QSize fitting = sizeHint();
+    area->setMinimumSize(0, 0);
+    return fitting;
 }
 
 void CMainFrame::ShowDocumentState() {

@@ -41,6 +41,11 @@ public:
     CWQ500Doc& GetDocument() { return m_doc; }
     // The document's file, undo steps, modified mark and recovery copy.
     CDocumentTracker& Tracker() { return *m_pTracker; }
+    // Shows the frame where and as large as it was when last closed; the
+    // first time at the size of the form view with the bars around it.
+    void ShowAtRememberedPlace();
+    // The frame's size that shows the whole form view without scroll bars.
+    QSize FormFittingSize();
     // The built-in guide in the program's help window, brought to the front.
     void ShowHelpWindow();
     CHelpWindow* HelpWindow() const { return m_pHelp; }
@@ -76,7 +81,8 @@ public:
     int m_nPortSlots = 0; // slots filled by the last build
 
 protected:
-    // Asks before unsaved changes are thrown away; Cancel keeps the window open.
+    // Asks before unsaved changes are thrown away; Cancel keeps the window
+    // open. A window that closes keeps its size and place for the next start.
     void closeEvent(QCloseEvent* event) override;
 
 private:

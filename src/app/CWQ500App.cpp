@@ -58,7 +58,7 @@ bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices service
     // Before the window shows: the question comes first, alone.
     if (m_bOfferRecovery)
         OfferRecovery();
-    m_pMainWnd->showMaximized();
+    m_pMainWnd->ShowAtRememberedPlace();
     return true;
 }
 

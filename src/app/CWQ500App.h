@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: makes the document, the main frame and its view
 // in that order (the view finds its document and frame ready), opens a file
-// named on the command line, shows the frame maximized and offers the
-// recovery copies a crash left. Tests make the very same object.
+// named on the command line, shows the frame where it was last (at first at
+// the size of its form) and offers the recovery copies a crash left. Tests
+// make the very same object.
 #pragma once
 
 #include "app/CMainFrame.h"

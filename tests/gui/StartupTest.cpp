@@ -13,16 +13,46 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace {
 class StartupTest : public GuiFixture {};
 } // namespace
 
-TEST_F(StartupTest, MaximizedUntitledWindow) {
+// The first start shows the whole form and little else, as far as the screen
+// allows: no scroll bars, no screen of grey around it.
+TEST_F(StartupTest, UntitledWindowAtTheSizeOfItsForm) {
     Start();
     EXPECT_EQ(Frame().windowTitle().toStdString(),
               "Untitled - WQ500/600/600E Data Radio PC Programmer");
-    EXPECT_TRUE(Frame().isMaximized());
+    EXPECT_FALSE(Frame().isMaximized());
+    const QSize fitting = Frame().FormFittingSize();
+    EXPECT_EQ(Frame().size(), fitting.boundedTo(Frame().screen()->availableGeometry().size()));
+
+    Frame().resize(fitting);
+    Settle();
+    auto* area = Frame().findChild<QScrollArea*>("view_area");
+    const QSize room = area->viewport()->size();
+    const QSize form = View().size();
+    EXPECT_GE(room.width(), form.width());
+    EXPECT_GE(room.height(), form.height());
+    EXPECT_LE(room.width(), form.width() + 8);
+    EXPECT_LE(room.height(), form.height() + 8);
+}
+
+// A window closed where the user put it opens there again, as large.
+TEST_F(StartupTest, WindowOpensAtTheSizeAndPlaceItWasClosedAt) {
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    const QRect placed(40, 30, View().width() + 150, View().height() + 120);
+    Frame().setGeometry(placed);
+    Settle();
+    const QRect before = Frame().geometry();
+    ASSERT_TRUE(Frame().close());
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
+    EXPECT_EQ(Frame().geometry(), before);
 }
 
 TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
