@@ -14,6 +14,7 @@
 
 #include "SampleDocuments.h"
 #include "TestSupport.h"
+#include "editors/CMySheet.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageLayout.h"
 #include "model/ConfigFileBytes.h"
@@ -139,6 +140,11 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     FileDialogSeam::SetNextAnswer(QString::fromStdString(saved));
     Press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(ReadBytes(saved), ConfigFileBytes(Doc()));
+
+    // The option pages are a Ctrl+Tab away.
+    TabTo(ChannelPageId::GridWithPower);
+    Press(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(View().Sheet()->currentIndex(), 1);
 
     m_sim.Stop();
     const std::vector<uint8_t> radio = m_sim.ReadEeprom();
