@@ -33,9 +33,10 @@ void CTonePickerDlg::OnInitDialog() {
                             static_cast<int>(m_nStartIndex % cols));
         grid.scrollTo(grid.currentIndex());
     } else {
-        // Set once and cleared, so the focus does not make the first cell current.
-        grid.setCurrentCell(0, 0);
+        // No cell: the grid has had a current cell already, so its focus does
+        // not make the first one current again.
         grid.setCurrentIndex(QModelIndex());
+        grid.clearSelection();
     }
     grid.setFocus();
 }

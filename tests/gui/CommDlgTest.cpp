@@ -348,14 +348,10 @@ TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
             Click(dialog, CommDlgId::Read);
             EndDialog(dialog, end);
         });
+        // What CLOSE shows is the radio's configuration
+        // (ReadRefreshesTheFormForTheRadiosModel).
         ASSERT_EQ(Doc().m_nModel, 2);
         EXPECT_FALSE(View().m_bReadDone);
-        EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
-        EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
-                  "VHF 148 - 174 Mhz");
-        CMyPage1& page = View().Sheet()->Page1();
-        EXPECT_FALSE(page.GridWithPower().isHidden());
-        EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
         if (end == DialogEnd::CloseButton) {
             afterClose = ShownForm(View());
             EXPECT_NE(afterClose, before);
