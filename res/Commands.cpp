@@ -52,6 +52,7 @@ const std::vector<MenuPopup> g_Menu128 = {
     {"&Program",
      {{Cmd::ModemSelect, "&Modem Select\tCtrl + M"},
       {Cmd::WriteRead, "&W/R\tCtrl + W"},
+      {Cmd::Squelch, "Squelch && &Calibration..."},
       {kSeparator, ""},
       {Cmd::VerifyAfterWrite, "&Verify After Write"},
       {Cmd::WriteSeveral, "Write to &Several Radios\u2026"}}},
