@@ -22,6 +22,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -210,6 +211,34 @@ TEST_F(FleetThreadTest, SeveralRadiosAreReadEachIntoItsOwnFile) {
         EXPECT_TRUE(HoldsTheImage(ReadBytes(m_dir.File("read-" + name + ".bin")))) << name;
     }
     EXPECT_EQ(files[0], files[1]); // both radios hold the same configuration
+    EXPECT_EQ(4u, Records().size());
+}
+
+TEST_F(FleetThreadTest, PortsWhoseNamesEndAlikeAreReadIntoFilesOfTheirOwn) {
+    StartRadios({{}, {}});
+    ASSERT_EQ(0, Run({"write", m_dat}, {"--yes"}).exitCode);
+    // Two benches, each with its radio's adapter under the same name.
+    std::vector<std::string> ports;
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string bench = m_dir.File("bench" + std::to_string(i + 1));
+        ASSERT_EQ(0, mkdir(bench.c_str(), 0700));
+        ASSERT_EQ(0, symlink(m_sims[i]->PtyPath().c_str(), (bench + "/radio").c_str()));
+        ports.insert(ports.end(), {"--port", bench + "/radio"});
+    }
+    std::vector<std::string> args = {"read", "-o", m_dir.File("out.dat")};
+    args.insert(args.end(), ports.begin(), ports.end());
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    EXPECT_FALSE(ReadBytes(m_dir.File("out-bench1-radio.dat")).empty()) << result.out;
+    EXPECT_FALSE(ReadBytes(m_dir.File("out-bench2-radio.dat")).empty()) << result.out;
+    EXPECT_EQ(4u, Records().size()); // the write and the read of both radios
+
+    // Names that end alike in every part would share a file: refused, no radio touched.
+    const std::string same = m_dir.File("bench1") + "/./radio";
+    const CliResult refused = RunCli({"read", "-o", m_dir.File("twice.dat"), "--port",
+                                      m_dir.File("bench1/radio"), "--port", same});
+    EXPECT_EQ(2, refused.exitCode) << refused.out << refused.err;
+    EXPECT_NE(std::string::npos, refused.err.find("would both be read into")) << refused.err;
     EXPECT_EQ(4u, Records().size());
 }
 

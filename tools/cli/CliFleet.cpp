@@ -7,6 +7,7 @@
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -183,9 +184,7 @@ bool StopRequested() {
     return g_interrupts.load() > 0;
 }
 
-std::string WithPortName(const std::string& path, const std::string& port) {
-    const std::string::size_type slash = port.rfind('/');
-    const std::string tag = slash == std::string::npos ? port : port.substr(slash + 1);
+std::string WithTag(const std::string& path, const std::string& tag) {
     const std::string::size_type pathSlash = path.rfind('/');
     const std::string::size_type dot = path.rfind('.');
     if (dot == std::string::npos || (pathSlash != std::string::npos && dot < pathSlash) ||
@@ -193,6 +192,51 @@ std::string WithPortName(const std::string& path, const std::string& port) {
         return path + "-" + tag;
     }
     return path.substr(0, dot) + "-" + tag + path.substr(dot);
+}
+
+namespace {
+// The parts of a port's path, without empty ones and ".".
+std::vector<std::string> NameParts(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= name.size()) {
+        const std::string::size_type slash = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, slash - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = slash + 1;
+    }
+    return parts;
+}
+
+std::string LastParts(const std::vector<std::string>& parts, size_t count) {
+    std::string tag;
+    for (size_t i = parts.size() - std::min(count, parts.size()); i < parts.size(); ++i)
+        tag += (tag.empty() ? "" : "-") + parts[i];
+    return tag;
+}
+} // namespace
+
+std::vector<std::string> PortTags(const std::vector<RadioPort>& ports) {
+    std::vector<std::vector<std::string>> parts;
+    for (const RadioPort& port : ports)
+        parts.push_back(NameParts(port.name));
+    std::vector<size_t> used(ports.size(), 1);
+    std::vector<std::string> tags(ports.size());
+    for (bool longer = true; longer;) {
+        for (size_t i = 0; i < ports.size(); ++i)
+            tags[i] = LastParts(parts[i], used[i]);
+        // Every port whose tag another one shares takes one more part, while it has one.
+        longer = false;
+        for (size_t i = 0; i < ports.size(); ++i) {
+            const bool shared = std::count(tags.begin(), tags.end(), tags[i]) > 1;
+            if (shared && used[i] < parts[i].size()) {
+                ++used[i];
+                longer = true;
+            }
+        }
+    }
+    return tags;
 }
 
 std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& ports,
@@ -203,13 +247,14 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines
                                                     : Display::Plain;
+    const std::vector<std::string> tags = PortTags(ports);
     std::vector<std::unique_ptr<RadioRun>> runs;
     for (size_t i = 0; i < ports.size(); ++i) {
         const RadioPort& port = ports[i];
         auto run = std::make_unique<RadioRun>();
         run->display = std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion);
         if (!job.tracePath.empty() && several) {
-            run->trace = std::make_unique<CTraceLog>(WithPortName(job.tracePath, port.name));
+            run->trace = std::make_unique<CTraceLog>(WithTag(job.tracePath, tags[i]));
         }
         run->transfer = std::make_unique<CRadioTransfer>(
             port, job, i < job.files.size() ? job.files[i] : job.file,

@@ -38,8 +38,15 @@ RunBatch(const std::vector<RadioPort>& ports, const BatchJob& job,
 // PORT  DEVICE  RADIO  RESULT  TIME  MESSAGE, one line per radio.
 void PrintResultTable(const std::vector<RadioResult>& results);
 
-// "fleet-COM3.dat" for "fleet.dat" and COM3; "/dev/ttyUSB0" adds "ttyUSB0".
-std::string WithPortName(const std::string& path, const std::string& port);
+// "fleet-COM3.dat" for "fleet.dat" and the tag COM3.
+std::string WithTag(const std::string& path, const std::string& tag);
+
+// What tells each port's files from the others': the last part of its name
+// ("ttyUSB0" for /dev/ttyUSB0), or as many of its last parts as it takes to
+// differ ("bench1-radio", "bench2-radio"). Two names that end alike in
+// every part ("a/radio", "a//radio") keep the same tag: the caller refuses
+// them.
+std::vector<std::string> PortTags(const std::vector<RadioPort>& ports);
 
 // From now on Ctrl+C is counted instead of ending the program (RunBatch
 // calls it too). StopRequested: true once the user pressed it, so no new
