@@ -121,7 +121,7 @@ void CRadioTransfer::Run() {
     m_port.Close();
     if (m_bStop) {
         result.ok = false;
-        m_record.NoteMessage(kMsgTransferStopped, "");
+        m_record.NoteMessage(m_stopReason.load(), "");
     }
     // The record is appended after this, so that it tells whether the outputs were kept.
     if (result.ok && m_job.keep) {

@@ -18,11 +18,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -291,6 +296,95 @@ TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ("stopped by Ctrl+C", r.message);
     }
+}
+
+struct SignalCase {
+    const char* name;
+    size_t radios;
+    Options options;
+    int signal;
+    const char* recorded;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FleetThreadSignalTest : public FleetThreadTest,
+                              public ::testing::WithParamInterface<SignalCase> {};
+
+// A closed terminal, a logout or a service manager: every transfer stops at
+// its next block as at a second Ctrl+C, each radio recorded as failed, the
+// table printed, and the status tells the signal.
+TEST_P(FleetThreadSignalTest, EndsEveryTransferAsASecondCtrlCDoes) {
+    const SignalCase& c = GetParam();
+    StartRadios(std::vector<Options>(c.radios));
+    std::vector<std::string> args = {"write", m_dat, "--yes"};
+    const std::vector<std::string> ports = PortArgs();
+    args.insert(args.end(), ports.begin(), ports.end());
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto started = std::chrono::steady_clock::now();
+    const CliResult result =
+        RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, "", "", [&](pid_t pid) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            kill(pid, c.signal);
+        });
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    EXPECT_EQ(128 + c.signal, result.exitCode) << result.out << result.err;
+    EXPECT_LT(ms, 3900) << "the transfers ran to their end"; // a write takes 4.0 s
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(c.radios, records.size()) << result.err;
+    for (const ServiceRecord& r : records) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(c.recorded, r.message);
+    }
+    if (c.radios > 1 || !c.options.empty()) {
+        for (size_t i = 0; i < c.radios; ++i)
+            EXPECT_NE(std::string::npos, Row(result, i).find(" failed ")) << result.out;
+    }
+    // The radios keep only the blocks they acknowledged.
+    for (size_t i = 0; i < c.radios; ++i)
+        EXPECT_FALSE(HoldsTheImage(RadioEeprom(i))) << "radio " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, FleetThreadSignalTest,
+    ::testing::Values(SignalCase{"ThreeRadiosSigterm", 3, {}, SIGTERM, "stopped by SIGTERM"},
+                      SignalCase{"OneRadioSighup", 1, {}, SIGHUP, "stopped by SIGHUP"},
+                      SignalCase{
+                          "ProductionLineSigterm", 2, {"--repeat"}, SIGTERM, "stopped by SIGTERM"}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+TEST_F(FleetThreadTest, AReaderThatClosedStdoutEndsNoTransferBeforeItsRecord) {
+    StartRadios({{}});
+    int out[2];
+    ASSERT_EQ(0, pipe(out));
+    std::string program = TPQ_BIN_DIR "/tools/tpq482e-cli";
+    std::vector<std::string> words = {program, "write",  m_dat,
+                                      "--yes", "--port", m_sims[0]->PtyPath()};
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    ASSERT_EQ(0, posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ));
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(out[0]); // the reader goes before the version line is written
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(1u, records.size());
+    EXPECT_TRUE(records[0].ok) << records[0].message;
+    EXPECT_TRUE(HoldsTheImage(RadioEeprom(0)));
 }
 
 } // namespace

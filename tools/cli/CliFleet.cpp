@@ -25,25 +25,51 @@ constexpr int kBarWidth = 40;
 constexpr const char kBar[] = "########################################";
 constexpr int kRedrawMs = 200;
 
-// ---- Ctrl+C ----
+// ---- Ctrl+C, SIGTERM and SIGHUP ----
 
 std::atomic<int> g_interrupts{0};
+std::atomic<int> g_endSignal{0}; // the first SIGTERM or SIGHUP
+
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
 extern "C" void OnInterrupt(int) {
     g_interrupts.fetch_add(1);
 }
 
+extern "C" void OnEndSignal(int signal) {
+    int none = 0;
+    g_endSignal.compare_exchange_strong(none, signal);
+}
+
+void Catch(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a prompt waiting for Enter ends at the signal
+    sigaction(signal, &action, nullptr);
+}
+
+// The record's text of a transfer stopped by the signal.
+const char* StoppedBy(int signal) {
+    return signal == SIGHUP ? "stopped by SIGHUP" : "stopped by SIGTERM";
+}
+
 } // namespace
 
-void WatchCtrlC() {
+void WatchStopSignals() {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0; // no SA_RESTART: a prompt waiting for Enter ends at Ctrl+C
-        sigaction(SIGINT, &action, nullptr);
+        Catch(SIGINT, OnInterrupt);
+        Catch(SIGTERM, OnEndSignal);
+        Catch(SIGHUP, OnEndSignal);
+        // A reader that closed its end of stdout makes a failed write, not
+        // the end of a transfer whose record is still to be written.
+        Catch(SIGPIPE, SIG_IGN);
     });
+}
+
+int EndSignal() {
+    return g_endSignal.load();
 }
 
 namespace {
@@ -181,7 +207,7 @@ std::string Seconds(int64_t ms) {
 } // namespace
 
 bool StopRequested() {
-    return g_interrupts.load() > 0;
+    return g_interrupts.load() > 0 || EndSignal() != 0;
 }
 
 std::string WithTag(const std::string& path, const std::string& tag) {
@@ -242,7 +268,7 @@ std::vector<std::string> PortTags(const std::vector<RadioPort>& ports) {
 std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& ports,
                                                  const BatchJob& job,
                                                  const std::function<bool()>& beforeTransfers) {
-    WatchCtrlC();
+    WatchStopSignals();
     const bool several = ports.size() > 1;
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines
@@ -280,6 +306,12 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     int interruptsSeen = g_interrupts.load();
     bool stopping = false;
     bool drawn = false;
+    const auto stopAll = [&](const char* why) {
+        stopping = true;
+        for (auto& run : runs) {
+            run->transfer->Stop(why);
+        }
+    };
     for (;;) {
         if (display == Display::Lines) {
             DrawLines(runs, drawn);
@@ -287,6 +319,12 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         }
         if (done.WaitForAll(runs.size(), kRedrawMs)) {
             break;
+        }
+        if (const int signal = EndSignal(); signal != 0 && !stopping) {
+            // As a second Ctrl+C, whatever came before.
+            stopAll(StoppedBy(signal));
+            std::fprintf(stderr, "%s: %s: stopping every transfer\n", kProgramName,
+                         signal == SIGHUP ? "SIGHUP" : "SIGTERM");
         }
         const int interrupts = g_interrupts.load();
         if (interrupts != interruptsSeen) {
@@ -296,10 +334,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
             }
             // The first Ctrl+C of this batch lets it finish; any further one stops it.
             if (interrupts >= 2) {
-                stopping = true;
-                for (auto& run : runs) {
-                    run->transfer->Stop();
-                }
+                stopAll(kMsgTransferStopped);
                 std::fprintf(stderr, "%s: stopping every transfer\n", kProgramName);
             } else {
                 std::fprintf(stderr,

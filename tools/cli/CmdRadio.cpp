@@ -17,7 +17,6 @@
 #include "model/ServiceLog.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -192,7 +191,7 @@ int CmdPorts(const ParsedArgs& parsed) {
 }
 
 int CmdWrite(const ParsedArgs& parsed) {
-    WatchCtrlC();
+    WatchStopSignals();
     int pllIc = 0;
     BatchPlan plan;
     std::vector<RadioPort> ports;
@@ -219,7 +218,7 @@ int CmdWrite(const ParsedArgs& parsed) {
 }
 
 int CmdRead(const ParsedArgs& parsed) {
-    WatchCtrlC();
+    WatchStopSignals();
     BatchPlan plan;
     std::vector<RadioPort> ports;
     if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports) ||
@@ -227,10 +226,6 @@ int CmdRead(const ParsedArgs& parsed) {
         return kExitUsage;
     const bool imageToStdout = parsed.Value("--image") == kStdStream;
     const bool toStdout = imageToStdout || parsed.Value("-o") == kStdStream;
-    // A closed pipe is then a failed write, not the end of the program, so
-    // that the other output is taken back.
-    if (toStdout)
-        std::signal(SIGPIPE, SIG_IGN);
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
