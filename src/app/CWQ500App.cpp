@@ -68,8 +68,13 @@ void CWQ500App::OfferRecovery() {
         const QString original = QString::fromStdString(copy.originalPath);
         const QString name = original.isEmpty() ? QString(CDocumentTracker::kUntitled)
                                                 : QFileInfo(original).fileName();
+        // Another computer's copy whose lock could not be tested may still
+        // be open there: the question says whose it is.
+        const std::string host = copy.untestedHost.empty() ? std::string()
+                                                           : ", written on " + copy.untestedHost +
+                                                                 " (its window may still be open)";
         const std::string question = "Recover the unsaved changes of " + name.toStdString() +
-                                     " from " + FormatCopyTime(copy.writtenAt) + "?";
+                                     " from " + FormatCopyTime(copy.writtenAt) + host + "?";
         if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes &&
             m_pMainWnd->GetActiveView().OpenRecoveredCopy(copy.copyPath, original)) {
             RemoveLeftoverCopy(copy);
