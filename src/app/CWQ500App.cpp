@@ -3,6 +3,7 @@
 
 #include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
+#include "app/EndSignals.h"
 #include "app/HiddenOptions.h"
 #include "model/Messages.h"
 #include "model/RecoveryCopy.h"
@@ -42,6 +43,7 @@ bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices service
     // is measured against keeps Qt's own style.
     if (m_bOwnStyle)
         InstallAppStyle();
+    WatchEndSignals();
     m_pMainWnd = std::make_unique<CMainFrame>(m_doc, std::move(services));
     CWQ500View& view = m_pMainWnd->GetActiveView();
     view.OnInitialUpdate();

@@ -139,6 +139,64 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
 }
 
+// The child's part of the test below: an edit, and at once the document's
+// bytes for the parent, long before the copy's own time comes.
+TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsForASignal) {
+    const char* state = std::getenv(kStateVar);
+    const char* file = std::getenv(kFileVar);
+    const char* ready = std::getenv(kReadyVar);
+    ASSERT_TRUE(state && file && ready);
+    setenv("XDG_STATE_HOME", state, 1);
+    Start({file});
+    ASSERT_TRUE(ActivateAndWait(Frame()));
+    View().m_cbModel->setFocus();
+    QTest::keyClick(View().m_cbModel, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_TRUE(Frame().Tracker().IsModified());
+    ASSERT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+    const std::string part = std::string(ready) + ".part";
+    WriteBytes(part, ConfigFileBytes(Doc()));
+    ASSERT_EQ(std::rename(part.c_str(), ready), 0);
+    for (;;)
+        QTest::qWait(1000);
+}
+
+TEST_F(RecoveryTest, SigtermOrSighupWritesTheCopyAtOnceAndEnds) {
+    const std::string site = SaveSiteFile();
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const std::string ready = m_dir.File("ready-" + std::to_string(signal));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kStateVar, QString::fromLocal8Bit(std::getenv("XDG_STATE_HOME")));
+        env.insert(kFileVar, QString::fromStdString(site));
+        env.insert(kReadyVar, QString::fromStdString(ready));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndWaitsForASignal",
+                     "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(child.waitForStarted(kWaitMs));
+        const bool edited = QTest::qWaitFor(
+            [&] {
+                return QFileInfo::exists(QString::fromStdString(ready)) ||
+                       child.state() == QProcess::NotRunning;
+            },
+            kWaitMs);
+        ASSERT_TRUE(edited && QFileInfo::exists(QString::fromStdString(ready)))
+            << "the child did not edit";
+        kill(static_cast<pid_t>(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished(kWaitMs));
+        EXPECT_EQ(QProcess::NormalExit, child.exitStatus()) << "signal " << signal;
+        EXPECT_EQ(128 + signal, child.exitCode());
+        const std::vector<LeftoverCopy> copies = FindLeftoverCopies();
+        ASSERT_EQ(1u, copies.size()) << "signal " << signal;
+        EXPECT_EQ(ReadBytes(ready), ReadBytes(copies[0].copyPath));
+        EXPECT_EQ(site, copies[0].originalPath);
+        RemoveLeftoverCopy(copies[0]);
+    }
+}
+
 TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {
     LeaveCopyOfAGoneProcess(NewDocument(5), "");
     MessageBoxSeam::SetNextAnswer(MsgAnswer::No);
