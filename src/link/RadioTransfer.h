@@ -44,6 +44,9 @@ struct RadioResult {
     int64_t durationMs = 0;
     EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
     CWQ500Doc doc;       // a completed read: the radio's configuration
+
+    // The message as a table's cell: its lines joined by one space.
+    std::string OneLineMessage() const;
 };
 
 // What every radio of a batch gets.

@@ -298,6 +298,30 @@ TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {
     }
 }
 
+TEST_F(FleetThreadTest, AMessageOfSeveralLinesAndAPortThatDidNotOpenKeepTheirRowsWhole) {
+    StartRadios({{"--silent"}});
+    const std::string missing = m_dir.File("no-such-port");
+    const CliResult result = Run({"write", m_dat}, {"--yes", "--port", missing});
+    EXPECT_EQ(1, result.exitCode) << result.out << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(3u, lines.size()) << result.out; // the heading and one row per radio
+    EXPECT_NE(std::string::npos,
+              Row(result, 0).find("Check your radio power ON or OFF ! Or check your radio "
+                                  "connectted to PC !"))
+        << result.out;
+    EXPECT_EQ(0u, lines[2].find(missing + " ")) << result.out;
+    EXPECT_NE(std::string::npos, lines[2].find("Fail to open " + missing)) << result.out;
+    // The log keeps the message as it is; a port that never opened has no model.
+    for (const ServiceRecord& r : Records()) {
+        if (r.port == missing) {
+            EXPECT_EQ("unknown", r.model);
+            EXPECT_EQ("", r.imageSha256);
+        } else {
+            EXPECT_NE(std::string::npos, r.message.find("\n")) << r.message;
+        }
+    }
+}
+
 struct SignalCase {
     const char* name;
     size_t radios;

@@ -363,7 +363,7 @@ void PrintResultTable(const std::vector<RadioResult>& results) {
     for (const RadioResult& r : results) {
         std::printf("%-14s %-44s %-6s %-7s %-7s %s\n", r.port.name.c_str(), r.port.identity.c_str(),
                     r.version.empty() ? "-" : r.version.c_str(), r.ok ? "ok" : "failed",
-                    Seconds(r.durationMs).c_str(), r.message.c_str());
+                    Seconds(r.durationMs).c_str(), r.OneLineMessage().c_str());
     }
     std::fflush(stdout);
 }
