@@ -27,8 +27,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 using Bytes = std::vector<uint8_t>;
@@ -385,21 +383,16 @@ TEST_F(FleetThreadTest, AReaderThatClosedStdoutEndsNoTransferBeforeItsRecord) {
     StartRadios({{}});
     int out[2];
     ASSERT_EQ(0, pipe(out));
-    std::string program = TPQ_BIN_DIR "/tools/tpq482e-cli";
-    std::vector<std::string> words = {program, "write",  m_dat,
-                                      "--yes", "--port", m_sims[0]->PtyPath()};
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    ASSERT_EQ(0, posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ));
+    const pid_t pid =
+        StartProgram(TPQ_BIN_DIR "/tools/tpq482e-cli",
+                     {"write", m_dat, "--yes", "--port", m_sims[0]->PtyPath()}, actions);
     posix_spawn_file_actions_destroy(&actions);
+    ASSERT_GT(pid, 0);
     close(out[1]);
     close(out[0]); // the reader goes before the version line is written
     int status = 0;
