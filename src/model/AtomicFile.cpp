@@ -128,8 +128,8 @@ void RemoveLeftoverTemporaries(const std::string& target) {
         const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
-        struct stat held {
-        }, named{};
+        struct stat held {};
+        struct stat named {};
         // Still the same file under that name, and no writer holds it.
         if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
             lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&

@@ -37,7 +37,8 @@ CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model, std:
     std::vector<std::string> names = {stem + ".bin"};
     for (int n = 2; n <= kMaxSameSecond; ++n)
         names.push_back(stem + "-" + std::to_string(n) + ".bin");
-    std::string path, reason;
+    std::string path;
+    std::string reason;
     if (!CreateFileAtomically(names, image, size, &path, &reason))
         return CoreResult::Failure(kMsgBackupFailed, reason);
     if (kept)
