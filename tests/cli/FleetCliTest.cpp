@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <map>
 #include <memory>
+#include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -378,6 +380,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SignalCase{
                           "ProductionLineSigterm", 2, {"--repeat"}, SIGTERM, "stopped by SIGTERM"}),
     [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+// The console the tool runs on is closed (a terminal window, an ssh session):
+// the kernel's SIGHUP stops the transfers drawn on it.
+TEST_F(FleetThreadTest, AClosedConsoleStopsEveryTransferAsSighupDoes) {
+    StartRadios({{}, {}});
+    std::vector<std::string> words = {TPQ_BIN_DIR "/tools/tpq482e-cli", "write", m_dat, "--yes"};
+    const std::vector<std::string> ports = PortArgs();
+    words.insert(words.end(), ports.begin(), ports.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int console = -1;
+    const pid_t pid = forkpty(&console, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    // The progress lines are taken off the console while it is open.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    std::string shown;
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd ready = {console, POLLIN, 0};
+        char buffer[512];
+        if (poll(&ready, 1, 50) > 0) {
+            const ssize_t n = read(console, buffer, sizeof buffer);
+            if (n > 0)
+                shown.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    close(console);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << shown;
+    EXPECT_EQ(128 + SIGHUP, WEXITSTATUS(status));
+    EXPECT_NE(std::string::npos, shown.find(m_sims[0]->PtyPath())) << shown;
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(2u, records.size());
+    for (const ServiceRecord& r : records)
+        EXPECT_EQ("stopped by SIGHUP", r.message);
+}
 
 TEST_F(FleetThreadTest, AReaderThatClosedStdoutEndsNoTransferBeforeItsRecord) {
     StartRadios({{}});
