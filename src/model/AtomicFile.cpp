@@ -179,20 +179,23 @@ public:
 private:
     int Create(const std::string& target) {
         // Another save's clean-up may take a temporary in the instant
-        // between its creation and its lock: then it is made anew.
+        // between its creation and its lock (its link count is then 0):
+        // then it is made anew.
         constexpr int kTries = 8;
         for (int attempt = 0; attempt < kTries; ++attempt) {
             std::string path = target + ".XXXXXX" + kTemporaryEnd;
             const int fd = mkostemps(path.data(), kTemporaryEndSize, O_CLOEXEC);
             if (fd < 0)
                 return errno;
+            const bool locked = flock(fd, LOCK_EX) == 0; // EINTR: made anew
             struct stat st {};
-            if (flock(fd, LOCK_EX) == 0 && fstat(fd, &st) == 0 && st.st_nlink > 0) {
+            const bool named = fstat(fd, &st) == 0 && st.st_nlink > 0;
+            if (locked && named) {
                 m_fd = fd;
                 m_path = path;
                 return 0;
             }
-            if (st.st_nlink > 0)
+            if (named)
                 unlink(path.c_str());
             close(fd);
         }

@@ -168,7 +168,7 @@ CRecoveryCopy::~CRecoveryCopy() {
 bool CRecoveryCopy::HoldLock(std::string* reason) {
     if (m_lockFd >= 0)
         return true;
-    MakeFolders(m_dir); // removed since the start? The lock file says why it fails.
+    MakeFolders(m_dir); // the first window of a new home; else the lock file says why not
     // Several windows of one process each get their own copy; a name is
     // taken by creating its lock file, so a window of another PID
     // namespace or computer with the same process id takes the next one.
@@ -209,6 +209,7 @@ bool CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath,
     // The information first: a copy is never without it.
     if (!m_infoWritten || m_infoOriginal != originalPath) {
         const std::string info = InfoText(originalPath);
+        MakeFolders(m_dir); // removed since the start? The write says why it fails.
         if (!WriteFileAtomically(m_infoPath, info.data(), info.size(), reason))
             return false;
         m_infoWritten = true;
