@@ -168,7 +168,7 @@ void CFleetDlg::Paint() {
             continue;
         }
         const RadioResult& result = transfer.Result();
-        row.result->setText(Text(result.ok ? "ok" : result.message));
+        row.result->setText(Text(result.ok ? "ok" : result.OneLineMessage()));
     }
     if (allEnded)
         EndBatch();

@@ -3,6 +3,7 @@
 
 #include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
+#include "app/EndSignals.h"
 #include "app/HiddenOptions.h"
 #include "model/Messages.h"
 #include "model/RecoveryCopy.h"
@@ -42,6 +43,7 @@ bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices service
     // is measured against keeps Qt's own style.
     if (m_bOwnStyle)
         InstallAppStyle();
+    WatchEndSignals();
     m_pMainWnd = std::make_unique<CMainFrame>(m_doc, std::move(services));
     CWQ500View& view = m_pMainWnd->GetActiveView();
     view.OnInitialUpdate();
@@ -68,8 +70,13 @@ void CWQ500App::OfferRecovery() {
         const QString original = QString::fromStdString(copy.originalPath);
         const QString name = original.isEmpty() ? QString(CDocumentTracker::kUntitled)
                                                 : QFileInfo(original).fileName();
+        // Another computer's copy whose lock could not be tested may still
+        // be open there: the question says whose it is.
+        const std::string host = copy.untestedHost.empty() ? std::string()
+                                                           : ", written on " + copy.untestedHost +
+                                                                 " (its window may still be open)";
         const std::string question = "Recover the unsaved changes of " + name.toStdString() +
-                                     " from " + FormatCopyTime(copy.writtenAt) + "?";
+                                     " from " + FormatCopyTime(copy.writtenAt) + host + "?";
         if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes &&
             m_pMainWnd->GetActiveView().OpenRecoveredCopy(copy.copyPath, original)) {
             RemoveLeftoverCopy(copy);

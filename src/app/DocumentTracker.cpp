@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 
+std::vector<CDocumentTracker*> CDocumentTracker::s_trackers;
+
 CDocumentTracker::CDocumentTracker(CWQ500Doc& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+    s_trackers.push_back(this);
     m_history.Reset(m_doc);
     m_recoveryTimer.setSingleShot(true);
     m_recoveryTimer.setInterval(kRecoveryDelayMs);
@@ -17,7 +21,15 @@ CDocumentTracker::CDocumentTracker(CWQ500Doc& doc, QObject* parent) : QObject(pa
 }
 
 CDocumentTracker::~CDocumentTracker() {
+    s_trackers.erase(std::remove(s_trackers.begin(), s_trackers.end(), this), s_trackers.end());
     m_recovery.Remove();
+}
+
+void CDocumentTracker::WriteEveryRecoveryCopy() {
+    for (CDocumentTracker* tracker : s_trackers) {
+        tracker->CheckForChange();
+        tracker->WriteRecoveryCopy();
+    }
 }
 
 void CDocumentTracker::Reset(const QString& path) {

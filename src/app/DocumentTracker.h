@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTimer>
 #include <string>
+#include <vector>
 
 class CWQ500Doc;
 
@@ -61,6 +62,9 @@ public:
     // "Save changes to NAME?", asked before the changes would be thrown away.
     std::string SaveChangesQuestion() const;
     const CRecoveryCopy& RecoveryCopy() const { return m_recovery; }
+    // The program is about to end without its clean exit (SIGTERM): every
+    // tracker takes the change still to be checked and writes its copy now.
+    static void WriteEveryRecoveryCopy();
 
 signals:
     // The modified mark, the file or the undo and redo names may differ.
@@ -79,6 +83,9 @@ private:
     // The copy follows the mark: kept while modified, removed otherwise.
     void FollowModifiedMark();
     void WriteRecoveryCopy();
+
+    // Every tracker of the process, for WriteEveryRecoveryCopy (GUI thread only).
+    static std::vector<CDocumentTracker*> s_trackers;
 
     CWQ500Doc& m_doc;
     CDocumentHistory m_history;

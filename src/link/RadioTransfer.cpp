@@ -49,6 +49,26 @@ void CRadioTransfer::CStoppableLink::Sleep(int milliseconds) {
         m_inner.Sleep(left < kStopCheckMs ? left : kStopCheckMs);
 }
 
+std::string RadioResult::OneLineMessage() const {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const auto lineBreak = [](char c) { return c == '\n' || c == '\r'; };
+    std::string line;
+    for (size_t i = 0; i < message.size();) {
+        if (!lineBreak(message[i])) {
+            line += message[i++];
+            continue;
+        }
+        // The blanks around the breaks become one space.
+        while (!line.empty() && blank(line.back()))
+            line.pop_back();
+        while (i < message.size() && (blank(message[i]) || lineBreak(message[i])))
+            ++i;
+        if (!line.empty() && i < message.size())
+            line += ' ';
+    }
+    return line;
+}
+
 CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
                                CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line)
     : m_job(job), m_shown(shown), m_record(job.operation, port.name, port.identity, file),
@@ -121,7 +141,7 @@ void CRadioTransfer::Run() {
     m_port.Close();
     if (m_bStop) {
         result.ok = false;
-        m_record.NoteMessage(kMsgTransferStopped, "");
+        m_record.NoteMessage(m_stopReason.load(), "");
     }
     // The record is appended after this, so that it tells whether the outputs were kept.
     if (result.ok && m_job.keep) {

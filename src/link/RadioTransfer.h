@@ -44,6 +44,9 @@ struct RadioResult {
     int64_t durationMs = 0;
     EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
     CWQ500Doc doc;       // a completed read: the radio's configuration
+
+    // The message as a table's cell: its lines joined by one space.
+    std::string OneLineMessage() const;
 };
 
 // What every radio of a batch gets.
@@ -61,7 +64,8 @@ struct RadioJob {
     std::function<CoreResult(RadioResult&)> keep;
 };
 
-// What a stopped transfer's record says.
+// What a stopped transfer's record says: Ctrl+C, or the signal that ended
+// the program ("stopped by SIGTERM").
 constexpr const char kMsgTransferStopped[] = "stopped by Ctrl+C";
 
 class CRadioTransfer : private IProtocolObserver {
@@ -84,8 +88,12 @@ public:
     // Runs the press on its own thread; ended is called on it at the end.
     void Start(std::function<void()> ended);
     // The line goes dead: nothing is sent or taken, pauses end at once, so
-    // the engine ends the transfer with its failure; it is recorded stopped.
-    void Stop() { m_bStop = true; }
+    // the engine ends the transfer with its failure; it is recorded with why
+    // (a text that lives as long as the program).
+    void Stop(const char* why = kMsgTransferStopped) {
+        m_stopReason = why;
+        m_bStop = true;
+    }
     void Join();
 
     // While it runs, for the thread that draws: 0..448 along the bar, the
@@ -132,6 +140,7 @@ private:
     RadioResult m_result;
     CTransferRecord m_record;
     std::atomic<bool> m_bStop{false};
+    std::atomic<const char*> m_stopReason{kMsgTransferStopped};
     CCommPort m_port;
     CCommPortLink m_portLink{m_port};
     CStoppableLink m_stoppable{m_portLink, m_bStop};

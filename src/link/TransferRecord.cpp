@@ -16,6 +16,8 @@ CTransferRecord::CTransferRecord(const std::string& operation, const std::string
     m_record.port = port;
     m_record.device = device;
     m_record.file = file;
+    // Until an image is known (a port that never opened, a read that did not complete).
+    m_record.model = ModelTag(-1);
 }
 
 void CTransferRecord::SetImage(const uint8_t* image, int32_t model) {

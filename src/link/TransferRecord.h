@@ -18,7 +18,8 @@ public:
     CTransferRecord(const std::string& operation, const std::string& port,
                     const std::string& device, const std::string& file);
 
-    // The 448 bytes that were written or read, and the model they are for.
+    // The 448 bytes that were written or read, and the model they are for;
+    // without them the record's model is "unknown".
     void SetImage(const uint8_t* image, int32_t model);
     // "1 . 1" or "1.1" as the engine reports it; kept as "1.1".
     void SetRadioVersion(const std::string& text);

@@ -2,11 +2,14 @@
 #include "model/AtomicFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,6 +94,118 @@ bool FillTemporary(int fd, const void* data, size_t size, mode_t mode, int& err)
     }
     return true;
 }
+
+// A temporary is "NAME.XXXXXX.tmp" beside the file it becomes. Its writer
+// holds an flock on it from the moment it exists until it is placed, so a
+// temporary whose lock is free is a left-over of a writer that was killed.
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr size_t kTemporaryEndSize = sizeof kTemporaryEnd - 1;
+constexpr size_t kRandomPart = 6; // mkostemps's XXXXXX
+// The temporary of a new file made under a free name (CreateFileAtomically).
+constexpr char kNewFileBase[] = ".new-file";
+
+bool IsTemporaryOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 1 + kRandomPart + kTemporaryEndSize ||
+        name.compare(0, base.size(), base) != 0 || name[base.size()] != '.' ||
+        name.compare(name.size() - kTemporaryEndSize, kTemporaryEndSize, kTemporaryEnd) != 0)
+        return false;
+    return std::all_of(name.begin() + static_cast<long>(base.size()) + 1,
+                       name.end() - static_cast<long>(kTemporaryEndSize),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the temporaries of target whose writer is gone.
+void RemoveLeftoverTemporaries(const std::string& target) {
+    const std::string folder = FolderOf(target);
+    const std::string base = target.substr(target.find_last_of('/') + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, base))
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat held {};
+        struct stat named {};
+        // Still the same file under that name, and no writer holds it.
+        if (fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+            named.st_dev == held.st_dev)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
+}
+
+// Makes a rename or a new name durable.
+void SyncFolder(const std::string& path) {
+    const int dir = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        close(dir);
+    }
+}
+
+// One temporary, locked while it lives, removed unless placed.
+class CTemporaryFile {
+public:
+    CTemporaryFile() = default;
+    CTemporaryFile(const CTemporaryFile&) = delete;
+    CTemporaryFile& operator=(const CTemporaryFile&) = delete;
+    ~CTemporaryFile() {
+        if (!m_bPlaced && !m_path.empty())
+            unlink(m_path.c_str());
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+
+    // Clears target's left-overs, then writes the data into a new temporary
+    // beside it; 0, or the error.
+    int Fill(const std::string& target, const void* data, size_t size, mode_t mode) {
+        RemoveLeftoverTemporaries(target);
+        if (const int err = Create(target); err != 0)
+            return err;
+        int err = 0;
+        const bool filled = FillTemporary(m_fd, data, size, mode, err);
+        return filled ? 0 : err;
+    }
+    const std::string& Path() const { return m_path; }
+    // It has become the file: its name is no longer ours to remove.
+    void Placed() { m_bPlaced = true; }
+
+private:
+    int Create(const std::string& target) {
+        // Another save's clean-up may take a temporary in the instant
+        // between its creation and its lock (its link count is then 0):
+        // then it is made anew.
+        constexpr int kTries = 8;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            std::string path = target + ".XXXXXX" + kTemporaryEnd;
+            const int fd = mkostemps(path.data(), kTemporaryEndSize, O_CLOEXEC);
+            if (fd < 0)
+                return errno;
+            const bool locked = flock(fd, LOCK_EX) == 0; // EINTR: made anew
+            struct stat st {};
+            const bool named = fstat(fd, &st) == 0 && st.st_nlink > 0;
+            if (locked && named) {
+                m_fd = fd;
+                m_path = path;
+                return 0;
+            }
+            if (named)
+                unlink(path.c_str());
+            close(fd);
+        }
+        return EAGAIN;
+    }
+
+    int m_fd = -1;
+    std::string m_path;
+    bool m_bPlaced = false;
+};
 } // namespace
 
 void KeepFileSizeLimitAnError() {
@@ -121,28 +236,56 @@ bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
         if (access(target.c_str(), W_OK) != 0)
             return Fail(reason, errno);
     }
-
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return Fail(reason, errno);
-    int err = 0;
-    const bool filled = FillTemporary(fd, data, size, NewFileMode(replaced, exists, readers), err);
-    if (close(fd) != 0 && filled)
+    CTemporaryFile temporary;
+    int err = temporary.Fill(target, data, size, NewFileMode(replaced, exists, readers));
+    if (err == 0 && rename(temporary.Path().c_str(), target.c_str()) != 0)
         err = errno;
-    if (err == 0 && rename(temporary.c_str(), target.c_str()) != 0)
-        err = errno;
-    if (err != 0) {
-        unlink(temporary.c_str());
+    if (err != 0)
         return Fail(reason, err);
-    }
-    // Make the rename itself durable.
-    const int dir = open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        fsync(dir);
-        close(dir);
-    }
+    temporary.Placed();
+    SyncFolder(target);
     return true;
+}
+
+bool CreateFileAtomically(const std::vector<std::string>& names, const void* data, size_t size,
+                          std::string* created, std::string* reason) {
+    KeepFileSizeLimitAnError();
+    if (names.empty())
+        return Fail(reason, EINVAL);
+    const mode_t mode = NewFileMode({}, false, FileReaders::ByUmask);
+    CTemporaryFile temporary;
+    if (const int err =
+            temporary.Fill(FolderOf(names.front()) + "/" + kNewFileBase, data, size, mode);
+        err != 0)
+        return Fail(reason, err);
+    for (const std::string& name : names) {
+        // link() fails on a name that exists, whoever made it a moment ago.
+        int err = link(temporary.Path().c_str(), name.c_str()) == 0 ? 0 : errno;
+        if (err == EPERM || err == EOPNOTSUPP) {
+            // A folder without hard links (vfat): the name is taken by an
+            // empty file of our own first, then the data is renamed over it.
+            const int own = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            err = own >= 0 ? 0 : errno;
+            if (own >= 0) {
+                close(own);
+                if (rename(temporary.Path().c_str(), name.c_str()) != 0) {
+                    err = errno;
+                    unlink(name.c_str());
+                } else {
+                    temporary.Placed();
+                }
+            }
+        }
+        if (err == EEXIST)
+            continue;
+        if (err != 0)
+            return Fail(reason, err);
+        SyncFolder(name);
+        if (created)
+            *created = name;
+        return true;
+    }
+    return Fail(reason, names.front() + " and the names after it exist");
 }
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* reason,

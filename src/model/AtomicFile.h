@@ -5,7 +5,10 @@
 // A write goes to a temporary file in the target's folder, every write is
 // checked, the data is flushed to disk and the temporary file is renamed
 // over the target, so a failed save never leaves a truncated file in place
-// of a good one, and no failure leaves the temporary file behind. A path
+// of a good one, and no failure leaves the temporary file behind. The
+// temporary, "NAME.XXXXXX.tmp", is locked (flock) by its writer while it
+// lives; a save first removes the temporaries of its own file whose lock is
+// free, the left-overs of a writer that was killed. A path
 // that is a symbolic link writes the file the link points to (the link
 // stays). An existing file that may not be written is refused, not
 // replaced. Running into the file-size limit (ulimit -f) is a failure with
@@ -29,6 +32,15 @@ enum class FileReaders { ByUmask, OwnerOnly };
 // On failure returns false and, when given, sets *reason to the system's text.
 bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
                          std::string* reason = nullptr, FileReaders readers = FileReaders::ByUmask);
+
+// Writes a new file under the first of names that is free, whole and
+// durably as WriteFileAtomically does; the name is taken with link(), so a
+// file another process makes at the same moment is never written over (a
+// folder without hard links takes the name with O_EXCL first). *created is
+// the name taken. All names taken: false, the reason
+// says so.
+bool CreateFileAtomically(const std::vector<std::string>& names, const void* data, size_t size,
+                          std::string* created = nullptr, std::string* reason = nullptr);
 
 // How a read opens the file: ForUpdate opens it for reading and writing, so
 // a read-only file is refused too (the configuration file).

@@ -7,17 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 constexpr const char kMsgBackupFailed[] = "Cannot save the backup of the radio's image!";
 // Reads in the same second: more than this many is not a person at a radio.
 constexpr int kMaxSameSecond = 100;
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
 
 } // namespace
 
@@ -40,14 +34,12 @@ CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model, std:
     localtime_r(&now, &local);
     const std::string name = BackupFileName(local, model);
     const std::string stem = folder + "/" + name.substr(0, name.size() - 4);
-    std::string path = stem + ".bin";
-    for (int n = 2; Exists(path); ++n) {
-        if (n > kMaxSameSecond)
-            return CoreResult::Failure(kMsgBackupFailed, path + " and its numbered names exist");
-        path = stem + "-" + std::to_string(n) + ".bin";
-    }
+    std::vector<std::string> names = {stem + ".bin"};
+    for (int n = 2; n <= kMaxSameSecond; ++n)
+        names.push_back(stem + "-" + std::to_string(n) + ".bin");
+    std::string path;
     std::string reason;
-    if (!WriteFileAtomically(path, image, size, &reason))
+    if (!CreateFileAtomically(names, image, size, &path, &reason))
         return CoreResult::Failure(kMsgBackupFailed, reason);
     if (kept)
         *kept = path;

@@ -10,13 +10,17 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 constexpr const char* kCopySuffix = ".dat";
 constexpr const char* kInfoSuffix = ".info";
+constexpr const char* kLockSuffix = ".lock";
 
 // Field 22 of /proc/PID/stat, the process's start time in clock ticks after
 // boot: with the id it tells a process from a later one that reuses the id.
@@ -45,16 +49,20 @@ bool ProcessRuns(pid_t pid, const std::string& startTime) {
     return startTime.empty() || now.empty() || now == startTime;
 }
 
-// The information file: "pid=", "start=" and, last, "file=" up to the end.
+// The information file: "pid=", "start=", "host=" and, last, "file=" up to
+// the end. A copy written before copies had locks has no "host=".
 struct CopyInfo {
     pid_t pid = 0;
     std::string start;
+    std::string host;
+    bool hasHost = false;
     std::string original;
 };
 
 std::string InfoText(const std::string& original) {
     const pid_t pid = getpid();
-    return "pid=" + std::to_string(pid) + "\nstart=" + ProcessStartTime(pid) + "\nfile=" + original;
+    return "pid=" + std::to_string(pid) + "\nstart=" + ProcessStartTime(pid) +
+           "\nhost=" + HostName() + "\nfile=" + original;
 }
 
 bool ReadInfo(const std::string& path, CopyInfo& info) {
@@ -74,6 +82,10 @@ bool ReadInfo(const std::string& path, CopyInfo& info) {
             info.pid = static_cast<pid_t>(std::strtol(line.c_str() + 4, nullptr, 10));
         else if (line.rfind("start=", 0) == 0)
             info.start = line.substr(6);
+        else if (line.rfind("host=", 0) == 0) {
+            info.host = line.substr(5);
+            info.hasHost = true;
+        }
         pos = end + 1;
     }
     return info.pid > 0;
@@ -83,19 +95,117 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
+
+std::string WithSuffix(const std::string& path, const char* from, const char* to) {
+    return path.substr(0, path.size() - std::string(from).size()) + to;
+}
+
+enum class LockState { Held, Free, Untestable };
+
+// Whether a window holds the lock file. Free: the lock is taken and kept
+// in *fd for the caller to release (-1 when not wanted).
+LockState TestLock(const std::string& path, int* fd = nullptr) {
+    const int lock = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (lock < 0)
+        return LockState::Untestable;
+    struct stat st {};
+    if (fstat(lock, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(lock);
+        return LockState::Untestable;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        close(lock);
+        return held ? LockState::Held : LockState::Untestable;
+    }
+    if (fd)
+        *fd = lock;
+    else
+        close(lock);
+    return LockState::Free;
+}
+
+// Whether the copy described by info, with its lock file, is a leftover;
+// *untestedHost names another computer whose copy's lock cannot be tested.
+bool IsLeftover(const CopyInfo& info, const std::string& lockPath, std::string* untestedHost) {
+    if (!info.hasHost) // written before copies had locks
+        return !ProcessRuns(info.pid, info.start);
+    switch (TestLock(lockPath)) {
+    case LockState::Held:
+        return false;
+    case LockState::Free:
+        return true;
+    case LockState::Untestable:
+        break;
+    }
+    if (info.host == HostName())
+        return !ProcessRuns(info.pid, info.start);
+    *untestedHost = info.host;
+    return true;
+}
 } // namespace
 
+std::string HostName() {
+    char name[256] = {};
+    if (gethostname(name, sizeof name - 1) != 0)
+        return "";
+    return name;
+}
+
 CRecoveryCopy::CRecoveryCopy(std::string dir) : m_dir(std::move(dir)) {
-    // Several windows of one process each get their own copy.
+    HoldLock(nullptr);
+}
+
+CRecoveryCopy::~CRecoveryCopy() {
+    if (m_lockFd < 0)
+        return;
+    // The lock file goes with the copy; a copy still there stays a leftover.
+    if (!Exists())
+        unlink(m_lockPath.c_str());
+    close(m_lockFd);
+}
+
+bool CRecoveryCopy::HoldLock(std::string* reason) {
+    if (m_lockFd >= 0)
+        return true;
+    MakeFolders(m_dir); // the first window of a new home; else the lock file says why not
+    // Several windows of one process each get their own copy; a name is
+    // taken by creating its lock file, so a window of another PID
+    // namespace or computer with the same process id takes the next one.
     static std::atomic<int> s_nextWindow{1};
-    const std::string base =
-        m_dir + "/" + std::to_string(getpid()) + "-" + std::to_string(s_nextWindow++);
-    m_copyPath = base + kCopySuffix;
-    m_infoPath = base + kInfoSuffix;
+    constexpr int kMostNames = 1000;
+    for (int tries = 0; tries < kMostNames; ++tries) {
+        const std::string base =
+            m_dir + "/" + std::to_string(getpid()) + "-" + std::to_string(s_nextWindow++);
+        const int fd =
+            open((base + kLockSuffix).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (reason)
+                *reason = base + kLockSuffix + ": " + std::strerror(errno);
+            if (fd >= 0) {
+                unlink((base + kLockSuffix).c_str());
+                close(fd);
+            }
+            return false;
+        }
+        m_lockFd = fd;
+        m_lockPath = base + kLockSuffix;
+        m_copyPath = base + kCopySuffix;
+        m_infoPath = base + kInfoSuffix;
+        return true;
+    }
+    if (reason)
+        *reason = m_dir + ": no free name for a recovery copy";
+    return false;
 }
 
 bool CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath,
                           std::string* reason) {
+    // Never a copy that another window could take for a leftover.
+    if (!HoldLock(reason))
+        return false;
     // The information first: a copy is never without it.
     if (!m_infoWritten || m_infoOriginal != originalPath) {
         const std::string info = InfoText(originalPath);
@@ -117,7 +227,7 @@ void CRecoveryCopy::Remove() {
 
 bool CRecoveryCopy::Exists() const {
     struct stat st {};
-    return stat(m_copyPath.c_str(), &st) == 0;
+    return !m_copyPath.empty() && stat(m_copyPath.c_str(), &st) == 0;
 }
 
 std::vector<LeftoverCopy> FindLeftoverCopies(const std::string& dir) {
@@ -131,12 +241,12 @@ std::vector<LeftoverCopy> FindLeftoverCopies(const std::string& dir) {
             continue;
         LeftoverCopy copy;
         copy.infoPath = dir + "/" + name;
-        copy.copyPath =
-            copy.infoPath.substr(0, copy.infoPath.size() - std::string(kInfoSuffix).size()) +
-            kCopySuffix;
+        copy.copyPath = WithSuffix(copy.infoPath, kInfoSuffix, kCopySuffix);
+        copy.lockPath = WithSuffix(copy.infoPath, kInfoSuffix, kLockSuffix);
         CopyInfo info;
         struct stat st {};
-        if (!ReadInfo(copy.infoPath, info) || ProcessRuns(info.pid, info.start) ||
+        if (!ReadInfo(copy.infoPath, info) ||
+            !IsLeftover(info, copy.lockPath, &copy.untestedHost) ||
             stat(copy.copyPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
             continue;
         copy.originalPath = info.original;
@@ -151,8 +261,17 @@ std::vector<LeftoverCopy> FindLeftoverCopies(const std::string& dir) {
 }
 
 void RemoveLeftoverCopy(const LeftoverCopy& copy) {
+    // Under the lock, so that a held one is never removed.
+    int lock = -1;
+    const LockState state = TestLock(copy.lockPath, &lock);
+    if (state == LockState::Held)
+        return;
     unlink(copy.copyPath.c_str());
     unlink(copy.infoPath.c_str());
+    if (state == LockState::Free) {
+        unlink(copy.lockPath.c_str());
+        close(lock);
+    }
 }
 
 std::string FormatCopyTime(std::time_t time) {

@@ -29,13 +29,6 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
         WriteBytes(stdinPath, std::vector<uint8_t>(input.begin(), input.end()));
-    std::vector<std::string> words{program};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!workingDir.empty())
@@ -46,10 +39,9 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, 2, capture.File("err").c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     CliResult result;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const pid_t pid = StartProgram(program, args, actions);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
+    if (pid < 0) {
         result.err = "cannot start " + program;
         return result;
     }
@@ -62,6 +54,19 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     result.out = ReadText(capture.File("out"));
     result.err = ReadText(capture.File("err"));
     return result;
+}
+
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                   const posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> words{program};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0 ? pid
+                                                                                            : -1;
 }
 
 std::vector<std::string> Lines(const std::string& text) {

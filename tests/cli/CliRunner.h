@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <spawn.h>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -24,6 +25,11 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
                      const std::string& input = std::string(),
                      const std::string& workingDir = std::string(),
                      const std::function<void(pid_t)>& whileRunning = nullptr);
+
+// Starts program with args and the file actions given (its standard streams);
+// the process id, or -1 when it cannot be started.
+pid_t StartProgram(const std::string& program, const std::vector<std::string>& args,
+                   const posix_spawn_file_actions_t& actions);
 
 // The lines of a program's output, without their newlines.
 std::vector<std::string> Lines(const std::string& text);

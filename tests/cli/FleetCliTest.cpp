@@ -18,10 +18,16 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <poll.h>
+#include <pty.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -213,6 +219,34 @@ TEST_F(FleetThreadTest, SeveralRadiosAreReadEachIntoItsOwnFile) {
     EXPECT_EQ(4u, Records().size());
 }
 
+TEST_F(FleetThreadTest, PortsWhoseNamesEndAlikeAreReadIntoFilesOfTheirOwn) {
+    StartRadios({{}, {}});
+    ASSERT_EQ(0, Run({"write", m_dat}, {"--yes"}).exitCode);
+    // Two benches, each with its radio's adapter under the same name.
+    std::vector<std::string> ports;
+    for (size_t i = 0; i < 2; ++i) {
+        const std::string bench = m_dir.File("bench" + std::to_string(i + 1));
+        ASSERT_EQ(0, mkdir(bench.c_str(), 0700));
+        ASSERT_EQ(0, symlink(m_sims[i]->PtyPath().c_str(), (bench + "/radio").c_str()));
+        ports.insert(ports.end(), {"--port", bench + "/radio"});
+    }
+    std::vector<std::string> args = {"read", "-o", m_dir.File("out.dat")};
+    args.insert(args.end(), ports.begin(), ports.end());
+    const CliResult result = RunCli(args);
+    EXPECT_EQ(0, result.exitCode) << result.out << result.err;
+    EXPECT_FALSE(ReadBytes(m_dir.File("out-bench1-radio.dat")).empty()) << result.out;
+    EXPECT_FALSE(ReadBytes(m_dir.File("out-bench2-radio.dat")).empty()) << result.out;
+    EXPECT_EQ(4u, Records().size()); // the write and the read of both radios
+
+    // Names that end alike in every part would share a file: refused, no radio touched.
+    const std::string same = m_dir.File("bench1") + "/./radio";
+    const CliResult refused = RunCli({"read", "-o", m_dir.File("twice.dat"), "--port",
+                                      m_dir.File("bench1/radio"), "--port", same});
+    EXPECT_EQ(2, refused.exitCode) << refused.out << refused.err;
+    EXPECT_NE(std::string::npos, refused.err.find("would both be read into")) << refused.err;
+    EXPECT_EQ(4u, Records().size());
+}
+
 TEST_F(FleetThreadTest, ARadioWhoseFileCannotBeSavedFailsAloneInTheTableAndTheLog) {
     StartRadios({{}, {}});
     const std::string out = m_dir.File("read.dat");
@@ -262,6 +296,156 @@ TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {
         EXPECT_FALSE(r.ok);
         EXPECT_EQ("stopped by Ctrl+C", r.message);
     }
+}
+
+TEST_F(FleetThreadTest, AMessageOfSeveralLinesAndAPortThatDidNotOpenKeepTheirRowsWhole) {
+    StartRadios({{"--silent"}});
+    const std::string missing = m_dir.File("no-such-port");
+    const CliResult result = Run({"write", m_dat}, {"--yes", "--port", missing});
+    EXPECT_EQ(1, result.exitCode) << result.out << result.err;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_EQ(3u, lines.size()) << result.out; // the heading and one row per radio
+    EXPECT_NE(std::string::npos,
+              Row(result, 0).find("Check your radio power ON or OFF ! Or check your radio "
+                                  "connectted to PC !"))
+        << result.out;
+    EXPECT_EQ(0u, lines[2].find(missing + " ")) << result.out;
+    EXPECT_NE(std::string::npos, lines[2].find("Fail to open " + missing)) << result.out;
+    // The log keeps the message as it is; a port that never opened has no model.
+    for (const ServiceRecord& r : Records()) {
+        if (r.port == missing) {
+            EXPECT_EQ("unknown", r.model);
+            EXPECT_EQ("", r.imageSha256);
+        } else {
+            EXPECT_NE(std::string::npos, r.message.find("\n")) << r.message;
+        }
+    }
+}
+
+struct SignalCase {
+    const char* name;
+    size_t radios;
+    Options options;
+    int signal;
+    const char* recorded;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FleetThreadSignalTest : public FleetThreadTest,
+                              public ::testing::WithParamInterface<SignalCase> {};
+
+// A closed terminal, a logout or a service manager: every transfer stops at
+// its next block as at a second Ctrl+C, each radio recorded as failed, the
+// table printed, and the status tells the signal.
+TEST_P(FleetThreadSignalTest, EndsEveryTransferAsASecondCtrlCDoes) {
+    const SignalCase& c = GetParam();
+    StartRadios(std::vector<Options>(c.radios));
+    std::vector<std::string> args = {"write", m_dat, "--yes"};
+    const std::vector<std::string> ports = PortArgs();
+    args.insert(args.end(), ports.begin(), ports.end());
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto started = std::chrono::steady_clock::now();
+    const CliResult result =
+        RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, "", "", [&](pid_t pid) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            kill(pid, c.signal);
+        });
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::steady_clock::now() - started)
+                        .count();
+    EXPECT_EQ(128 + c.signal, result.exitCode) << result.out << result.err;
+    EXPECT_LT(ms, 3900) << "the transfers ran to their end"; // a write takes 4.0 s
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(c.radios, records.size()) << result.err;
+    for (const ServiceRecord& r : records) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(c.recorded, r.message);
+    }
+    if (c.radios > 1 || !c.options.empty()) {
+        for (size_t i = 0; i < c.radios; ++i)
+            EXPECT_NE(std::string::npos, Row(result, i).find(" failed ")) << result.out;
+    }
+    // The radios keep only the blocks they acknowledged.
+    for (size_t i = 0; i < c.radios; ++i)
+        EXPECT_FALSE(HoldsTheImage(RadioEeprom(i))) << "radio " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, FleetThreadSignalTest,
+    ::testing::Values(SignalCase{"ThreeRadiosSigterm", 3, {}, SIGTERM, "stopped by SIGTERM"},
+                      SignalCase{"OneRadioSighup", 1, {}, SIGHUP, "stopped by SIGHUP"},
+                      SignalCase{
+                          "ProductionLineSigterm", 2, {"--repeat"}, SIGTERM, "stopped by SIGTERM"}),
+    [](const ::testing::TestParamInfo<SignalCase>& info) { return info.param.name; });
+
+// The console the tool runs on is closed (a terminal window, an ssh session):
+// the kernel's SIGHUP stops the transfers drawn on it.
+TEST_F(FleetThreadTest, AClosedConsoleStopsEveryTransferAsSighupDoes) {
+    StartRadios({{}, {}});
+    std::vector<std::string> words = {TPQ_BIN_DIR "/tools/tpq482e-cli", "write", m_dat, "--yes"};
+    const std::vector<std::string> ports = PortArgs();
+    words.insert(words.end(), ports.begin(), ports.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    int console = -1;
+    const pid_t pid = forkpty(&console, nullptr, nullptr, nullptr);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    // The progress lines are taken off the console while it is open.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+    std::string shown;
+    while (std::chrono::steady_clock::now() < until) {
+        pollfd ready = {console, POLLIN, 0};
+        char buffer[512];
+        if (poll(&ready, 1, 50) > 0) {
+            const ssize_t n = read(console, buffer, sizeof buffer);
+            if (n > 0)
+                shown.append(buffer, static_cast<size_t>(n));
+        }
+    }
+    close(console);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << "\n" << shown;
+    EXPECT_EQ(128 + SIGHUP, WEXITSTATUS(status));
+    EXPECT_NE(std::string::npos, shown.find(m_sims[0]->PtyPath())) << shown;
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(2u, records.size());
+    for (const ServiceRecord& r : records)
+        EXPECT_EQ("stopped by SIGHUP", r.message);
+}
+
+TEST_F(FleetThreadTest, AReaderThatClosedStdoutEndsNoTransferBeforeItsRecord) {
+    StartRadios({{}});
+    int out[2];
+    ASSERT_EQ(0, pipe(out));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const pid_t pid =
+        StartProgram(TPQ_BIN_DIR "/tools/tpq482e-cli",
+                     {"write", m_dat, "--yes", "--port", m_sims[0]->PtyPath()}, actions);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_GT(pid, 0);
+    close(out[1]);
+    close(out[0]); // the reader goes before the version line is written
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    const std::vector<ServiceRecord> records = Records();
+    ASSERT_EQ(1u, records.size());
+    EXPECT_TRUE(records[0].ok) << records[0].message;
+    EXPECT_TRUE(HoldsTheImage(RadioEeprom(0)));
 }
 
 } // namespace

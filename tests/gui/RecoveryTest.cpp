@@ -27,6 +27,8 @@ namespace {
 constexpr const char* kStateVar = "TPQ_RECOVERY_STATE";
 constexpr const char* kFileVar = "TPQ_RECOVERY_FILE";
 constexpr const char* kReadyVar = "TPQ_RECOVERY_READY";
+// Set: the bytes go to the parent right after the first edit, before the copy is written.
+constexpr const char* kAtOnceVar = "TPQ_RECOVERY_AT_ONCE";
 constexpr int kWaitMs = 60000; // generous: a loaded machine starts the child slowly
 
 const std::string kTitleEnd = " - WQ500/600/600E Data Radio PC Programmer";
@@ -43,6 +45,33 @@ protected:
     // Waits until the window has written its recovery copy.
     static bool WaitForCopy(CMainFrame& frame) {
         return QTest::qWaitFor([&] { return frame.Tracker().RecoveryCopy().Exists(); }, kWaitMs);
+    }
+    // Starts this test program's child part on the file site and waits until
+    // it has put the document's bytes into ready (atOnce: after its first
+    // edit, else once its copy is written); false when it ended first.
+    static bool StartChild(QProcess& child, bool atOnce, const std::string& site,
+                           const std::string& ready) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (atOnce)
+            env.insert(kAtOnceVar, "1");
+        env.insert(kStateVar, QString::fromLocal8Bit(std::getenv("XDG_STATE_HOME")));
+        env.insert(kFileVar, QString::fromStdString(site));
+        env.insert(kReadyVar, QString::fromStdString(ready));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndWaitsToBeKilled",
+                     "--gtest_also_run_disabled_tests"});
+        if (!child.waitForStarted(kWaitMs))
+            return false;
+        const QString readyFile = QString::fromStdString(ready);
+        return QTest::qWaitFor(
+                   [&] {
+                       return QFileInfo::exists(readyFile) || child.state() == QProcess::NotRunning;
+                   },
+                   kWaitMs) &&
+               QFileInfo::exists(readyFile);
     }
 
     ScratchDir m_dir;
@@ -76,13 +105,19 @@ TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsToBeKilled) {
     View().m_cbModel->setFocus();
     QTest::keyClick(View().m_cbModel, Qt::Key_Down);
     QApplication::processEvents();
-    View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().ModelGrid());
-    Doc().m_Channel[5].m_dRxFreq = Doc().m_Channel[5].m_dTxFreq = 151.125;
-    View().Sheet()->Page1().ShowChannelRow(6);
-    DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, CMyPage1::ColScan);
-    QApplication::processEvents();
-    ASSERT_TRUE(Frame().Tracker().IsModified());
-    ASSERT_TRUE(WaitForCopy(Frame()));
+    if (std::getenv(kAtOnceVar)) {
+        // At once, long before the copy's own time comes.
+        ASSERT_TRUE(Frame().Tracker().IsModified());
+        ASSERT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+    } else {
+        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().ModelGrid());
+        Doc().m_Channel[5].m_dRxFreq = Doc().m_Channel[5].m_dTxFreq = 151.125;
+        View().Sheet()->Page1().ShowChannelRow(6);
+        DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, CMyPage1::ColScan);
+        QApplication::processEvents();
+        ASSERT_TRUE(Frame().Tracker().IsModified());
+        ASSERT_TRUE(WaitForCopy(Frame()));
+    }
     const std::vector<uint8_t> bytes = ConfigFileBytes(Doc());
     const std::string part = std::string(ready) + ".part";
     WriteBytes(part, bytes);
@@ -95,25 +130,7 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     const std::string site = SaveSiteFile();
     const std::string ready = m_dir.File("ready");
     QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(kStateVar, QString::fromLocal8Bit(std::getenv("XDG_STATE_HOME")));
-    env.insert(kFileVar, QString::fromStdString(site));
-    env.insert(kReadyVar, QString::fromStdString(ready));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {"--gtest_filter=RecoveryTest.DISABLED_ChildEditsAndWaitsToBeKilled",
-                 "--gtest_also_run_disabled_tests"});
-    ASSERT_TRUE(child.waitForStarted(kWaitMs));
-    const bool written = QTest::qWaitFor(
-        [&] {
-            return QFileInfo::exists(QString::fromStdString(ready)) ||
-                   child.state() == QProcess::NotRunning;
-        },
-        kWaitMs);
-    ASSERT_TRUE(written && QFileInfo::exists(QString::fromStdString(ready)))
-        << "the child wrote no copy";
+    ASSERT_TRUE(StartChild(child, false, site, ready)) << "the child wrote no copy";
     kill(static_cast<pid_t>(child.processId()), SIGKILL);
     ASSERT_TRUE(child.waitForFinished(kWaitMs));
     const std::vector<uint8_t> expected = ReadBytes(ready);
@@ -137,6 +154,24 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     Frame().Action(Cmd::FileSave)->trigger();
     EXPECT_EQ(ReadBytes(site), expected);
     EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+}
+
+TEST_F(RecoveryTest, SigtermOrSighupWritesTheCopyAtOnceAndEnds) {
+    const std::string site = SaveSiteFile();
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        const std::string ready = m_dir.File("ready-" + std::to_string(signal));
+        QProcess child;
+        ASSERT_TRUE(StartChild(child, true, site, ready)) << "the child did not edit";
+        kill(static_cast<pid_t>(child.processId()), signal);
+        ASSERT_TRUE(child.waitForFinished(kWaitMs));
+        EXPECT_EQ(QProcess::NormalExit, child.exitStatus()) << "signal " << signal;
+        EXPECT_EQ(128 + signal, child.exitCode());
+        const std::vector<LeftoverCopy> copies = FindLeftoverCopies();
+        ASSERT_EQ(1u, copies.size()) << "signal " << signal;
+        EXPECT_EQ(ReadBytes(ready), ReadBytes(copies[0].copyPath));
+        EXPECT_EQ(site, copies[0].originalPath);
+        RemoveLeftoverCopy(copies[0]);
+    }
 }
 
 TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {

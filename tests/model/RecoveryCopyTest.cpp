@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <dirent.h>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,7 +43,157 @@ void Kill(pid_t pid) {
     int status = 0;
     waitpid(pid, &status, 0);
 }
+
+// What the parent tells a child in another PID namespace.
+constexpr const char* kCopyDirVar = "TPQ_COPY_DIR";
+constexpr const char* kCopyReadyVar = "TPQ_COPY_READY";
+
+// unshare's words for a new PID namespace with its own /proc; the child
+// dies with unshare.
+std::vector<std::string> NewPidNamespace() {
+    std::vector<std::string> words = {"unshare", "--pid", "--fork", "--mount-proc", "--kill-child"};
+    if (geteuid() != 0)
+        words.push_back("--map-root-user");
+    return words;
+}
+
+bool PidNamespacesAvailable() {
+    std::string command;
+    for (const std::string& word : NewPidNamespace())
+        command += word + " ";
+    return std::system((command + "true >/dev/null 2>&1").c_str()) == 0;
+}
+
+// This test program, in a new PID namespace, running the child's part below.
+pid_t ChildInAnotherPidNamespace(const std::string& dir, const std::string& ready) {
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        return -1;
+    std::vector<std::string> words = NewPidNamespace();
+    words.insert(words.end(), {self, "--gtest_also_run_disabled_tests",
+                               "--gtest_filter=RecoveryCopy.DISABLED_ChildKeepsACopyUntilKilled"});
+    setenv(kCopyDirVar, dir.c_str(), 1);
+    setenv(kCopyReadyVar, ready.c_str(), 1);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    unsetenv(kCopyDirVar);
+    unsetenv(kCopyReadyVar);
+    return pid;
+}
+
+bool WaitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 3000; ++i) {
+        if (done())
+            return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+// The process id in the copy's information file replaced by one of a
+// process that is gone, as a window of another PID namespace would show.
+void PretendAnotherNamespace(const std::string& dir) {
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    waitpid(gone, nullptr, 0);
+    DIR* folder = opendir(dir.c_str());
+    ASSERT_NE(nullptr, folder);
+    while (const dirent* entry = readdir(folder)) {
+        const std::string file = dir + "/" + entry->d_name;
+        if (file.size() < 5 || file.compare(file.size() - 5, 5, ".info") != 0)
+            continue;
+        const std::vector<uint8_t> bytes = ReadBytes(file);
+        std::string text(bytes.begin(), bytes.end());
+        text = "pid=" + std::to_string(gone) + text.substr(text.find('\n'));
+        WriteBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+    }
+    closedir(folder);
+}
 } // namespace
+
+// The child's part, run only when a test below starts it.
+TEST(RecoveryCopy, DISABLED_ChildKeepsACopyUntilKilled) {
+    const char* dir = std::getenv(kCopyDirVar);
+    const char* ready = std::getenv(kCopyReadyVar);
+    ASSERT_TRUE(dir && ready);
+    CRecoveryCopy copy(dir);
+    ASSERT_TRUE(copy.Write(FullConfiguration(), "site.dat"));
+    WriteBytes(ready, {1});
+    for (;;)
+        pause();
+}
+
+// A window of a container, or of another PC sharing the home folder: its
+// process id means nothing here, its lock does.
+TEST(RecoveryCopy, ALiveCopyOfAnotherPidNamespaceIsNeitherOfferedNorRemoved) {
+    ScratchDir dir;
+    const std::string ready = dir.File("ready");
+    const std::string copies = dir.File("state");
+    ASSERT_EQ(0, mkdir(copies.c_str(), 0700));
+    const bool namespaced = PidNamespacesAvailable();
+    pid_t child = -1;
+    if (namespaced) {
+        child = ChildInAnotherPidNamespace(copies, ready);
+        ASSERT_TRUE(WaitFor([&] { return access(ready.c_str(), F_OK) == 0; }))
+            << "the child in the new PID namespace wrote no copy";
+    } else {
+        child = ChildWithCopy(copies, FullConfiguration(), "site.dat");
+        PretendAnotherNamespace(copies);
+    }
+    EXPECT_TRUE(FindLeftoverCopies(copies).empty()) << "a live window's copy offered";
+    // Even told to, nothing removes it while its window holds the lock.
+    LeftoverCopy live;
+    DIR* folder = opendir(copies.c_str());
+    ASSERT_NE(nullptr, folder);
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".info") == 0) {
+            live.infoPath = copies + "/" + name;
+            live.copyPath = copies + "/" + name.substr(0, name.size() - 5) + ".dat";
+            live.lockPath = copies + "/" + name.substr(0, name.size() - 5) + ".lock";
+        }
+    }
+    closedir(folder);
+    ASSERT_FALSE(live.infoPath.empty());
+    RemoveLeftoverCopy(live);
+    EXPECT_EQ(0, access(live.copyPath.c_str(), F_OK));
+    EXPECT_EQ(0, access(live.infoPath.c_str(), F_OK));
+    const std::vector<uint8_t> info = ReadBytes(live.infoPath);
+    EXPECT_NE(std::string::npos,
+              std::string(info.begin(), info.end()).find("\nhost=" + HostName() + "\n"));
+
+    Kill(child);
+    std::vector<LeftoverCopy> left;
+    ASSERT_TRUE(WaitFor([&] {
+        left = FindLeftoverCopies(copies);
+        return !left.empty();
+    })) << "the copy of a window that is gone is not offered";
+    ASSERT_EQ(1u, left.size());
+    EXPECT_EQ("site.dat", left[0].originalPath);
+    EXPECT_EQ("", left[0].untestedHost);
+    RemoveLeftoverCopy(left[0]);
+    EXPECT_EQ(-1, access(live.lockPath.c_str(), F_OK));
+}
+
+TEST(RecoveryCopy, ACopyOfAnotherComputerWhoseLockCannotBeTestedNamesItsHost) {
+    ScratchDir dir;
+    const std::string info = "pid=1\nstart=1\nhost=bench-pc-2\nfile=site.dat";
+    WriteBytes(dir.File("1-1.info"), std::vector<uint8_t>(info.begin(), info.end()));
+    WriteBytes(dir.File("1-1.dat"), ConfigFileBytes(FullConfiguration()));
+    // A lock file that cannot be locked: a folder in its place.
+    ASSERT_EQ(0, mkdir(dir.File("1-1.lock").c_str(), 0700));
+    const std::vector<LeftoverCopy> copies = FindLeftoverCopies(dir.Path());
+    ASSERT_EQ(1u, copies.size());
+    EXPECT_EQ("bench-pc-2", copies[0].untestedHost);
+}
 
 TEST(RecoveryCopy, WrittenAsTheFileRecordAndRemoved) {
     ScratchDir dir;

@@ -7,6 +7,7 @@
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -24,25 +25,51 @@ constexpr int kBarWidth = 40;
 constexpr const char kBar[] = "########################################";
 constexpr int kRedrawMs = 200;
 
-// ---- Ctrl+C ----
+// ---- Ctrl+C, SIGTERM and SIGHUP ----
 
 std::atomic<int> g_interrupts{0};
+std::atomic<int> g_endSignal{0}; // the first SIGTERM or SIGHUP
+
+static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
 extern "C" void OnInterrupt(int) {
     g_interrupts.fetch_add(1);
 }
 
+extern "C" void OnEndSignal(int signal) {
+    int none = 0;
+    g_endSignal.compare_exchange_strong(none, signal);
+}
+
+void Catch(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0; // no SA_RESTART: a prompt waiting for Enter ends at the signal
+    sigaction(signal, &action, nullptr);
+}
+
+// The record's text of a transfer stopped by the signal.
+const char* StoppedBy(int signal) {
+    return signal == SIGHUP ? "stopped by SIGHUP" : "stopped by SIGTERM";
+}
+
 } // namespace
 
-void WatchCtrlC() {
+void WatchStopSignals() {
     static std::once_flag once;
     std::call_once(once, [] {
-        struct sigaction action {};
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = 0; // no SA_RESTART: a prompt waiting for Enter ends at Ctrl+C
-        sigaction(SIGINT, &action, nullptr);
+        Catch(SIGINT, OnInterrupt);
+        Catch(SIGTERM, OnEndSignal);
+        Catch(SIGHUP, OnEndSignal);
+        // A reader that closed its end of stdout makes a failed write, not
+        // the end of a transfer whose record is still to be written.
+        Catch(SIGPIPE, SIG_IGN);
     });
+}
+
+int EndSignal() {
+    return g_endSignal.load();
 }
 
 namespace {
@@ -180,12 +207,10 @@ std::string Seconds(int64_t ms) {
 } // namespace
 
 bool StopRequested() {
-    return g_interrupts.load() > 0;
+    return g_interrupts.load() > 0 || EndSignal() != 0;
 }
 
-std::string WithPortName(const std::string& path, const std::string& port) {
-    const std::string::size_type slash = port.rfind('/');
-    const std::string tag = slash == std::string::npos ? port : port.substr(slash + 1);
+std::string WithTag(const std::string& path, const std::string& tag) {
     const std::string::size_type pathSlash = path.rfind('/');
     const std::string::size_type dot = path.rfind('.');
     if (dot == std::string::npos || (pathSlash != std::string::npos && dot < pathSlash) ||
@@ -195,21 +220,67 @@ std::string WithPortName(const std::string& path, const std::string& port) {
     return path.substr(0, dot) + "-" + tag + path.substr(dot);
 }
 
+namespace {
+// The parts of a port's path, without empty ones and ".".
+std::vector<std::string> NameParts(const std::string& name) {
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= name.size()) {
+        const std::string::size_type slash = std::min(name.find('/', start), name.size());
+        const std::string part = name.substr(start, slash - start);
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        start = slash + 1;
+    }
+    return parts;
+}
+
+std::string LastParts(const std::vector<std::string>& parts, size_t count) {
+    std::string tag;
+    for (size_t i = parts.size() - std::min(count, parts.size()); i < parts.size(); ++i)
+        tag += (tag.empty() ? "" : "-") + parts[i];
+    return tag;
+}
+} // namespace
+
+std::vector<std::string> PortTags(const std::vector<RadioPort>& ports) {
+    std::vector<std::vector<std::string>> parts;
+    for (const RadioPort& port : ports)
+        parts.push_back(NameParts(port.name));
+    std::vector<size_t> used(ports.size(), 1);
+    std::vector<std::string> tags(ports.size());
+    for (bool longer = true; longer;) {
+        for (size_t i = 0; i < ports.size(); ++i)
+            tags[i] = LastParts(parts[i], used[i]);
+        // Every port whose tag another one shares takes one more part, while it has one.
+        longer = false;
+        for (size_t i = 0; i < ports.size(); ++i) {
+            const bool shared = std::count(tags.begin(), tags.end(), tags[i]) > 1;
+            if (shared && used[i] < parts[i].size()) {
+                ++used[i];
+                longer = true;
+            }
+        }
+    }
+    return tags;
+}
+
 std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& ports,
                                                  const BatchJob& job,
                                                  const std::function<bool()>& beforeTransfers) {
-    WatchCtrlC();
+    WatchStopSignals();
     const bool several = ports.size() > 1;
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines
                                                     : Display::Plain;
+    const std::vector<std::string> tags = PortTags(ports);
     std::vector<std::unique_ptr<RadioRun>> runs;
     for (size_t i = 0; i < ports.size(); ++i) {
         const RadioPort& port = ports[i];
         auto run = std::make_unique<RadioRun>();
         run->display = std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion);
         if (!job.tracePath.empty() && several) {
-            run->trace = std::make_unique<CTraceLog>(WithPortName(job.tracePath, port.name));
+            run->trace = std::make_unique<CTraceLog>(WithTag(job.tracePath, tags[i]));
         }
         run->transfer = std::make_unique<CRadioTransfer>(
             port, job, i < job.files.size() ? job.files[i] : job.file,
@@ -235,6 +306,12 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     int interruptsSeen = g_interrupts.load();
     bool stopping = false;
     bool drawn = false;
+    const auto stopAll = [&](const char* why) {
+        stopping = true;
+        for (auto& run : runs) {
+            run->transfer->Stop(why);
+        }
+    };
     for (;;) {
         if (display == Display::Lines) {
             DrawLines(runs, drawn);
@@ -242,6 +319,12 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         }
         if (done.WaitForAll(runs.size(), kRedrawMs)) {
             break;
+        }
+        if (const int signal = EndSignal(); signal != 0 && !stopping) {
+            // As a second Ctrl+C, whatever came before.
+            stopAll(StoppedBy(signal));
+            std::fprintf(stderr, "%s: %s: stopping every transfer\n", kProgramName,
+                         signal == SIGHUP ? "SIGHUP" : "SIGTERM");
         }
         const int interrupts = g_interrupts.load();
         if (interrupts != interruptsSeen) {
@@ -251,10 +334,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
             }
             // The first Ctrl+C of this batch lets it finish; any further one stops it.
             if (interrupts >= 2) {
-                stopping = true;
-                for (auto& run : runs) {
-                    run->transfer->Stop();
-                }
+                stopAll(kMsgTransferStopped);
                 std::fprintf(stderr, "%s: stopping every transfer\n", kProgramName);
             } else {
                 std::fprintf(stderr,
@@ -283,7 +363,7 @@ void PrintResultTable(const std::vector<RadioResult>& results) {
     for (const RadioResult& r : results) {
         std::printf("%-14s %-44s %-6s %-7s %-7s %s\n", r.port.name.c_str(), r.port.identity.c_str(),
                     r.version.empty() ? "-" : r.version.c_str(), r.ok ? "ok" : "failed",
-                    Seconds(r.durationMs).c_str(), r.message.c_str());
+                    Seconds(r.durationMs).c_str(), r.OneLineMessage().c_str());
     }
     std::fflush(stdout);
 }

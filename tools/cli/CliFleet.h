@@ -2,8 +2,8 @@
 // Writing or reading several radios at once from the command line: every
 // radio on its own port, thread and protocol engine, so one radio's failure
 // or unplugged adapter ends only that radio's transfer. The first Ctrl+C
-// starts no new radio and lets the running transfers finish; a second one
-// stops them, each reported as failed.
+// starts no new radio and lets the running transfers finish; a second one,
+// SIGTERM or SIGHUP stops them, each reported as failed.
 #pragma once
 
 #include "CliRadio.h"
@@ -38,11 +38,22 @@ RunBatch(const std::vector<RadioPort>& ports, const BatchJob& job,
 // PORT  DEVICE  RADIO  RESULT  TIME  MESSAGE, one line per radio.
 void PrintResultTable(const std::vector<RadioResult>& results);
 
-// "fleet-COM3.dat" for "fleet.dat" and COM3; "/dev/ttyUSB0" adds "ttyUSB0".
-std::string WithPortName(const std::string& path, const std::string& port);
+// "fleet-COM3.dat" for "fleet.dat" and the tag COM3.
+std::string WithTag(const std::string& path, const std::string& tag);
 
-// From now on Ctrl+C is counted instead of ending the program (RunBatch
-// calls it too). StopRequested: true once the user pressed it, so no new
-// radio or batch should start.
-void WatchCtrlC();
+// What tells each port's files from the others': the last part of its name
+// ("ttyUSB0" for /dev/ttyUSB0), or as many of its last parts as it takes to
+// differ ("bench1-radio", "bench2-radio"). Two names that end alike in
+// every part ("a/radio", "a//radio") keep the same tag: the caller refuses
+// them.
+std::vector<std::string> PortTags(const std::vector<RadioPort>& ports);
+
+// From now on Ctrl+C is counted instead of ending the program, SIGTERM and
+// SIGHUP stop every transfer as a second Ctrl+C does (each recorded
+// "stopped by SIGTERM" or "stopped by SIGHUP"), and SIGPIPE is ignored
+// (RunBatch calls it too). StopRequested: true once any of them came, so no
+// new radio or batch should start. EndSignal: the SIGTERM or SIGHUP that
+// came first, 0 for none; the program then ends with 128 + it.
+void WatchStopSignals();
 bool StopRequested();
+int EndSignal();

@@ -3,6 +3,7 @@
 // Exit status: 0 success, 1 failure (the reason on stderr), 2 wrong command line;
 // verify and diff: 0 identical, 1 different, 2 trouble.
 #include "CliCommon.h"
+#include "CliFleet.h"
 #include "model/AtomicFile.h"
 
 #include <algorithm>
@@ -223,5 +224,9 @@ int main(int argc, char** argv) {
     if (status == kExitUsage)
         PrintUsage(stderr, *command);
     SetMessageSink(nullptr);
+    // Transfers stopped by SIGTERM or SIGHUP, their records written and the
+    // table printed: the status says which signal ended the program.
+    if (const int signal = EndSignal(); signal != 0)
+        return 128 + signal;
     return status == kExitTrouble ? kExitUsage : status;
 }

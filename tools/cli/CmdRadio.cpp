@@ -17,10 +17,10 @@
 #include "model/ServiceLog.h"
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <set>
 
 namespace {
@@ -123,6 +123,27 @@ bool StdoutTakesTheRead(const ParsedArgs& parsed, size_t radios, const BatchPlan
     return false;
 }
 
+// False (a usage error, printed) when two radios' outputs would be one file.
+bool OutputsDiffer(
+    const std::vector<RadioPort>& ports, const ParsedArgs& parsed,
+    const std::function<std::string(const std::string&, const RadioPort&, int)>& output) {
+    std::map<std::string, std::string> portOf;
+    for (const char* option : {"-o", "--image"}) {
+        if (!parsed.Has(option) || parsed.Value(option) == kStdStream)
+            continue;
+        for (const RadioPort& port : ports) {
+            const std::string path = output(option, port, 1);
+            const auto [taken, isNew] = portOf.emplace(path, port.name);
+            if (!isNew && taken->second != port.name) {
+                UsageError("--port " + taken->second + " and --port " + port.name +
+                           " would both be read into " + path + ": name the ports differently");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool ParsePlan(const ParsedArgs& parsed, BatchPlan& plan) {
     plan.productionLine = parsed.Has("--repeat");
     plan.yes = parsed.Has("--yes");
@@ -170,7 +191,7 @@ int CmdPorts(const ParsedArgs& parsed) {
 }
 
 int CmdWrite(const ParsedArgs& parsed) {
-    WatchCtrlC();
+    WatchStopSignals();
     int pllIc = 0;
     BatchPlan plan;
     std::vector<RadioPort> ports;
@@ -197,7 +218,7 @@ int CmdWrite(const ParsedArgs& parsed) {
 }
 
 int CmdRead(const ParsedArgs& parsed) {
-    WatchCtrlC();
+    WatchStopSignals();
     BatchPlan plan;
     std::vector<RadioPort> ports;
     if (!ParsePlan(parsed, plan) || !ResolvePorts(parsed, ports) ||
@@ -205,10 +226,6 @@ int CmdRead(const ParsedArgs& parsed) {
         return kExitUsage;
     const bool imageToStdout = parsed.Value("--image") == kStdStream;
     const bool toStdout = imageToStdout || parsed.Value("-o") == kStdStream;
-    // A closed pipe is then a failed write, not the end of the program, so
-    // that the other output is taken back.
-    if (toStdout)
-        std::signal(SIGPIPE, SIG_IGN);
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
@@ -217,14 +234,20 @@ int CmdRead(const ParsedArgs& parsed) {
     job.operation = kOpRead;
     job.quietVersion = toStdout;
     // Several radios, or later batches of a production line: the port and the batch in the name.
+    std::map<std::string, std::string> tagOf;
+    const std::vector<std::string> tags = PortTags(ports);
+    for (size_t i = 0; i < ports.size(); ++i)
+        tagOf[ports[i].name] = tags[i];
     const auto output = [&](const std::string& option, const RadioPort& port, int batch) {
         std::string path = parsed.Value(option);
         if (ports.size() > 1)
-            path = WithPortName(path, port.name);
+            path = WithTag(path, tagOf[port.name]);
         if (plan.productionLine && batch > 1)
-            path = WithPortName(path, std::to_string(batch));
+            path = WithTag(path, std::to_string(batch));
         return path;
     };
+    if (!OutputsDiffer(ports, parsed, output))
+        return kExitUsage;
     // The batch the outputs are named for, set before its transfers start.
     int batchNow = 1;
     // Both outputs of a radio or neither, saved before the read's record is
