@@ -159,3 +159,9 @@ CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path);
 // Writes a command's result to standard output and flushes it; a failed
 // write (a closed pipe, a full disk) is reported and returns false.
 bool WriteStdout(const std::string& text);
+
+// Flushes and closes standard output, the last thing the program does, as
+// the core utilities do: false, after "Cannot write to stdout" with the
+// reason, when any of what the program printed was not written (a full
+// disk, the file-size limit). A failure WriteStdout told is not told again.
+bool CloseStdout();
