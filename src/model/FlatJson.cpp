@@ -68,8 +68,11 @@ std::string JsonQuote(const std::string& text) {
             quoted += "\\t";
         } else if (c == '\r') {
             quoted += "\\r";
-        } else if (byte < 0x20) {
+        } else if (byte < 0x20 || byte == 0x7F) {
             quoted += PrintfText("\\u%04x", byte);
+        } else if (IsC1Control(text, pos)) {
+            // Escaped like the C0 controls, so that the JSON on a terminal cannot act on it.
+            quoted += PrintfText("\\u%04x", static_cast<unsigned char>(text[pos + 1]));
         } else if (length == 0) {
             // A byte that is no UTF-8 as the lone surrogate U+DC00 + byte, which
             // no UTF-8 text holds: the reader gives the byte back.

@@ -41,6 +41,12 @@ size_t Utf8CharacterAt(const std::string& text, size_t pos) {
     return length;
 }
 
+bool IsC1Control(const std::string& text, size_t pos) {
+    return pos + 1 < text.size() && static_cast<unsigned char>(text[pos]) == 0xC2 &&
+           static_cast<unsigned char>(text[pos + 1]) >= 0x80 &&
+           static_cast<unsigned char>(text[pos + 1]) < 0xA0;
+}
+
 std::string EscapedForTerminal(const std::string& text) {
     std::string shown;
     shown.reserve(text.size());
@@ -57,7 +63,7 @@ std::string EscapedForTerminal(const std::string& text) {
             shown += "\\r";
         } else if (byte < 0x20 || byte == 0x7F || length == 0) {
             shown += PrintfText("\\x%02x", byte);
-        } else if (byte == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0) {
+        } else if (IsC1Control(text, pos)) {
             shown += PrintfText("\\u%04x", static_cast<unsigned char>(text[pos + 1]));
         } else {
             shown.append(text, pos, length);

@@ -13,6 +13,10 @@
 // overlong sequence, a surrogate or a value beyond U+10FFFF.
 size_t Utf8CharacterAt(const std::string& text, size_t pos);
 
+// True when a C1 control character (U+0080 to U+009F, which a terminal may
+// obey as ESC sequences) starts at text[pos].
+bool IsC1Control(const std::string& text, size_t pos);
+
 // text for a terminal: control characters (C0, DEL and C1) as \n, \t, \r
 // or \xHH (\u0085 for a C1 character), bytes that are no UTF-8 as \xHH and
 // a backslash as \\; everything else as it is.
