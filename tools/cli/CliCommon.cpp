@@ -277,11 +277,24 @@ bool WriteStdout(const std::string& text) {
     return ShowIfFailed(TryWriteStdout(text));
 }
 
+namespace {
+// The reason of the first failed write to stdout that StdoutWritable saw.
+int g_stdoutError = 0;
+} // namespace
+
+bool StdoutWritable() {
+    if (!std::ferror(stdout))
+        return true;
+    if (g_stdoutError == 0)
+        g_stdoutError = errno;
+    return false;
+}
+
 bool CloseStdout() {
     const bool failedBefore = std::ferror(stdout) != 0;
     errno = 0;
     const bool flushed = std::fflush(stdout) == 0;
-    int error = errno;
+    int error = g_stdoutError != 0 ? g_stdoutError : errno;
     const bool closed = std::fclose(stdout) == 0;
     if (error == 0)
         error = errno;

@@ -160,6 +160,11 @@ CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path);
 // write (a closed pipe, a full disk) is reported and returns false.
 bool WriteStdout(const std::string& text);
 
+// False once a write to standard output has failed (call it right after
+// writing): a command printing a long result stops there, and CloseStdout
+// gives the reason.
+bool StdoutWritable();
+
 // Flushes and closes standard output, the last thing the program does, as
 // the core utilities do: false, after "Cannot write to stdout" with the
 // reason, when any of what the program printed was not written (a full

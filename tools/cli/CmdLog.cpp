@@ -82,7 +82,7 @@ int CmdLog(const ParsedArgs& parsed) {
         }
         first = false;
         // Reading on is of no use once the output has failed (a full disk).
-        return !std::ferror(stdout);
+        return StdoutWritable();
     };
     const std::string path = ServiceLogPath();
     size_t skipped = 0;
