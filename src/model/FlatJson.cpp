@@ -59,15 +59,10 @@ std::string JsonQuote(const std::string& text) {
         const char c = text[pos];
         const auto byte = static_cast<unsigned char>(c);
         const size_t length = Utf8CharacterAt(text, pos);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (c == '\r') {
-            quoted += "\\r";
+        if (const char* escape = ShortEscape(c)) {
+            quoted += escape;
+        } else if (c == '"') {
+            quoted += "\\\"";
         } else if (byte < 0x20 || byte == 0x7F) {
             quoted += PrintfText("\\u%04x", byte);
         } else if (IsC1Control(text, pos)) {

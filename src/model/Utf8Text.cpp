@@ -41,6 +41,21 @@ size_t Utf8CharacterAt(const std::string& text, size_t pos) {
     return length;
 }
 
+const char* ShortEscape(char c) {
+    switch (c) {
+    case '\\':
+        return "\\\\";
+    case '\n':
+        return "\\n";
+    case '\t':
+        return "\\t";
+    case '\r':
+        return "\\r";
+    default:
+        return nullptr;
+    }
+}
+
 bool IsC1Control(const std::string& text, size_t pos) {
     return pos + 1 < text.size() && static_cast<unsigned char>(text[pos]) == 0xC2 &&
            static_cast<unsigned char>(text[pos + 1]) >= 0x80 &&
@@ -53,14 +68,8 @@ std::string EscapedForTerminal(const std::string& text) {
     for (size_t pos = 0; pos < text.size();) {
         const auto byte = static_cast<unsigned char>(text[pos]);
         const size_t length = Utf8CharacterAt(text, pos);
-        if (byte == '\\') {
-            shown += "\\\\";
-        } else if (byte == '\n') {
-            shown += "\\n";
-        } else if (byte == '\t') {
-            shown += "\\t";
-        } else if (byte == '\r') {
-            shown += "\\r";
+        if (const char* escape = ShortEscape(text[pos])) {
+            shown += escape;
         } else if (byte < 0x20 || byte == 0x7F || length == 0) {
             shown += PrintfText("\\x%02x", byte);
         } else if (IsC1Control(text, pos)) {

@@ -13,6 +13,10 @@
 // overlong sequence, a surrogate or a value beyond U+10FFFF.
 size_t Utf8CharacterAt(const std::string& text, size_t pos);
 
+// The escape that JSON and C share for a backslash, a line feed, a tab or a
+// carriage return ("\\n" for '\n'); nullptr for any other character.
+const char* ShortEscape(char c);
+
 // True when a C1 control character (U+0080 to U+009F, which a terminal may
 // obey as ESC sequences) starts at text[pos].
 bool IsC1Control(const std::string& text, size_t pos);

@@ -109,6 +109,15 @@ void AppendText(const std::string& path, const std::string& text) {
     WriteBytes(path, bytes);
 }
 
+// The log at path holds that many records and skipped lines that are none.
+void ExpectLog(const std::string& path, size_t records, size_t skipped) {
+    std::vector<ServiceRecord> read;
+    size_t notRecords = 0;
+    ASSERT_TRUE(ReadServiceLog(path, read, &notRecords, nullptr));
+    EXPECT_EQ(records, read.size());
+    EXPECT_EQ(skipped, notRecords);
+}
+
 // Files may grow to at most bytes while it lives, as under "ulimit -f" or on
 // a disk that is full at that size.
 class CFileSizeLimit {
@@ -141,11 +150,7 @@ TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
     EXPECT_EQ(before, TextOf(path));
     // Space freed: the next record is whole and on its own line.
     ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
-    std::vector<ServiceRecord> records;
-    size_t skipped = 0;
-    ASSERT_TRUE(ReadServiceLog(path, records, &skipped, nullptr));
-    EXPECT_EQ(2u, records.size());
-    EXPECT_EQ(0u, skipped);
+    ExpectLog(path, 2, 0);
 }
 
 TEST(ServiceLogTest, ARecordAfterALineCutShortStartsOnANewLine) {
@@ -155,11 +160,7 @@ TEST(ServiceLogTest, ARecordAfterALineCutShortStartsOnANewLine) {
     const std::string whole = ServiceRecordJson(SampleRecord());
     AppendText(path, whole.substr(0, whole.size() / 2)); // as a crash leaves it
     ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
-    std::vector<ServiceRecord> records;
-    size_t skipped = 0;
-    ASSERT_TRUE(ReadServiceLog(path, records, &skipped, nullptr));
-    EXPECT_EQ(2u, records.size());
-    EXPECT_EQ(1u, skipped);
+    ExpectLog(path, 2, 1);
     EXPECT_EQ('\n', TextOf(path).back());
 }
 
