@@ -220,6 +220,21 @@ TEST_F(StreamFaultsCliTest, AServiceLogThatIsAFifoIsRefusedAndTheWriteStands) {
     EXPECT_EQ("", log.out);
 }
 
+TEST_F(StreamFaultsCliTest, ARecordTheDiskCannotTakeIsSaidAndTakenBack) {
+    AddRecords(3);
+    const std::vector<uint8_t> before = ReadBytes(ServiceLogPath());
+    CSimulatorHarness sim;
+    ASSERT_TRUE(sim.Start(m_dir.File("eeprom.bin"))) << sim.Error();
+    Streams full;
+    full.fileSizeLimit = before.size() + 100; // room for part of a record only
+    const StreamRun run = RunWithStreams({"write", m_dat, "--port", sim.PtyPath(), "--yes"}, full);
+    EXPECT_EQ(0, run.exitCode) << run.err; // the radio was written
+    EXPECT_NE(std::string::npos, run.err.find("Cannot write the service log!: " + ServiceLogPath() +
+                                              ": File too large"))
+        << run.err;
+    EXPECT_EQ(before, ReadBytes(ServiceLogPath()));
+}
+
 TEST_F(StreamFaultsCliTest, NamesInTheLogAreEscapedInTheTableAndStayUtf8InJson) {
     AddRecords(1, "caf\xe9\x1b[2J.dat");
     const CliResult table = RunCli({"log"});
