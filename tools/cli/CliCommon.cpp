@@ -202,9 +202,11 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
 }
 
 namespace {
-// Standard input as a configuration file is opened: its first kFileSize bytes.
+// Standard input as a configuration file is opened: its first kFileSize
+// bytes, and at most one more, so that a stream longer than any file can be
+// told from one that fits (the bytes past the file's are not applied).
 bool ReadConfigStdin(std::vector<uint8_t>& bytes) {
-    return ReadStdin(ConfigFileLayout::kFileSize, bytes);
+    return ReadStdin(ConfigFileLayout::kFileSize + 1, bytes);
 }
 } // namespace
 

@@ -94,7 +94,8 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // A start-up document with the configuration file loaded over it, ready for
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 // "-" reads standard input as a file is read: its first bytes up to the
-// file's size (the rest unread), applied field by field.
+// file's size, applied field by field, and at most one byte more (unused;
+// the rest unread).
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
 // The options several commands share.
