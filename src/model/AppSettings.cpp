@@ -3,6 +3,7 @@
 
 #include "model/AppPaths.h"
 #include "model/AtomicFile.h"
+#include "model/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
@@ -104,17 +105,16 @@ bool ReadSettingsText(const std::string& path, std::string& text, std::string* r
 class CSettingsLock {
 public:
     explicit CSettingsLock(const std::string& path)
-        : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600)) {
-        if (m_fd < 0) {
-            m_error = errno;
+        : m_fd(OpenRegularFile(path, O_RDWR | O_CREAT, &m_error)) {
+        if (m_fd < 0)
             return;
-        }
         while (flock(m_fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
-                m_error = errno;
+                m_error = std::strerror(errno);
                 return;
             }
         }
+        m_error.clear();
     }
     ~CSettingsLock() {
         if (m_fd >= 0)
@@ -122,11 +122,12 @@ public:
     }
     CSettingsLock(const CSettingsLock&) = delete;
     CSettingsLock& operator=(const CSettingsLock&) = delete;
-    int Error() const { return m_error; } // 0 while the lock is held
+    // "" while the lock is held, else why it is not.
+    const std::string& Error() const { return m_error; }
 
 private:
+    std::string m_error = "not locked";
     int m_fd;
-    int m_error = 0;
 };
 
 std::string WithoutLineBreaks(const std::string& text) {
@@ -156,10 +157,9 @@ bool CAppSettings::Save(std::string* reason) {
     if (slash != std::string::npos && slash > 0)
         MakeFolders(m_strPath.substr(0, slash));
     const CSettingsLock lock(m_strPath + ".lock");
-    if (lock.Error() != 0) {
+    if (!lock.Error().empty()) {
         if (reason)
-            *reason =
-                "cannot lock the settings file " + m_strPath + ": " + std::strerror(lock.Error());
+            *reason = "cannot lock the settings file " + m_strPath + ": " + lock.Error();
         return false;
     }
     std::string text;

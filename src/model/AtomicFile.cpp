@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/AtomicFile.h"
 
+#include "model/RegularFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -14,7 +16,7 @@
 #include <unistd.h>
 
 namespace {
-constexpr char kNotRegular[] = "not a regular file";
+constexpr const char* kNotRegular = kNotRegularFile;
 // As the kernel's limit on symbolic links followed in one path.
 constexpr int kMaxLinkHops = 40;
 
@@ -290,24 +292,10 @@ bool CreateFileAtomically(const std::vector<std::string>& names, const void* dat
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* reason,
                    size_t maxBytes, ReadAccess access) {
-    // Looked at before it is opened: opening a FIFO can wait for a writer,
-    // opening a device can act on it.
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        return Fail(reason, errno);
-    if (S_ISDIR(st.st_mode))
-        return Fail(reason, EISDIR);
-    if (!S_ISREG(st.st_mode))
-        return Fail(reason, kNotRegular);
-    const int mode = access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY;
-    const int fd = open(path.c_str(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    const int fd =
+        OpenRegularFile(path, access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY, reason);
     if (fd < 0)
-        return Fail(reason, errno);
-    // The path may have been replaced since it was looked at.
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
-        return Fail(reason, kNotRegular);
-    }
+        return false;
     out.clear();
     uint8_t buffer[4096];
     while (out.size() < maxBytes) {

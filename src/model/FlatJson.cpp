@@ -2,8 +2,14 @@
 #include "model/FlatJson.h"
 
 #include "model/NumberFormat.h"
+#include "model/Utf8Text.h"
 
 namespace {
+// Where the escapes of bytes that are no UTF-8 start: byte 0x80 is \udc80,
+// byte 0xff is \udcff (as Python's "surrogateescape" does).
+constexpr unsigned kRawByteSurrogates = 0xDC00;
+constexpr unsigned kReplacementCharacter = 0xFFFD;
+
 // Character classes of JSON itself, whatever the locale says.
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
@@ -48,22 +54,28 @@ std::string CFlatJsonWriter::Text() const {
 
 std::string JsonQuote(const std::string& text) {
     std::string quoted = "\"";
-    for (const char c : text) {
+    quoted.reserve(text.size() + 2);
+    for (size_t pos = 0; pos < text.size();) {
+        const char c = text[pos];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (c == '\n') {
-            quoted += "\\n";
-        } else if (c == '\t') {
-            quoted += "\\t";
-        } else if (c == '\r') {
-            quoted += "\\r";
-        } else if (byte < 0x20) {
+        const size_t length = Utf8CharacterAt(text, pos);
+        if (const char* escape = ShortEscape(c)) {
+            quoted += escape;
+        } else if (c == '"') {
+            quoted += "\\\"";
+        } else if (byte < 0x20 || byte == 0x7F) {
             quoted += PrintfText("\\u%04x", byte);
+        } else if (IsC1Control(text, pos)) {
+            // Escaped like the C0 controls, so that the JSON on a terminal cannot act on it.
+            quoted += PrintfText("\\u%04x", static_cast<unsigned char>(text[pos + 1]));
+        } else if (length == 0) {
+            // A byte that is no UTF-8 as the lone surrogate U+DC00 + byte, which
+            // no UTF-8 text holds: the reader gives the byte back.
+            quoted += PrintfText("\\u%04x", kRawByteSurrogates + byte);
         } else {
-            quoted += c;
+            quoted.append(text, pos, length);
         }
+        pos += length == 0 ? 1 : length;
     }
     return quoted + "\"";
 }
@@ -174,19 +186,25 @@ private:
         }
         return false;
     }
-    // \uXXXX (already past the u) as UTF-8; a surrogate pair makes one character.
+    // \uXXXX (already past the u) as UTF-8; a surrogate pair makes one
+    // character, a lone \udc80 to \udcff is the byte 0x80 to 0xff that was
+    // no UTF-8 (JsonQuote), any other lone surrogate is U+FFFD.
     bool Unicode(std::string& out) {
         unsigned code = 0;
-        if (!Hex4(code)) {
+        if (!Hex4(m_pos, code)) {
             return false;
         }
-        if (code >= 0xD800 && code < 0xDC00 && m_text.compare(m_pos, 2, "\\u") == 0) {
-            m_pos += 2;
-            unsigned low = 0;
-            if (!Hex4(low)) {
-                return false;
-            }
+        m_pos += 4;
+        unsigned low = 0;
+        if (IsHighSurrogate(code) && m_text.compare(m_pos, 2, "\\u") == 0 && Hex4(m_pos + 2, low) &&
+            IsLowSurrogate(low)) {
+            m_pos += 6;
             code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        } else if (code >= kRawByteSurrogates + 0x80 && code <= kRawByteSurrogates + 0xFF) {
+            out += static_cast<char>(code - kRawByteSurrogates);
+            return true;
+        } else if (IsHighSurrogate(code) || IsLowSurrogate(code)) {
+            code = kReplacementCharacter;
         }
         if (code < 0x80) {
             out += static_cast<char>(code);
@@ -205,12 +223,16 @@ private:
         }
         return true;
     }
-    bool Hex4(unsigned& code) {
-        if (m_pos + 4 > m_text.size()) {
+    static bool IsHighSurrogate(unsigned code) { return code >= 0xD800 && code < 0xDC00; }
+    static bool IsLowSurrogate(unsigned code) { return code >= 0xDC00 && code < 0xE000; }
+    // The four hex digits at pos, not consumed.
+    bool Hex4(size_t pos, unsigned& code) const {
+        if (pos + 4 > m_text.size()) {
             return false;
         }
-        for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(m_text[m_pos++]);
+        code = 0;
+        for (size_t i = pos; i < pos + 4; ++i) {
+            const int digit = HexValue(m_text[i]);
             if (digit < 0) {
                 return false;
             }

@@ -23,8 +23,11 @@ private:
     std::vector<std::pair<std::string, std::string>> m_fields; // name, JSON value
 };
 
-// A JSON string literal of text (quotes, backslash and control characters
-// escaped; UTF-8 passed through).
+// A JSON string literal of text, itself valid UTF-8 whatever text holds:
+// quotes, backslash and control characters (C0, DEL, C1) escaped, UTF-8
+// passed through, and each byte that is no UTF-8 as the lone surrogate
+// \udc80 to \udcff (byte 0xe9 is \udce9), which ParseFlatJson turns back
+// into the byte.
 std::string JsonQuote(const std::string& text);
 
 // The fields of one flat object; strings unescaped, numbers as their digits.

@@ -5,11 +5,14 @@
 #include "model/AtomicFile.h"
 #include "model/FlatJson.h"
 #include "model/NumberFormat.h"
+#include "model/RegularFile.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,27 +98,152 @@ std::optional<ServiceRecord> ParseServiceRecord(const std::string& line) {
     return r;
 }
 
+namespace {
+
+// Appends line (with its newline) to the log open in fd, whole or not at all.
+// Appenders take turns by a lock on the file, so that a line that is not
+// written whole can be taken back by cutting the file to its length before;
+// a file system without locks still gets the line, in one write() as ever.
+bool AppendWholeLine(int fd, std::string line, std::string& why) {
+    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st {};
+    if (fstat(fd, &st) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    // A line cut short before (by a crash) stays a line of its own.
+    char last = '\n';
+    if (st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
+        line.insert(0, 1, '\n');
+    size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t n = write(fd, line.data() + done, line.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            why = n < 0 ? std::strerror(errno) : "the line was not written whole";
+            if (done > 0 && ftruncate(fd, st.st_size) != 0)
+                why += "; the part written could not be taken back";
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
 bool AppendServiceRecord(const ServiceRecord& record, std::string* reason,
                          const std::string& path) {
     const std::string target = path.empty() ? ServiceLogPath() : path;
-    const std::string line = ServiceRecordJson(record) + "\n";
     KeepFileSizeLimitAnError();
-    const int fd = open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (reason) {
-            *reason = target + ": " + std::strerror(errno);
-        }
-        return false;
+    std::string why;
+    // Opened for reading too, to look at the file's last byte.
+    const int fd = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT, &why);
+    bool appended = fd >= 0 && AppendWholeLine(fd, ServiceRecordJson(record) + "\n", why);
+    if (fd >= 0 && close(fd) != 0 && appended) {
+        why = std::strerror(errno);
+        appended = false;
     }
-    // One write() per line: with O_APPEND the line lands whole at the end.
-    const ssize_t written = write(fd, line.data(), line.size());
-    const int writeError = errno;
-    const bool closed = close(fd) == 0;
-    if (written != static_cast<ssize_t>(line.size()) || !closed) {
-        if (reason) {
-            *reason = target + ": " +
-                      (written < 0 ? std::strerror(writeError) : "the line was not written whole");
+    if (!appended && reason)
+        *reason = target + ": " + why;
+    return appended;
+}
+
+namespace {
+
+// Splits a file into lines as it is read, a block at a time, so that no
+// more than one line and one block are held at once.
+class CLineReader {
+public:
+    explicit CLineReader(int fd) : m_fd(fd) {}
+
+    // The next line without its newline; false at the end of the file or on
+    // an error (Error() then). A line longer than kMaxServiceLineBytes comes
+    // back empty, with tooLong set.
+    bool Next(std::string& line, bool& tooLong) {
+        line.clear();
+        tooLong = false;
+        for (;;) {
+            const char* start = m_block + m_pos;
+            const char* end = m_block + m_filled;
+            const char* newline = static_cast<const char*>(
+                std::memchr(start, '\n', static_cast<size_t>(end - start)));
+            const char* stop = newline ? newline : end;
+            if (!tooLong &&
+                line.size() + static_cast<size_t>(stop - start) > kMaxServiceLineBytes) {
+                tooLong = true;
+                line.clear();
+            }
+            if (!tooLong)
+                line.append(start, stop);
+            m_pos = static_cast<size_t>(stop - m_block);
+            if (newline) {
+                ++m_pos;
+                return true;
+            }
+            if (!Fill())
+                return m_error == 0 && (!line.empty() || tooLong);
         }
+    }
+    int Error() const { return m_error; }
+
+private:
+    // The next block of the file; false at its end or on an error.
+    bool Fill() {
+        for (;;) {
+            const ssize_t n = read(m_fd, m_block, sizeof m_block);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                m_error = errno;
+            m_pos = 0;
+            m_filled = n > 0 ? static_cast<size_t>(n) : 0;
+            return n > 0;
+        }
+    }
+
+    int m_fd;
+    char m_block[64 * 1024];
+    size_t m_pos = 0;
+    size_t m_filled = 0;
+    int m_error = 0;
+};
+
+} // namespace
+
+bool ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
+                          size_t* skipped, std::string* reason) {
+    if (skipped)
+        *skipped = 0;
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
+        return true;
+    const int fd = OpenRegularFile(path, O_RDONLY, reason);
+    if (fd < 0)
+        return false;
+    const auto reader = std::make_unique<CLineReader>(fd);
+    std::string line;
+    bool tooLong = false;
+    while (reader->Next(line, tooLong)) {
+        if (line.empty() && !tooLong)
+            continue;
+        std::optional<ServiceRecord> record;
+        if (!tooLong)
+            record = ParseServiceRecord(line);
+        if (!record) {
+            if (skipped)
+                ++*skipped;
+        } else if (!visit(*record)) {
+            break;
+        }
+    }
+    const int error = reader->Error();
+    close(fd);
+    if (error != 0) {
+        if (reason)
+            *reason = std::strerror(error);
         return false;
     }
     return true;
@@ -124,36 +252,13 @@ bool AppendServiceRecord(const ServiceRecord& record, std::string* reason,
 bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records, size_t* skipped,
                     std::string* reason) {
     records.clear();
-    if (skipped) {
-        *skipped = 0;
-    }
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
-        return true;
-    }
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, reason)) {
-        return false;
-    }
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\n') {
-            ++end;
-        }
-        const std::string line(bytes.begin() + static_cast<long>(start),
-                               bytes.begin() + static_cast<long>(end));
-        start = end + 1;
-        if (line.empty()) {
-            continue;
-        }
-        if (auto record = ParseServiceRecord(line)) {
-            records.push_back(std::move(*record));
-        } else if (skipped) {
-            ++*skipped;
-        }
-    }
-    return true;
+    return ForEachServiceRecord(
+        path,
+        [&records](ServiceRecord& record) {
+            records.push_back(std::move(record));
+            return true;
+        },
+        skipped, reason);
 }
 
 std::optional<std::time_t> ParseIsoTime(const std::string& text) {

@@ -4,12 +4,14 @@
 // tell which radio got which configuration, when and with what result.
 // Lines are appended whole with one write() to a file opened O_APPEND, so
 // transfers running in parallel, even in different processes, never
-// interleave.
+// interleave; a line that cannot be written whole (a full disk) is taken
+// back, so the log holds whole lines only.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,13 +51,28 @@ std::string ServiceRecordJson(const ServiceRecord& record);
 std::optional<ServiceRecord> ParseServiceRecord(const std::string& line);
 
 // Appends the record as one line to the log at path (ServiceLogPath() when
-// empty); false with the system's reason when it could not.
+// empty): on a line of its own even after a line cut short, and whole or not
+// at all. False with the file and the system's reason when it could not (a
+// log that is no regular file is refused, never waited on).
 bool AppendServiceRecord(const ServiceRecord& record, std::string* reason = nullptr,
                          const std::string& path = std::string());
 
-// The log's records in file order; lines that are not records are counted
-// in *skipped. A missing log is an empty one; false only when it exists and
-// cannot be read.
+// A line longer than this is no record (a record is a few hundred bytes),
+// so that reading a damaged log needs no more memory than this.
+constexpr size_t kMaxServiceLineBytes = 1024 * 1024;
+
+// Is handed each record in turn; returns false to stop the reading.
+using ServiceRecordVisitor = std::function<bool(ServiceRecord& record)>;
+
+// Reads the log a block at a time and hands visit its records in file
+// order, so its memory stays the same whatever the log's size; lines that
+// are not records are counted in *skipped. A missing log is an empty one;
+// false only when it exists and cannot be read (a FIFO or a device is
+// refused, not waited on).
+bool ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
+                          size_t* skipped, std::string* reason);
+
+// The log's records in file order, as ForEachServiceRecord reads them.
 bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records, size_t* skipped,
                     std::string* reason);
 

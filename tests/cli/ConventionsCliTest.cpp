@@ -260,6 +260,42 @@ bool IsOneDocumentOnOneLine(const std::string& text) {
     return depth == 0 && !inString && (text[0] == '{' || text[0] == '[');
 }
 
+// The keys of a JSON document: each string that a colon follows.
+std::vector<std::string> KeysOf(const std::string& text) {
+    std::vector<std::string> keys;
+    std::string current;
+    bool inString = false;
+    bool afterString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                current += text[++i];
+            } else if (c == '"') {
+                inString = false;
+                afterString = true;
+            } else {
+                current += c;
+            }
+        } else if (c == '"') {
+            inString = true;
+            current.clear();
+        } else if (c == ':' && afterString) {
+            keys.push_back(current);
+        } else if (c != ' ') {
+            afterString = false;
+        }
+    }
+    return keys;
+}
+
+// Every key of every --json document in one style: lower case words joined by "_".
+bool IsSnakeCase(const std::string& key) {
+    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     ScratchDir dir;
     setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
@@ -292,7 +328,7 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
          R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)"},
         {{"show", dat, "--json"},
          0,
-         R"({"model":"WQ640","modelIndex":3,"channels":[{"channel":1,"rxMHz":0,)",
+         R"({"model":"WQ640","model_index":3,"channels":[{"channel":1,"rx_mhz":0,)",
          R"("sheet":[")",
          "\"]}\n",
          nullptr},
@@ -311,7 +347,7 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
         {{"verify", dat, "--port", sim.PtyPath(), "--yes", "--json"},
          1,
          R"({"identical":false,"count":)",
-         R"(,"radioVersion":)",
+         R"(,"radio_version":)",
          "}\n",
          nullptr},
         {{"log", "--json"},
@@ -335,6 +371,8 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
             EXPECT_TRUE(std::regex_match(result.out, std::regex(c.shape)))
                 << Joined(c.args) << result.out;
         }
+        for (const std::string& key : KeysOf(result.out))
+            EXPECT_TRUE(IsSnakeCase(key)) << Joined(c.args) << ": " << key;
     }
     sim.Stop();
     unsetenv("XDG_DATA_HOME");

@@ -42,6 +42,19 @@ TEST(AppSettings, SavedValuesComeBackAndLineBreaksCannotAddKeys) {
     EXPECT_EQ(again.Get("secret", "-"), "-");
 }
 
+TEST(AppSettings, ALockThatIsNoFileRefusesTheSaveAtOnce) {
+    ScratchDir dir;
+    const std::string path = dir.File("s.conf");
+    ASSERT_EQ(0, mkfifo((path + ".lock").c_str(), 0600));
+    CAppSettings settings(path);
+    settings.Set("extra_ports", "/dev/pts/3");
+    std::string reason;
+    EXPECT_FALSE(settings.Save(&reason));
+    EXPECT_EQ("cannot lock the settings file " + path + ": not a regular file", reason);
+    struct stat st {};
+    EXPECT_NE(0, stat(path.c_str(), &st)) << "nothing saved without the lock";
+}
+
 // The file is the user's too: what the program does not change stays as the
 // user wrote it, and "key = value" reads with its blanks.
 TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {

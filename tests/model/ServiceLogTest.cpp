@@ -6,11 +6,16 @@
 #include "TestSupport.h"
 #include "model/FlatJson.h"
 #include "model/Sha256.h"
+#include "model/Utf8Text.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -91,6 +96,174 @@ TEST(ServiceLogTest, AnUnwritableLogGivesTheReason) {
     std::string reason;
     EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, dir.File("no/such/log.jsonl")));
     EXPECT_NE(std::string::npos, reason.find("No such file")) << reason;
+}
+
+std::string TextOf(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+void AppendText(const std::string& path, const std::string& text) {
+    std::vector<uint8_t> bytes = ReadBytes(path);
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    WriteBytes(path, bytes);
+}
+
+// The log at path holds that many records and skipped lines that are none.
+void ExpectLog(const std::string& path, size_t records, size_t skipped) {
+    std::vector<ServiceRecord> read;
+    size_t notRecords = 0;
+    ASSERT_TRUE(ReadServiceLog(path, read, &notRecords, nullptr));
+    EXPECT_EQ(records, read.size());
+    EXPECT_EQ(skipped, notRecords);
+}
+
+// Files may grow to at most bytes while it lives, as under "ulimit -f" or on
+// a disk that is full at that size.
+class CFileSizeLimit {
+public:
+    explicit CFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        const rlimit limit{bytes, m_saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    CFileSizeLimit(const CFileSizeLimit&) = delete;
+    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
+    ScratchDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    const std::string before = TextOf(path);
+    {
+        // Room for part of the next line only.
+        const CFileSizeLimit full(before.size() + 100);
+        std::string reason;
+        EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, path));
+        EXPECT_NE(std::string::npos, reason.find(path + ": File too large")) << reason;
+    }
+    EXPECT_EQ(before, TextOf(path));
+    // Space freed: the next record is whole and on its own line.
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ExpectLog(path, 2, 0);
+}
+
+TEST(ServiceLogTest, ARecordAfterALineCutShortStartsOnANewLine) {
+    ScratchDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    const std::string whole = ServiceRecordJson(SampleRecord());
+    AppendText(path, whole.substr(0, whole.size() / 2)); // as a crash leaves it
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ExpectLog(path, 2, 1);
+    EXPECT_EQ('\n', TextOf(path).back());
+}
+
+TEST(ServiceLogTest, ALogThatIsAFifoIsRefusedAtOnce) {
+    ScratchDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_EQ(0, mkfifo(path.c_str(), 0600));
+    // A reader at the other end, so that a blocking open would not wait but write.
+    const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::string reason;
+    EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, path));
+    EXPECT_EQ(path + ": not a regular file", reason);
+    char byte = 0;
+    EXPECT_EQ(0, read(reader, &byte, 1)) << "nothing was written into the FIFO";
+    close(reader);
+    std::vector<ServiceRecord> records;
+    EXPECT_FALSE(ReadServiceLog(path, records, nullptr, &reason));
+    EXPECT_EQ("not a regular file", reason);
+}
+
+TEST(ServiceLogTest, NamesThatAreNoUtf8StayJsonAndComeBackAsTheirBytes) {
+    ServiceRecord r = SampleRecord();
+    r.file = "caf\xe9.dat";
+    r.port = "/dev/tty\x01\xff";
+    r.message = "M\xc3\x9cLLER \xed\xa0\x80 \xf0\x9f\x98\x80";
+    const std::string line = ServiceRecordJson(r);
+    EXPECT_NE(std::string::npos, line.find(R"("file": "caf\udce9.dat")")) << line;
+    EXPECT_NE(std::string::npos, line.find(R"("port": "/dev/tty\u0001\udcff")")) << line;
+    // The lone surrogate of the UTF-8 encoding is no UTF-8; Ü and the emoji are.
+    EXPECT_NE(std::string::npos,
+              line.find("\"message\": \"M\xc3\x9cLLER \\udced\\udca0\\udc80 \xf0\x9f\x98\x80\""))
+        << line;
+    const auto back = ParseServiceRecord(line);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(r.file, back->file);
+    EXPECT_EQ(r.port, back->port);
+    EXPECT_EQ(r.message, back->message);
+}
+
+TEST(FlatJsonTest, EscapesOfOtherWritersReadAsTheCharactersTheyName) {
+    struct Case {
+        const char* json;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"a": "caf\u00e9"})", "caf\xc3\xa9"},         // U+00E9, not the byte 0xe9
+        {R"({"a": "\ud83d\ude00"})", "\xf0\x9f\x98\x80"}, // a surrogate pair
+        {R"({"a": "\ud800x"})", "\xef\xbf\xbdx"},         // a lone high surrogate: U+FFFD
+        {R"({"a": "\udc7f"})", "\xef\xbf\xbd"},           // below the bytes' range
+        {R"({"a": "\ud800\u0041"})", "\xef\xbf\xbd"
+                                     "A"}, // no low surrogate after it
+    };
+    for (const Case& c : cases) {
+        const auto fields = ParseFlatJson(c.json);
+        ASSERT_TRUE(fields) << c.json;
+        EXPECT_EQ(c.text, fields->at("a")) << c.json;
+    }
+}
+
+TEST(Utf8TextTest, SequencesThatAreNoUtf8AreEscapedInJsonAndOnTheTerminal) {
+    struct Case {
+        std::string text;
+        const char* json;     // JsonQuote
+        const char* terminal; // EscapedForTerminal
+    };
+    const Case cases[] = {
+        {"\xc3\x9c \xe2\x82\xac", "\"\xc3\x9c \xe2\x82\xac\"", "\xc3\x9c \xe2\x82\xac"},
+        {"\xc0\xaf", R"("\udcc0\udcaf")", R"(\xc0\xaf)"}, // overlong '/'
+        {"\xf4\x90\x80\x80", R"("\udcf4\udc90\udc80\udc80")", R"(\xf4\x90\x80\x80)"}, // > U+10FFFF
+        {"\xe2\x82", R"("\udce2\udc82")", R"(\xe2\x82)"}, // cut off at the end
+        {"\x80"
+         "a",
+         R"("\udc80a")", R"(\x80a)"}, // a stray continuation
+        {"a\x1b[2Jb", R"("a\u001b[2Jb")", R"(a\x1b[2Jb)"},
+        {"1\n2\t3\r\x7f", R"("1\n2\t3\r\u007f")", R"(1\n2\t3\r\x7f)"},
+        {"\xc2\x9b"
+         "1m",
+         R"("\u009b1m")", R"(\u009b1m)"}, // C1 CSI
+        {"C:\\a \"b\"", R"("C:\\a \"b\"")", R"(C:\\a "b")"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.json, JsonQuote(c.text)) << c.text;
+        EXPECT_EQ(c.terminal, EscapedForTerminal(c.text)) << c.text;
+        const auto back = ParseFlatJson("{\"a\": " + JsonQuote(c.text) + "}");
+        ASSERT_TRUE(back) << c.text;
+        EXPECT_EQ(c.text, back->at("a"));
+    }
+}
+
+TEST(ServiceLogTest, ReadingGoesOnPastALineTooLongAndStopsWhenTold) {
+    ScratchDir dir;
+    const std::string path = dir.File("log.jsonl");
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    AppendText(path, std::string(kMaxServiceLineBytes + 10, 'x') + "\n");
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    size_t skipped = 0;
+    int seen = 0;
+    ASSERT_TRUE(ForEachServiceRecord(
+        path, [&](ServiceRecord&) { return ++seen < 3; }, &skipped, nullptr));
+    EXPECT_EQ(3, seen);
+    EXPECT_EQ(1u, skipped);
 }
 
 TEST(ServiceLogThreadTest, LinesAppendedFromManyThreadsAtOnceNeverInterleave) {

@@ -202,9 +202,11 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
 }
 
 namespace {
-// Standard input as a configuration file is opened: its first kFileSize bytes.
+// Standard input as a configuration file is opened: its first kFileSize
+// bytes, and at most one more, so that a stream longer than any file can be
+// told from one that fits (the bytes past the file's are not applied).
 bool ReadConfigStdin(std::vector<uint8_t>& bytes) {
-    return ReadStdin(ConfigFileLayout::kFileSize, bytes);
+    return ReadStdin(ConfigFileLayout::kFileSize + 1, bytes);
 }
 } // namespace
 
@@ -259,15 +261,51 @@ bool ReadImageFile(const std::string& path, EepromImage& image) {
 }
 
 namespace {
+constexpr char kMsgStdoutFailed[] = "Cannot write to stdout";
+// Set once a failed write to stdout has been told, so it is told once.
+bool g_stdoutFailureTold = false;
+
 CoreResult TryWriteStdout(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
-        return CoreResult::Failure("Cannot write to stdout", std::strerror(errno));
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+        std::fflush(stdout) != 0) {
+        g_stdoutFailureTold = true;
+        return CoreResult::Failure(kMsgStdoutFailed, std::strerror(errno));
+    }
     return {};
 }
 } // namespace
 
 bool WriteStdout(const std::string& text) {
     return ShowIfFailed(TryWriteStdout(text));
+}
+
+namespace {
+// The reason of the first failed write to stdout that StdoutWritable saw.
+int g_stdoutError = 0;
+} // namespace
+
+bool StdoutWritable() {
+    if (!std::ferror(stdout))
+        return true;
+    if (g_stdoutError == 0)
+        g_stdoutError = errno;
+    return false;
+}
+
+bool CloseStdout() {
+    const bool failedBefore = std::ferror(stdout) != 0;
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    int error = g_stdoutError != 0 ? g_stdoutError : errno;
+    const bool closed = std::fclose(stdout) == 0;
+    if (error == 0)
+        error = errno;
+    if (!failedBefore && flushed && closed)
+        return true;
+    if (!g_stdoutFailureTold)
+        ShowMessage(kMsgStdoutFailed, MsgButtons::Ok,
+                    error != 0 ? std::strerror(error) : "a write failed");
+    return false;
 }
 
 CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t size) {

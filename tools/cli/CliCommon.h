@@ -94,7 +94,8 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // A start-up document with the configuration file loaded over it, ready for
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 // "-" reads standard input as a file is read: its first bytes up to the
-// file's size (the rest unread), applied field by field.
+// file's size, applied field by field, and at most one byte more (unused;
+// the rest unread).
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
 // The options several commands share.
@@ -159,3 +160,14 @@ CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path);
 // Writes a command's result to standard output and flushes it; a failed
 // write (a closed pipe, a full disk) is reported and returns false.
 bool WriteStdout(const std::string& text);
+
+// False once a write to standard output has failed (call it right after
+// writing): a command printing a long result stops there, and CloseStdout
+// gives the reason.
+bool StdoutWritable();
+
+// Flushes and closes standard output, the last thing the program does, as
+// the core utilities do: false, after "Cannot write to stdout" with the
+// reason, when any of what the program printed was not written (a full
+// disk, the file-size limit). A failure WriteStdout told is not told again.
+bool CloseStdout();

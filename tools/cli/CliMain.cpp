@@ -190,11 +190,8 @@ void PrintCommandHelp(const CliCommand& command) {
 }
 } // namespace
 
-int main(int argc, char** argv) {
-    KeepFileSizeLimitAnError(); // for every file written, the tool's own or a library's
-    CliMessageSink sink;
-    SetMessageSink(&sink);
-
+namespace {
+int RunCommandLine(int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr);
         return kExitUsage;
@@ -223,6 +220,21 @@ int main(int argc, char** argv) {
     const int status = ParseArgs(args, command->syntax, parsed) ? command->run(parsed) : kExitUsage;
     if (status == kExitUsage)
         PrintUsage(stderr, *command);
+    return status;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    KeepFileSizeLimitAnError(); // for every file written, the tool's own or a library's
+    CliMessageSink sink;
+    SetMessageSink(&sink);
+    int status = RunCommandLine(argc, argv);
+    // Output that was not written whole fails the command; verify and diff,
+    // whose 1 means "different", call it trouble, as cmp does.
+    if (!CloseStdout() && status != kExitUsage && status != kExitTrouble) {
+        const std::string name = argc >= 2 ? argv[1] : "";
+        status = name == "verify" || name == "diff" ? kExitTrouble : kExitFailure;
+    }
     SetMessageSink(nullptr);
     // Transfers stopped by SIGTERM or SIGHUP, their records written and the
     // table printed: the status says which signal ended the program.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliRadio.h"
 
+#include "AnswerLine.h"
 #include "CliCommon.h"
 
 #include "model/Messages.h"
 
 #include <cstdio>
-#include <iostream>
 
 namespace {
 
@@ -22,9 +22,10 @@ bool WaitForPowerCycle(bool yes) {
     std::fprintf(stderr, "Press Enter when the radio is on again (Ctrl+D cancels). ");
     std::fflush(stderr);
     std::string line;
-    if (!std::getline(std::cin, line)) {
-        std::fprintf(stderr, "\n%s: no answer on stdin; the radio was not touched\n", kProgramName);
-        return false;
-    }
-    return true;
+    const Answer answer = ReadAnswerLine(line);
+    if (answer == Answer::Line)
+        return true;
+    std::fprintf(stderr, "\n%s: %s; the radio was not touched\n", kProgramName,
+                 answer == Answer::TooLong ? kAnswerTooLong : "no answer on stdin");
+    return false;
 }

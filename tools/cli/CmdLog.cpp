@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The log command: the service log of every transfer with a radio, as a
-// table or as JSON, from a date on.
+// table or as JSON, from a date on. The log is read and printed a record at
+// a time, so a log of any size needs no more memory than a small one.
 #include "CliCommon.h"
 
 #include "model/NumberFormat.h"
 #include "model/ServiceLog.h"
+#include "model/Utf8Text.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -17,25 +19,24 @@ std::string Seconds(int64_t ms) {
     return PrintfText("%" PRId64 ".%" PRId64, ms / 1000, ms % 1000 / 100);
 }
 
-void PrintTable(const std::vector<ServiceRecord>& records) {
-    std::printf("%-25s %-12s %-14s %-7s %-7s %-6s %6s  %-20s %s\n", "TIME", "OPERATION", "PORT",
-                "RADIO", "MODEL", "RESULT", "SECS", "FILE", "MESSAGE");
-    for (const ServiceRecord& r : records) {
-        std::printf("%-25s %-12s %-14s %-7s %-7s %-6s %6s  %-20s %s\n", r.time.c_str(),
-                    r.operation.c_str(), r.port.c_str(),
-                    r.radioVersion.empty() ? "-" : r.radioVersion.c_str(),
-                    r.model.empty() ? "-" : r.model.c_str(), r.ok ? "ok" : "failed",
-                    Seconds(r.durationMs).c_str(), r.file.empty() ? "-" : r.file.c_str(),
-                    r.message.c_str());
-    }
+// A field of the table: "-" for none, control characters and bytes that are
+// no UTF-8 escaped, so that no name or message can act on the terminal.
+std::string Shown(const std::string& text, const char* none = "") {
+    return text.empty() ? none : EscapedForTerminal(text);
 }
 
-// {"records":[RECORD,...]}: each record as the log keeps it, on one line.
-std::string RecordsJson(const std::vector<ServiceRecord>& records) {
-    std::string json = "{\"records\":[";
-    for (size_t i = 0; i < records.size(); ++i)
-        json += (i == 0 ? "" : ",") + ServiceRecordJson(records[i]);
-    return json + "]}\n";
+void PrintTableRow(const char* time, const char* operation, const char* port, const char* radio,
+                   const char* model, const char* result, const char* seconds, const char* file,
+                   const char* message) {
+    std::printf("%-25s %-12s %-14s %-7s %-7s %-6s %6s  %-20s %s\n", time, operation, port, radio,
+                model, result, seconds, file, message);
+}
+
+void PrintRecordRow(const ServiceRecord& r) {
+    PrintTableRow(Shown(r.time).c_str(), Shown(r.operation).c_str(), Shown(r.port).c_str(),
+                  Shown(r.radioVersion, "-").c_str(), Shown(r.model, "-").c_str(),
+                  r.ok ? "ok" : "failed", Seconds(r.durationMs).c_str(), Shown(r.file, "-").c_str(),
+                  Shown(r.message).c_str());
 }
 
 } // namespace
@@ -49,27 +50,55 @@ int CmdLog(const ParsedArgs& parsed) {
                               parsed.Value("--since") + "\"");
         }
     }
+    const bool json = parsed.Has("--json");
+    // The heading once the log could be opened: a log that cannot be read
+    // leaves stdout empty. {"records":[RECORD,...]}: each record as the log
+    // keeps it, on one line.
+    bool started = false;
+    const auto start = [&] {
+        if (started)
+            return;
+        started = true;
+        if (json)
+            std::fputs("{\"records\":[", stdout);
+        else
+            PrintTableRow("TIME", "OPERATION", "PORT", "RADIO", "MODEL", "RESULT", "SECS", "FILE",
+                          "MESSAGE");
+    };
+    bool first = true;
+    const auto print = [&](const ServiceRecord& r) {
+        if (since) {
+            const std::optional<std::time_t> when = ParseIsoTime(r.time);
+            if (!when || *when < *since)
+                return true;
+        }
+        start();
+        if (json) {
+            if (!first)
+                std::fputc(',', stdout);
+            std::fputs(ServiceRecordJson(r).c_str(), stdout);
+        } else {
+            PrintRecordRow(r);
+        }
+        first = false;
+        // Reading on is of no use once the output has failed (a full disk).
+        return StdoutWritable();
+    };
     const std::string path = ServiceLogPath();
-    std::vector<ServiceRecord> all;
     size_t skipped = 0;
     std::string reason;
-    if (!ReadServiceLog(path, all, &skipped, &reason)) {
+    const bool read = ForEachServiceRecord(path, print, &skipped, &reason);
+    if (read)
+        start();
+    if (json && started)
+        std::fputs("]}\n", stdout);
+    if (skipped > 0) {
+        std::fprintf(stderr, "%s: %zu line(s) of %s are not records and were skipped\n",
+                     kProgramName, skipped, EscapedForTerminal(path).c_str());
+    }
+    if (!read) {
         ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
         return kExitFailure;
     }
-    if (skipped > 0) {
-        std::fprintf(stderr, "%s: %zu line(s) of %s are not records and were skipped\n",
-                     kProgramName, skipped, path.c_str());
-    }
-    std::vector<ServiceRecord> records;
-    for (ServiceRecord& r : all) {
-        const std::optional<std::time_t> when = ParseIsoTime(r.time);
-        if (!since || (when && *when >= *since)) {
-            records.push_back(std::move(r));
-        }
-    }
-    if (parsed.Has("--json"))
-        return WriteStdout(RecordsJson(records)) ? kExitOk : kExitFailure;
-    PrintTable(records);
     return kExitOk;
 }

@@ -3,12 +3,12 @@
 // editor, or with --reset-password puts the default 5283 back. The new
 // password is asked twice, without echo on a terminal, and kept only as a
 // salted hash; it is never printed.
+#include "AnswerLine.h"
 #include "CliCommon.h"
 
 #include "model/AccessPassword.h"
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -39,12 +39,12 @@ private:
     bool m_bTerminal;
 };
 
-// One line typed after the prompt; false at the end of input.
-bool AskHidden(const char* prompt, std::string& line) {
+// One line typed after the prompt.
+Answer AskHidden(const char* prompt, std::string& line) {
     std::fprintf(stderr, "%s", prompt);
     std::fflush(stderr);
     CEchoOff echoOff;
-    return static_cast<bool>(std::getline(std::cin, line));
+    return ReadAnswerLine(line);
 }
 
 int Fail(const std::string& problem) {
@@ -65,8 +65,12 @@ int CmdPassword(const ParsedArgs& parsed) {
 
     std::string first;
     std::string second;
-    if (!AskHidden("New access password (1 to 9 digits): ", first) ||
-        !AskHidden("Type it again: ", second))
+    Answer answer = AskHidden("New access password (1 to 9 digits): ", first);
+    if (answer == Answer::Line)
+        answer = AskHidden("Type it again: ", second);
+    if (answer == Answer::TooLong)
+        return Fail(std::string(kAnswerTooLong) + "; nothing changed");
+    if (answer == Answer::End)
         return Fail("no password typed; nothing changed");
     if (first.empty())
         return Fail("an empty password cannot be set (an empty password box reads as 0); "

@@ -33,24 +33,24 @@ std::string ShowJson(const CWQ500Doc& doc, const std::vector<std::string>& lines
     json.BeginObject();
     const ModelInfo* model = FindModel(doc.m_nModel);
     json.Field("model", model ? model->listText : "unknown");
-    json.Field("modelIndex", static_cast<int>(doc.m_nModel));
+    json.Field("model_index", static_cast<int>(doc.m_nModel));
     json.Key("channels");
     json.BeginArray();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         const CChannel& ch = doc.m_Channel[i];
         json.BeginObject();
         json.Field("channel", i + 1);
-        json.Field("rxMHz", ch.m_dRxFreq);
-        json.Field("txMHz", ch.m_dTxFreq);
-        json.Field("rxOption", OptionName(kRxOptionNames, ch.m_nRxOpt));
-        json.Field("rxCtcss", ch.m_dRxCtcss);
-        json.Field("rxDcs", static_cast<int>(ch.m_nRxDcs));
-        json.Field("txOption", OptionName(kTxOptionNames, ch.m_nTxOpt));
-        json.Field("txCtcss", ch.m_dTxCtcss);
-        json.Field("txDcs", static_cast<int>(ch.m_nTxDcs));
+        json.Field("rx_mhz", ch.m_dRxFreq);
+        json.Field("tx_mhz", ch.m_dTxFreq);
+        json.Field("rx_option", OptionName(kRxOptionNames, ch.m_nRxOpt));
+        json.Field("rx_ctcss", ch.m_dRxCtcss);
+        json.Field("rx_dcs", static_cast<int>(ch.m_nRxDcs));
+        json.Field("tx_option", OptionName(kTxOptionNames, ch.m_nTxOpt));
+        json.Field("tx_ctcss", ch.m_dTxCtcss);
+        json.Field("tx_dcs", static_cast<int>(ch.m_nTxDcs));
         json.Field("scan", ch.m_bScan != 0);
         json.Field("wide", ch.m_bWide != 0);
-        json.Field("powerHigh", ch.m_bPowerHigh != 0);
+        json.Field("power_high", ch.m_bPowerHigh != 0);
         json.EndObject();
     }
     json.EndArray();

@@ -4,6 +4,7 @@
 // transfer is the dialog's WRITE or READ, run by the protocol engine. Several
 // --port options write or read that many radios at once; --repeat makes a
 // production line of it.
+#include "AnswerLine.h"
 #include "CliCommon.h"
 #include "CliFleet.h"
 #include "CliOutputs.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <iostream>
 #include <map>
 #include <set>
 
@@ -63,7 +63,10 @@ bool NextBatchWanted() {
     std::fprintf(stderr, "%s\n", kNextBatch);
     std::fflush(stderr);
     std::string line;
-    if (!std::getline(std::cin, line) || StopRequested())
+    const Answer answer = ReadAnswerLine(line);
+    if (answer == Answer::TooLong)
+        std::fprintf(stderr, "%s: %s; no more batches\n", kProgramName, kAnswerTooLong);
+    if (answer != Answer::Line || StopRequested())
         return false;
     return line != "q" && line != "Q";
 }

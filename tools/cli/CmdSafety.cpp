@@ -37,7 +37,7 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
     std::string text;
     if (asJson) {
         // {"identical": false, "count": 1, "differences": [{"address": 16,
-        //  "a": 2, "b": 3, "fields": "..."}], "radioVersion": 17}
+        //  "a": 2, "b": 3, "fields": "..."}], "radio_version": 17}
         CJsonWriter json;
         json.BeginObject();
         json.Field("identical", differences.empty());
@@ -54,7 +54,7 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
         }
         json.EndArray();
         if (radioVersion >= 0)
-            json.Field("radioVersion", radioVersion);
+            json.Field("radio_version", radioVersion);
         json.EndObject();
         text = json.Text();
     } else {
