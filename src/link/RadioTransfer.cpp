@@ -67,10 +67,6 @@ RadioPort ResolveRadioPort(const std::string& name) {
     return ResolveRadioPorts({name}).front();
 }
 
-int CRadioTransfer::CStoppableLink::Write(const uint8_t* data, int count) {
-    return m_stop.Requested() ? 0 : m_inner.Write(data, count);
-}
-
 CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
                                CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line)
     : m_job(job), m_shown(shown), m_record(job.operation, port.name, port.identity, file),

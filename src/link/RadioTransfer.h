@@ -108,24 +108,6 @@ public:
     const RadioResult& Result() const { return m_result; }
 
 private:
-    // A line that goes dead once stop is requested. Its pauses are waits for
-    // the request, in place of the inner line's sleep.
-    class CStoppableLink : public IRadioLink {
-    public:
-        CStoppableLink(IRadioLink& inner, const CStopRequest& stop)
-            : m_inner(inner), m_stop(stop) {}
-        int Write(const uint8_t* data, int count) override;
-        int GetCount() override { return m_stop.Requested() ? 0 : m_inner.GetCount(); }
-        bool Get(uint8_t& out) override { return !m_stop.Requested() && m_inner.Get(out); }
-        void Sleep(int milliseconds) override { m_stop.WaitFor(milliseconds); }
-        void SetRts(bool on) override { m_inner.SetRts(on); }
-        void SetDtr(bool on) override { m_inner.SetDtr(on); }
-
-    private:
-        IRadioLink& m_inner;
-        const CStopRequest& m_stop;
-    };
-
     void Run();
     void Finish();
 

@@ -6,7 +6,10 @@
 // a signal handler, so any thread or handler may make it.
 #pragma once
 
+#include "link/RadioLink.h"
+
 #include <atomic>
+#include <cstdint>
 
 class CStopRequest {
 public:
@@ -25,4 +28,23 @@ public:
 private:
     std::atomic<bool> m_bRequested{false};
     int m_hEvent = -1; // eventfd, readable once requested; -1 when none could be had
+};
+
+// A line that goes dead once stop is requested: nothing is sent or taken.
+// Its pauses are waits for the request, in place of the inner line's sleep.
+class CStoppableLink : public IRadioLink {
+public:
+    CStoppableLink(IRadioLink& inner, const CStopRequest& stop) : m_inner(inner), m_stop(stop) {}
+    int Write(const uint8_t* data, int count) override {
+        return m_stop.Requested() ? 0 : m_inner.Write(data, count);
+    }
+    int GetCount() override { return m_stop.Requested() ? 0 : m_inner.GetCount(); }
+    bool Get(uint8_t& out) override { return !m_stop.Requested() && m_inner.Get(out); }
+    void Sleep(int milliseconds) override { m_stop.WaitFor(milliseconds); }
+    void SetRts(bool on) override { m_inner.SetRts(on); }
+    void SetDtr(bool on) override { m_inner.SetDtr(on); }
+
+private:
+    IRadioLink& m_inner;
+    const CStopRequest& m_stop;
 };
