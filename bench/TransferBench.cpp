@@ -174,7 +174,8 @@ int main(int argc, char** argv) {
                               .c_str());
         slowest = std::max(slowest, ms);
     }
-    std::printf("%s", PrintfText("slowest stop %.1f ms (target <= %d ms)\n", slowest, kStopTargetMs)
-                          .c_str());
+    std::printf(
+        "%s",
+        PrintfText("slowest stop %.1f ms (target <= %d ms)\n", slowest, kStopTargetMs).c_str());
     return 0;
 }

@@ -140,8 +140,8 @@ void CFleetDlg::OnStart() {
         row.state->clear();
         row.version->clear();
         row.result->clear();
-        auto transfer = std::make_unique<CRadioTransfer>(ports[i], m_job, file,
-                                                         ProgramTrace(), g_quiet, SinkObserver());
+        auto transfer = std::make_unique<CRadioTransfer>(ports[i], m_job, file, ProgramTrace(),
+                                                         g_quiet, SinkObserver());
         transfer->Open();
         m_transfers.push_back({k, std::move(transfer)});
     }

@@ -45,15 +45,14 @@ std::vector<RadioPort> ResolveRadioPorts(const std::vector<std::string>& names,
         if (!name.empty() && name[0] == '/') {
             port.device = name;
         } else if (const int index = PortIndexFromName(name); index >= 0) {
-            if (const PortEntry* entry = entryWhere(
-                    [index](const PortEntry& e) { return e.comNumber == index + 1; }))
+            if (const PortEntry* entry =
+                    entryWhere([index](const PortEntry& e) { return e.comNumber == index + 1; }))
                 port.device = entry->device;
         }
-        const PortEntry* entry = port.device.empty()
-                                     ? nullptr
-                                     : entryWhere([&port](const PortEntry& e) {
-                                           return e.device == port.device;
-                                       });
+        const PortEntry* entry =
+            port.device.empty()
+                ? nullptr
+                : entryWhere([&port](const PortEntry& e) { return e.device == port.device; });
         port.identity = entry ? entry->identity : port.device.empty() ? name : port.device;
         port.comNumber = ComNumberInName(name);
         if (port.comNumber == 0 && entry)

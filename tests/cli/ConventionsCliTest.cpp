@@ -459,9 +459,9 @@ TEST(CliConventions, ImportWritesItsRefusedRowsToStderrAtOnce) {
     const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
     const std::string calls = dir.File("calls");
     const CliResult traced =
-        RunProgram("/usr/bin/strace", {"-f", "-qq", "-e", "trace=write", "-o", calls,
-                                       TPQ_BIN_DIR "/tools/tpq482e-cli", "import", frs, "--into",
-                                       dat, "--skip-invalid"});
+        RunProgram("/usr/bin/strace",
+                   {"-f", "-qq", "-e", "trace=write", "-o", calls, TPQ_BIN_DIR "/tools/tpq482e-cli",
+                    "import", frs, "--into", dat, "--skip-invalid"});
     if (traced.exitCode != 0)
         GTEST_SKIP() << "no strace that can trace here: " << traced.err;
     const Bytes bytes = ReadBytes(calls);

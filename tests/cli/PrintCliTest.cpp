@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sys/stat.h>
 
@@ -224,10 +224,8 @@ TEST_F(PrintCli, OnlyPrintLoadsTheQtGuiLibrary) {
     for (const Case& c : cases) {
         const CliResult result = RunCli(c.args);
         EXPECT_EQ(result.exitCode, 0) << c.args[0] << ": " << result.err.substr(0, 2000);
-        EXPECT_EQ(result.err.find("libQt6Gui.so") != std::string::npos, c.loadsQtGui)
-            << c.args[0];
-        EXPECT_EQ(result.err.find("libQt6Core.so") != std::string::npos, c.loadsQtGui)
-            << c.args[0];
+        EXPECT_EQ(result.err.find("libQt6Gui.so") != std::string::npos, c.loadsQtGui) << c.args[0];
+        EXPECT_EQ(result.err.find("libQt6Core.so") != std::string::npos, c.loadsQtGui) << c.args[0];
     }
     unsetenv("LD_DEBUG");
 }

@@ -53,7 +53,8 @@ extern "C" void RequestStopOnSignal(int) {
 TEST(StopRequest, ASignalHandlerMayRequestIt) {
     CStopRequest stop;
     g_stopFromHandler = &stop;
-    struct sigaction action {}, previous {};
+    struct sigaction action {
+    }, previous{};
     action.sa_handler = RequestStopOnSignal;
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(0, sigaction(SIGUSR1, &action, &previous));
