@@ -2,6 +2,7 @@
 #include "link/StopRequest.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -30,12 +31,14 @@ CStopRequest::~CStopRequest() {
 }
 
 void CStopRequest::Request() {
+    const int savedErrno = errno; // a signal handler leaves errno as it found it
     m_bRequested.store(true);
     if (m_hEvent >= 0) {
         const uint64_t one = 1;
         // Full only after 2^64 - 2 requests; the flag is set either way.
         [[maybe_unused]] const ssize_t written = write(m_hEvent, &one, sizeof one);
     }
+    errno = savedErrno;
 }
 
 bool CStopRequest::WaitFor(int milliseconds) const {

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <csignal>
 #include <future>
-#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -19,7 +18,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kMinuteMs = 60'000;
 constexpr auto kFarBelowTheMinute = std::chrono::seconds(20);
 
-TEST(StopRequest, AWaitWithoutARequestLastsItsTime) {
+TEST(StopRequestThreads, AWaitWithoutARequestLastsItsTime) {
     CStopRequest stop;
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(stop.WaitFor(30));
@@ -28,7 +27,7 @@ TEST(StopRequest, AWaitWithoutARequestLastsItsTime) {
     EXPECT_FALSE(stop.WaitFor(0));
 }
 
-TEST(StopRequest, ARequestFromAnotherThreadEndsAWaitUnderWay) {
+TEST(StopRequestThreads, ARequestFromAnotherThreadEndsAWaitUnderWay) {
     CStopRequest stop;
     std::promise<void> waiting;
     std::thread requester([&] {
@@ -50,7 +49,7 @@ extern "C" void RequestStopOnSignal(int) {
     g_stopFromHandler->Request();
 }
 
-TEST(StopRequest, ASignalHandlerMayRequestIt) {
+TEST(StopRequestThreads, ASignalHandlerMayRequestIt) {
     CStopRequest stop;
     g_stopFromHandler = &stop;
     struct sigaction action {
@@ -58,8 +57,9 @@ TEST(StopRequest, ASignalHandlerMayRequestIt) {
     action.sa_handler = RequestStopOnSignal;
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(0, sigaction(SIGUSR1, &action, &previous));
-    const pthread_t waiter = pthread_self();
-    std::thread signaller([waiter] { pthread_kill(waiter, SIGUSR1); });
+    // The handler runs on another thread than the one that waits, as a
+    // program's handler runs on its main thread while transfers wait.
+    std::thread signaller([] { raise(SIGUSR1); });
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(stop.WaitFor(kMinuteMs));
     EXPECT_LT(Clock::now() - start, kFarBelowTheMinute);
