@@ -452,16 +452,17 @@ TEST(CliConventions, ImportChoosesRowsListsEveryRefusedOneAndSaysWhatItFilled) {
 }
 
 // The refused rows' lines reach stderr in one write, not one write a line
-// (counted by strace, where the machine has it and lets it trace).
+// (counted by strace, where the machine has it and lets it trace; the leak
+// checker of a sanitizer build cannot run under a tracer).
 TEST(CliConventions, ImportWritesItsRefusedRowsToStderrAtOnce) {
     ScratchDir dir;
     const std::string frs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_FRS_and_GMRS_Channels.csv";
     const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
     const std::string calls = dir.File("calls");
-    const CliResult traced =
-        RunProgram("/usr/bin/strace",
-                   {"-f", "-qq", "-e", "trace=write", "-o", calls, TPQ_BIN_DIR "/tools/tpq482e-cli",
-                    "import", frs, "--into", dat, "--skip-invalid"});
+    const CliResult traced = RunProgram(
+        "/usr/bin/strace",
+        {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E", "ASAN_OPTIONS=detect_leaks=0",
+         TPQ_BIN_DIR "/tools/tpq482e-cli", "import", frs, "--into", dat, "--skip-invalid"});
     if (traced.exitCode != 0)
         GTEST_SKIP() << "no strace that can trace here: " << traced.err;
     const Bytes bytes = ReadBytes(calls);
