@@ -129,6 +129,7 @@ void CFleetDlg::OnStart() {
     m_job.image = EncodeImage(m_doc);
     const std::string file = m_frame.Tracker().Path().toStdString();
     std::vector<std::string> names;
+    names.reserve(chosen.size());
     for (size_t k : chosen)
         names.push_back(m_rows[k].port);
     const std::vector<RadioPort> ports = ResolveRadioPorts(names);
