@@ -128,15 +128,21 @@ void CFleetDlg::OnStart() {
     m_job.doc = m_doc;
     m_job.image = EncodeImage(m_doc);
     const std::string file = m_frame.Tracker().Path().toStdString();
+    std::vector<std::string> names;
+    names.reserve(chosen.size());
+    for (size_t k : chosen)
+        names.push_back(m_rows[k].port);
+    const std::vector<RadioPort> ports = ResolveRadioPorts(names);
     // The ports open first, as the communication dialog's is open before WRITE.
-    for (size_t k : chosen) {
+    for (size_t i = 0; i < chosen.size(); ++i) {
+        const size_t k = chosen[i];
         Row& row = m_rows[k];
         row.progress->setValue(0);
         row.state->clear();
         row.version->clear();
         row.result->clear();
-        auto transfer = std::make_unique<CRadioTransfer>(ResolveRadioPort(row.port), m_job, file,
-                                                         ProgramTrace(), g_quiet, SinkObserver());
+        auto transfer = std::make_unique<CRadioTransfer>(ports[i], m_job, file, ProgramTrace(),
+                                                         g_quiet, SinkObserver());
         transfer->Open();
         m_transfers.push_back({k, std::move(transfer)});
     }

@@ -2,14 +2,15 @@
 #include "link/RadioTransfer.h"
 
 #include "link/PortCatalog.h"
+#include "link/PortMenuRules.h"
 #include "model/ServiceLog.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 constexpr uint32_t kBaud = 4800;
-constexpr int kStopCheckMs = 20;
 
 // The COM number of a port name ("COM3", "\\.\COM10"); 0 when it is none.
 int ComNumberInName(const std::string& name) {
@@ -26,27 +27,43 @@ std::string TraceSession(const std::string& operation) {
 
 } // namespace
 
+std::vector<RadioPort> ResolveRadioPorts(const std::vector<std::string>& names,
+                                         const CatalogRoots& roots) {
+    // One scan for the whole batch: a scan reads the system's devices and the
+    // remembered numbers, so one per port made a large batch's start grow with
+    // the square of its size.
+    const std::vector<PortEntry> scan = CPortCatalog(roots).Scan();
+    const auto entryWhere = [&scan](auto matches) -> const PortEntry* {
+        const auto it = std::find_if(scan.begin(), scan.end(), matches);
+        return it == scan.end() ? nullptr : &*it;
+    };
+    std::vector<RadioPort> ports;
+    ports.reserve(names.size());
+    for (const std::string& name : names) {
+        RadioPort port;
+        port.name = name;
+        if (!name.empty() && name[0] == '/') {
+            port.device = name;
+        } else if (const int index = PortIndexFromName(name); index >= 0) {
+            if (const PortEntry* entry =
+                    entryWhere([index](const PortEntry& e) { return e.comNumber == index + 1; }))
+                port.device = entry->device;
+        }
+        const PortEntry* entry =
+            port.device.empty()
+                ? nullptr
+                : entryWhere([&port](const PortEntry& e) { return e.device == port.device; });
+        port.identity = entry ? entry->identity : port.device.empty() ? name : port.device;
+        port.comNumber = ComNumberInName(name);
+        if (port.comNumber == 0 && entry)
+            port.comNumber = entry->comNumber;
+        ports.push_back(std::move(port));
+    }
+    return ports;
+}
+
 RadioPort ResolveRadioPort(const std::string& name) {
-    RadioPort port;
-    port.name = name;
-    CPortCatalog catalog;
-    port.device = catalog.DeviceFor(name);
-    port.identity = catalog.IdentityFor(name);
-    port.comNumber = ComNumberInName(name);
-    if (port.comNumber == 0)
-        for (const PortEntry& entry : catalog.Scan())
-            if (entry.device == port.device)
-                port.comNumber = entry.comNumber;
-    return port;
-}
-
-int CRadioTransfer::CStoppableLink::Write(const uint8_t* data, int count) {
-    return m_stop ? 0 : m_inner.Write(data, count);
-}
-
-void CRadioTransfer::CStoppableLink::Sleep(int milliseconds) {
-    for (int left = milliseconds; left > 0 && !m_stop; left -= kStopCheckMs)
-        m_inner.Sleep(left < kStopCheckMs ? left : kStopCheckMs);
+    return ResolveRadioPorts({name}).front();
 }
 
 std::string RadioResult::OneLineMessage() const {
@@ -139,7 +156,7 @@ void CRadioTransfer::Run() {
         }
     }
     m_port.Close();
-    if (m_bStop) {
+    if (m_stop.Requested()) {
         result.ok = false;
         m_record.NoteMessage(m_stopReason.load(), "");
     }

@@ -7,7 +7,9 @@
 
 #include "eeprom/EepromImage.h"
 #include "link/CCommPort.h"
+#include "link/PortCatalog.h"
 #include "link/ProgrammingProtocol.h"
+#include "link/StopRequest.h"
 #include "link/TraceLog.h"
 #include "link/TransferRecord.h"
 #include "model/CWQ500Doc.h"
@@ -20,17 +22,23 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 enum class RadioPress { Write, Read };
 
-// A port as the user named it, looked up once in the port catalog: several
-// radios' threads then open their devices without scanning at the same time.
+// A port as the user named it, looked up in the port catalog before the
+// transfer: several radios' threads then open their devices without scanning
+// at the same time.
 struct RadioPort {
     std::string name;     // "COM3" or a device path, as given
     std::string device;   // the device path to open; "" when the catalog has none
     std::string identity; // the serial/by-id name, else the device path, else the name
     int comNumber = 0;    // 0 when the port has none
 };
+// Every port of a batch from one scan of the system's serial devices (of
+// roots), in the order given.
+std::vector<RadioPort> ResolveRadioPorts(const std::vector<std::string>& names,
+                                         const CatalogRoots& roots = {});
 RadioPort ResolveRadioPort(const std::string& name);
 
 // How one radio's transfer ended.
@@ -89,10 +97,11 @@ public:
     void Start(std::function<void()> ended);
     // The line goes dead: nothing is sent or taken, pauses end at once, so
     // the engine ends the transfer with its failure; it is recorded with why
-    // (a text that lives as long as the program).
+    // (a text that lives as long as the program). Safe from any thread and
+    // from a signal handler.
     void Stop(const char* why = kMsgTransferStopped) {
         m_stopReason = why;
-        m_bStop = true;
+        m_stop.Request();
     }
     void Join();
 
@@ -107,23 +116,6 @@ public:
     const RadioResult& Result() const { return m_result; }
 
 private:
-    // A line that goes dead once stop is set.
-    class CStoppableLink : public IRadioLink {
-    public:
-        CStoppableLink(IRadioLink& inner, const std::atomic<bool>& stop)
-            : m_inner(inner), m_stop(stop) {}
-        int Write(const uint8_t* data, int count) override;
-        int GetCount() override { return m_stop ? 0 : m_inner.GetCount(); }
-        bool Get(uint8_t& out) override { return !m_stop && m_inner.Get(out); }
-        void Sleep(int milliseconds) override;
-        void SetRts(bool on) override { m_inner.SetRts(on); }
-        void SetDtr(bool on) override { m_inner.SetDtr(on); }
-
-    private:
-        IRadioLink& m_inner;
-        const std::atomic<bool>& m_stop;
-    };
-
     void Run();
     void Finish();
 
@@ -139,11 +131,11 @@ private:
     IProtocolObserver& m_shown;
     RadioResult m_result;
     CTransferRecord m_record;
-    std::atomic<bool> m_bStop{false};
+    CStopRequest m_stop;
     std::atomic<const char*> m_stopReason{kMsgTransferStopped};
     CCommPort m_port;
     CCommPortLink m_portLink{m_port};
-    CStoppableLink m_stoppable{m_portLink, m_bStop};
+    CStoppableLink m_stoppable{m_portLink, m_stop};
     CTracedLink m_link;
     std::thread m_thread;
     std::atomic<int> m_nPosition{0};

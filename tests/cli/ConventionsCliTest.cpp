@@ -489,6 +489,28 @@ TEST(CliConventions, ImportChoosesRowsListsEveryRefusedOneAndSaysWhatItFilled) {
     }
 }
 
+// The refused rows' lines reach stderr in one write, not one write a line
+// (counted by strace, where the machine has it and lets it trace; the leak
+// checker of a sanitizer build cannot run under a tracer).
+TEST(CliConventions, ImportWritesItsRefusedRowsToStderrAtOnce) {
+    ScratchDir dir;
+    const std::string frs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_FRS_and_GMRS_Channels.csv";
+    const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
+    const std::string calls = dir.File("calls");
+    const CliResult traced = RunProgram(
+        "/usr/bin/strace",
+        {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E", "ASAN_OPTIONS=detect_leaks=0",
+         TPQ_BIN_DIR "/tools/tpq482e-cli", "import", frs, "--into", dat, "--skip-invalid"});
+    if (traced.exitCode != 0)
+        GTEST_SKIP() << "no strace that can trace here: " << traced.err;
+    const Bytes bytes = ReadBytes(calls);
+    size_t toStderr = 0;
+    for (const std::string& line : Lines(std::string(bytes.begin(), bytes.end())))
+        toStderr += line.find("write(2, ") != std::string::npos ? 1 : 0;
+    EXPECT_NE(std::string::npos, traced.err.find(": line "));
+    EXPECT_EQ(1u, toStderr) << traced.err;
+}
+
 TEST(CliConventions, ExportThenImportGivesTheSameFileByteForByte) {
     ScratchDir dir;
     const std::string dat = NewConfiguration(dir, "a.dat", 2);

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <sys/stat.h>
 
@@ -202,6 +203,31 @@ TEST_F(PrintCli, AFailedPrintLeavesAnEarlierSheetAsItWas) {
     WriteBytes(pdf, {'o', 'l', 'd'});
     EXPECT_EQ(RunCli({"print", dir.File("missing.dat"), "-o", pdf}).exitCode, 1);
     EXPECT_EQ(ReadBytes(pdf), (std::vector<uint8_t>{'o', 'l', 'd'}));
+}
+
+// Only print loads QtGui (through the data-sheet module); every other
+// command starts like a plain program. The dynamic loader names every
+// library it loads when LD_DEBUG=files.
+TEST_F(PrintCli, OnlyPrintLoadsTheQtGuiLibrary) {
+    struct Case {
+        std::vector<std::string> args;
+        bool loadsQtGui;
+    };
+    const std::vector<Case> cases = {
+        {{"--version"}, false},
+        {{"show", dat}, false},
+        {{"diff", dat, dat}, false},
+        {{"image", dat, "-o", dir.File("sheet.bin")}, false},
+        {{"print", dat, "-o", dir.File("sheet.pdf")}, true},
+    };
+    setenv("LD_DEBUG", "files", 1);
+    for (const Case& c : cases) {
+        const CliResult result = RunCli(c.args);
+        EXPECT_EQ(result.exitCode, 0) << c.args[0] << ": " << result.err.substr(0, 2000);
+        EXPECT_EQ(result.err.find("libQt6Gui.so") != std::string::npos, c.loadsQtGui) << c.args[0];
+        EXPECT_EQ(result.err.find("libQt6Core.so") != std::string::npos, c.loadsQtGui) << c.args[0];
+    }
+    unsetenv("LD_DEBUG");
 }
 
 TEST(ShowCli, PrintsTheSheetsLinesOfTheLoadedFile) {

@@ -2,6 +2,7 @@
 // The catalog against recorded sysfs and /dev trees (tests/link/data/sysfs-*),
 // copied to a scratch folder so that adapters can be pulled and plugged.
 #include "link/PortCatalog.h"
+#include "link/RadioTransfer.h"
 
 #include "TestSupport.h"
 
@@ -237,4 +238,38 @@ TEST(PortCatalog, ADevicePathIsTakenAsItIs) {
         {scratch.File("sys"), scratch.File("dev"), scratch.File("c.conf"), scratch.File("s.conf")});
     EXPECT_EQ(catalog.DeviceFor("/dev/pts/7"), "/dev/pts/7");
     EXPECT_EQ(ComName(12), "COM12");
+}
+
+// A batch's ports come from one scan: each as a lookup of its own would
+// name it (COM names by number, device paths as given, unknown names kept).
+TEST_F(PortCatalogTree, ABatchOfPortsIsResolvedFromOneScan) {
+    Load("sysfs-uarts-and-usb");
+    const std::string pts = Dev("pts/3");
+    fs::create_directories(Dev("pts"));
+    WriteText("dev/pts/3", "");
+    struct Case {
+        std::string name;
+        std::string device;
+        std::string identity;
+        int comNumber;
+    };
+    const std::vector<Case> cases = {
+        {"COM4", Dev("ttyUSB0"), kFtdi, 4},
+        {R"(\\.\COM5)", Dev("ttyUSB1"), kProlific, 5},
+        {Dev("ttyS2"), Dev("ttyS2"), Dev("ttyS2"), 2},
+        {pts, pts, pts, 0},
+        {"COM9", "", "COM9", 9},
+        {"radio", "", "radio", 0},
+    };
+    std::vector<std::string> names;
+    for (const Case& c : cases)
+        names.push_back(c.name);
+    const std::vector<RadioPort> ports = ResolveRadioPorts(names, Roots());
+    ASSERT_EQ(ports.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(ports[i].name, cases[i].name) << i;
+        EXPECT_EQ(ports[i].device, cases[i].device) << cases[i].name;
+        EXPECT_EQ(ports[i].identity, cases[i].identity) << cases[i].name;
+        EXPECT_EQ(ports[i].comNumber, cases[i].comNumber) << cases[i].name;
+    }
 }

@@ -16,14 +16,31 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+CHeldMessages* g_pHeldMessages = nullptr; // the one living, else none
+} // namespace
+
 MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                                const std::string& detail) {
-    if (detail.empty())
-        std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
+    std::string line = std::string(kProgramName) + ": " + text;
+    if (!detail.empty())
+        line += ": " + detail;
+    line += "\n";
+    if (g_pHeldMessages)
+        g_pHeldMessages->m_text += line;
     else
-        std::fprintf(stderr, "%s: %s: %s\n", kProgramName, text.c_str(), detail.c_str());
+        std::fputs(line.c_str(), stderr);
     // A question gets No: the tool never guesses a YES for its user.
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
+}
+
+CHeldMessages::CHeldMessages() {
+    g_pHeldMessages = this;
+}
+
+CHeldMessages::~CHeldMessages() {
+    g_pHeldMessages = nullptr;
+    std::fwrite(m_text.data(), 1, m_text.size(), stderr);
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {

@@ -40,6 +40,22 @@ public:
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
 };
 
+// While one lives, the lines the message sink prints collect in it and go
+// to stderr in one write at its end: a list of thousands of refused rows is
+// one system call, not one a line. One at a time, in a command that runs no
+// other thread meanwhile.
+class CHeldMessages {
+public:
+    CHeldMessages();
+    ~CHeldMessages();
+    CHeldMessages(const CHeldMessages&) = delete;
+    CHeldMessages& operator=(const CHeldMessages&) = delete;
+
+private:
+    friend class CliMessageSink;
+    std::string m_text;
+};
+
 // One option of a command, as its --help line and the man page show it.
 enum CliOptionFlags : unsigned {
     kOptional = 0,

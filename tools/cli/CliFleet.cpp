@@ -16,6 +16,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
@@ -199,6 +200,23 @@ private:
     size_t m_nDone = 0;
 };
 
+// Each radio holds three descriptors (its device, its port's wake-up event
+// and its stop request): hundreds of radios need more than the usual soft
+// limit of 1024, and the hard limit allows it.
+void AllowDescriptorsFor(size_t radios) {
+    constexpr rlim_t kPerRadio = 3;
+    constexpr rlim_t kOthers = 64;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return;
+    const rlim_t wanted = kOthers + kPerRadio * radios;
+    if (wanted > limit.rlim_cur) {
+        limit.rlim_cur =
+            limit.rlim_max == RLIM_INFINITY ? wanted : std::min(wanted, limit.rlim_max);
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 std::string Seconds(int64_t ms) {
     return PrintfText("%lld.%lld s", static_cast<long long>(ms / 1000),
                       static_cast<long long>(ms % 1000 / 100));
@@ -269,6 +287,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
                                                  const BatchJob& job,
                                                  const std::function<bool()>& beforeTransfers) {
     WatchStopSignals();
+    AllowDescriptorsFor(ports.size());
     const bool several = ports.size() > 1;
     const Display display = !several                ? Display::Single
                             : isatty(STDERR_FILENO) ? Display::Lines

@@ -107,9 +107,13 @@ int CmdImport(const ParsedArgs& parsed) {
                         report.fileError.reason);
         return kExitFailure;
     }
-    for (const CsvRowError& refused : report.refused)
-        ShowMessage((imported ? "Row not imported from " : "Cannot import ") + listName,
-                    MsgButtons::Ok, "line " + std::to_string(refused.line) + ": " + refused.reason);
+    {
+        const CHeldMessages held; // a list near its size limit refuses thousands of rows
+        for (const CsvRowError& refused : report.refused)
+            ShowMessage((imported ? "Row not imported from " : "Cannot import ") + listName,
+                        MsgButtons::Ok,
+                        "line " + std::to_string(refused.line) + ": " + refused.reason);
+    }
     if (!imported || (report.channels.empty() && !report.refused.empty())) {
         std::fprintf(stderr, "%s: %zu row(s) refused; nothing imported%s\n", kProgramName,
                      report.refused.size(),

@@ -10,12 +10,9 @@
 #include "print/SheetText.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #ifdef TPQ_HAVE_PDF
-#include "print/qt/DataSheetPdf.h"
-
-#include <QGuiApplication>
+#include "DataSheetLoader.h"
 #endif
 
 namespace {
@@ -85,15 +82,8 @@ int CmdPrint(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
-    // Fonts need a GUI application; without a display it runs off-screen.
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    int argc = 1;
-    char name[] = "tpq482e-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
     std::string pdf, reason;
-    if (!DataSheetPdfBytes(doc, pdf, &reason)) {
+    if (!DataSheetPdfFromModule(doc, pdf, reason)) {
         ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
         return kExitFailure;
     }

@@ -32,16 +32,18 @@ constexpr const char kNextBatch[] =
 // so that a soak run can watch one long-lived program.
 constexpr int kMostCycles = 100000;
 
-// Every --port looked up once; false (a usage error) when one is given twice.
+// Every --port looked up, all from one scan; false (a usage error) when one
+// is given twice.
 bool ResolvePorts(const ParsedArgs& parsed, std::vector<RadioPort>& ports) {
+    const std::vector<std::string> names = parsed.Values("--port");
     std::set<std::string> seen;
-    for (const std::string& name : parsed.Values("--port")) {
+    for (const std::string& name : names) {
         if (!seen.insert(name).second) {
             UsageError("--port " + name + " is given twice");
             return false;
         }
-        ports.push_back(ResolveRadioPort(name));
     }
+    ports = ResolveRadioPorts(names);
     return true;
 }
 
