@@ -22,6 +22,7 @@ CDocumentTracker::~CDocumentTracker() {
 
 void CDocumentTracker::Reset(const QString& path) {
     m_path = path;
+    m_incompleteFile.clear();
     m_history.Reset(m_doc);
     FollowModifiedMark();
     emit Changed();
@@ -29,6 +30,7 @@ void CDocumentTracker::Reset(const QString& path) {
 
 void CDocumentTracker::ResetRecovered(const QString& originalPath) {
     m_path = originalPath;
+    m_incompleteFile.clear();
     m_history.ResetUnsaved(m_doc);
     WriteRecoveryCopy();
     emit Changed();
@@ -36,7 +38,8 @@ void CDocumentTracker::ResetRecovered(const QString& originalPath) {
 
 void CDocumentTracker::Saved(const QString& path) {
     m_path = path;
-    m_history.Record(m_doc); // a save always writes what the document holds
+    m_incompleteFile.clear(); // the file now holds the whole configuration
+    m_history.Record(m_doc);  // a save always writes what the document holds
     m_history.MarkSaved();
     FollowModifiedMark();
     emit Changed();

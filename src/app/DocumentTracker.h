@@ -62,6 +62,12 @@ public:
     std::string SaveChangesQuestion() const;
     const CRecoveryCopy& RecoveryCopy() const { return m_recovery; }
 
+    // Why the document is not from a whole configuration file ("FILE is 7
+    // bytes; ..."), "" when it is: set after an Open, cleared by New, Open,
+    // Save and a read from a radio. No write goes to a radio while it is set.
+    const std::string& IncompleteFile() const { return m_incompleteFile; }
+    void SetIncompleteFile(const std::string& problem) { m_incompleteFile = problem; }
+
 signals:
     // The modified mark, the file or the undo and redo names may differ.
     void Changed();
@@ -86,4 +92,5 @@ private:
     QString m_path;
     QTimer m_recoveryTimer;
     bool m_bCheckPending = false;
+    std::string m_incompleteFile;
 };
