@@ -4,14 +4,21 @@
 #include "model/FieldWords.h"
 #include "model/NumberFormat.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
+uint64_t Bits(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
 // Two values are the same when their bytes are: NaN equals NaN, -0 is not 0.
 template <class Owner> bool Same(const FieldWords<Owner>& words, const Owner& a, const Owner& b) {
     if (words.f64)
-        return std::memcmp(&(a.*words.f64), &(b.*words.f64), sizeof(double)) == 0;
+        return Bits(a.*words.f64) == Bits(b.*words.f64);
     return a.*words.i32 == b.*words.i32;
 }
 

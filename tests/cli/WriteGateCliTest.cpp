@@ -19,22 +19,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes RadioBefore() {
-    Bytes bytes(kImageSize);
-    for (int i = 0; i < kImageSize; ++i)
-        bytes[i] = static_cast<uint8_t>(0x5A + i * 7);
-    return bytes;
-}
-
-class WriteGateCliTest : public ::testing::TestWithParam<GateFile> {
+// A simulated radio on a pty holding RadioBeforeTheWrite().
+class WriteGateRadioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteBytes(m_eeprom, RadioBefore());
+        WriteBytes(m_eeprom, RadioBeforeTheWrite());
         ASSERT_TRUE(m_sim.Start(m_eeprom)) << m_sim.Error();
-        WriteBytes(m_file, GetParam().bytes);
     }
     void TearDown() override { m_sim.Stop(); }
-
     Bytes Radio() {
         m_sim.Stop();
         return ReadBytes(m_eeprom);
@@ -42,8 +34,17 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eeprom = m_dir.File("eeprom.bin");
-    std::string m_file = m_dir.File(GetParam().name);
     CSimulatorHarness m_sim;
+};
+
+class WriteGateCliTest : public WriteGateRadioTest, public ::testing::WithParamInterface<GateFile> {
+protected:
+    void SetUp() override {
+        WriteGateRadioTest::SetUp();
+        WriteBytes(m_file, GetParam().bytes);
+    }
+
+    std::string m_file = m_dir.File(GetParam().name);
 };
 
 TEST_P(WriteGateCliTest, WritesOnlyAWholeConfigurationTheRadioCanTake) {
@@ -57,7 +58,7 @@ TEST_P(WriteGateCliTest, WritesOnlyAWholeConfigurationTheRadioCanTake) {
             EXPECT_NE(std::string::npos, result.err.find("tpq482e-cli: " + file.reason + "\n"))
                 << result.err;
         }
-        EXPECT_NE(Radio(), RadioBefore());
+        EXPECT_NE(Radio(), RadioBeforeTheWrite());
         return;
     }
     EXPECT_EQ(1, result.exitCode) << result.err;
@@ -67,28 +68,11 @@ TEST_P(WriteGateCliTest, WritesOnlyAWholeConfigurationTheRadioCanTake) {
     EXPECT_NE(std::string::npos, result.err.find(file.reason + "\n")) << result.err;
     // No power-cycle request: nothing was started.
     EXPECT_EQ(std::string::npos, result.err.find("turn off the radio")) << result.err;
-    EXPECT_EQ(Radio(), RadioBefore());
+    EXPECT_EQ(Radio(), RadioBeforeTheWrite());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WriteGateCliTest, ::testing::ValuesIn(GateFiles()),
                          [](const auto& info) { return info.param.name; });
-
-class WriteGateRadioTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WriteBytes(m_eeprom, RadioBefore());
-        ASSERT_TRUE(m_sim.Start(m_eeprom)) << m_sim.Error();
-    }
-    void TearDown() override { m_sim.Stop(); }
-    Bytes Radio() {
-        m_sim.Stop();
-        return ReadBytes(m_eeprom);
-    }
-
-    ScratchDir m_dir;
-    std::string m_eeprom = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
-};
 
 TEST_F(WriteGateRadioTest, AnEmptyStdinIsRefused) {
     const CliResult result = RunCli({"write", "-", "--port", m_sim.PtyPath(), "--yes"});
@@ -96,7 +80,7 @@ TEST_F(WriteGateRadioTest, AnEmptyStdinIsRefused) {
     EXPECT_NE(std::string::npos,
               result.err.find("stdin is 0 bytes; a configuration file is 1822 bytes\n"))
         << result.err;
-    EXPECT_EQ(Radio(), RadioBefore());
+    EXPECT_EQ(Radio(), RadioBeforeTheWrite());
 }
 
 TEST_F(WriteGateRadioTest, AProductionLineIsRefusedBeforeItsFirstBatch) {
@@ -113,7 +97,7 @@ TEST_F(WriteGateRadioTest, AProductionLineIsRefusedBeforeItsFirstBatch) {
     EXPECT_NE(std::string::npos, result.err.find("Channel 1: TX frequency -1.0000 MHz is negative"))
         << result.err;
     EXPECT_EQ(std::string::npos, result.err.find("Connect the next radio")) << result.err;
-    EXPECT_EQ(Radio(), RadioBefore());
+    EXPECT_EQ(Radio(), RadioBeforeTheWrite());
 }
 
 // show, image, export, diff and print load a short file's leading fields as

@@ -31,13 +31,6 @@ const std::string kTurnRadioOffAndOn =
     "You should turn off the radio, \n and then turn on the radio again";
 const std::string kNotice = "Not a complete configuration:";
 
-Bytes RadioBefore() {
-    Bytes bytes(kImageSize);
-    for (int i = 0; i < kImageSize; ++i)
-        bytes[i] = static_cast<uint8_t>(0x5A + i * 7);
-    return bytes;
-}
-
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
@@ -45,7 +38,7 @@ bool StartsWith(const std::string& text, const std::string& start) {
 class WriteGateFixture : public GuiFixture {
 protected:
     void StartWithRadio() {
-        WriteBytes(m_eepromPath, RadioBefore());
+        WriteBytes(m_eepromPath, RadioBeforeTheWrite());
         ASSERT_TRUE(m_sim.Start(m_eepromPath)) << m_sim.Error();
         StartWithPort(m_sim.PtyPath());
     }
@@ -105,13 +98,13 @@ TEST_P(WriteGateTest, WriteSendsOnlyAWholeConfigurationTheRadioCanTake) {
                 ? std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}
                 : std::vector<std::string>{kTurnRadioOffAndOn, file.reason, "Write Complete!"};
         EXPECT_EQ(shown, expected);
-        EXPECT_NE(RadioEeprom(), RadioBefore());
+        EXPECT_NE(RadioEeprom(), RadioBeforeTheWrite());
         return;
     }
     ASSERT_EQ(shown.size(), 2u) << shown.back();
     EXPECT_TRUE(StartsWith(shown[1], std::string(kCannotWriteHeading) + "\n")) << shown[1];
     EXPECT_NE(shown[1].find("\n" + file.reason), std::string::npos) << shown[1];
-    EXPECT_EQ(RadioEeprom(), RadioBefore());
+    EXPECT_EQ(RadioEeprom(), RadioBeforeTheWrite());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, WriteGateTest, ::testing::ValuesIn(GateFiles()),
@@ -132,7 +125,7 @@ TEST_F(WriteGateFixture, WriteToSeveralRadiosTouchesNoRadio) {
     EXPECT_TRUE(StartsWith(shown[0], kCannotWriteHeading)) << shown[0];
     EXPECT_NE(shown[0].find("Model 9 is not one of"), std::string::npos) << shown[0];
     dialog.close();
-    EXPECT_EQ(RadioEeprom(), RadioBefore());
+    EXPECT_EQ(RadioEeprom(), RadioBeforeTheWrite());
 }
 
 TEST_F(WriteGateFixture, SavingAShortFileMakesItWholeAndWritable) {

@@ -3,6 +3,7 @@
 
 #include "SampleDocuments.h"
 #include "TestSupport.h"
+#include "eeprom/Image.h"
 #include "model/ConfigFileBytes.h"
 
 #include <cmath>
@@ -27,6 +28,13 @@ std::vector<uint8_t> RandomBytes(size_t count) {
 }
 
 } // namespace
+
+std::vector<uint8_t> RadioBeforeTheWrite() {
+    std::vector<uint8_t> bytes(kImageSize);
+    for (int i = 0; i < kImageSize; ++i)
+        bytes[i] = static_cast<uint8_t>(0x5A + i * 7);
+    return bytes;
+}
 
 std::vector<GateFile> GateFiles() {
     const std::vector<uint8_t> good = FileOf([](CWQ500Doc&) {});

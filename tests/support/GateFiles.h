@@ -19,5 +19,8 @@ struct GateFile {
 // its list; a good WQ640 file, and one with a channel outside its band.
 std::vector<GateFile> GateFiles();
 
+// What the simulated radio holds before a write: a pattern no file writes.
+std::vector<uint8_t> RadioBeforeTheWrite();
+
 // What a refused write starts its reasons with.
 constexpr const char kCannotWriteHeading[] = "The configuration cannot be written to a radio:";
