@@ -8,8 +8,10 @@
 #include <vector>
 
 namespace {
-// The notice names this many reasons and counts the rest.
+// The notice names this many reasons and counts the rest; a refused write
+// lists more, as many as a box shows on a screen.
 constexpr size_t kNoticeReasons = 3;
+constexpr size_t kListedReasons = 20;
 
 std::vector<std::string> Refusals(const CWQ500Doc& doc, const std::string& incompleteFile,
                                   std::vector<std::string>* warnings = nullptr) {
@@ -35,7 +37,7 @@ bool MayWriteToRadio(const CWQ500Doc& doc, const CDocumentTracker& tracker) {
     std::vector<std::string> warnings;
     const std::vector<std::string> refusals = Refusals(doc, tracker.IncompleteFile(), &warnings);
     if (!refusals.empty()) {
-        ShowMessage(Lines(kMsgCannotWrite, refusals, refusals.size()));
+        ShowMessage(Lines(kMsgCannotWrite, refusals, kListedReasons));
         return false;
     }
     if (!warnings.empty())
