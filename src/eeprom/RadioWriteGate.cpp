@@ -209,8 +209,11 @@ private:
 
 } // namespace
 
-RadioWriteCheck CheckForRadio(const CWQ500Doc& doc) {
-    return CWriteChecker(doc).Run();
+RadioWriteCheck CheckForRadio(const CWQ500Doc& doc, const std::string& fileProblem) {
+    RadioWriteCheck check = CWriteChecker(doc).Run();
+    if (!fileProblem.empty())
+        check.refusals.insert(check.refusals.begin(), fileProblem);
+    return check;
 }
 
 std::string WholeFileProblem(const std::string& file, uint64_t size) {

@@ -27,7 +27,9 @@ struct RadioWriteCheck {
     bool Allowed() const { return refusals.empty(); }
 };
 
-RadioWriteCheck CheckForRadio(const CWQ500Doc& doc);
+// fileProblem: why the file the configuration came from is not whole
+// (WholeFileProblem), the first reason when not "".
+RadioWriteCheck CheckForRadio(const CWQ500Doc& doc, const std::string& fileProblem = "");
 
 // "FILE is N bytes; a configuration file is 1822 bytes", "" for a file of
 // 1822 bytes. A write takes only a whole file: a short one keeps fields of

@@ -134,6 +134,13 @@ TEST(RadioWriteGate, WholeFileIs1822Bytes) {
     EXPECT_EQ(WholeFileProblem("a.dat", 1822), "");
     EXPECT_EQ(WholeFileProblem("a.dat", 7), "a.dat is 7 bytes; a configuration file is 1822 bytes");
     EXPECT_EQ(WholeFileProblem("stdin", 0), "stdin is 0 bytes; a configuration file is 1822 bytes");
+    // A file's problem comes first, before those of the configuration.
+    CWQ500Doc doc = GoodDocument();
+    doc.m_nModel = 7;
+    const std::string problem = WholeFileProblem("a.dat", 500);
+    EXPECT_EQ(CheckForRadio(doc, problem).refusals,
+              (std::vector<std::string>{
+                  problem, "Model 7 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"}));
 }
 
 } // namespace

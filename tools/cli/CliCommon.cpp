@@ -262,9 +262,7 @@ bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc) {
     std::string problem;
     if (!LoadConfiguration(doc, path, pllIc, &problem))
         return false;
-    RadioWriteCheck check = CheckForRadio(doc);
-    if (!problem.empty())
-        check.refusals.insert(check.refusals.begin(), problem);
+    const RadioWriteCheck check = CheckForRadio(doc, problem);
     if (!check.Allowed()) {
         ShowMessage(kMsgCannotWrite);
         for (const std::string& reason : check.refusals)
