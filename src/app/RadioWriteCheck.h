@@ -10,8 +10,9 @@ class CWQ500Doc;
 class CDocumentTracker;
 
 // Shows "The configuration cannot be written to a radio:" with the reasons
-// (the first 20 and how many more) and returns false, or shows the warnings (a channel outside its band) and
-// returns true. Called before a port is opened or a byte sent.
+// (the first 20 and how many more) and returns false, or shows the warnings
+// (a channel outside its band) and returns true. Called before a port is
+// opened or a byte sent.
 bool MayWriteToRadio(const CWQ500Doc& doc, const CDocumentTracker& tracker);
 
 // After a file was opened: the tracker learns whether it was a whole

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The safety-net commands: restore a kept image to a radio, verify a radio
 // against a configuration, and diff two configurations or images, each
-// differing byte named by the field it holds.
+// difference named as the window names its field.
 #include "CliCommon.h"
 #include "CliFleet.h"
 #include "CliRadio.h"
