@@ -7,6 +7,7 @@
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
+#include "app/RadioWriteCheck.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/FieldMap.h"
@@ -163,11 +164,15 @@ void CCommDlg::OnMapDblClick() {
 
 void CCommDlg::DocumentDecoded() {
     m_view.m_bReadDone = true;
+    // The radio's configuration replaces the file's, whole.
+    m_view.GetMainFrame().Tracker().SetIncompleteFile("");
     ShowIfFailed(KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
 void CCommDlg::OnWrite() {
+    if (!MayWriteToRadio(m_doc, m_view.GetMainFrame().Tracker()))
+        return;
     // Program > Verify After Write: the radio is read back before "Write Complete!".
     m_protocol.m_bVerify = m_view.GetMainFrame().VerifyAfterWrite();
     Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);

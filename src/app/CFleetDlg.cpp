@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CFleetDlg.h"
+#include "app/RadioWriteCheck.h"
 
 #include "app/CMainFrame.h"
 #include "app/DocumentTracker.h"
@@ -120,6 +121,8 @@ void CFleetDlg::OnStart() {
         ShowMessage("Select the radios' ports first");
         return;
     }
+    if (!MayWriteToRadio(m_doc, m_frame.Tracker()))
+        return;
     SettleModemMode(m_doc);
     m_job = RadioJob();
     m_job.press = RadioPress::Write;

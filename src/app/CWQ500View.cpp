@@ -8,6 +8,7 @@
 #include "app/CSquelchDlg.h"
 #include "app/ChannelListImport.h"
 #include "app/DocumentTracker.h"
+#include "app/RadioWriteCheck.h"
 #include "app/RecentFiles.h"
 #include "editors/CModemCondDlg.h"
 #include "editors/CMyPage1.h"
@@ -197,7 +198,10 @@ bool CWQ500View::OpenPath(const QString& path) {
     ShowLoadedDocument();
     if (loaded) {
         RecentFiles::Add(path);
-        m_frame.Tracker().Reset(QFileInfo(path).absoluteFilePath());
+        const QFileInfo file(path);
+        m_frame.Tracker().Reset(file.absoluteFilePath());
+        NoticeOpenedFile(m_doc, m_frame.Tracker(), file.fileName().toStdString(),
+                         static_cast<unsigned long long>(file.size()));
     }
     return loaded;
 }

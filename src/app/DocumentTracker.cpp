@@ -34,6 +34,7 @@ void CDocumentTracker::WriteEveryRecoveryCopy() {
 
 void CDocumentTracker::Reset(const QString& path) {
     m_path = path;
+    m_incompleteFile.clear();
     m_history.Reset(m_doc);
     FollowModifiedMark();
     emit Changed();
@@ -41,6 +42,7 @@ void CDocumentTracker::Reset(const QString& path) {
 
 void CDocumentTracker::ResetRecovered(const QString& originalPath) {
     m_path = originalPath;
+    m_incompleteFile.clear();
     m_history.ResetUnsaved(m_doc);
     WriteRecoveryCopy();
     emit Changed();
@@ -48,7 +50,8 @@ void CDocumentTracker::ResetRecovered(const QString& originalPath) {
 
 void CDocumentTracker::Saved(const QString& path) {
     m_path = path;
-    m_history.Record(m_doc); // a save always writes what the document holds
+    m_incompleteFile.clear(); // the file now holds the whole configuration
+    m_history.Record(m_doc);  // a save always writes what the document holds
     m_history.MarkSaved();
     FollowModifiedMark();
     emit Changed();

@@ -66,6 +66,12 @@ public:
     // tracker takes the change still to be checked and writes its copy now.
     static void WriteEveryRecoveryCopy();
 
+    // Why the document is not from a whole configuration file ("FILE is 7
+    // bytes; ..."), "" when it is: set after an Open, cleared by New, Open,
+    // Save and a read from a radio. No write goes to a radio while it is set.
+    const std::string& IncompleteFile() const { return m_incompleteFile; }
+    void SetIncompleteFile(const std::string& problem) { m_incompleteFile = problem; }
+
 signals:
     // The modified mark, the file or the undo and redo names may differ.
     void Changed();
@@ -93,4 +99,5 @@ private:
     QString m_path;
     QTimer m_recoveryTimer;
     bool m_bCheckPending = false;
+    std::string m_incompleteFile;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Comparing two EEPROM images byte by byte, each differing byte named by the
-// fields whose bits differ: what a verify, a diff and a read-back report.
+// Comparing two EEPROM images: byte by byte, each differing byte named by the
+// fields whose bits differ, and as the configurations they decode to, in the
+// window's words: what a verify, a diff and a read-back report.
 #pragma once
 
 #include "eeprom/EepromImage.h"
+#include "model/ConfigurationDiff.h"
 
 #include <cstdint>
 #include <string>
@@ -23,5 +25,16 @@ std::vector<ByteDifference> CompareImages(const EepromImage& expected, const Eep
 // joined by ", "; "(bits no field holds)" when no field's bits differ.
 std::string ChangedFields(int address, uint8_t a, uint8_t b);
 
-// "0x012 m_nScanSpeed; 0x0A0 channel 2 ..." for the first `most` differences.
-std::string DescribeDifferences(const std::vector<ByteDifference>& differences, size_t most);
+// The differences of bytes 0..last as fields: both images decoded over the
+// same start-up document, the bytes after last taken as equal. A byte that
+// changes no field on its own (a reserved byte, the PLL IC bit the decoder
+// does not read, a check byte that does not follow its block) is
+// "EEPROM byte 0x1A8: 12 → 34".
+std::vector<FieldDifference> CompareImageFields(const EepromImage& expected,
+                                                const EepromImage& actual, int last);
+
+// "Scan speed time 100 → 110 ms; Channel 2: Scan OFF → ON" for the first
+// `most` field differences of bytes 0..last, "; ..." after them when there
+// are more.
+std::string DescribeDifferences(const EepromImage& expected, const EepromImage& actual, int last,
+                                size_t most);

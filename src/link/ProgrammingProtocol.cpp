@@ -200,7 +200,8 @@ void CProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
     }
     m_nVerifyDifferences = static_cast<int>(differences.size());
     Report(PrintfText(kMsgVerifyFail, m_nVerifyDifferences),
-           DescribeDifferences(differences, kVerifyNamedDifferences));
+           DescribeDifferences(written, m_abReadImage, kWriteBlocks * kBlockSize - 1,
+                               kVerifyNamedDifferences));
     m_bQuiet = 1;
 }
 

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"RadioHangsUp", {"--hang-up-after", "7"}, "Write Fail!"},
                       FaultCase{"OneByteStoredWrong",
                                 {"--store-wrong", "0x120"},
-                                "Verify Fail! 1 bytes differ: 0x120"}),
+                                "Verify Fail! 1 bytes differ: EEPROM byte 0x120: "}),
     [](const ::testing::TestParamInfo<FaultCase>& info) { return info.param.name; });
 
 TEST_F(FleetThreadTest, TheProductionLineRunsABatchPerEnterUntilQ) {

@@ -74,13 +74,13 @@ TEST(SafetyCliTest, ABadRowIsReportedWithItsLineAndTheFileStays) {
     EXPECT_EQ(before, ReadBytes(dat));
 }
 
-TEST(SafetyCliTest, DiffNamesEachDifferingByteAndItsField) {
+TEST(SafetyCliTest, DiffNamesEachDifferenceInTheWindowsWords) {
     ScratchDir dir;
     const std::string dat = SaveConfiguration(dir, "a.dat");
     Bytes image = ImageOf(dir, dat);
     WriteBytes(dir.File("a.bin"), image);
-    image[0x005] ^= 0x01; // m_nScanSpeed
-    image[0x004] ^= 0x01; // bit 0: m_nPllIc
+    image[0x005] ^= 0x01; // the scan speed time
+    image[0x004] ^= 0x01; // bit 0: the PLL IC
     image[0x1B0] ^= 0xFF; // the pass-through block
     WriteBytes(dir.File("b.bin"), image);
 
@@ -90,18 +90,50 @@ TEST(SafetyCliTest, DiffNamesEachDifferingByteAndItsField) {
 
     const CliResult result = RunCli({"diff", dir.File("a.bin"), dir.File("b.bin")});
     EXPECT_EQ(1, result.exitCode);
-    const std::regex line4("^0x004  [0-9A-F]{2} -> [0-9A-F]{2}  m_nPllIc$");
-    const std::regex line5("^0x005  [0-9A-F]{2} -> [0-9A-F]{2}  m_nScanSpeed$");
-    std::istringstream lines(result.out);
-    std::vector<std::string> got;
-    for (std::string l; std::getline(lines, l);)
-        got.push_back(l);
-    ASSERT_EQ(4u, got.size()) << result.out;
-    EXPECT_TRUE(std::regex_match(got[0], line4)) << got[0];
-    EXPECT_TRUE(std::regex_match(got[1], line5)) << got[1];
-    EXPECT_EQ(0u, got[2].find("0x1B0  ")) << got[2];
-    EXPECT_NE(std::string::npos, got[2].find("m_anPassThru")) << got[2];
-    EXPECT_EQ("3 bytes differ", got[3]);
+    EXPECT_EQ(Lines(result.out), (std::vector<std::string>{
+                                     "Scan speed time 100 → 90 ms",
+                                     "Pass-through byte 0x1B0: 00 → FF",
+                                     "EEPROM byte 0x004: 48 → 49",
+                                     "3 bytes differ",
+                                 }));
+    EXPECT_EQ(std::string::npos, result.out.find("m_")) << result.out;
+
+    // --json: the bytes as before, the fields by their stable keys.
+    const CliResult json = RunCli({"diff", dir.File("a.bin"), dir.File("b.bin"), "--json"});
+    EXPECT_EQ(1, json.exitCode);
+    EXPECT_NE(std::string::npos,
+              json.out.find(R"("changes":[{"channel":0,"field":"scan_speed","a":"100","b":"90",)"
+                            R"("text":"Scan speed time 100 → 90 ms"},)"))
+        << json.out;
+    EXPECT_NE(std::string::npos,
+              json.out.find(R"({"channel":0,"field":"byte_4","a":"48","b":"49",)"))
+        << json.out;
+}
+
+TEST(SafetyCliTest, DiffOfTwoConfigurationsNamesChannelsAndModels) {
+    ScratchDir dir;
+    CWQ500Doc a = NewDocument(3);
+    Program(a, 2, 460.0125, 460.0125, 1);
+    Program(a, 7, 461.0, 461.0, 1).m_bScan = 1;
+    ASSERT_TRUE(a.OnSaveDocument(dir.File("a.dat")));
+    CWQ500Doc b = a;
+    b.m_Channel[2].m_dRxFreq = 460.025;
+    b.m_Channel[7].m_bScan = 0;
+    ASSERT_TRUE(b.OnSaveDocument(dir.File("b.dat")));
+    CWQ500Doc c = NewDocument(1);
+    ASSERT_TRUE(c.OnSaveDocument(dir.File("c.dat")));
+
+    const CliResult channels = RunCli({"diff", dir.File("a.dat"), dir.File("b.dat")});
+    EXPECT_EQ(1, channels.exitCode) << channels.err;
+    const std::vector<std::string> lines = Lines(channels.out);
+    ASSERT_GE(lines.size(), 3u) << channels.out;
+    EXPECT_EQ(lines[0], "Channel 3: RX frequency 460.0125 → 460.0250 MHz");
+    EXPECT_EQ(lines[1], "Channel 8: Scan ON → OFF");
+    EXPECT_EQ(lines.back().find(" bytes differ"), lines.back().size() - 13) << lines.back();
+
+    const CliResult model = RunCli({"diff", dir.File("a.dat"), dir.File("c.dat")});
+    EXPECT_EQ(0u, model.out.rfind("Model WQ640 → WQ540\n", 0)) << model.out;
+    EXPECT_EQ(std::string::npos, model.out.find("UHF model")) << model.out;
 }
 
 TEST(SafetyCliTest, DiffOfAMissingFileFails) {
@@ -190,8 +222,9 @@ TEST_F(SafetyRadioTest, VerifyReportsTheRadiosDifferencesAndKeepsABackup) {
     StartRadio(radio);
     const CliResult differs = RunCli({"verify", dat, "--port", m_sim.PtyPath(), "--yes"});
     EXPECT_EQ(1, differs.exitCode);
-    EXPECT_NE(std::string::npos, differs.out.find("0x005  ")) << differs.out;
-    EXPECT_NE(std::string::npos, differs.out.find("m_nScanSpeed\n1 byte differs\n")) << differs.out;
+    EXPECT_NE(std::string::npos,
+              differs.out.find("\nScan speed time 100 → 120 ms\n1 byte differs\n"))
+        << differs.out;
 
     const std::vector<std::string> backups = Backups();
     ASSERT_EQ(2u, backups.size());
@@ -212,7 +245,7 @@ TEST_F(SafetyRadioTest, WriteWithVerifyFailsWhenTheRadioKeepsAByteWrong) {
         RunCli({"write", dat, "--port", m_sim.PtyPath(), "--yes", "--verify"});
     EXPECT_EQ(1, verified.exitCode);
     EXPECT_NE(std::string::npos,
-              verified.err.find("Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed\n"))
+              verified.err.find("Verify Fail! 1 bytes differ: Scan speed time 100 → "))
         << verified.err;
     EXPECT_EQ(std::string::npos, verified.err.find("Write Complete!")) << verified.err;
 }

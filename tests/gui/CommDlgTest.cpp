@@ -235,7 +235,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     EXPECT_EQ(last.operation, kOpWriteVerify);
     EXPECT_FALSE(last.ok);
     EXPECT_EQ(last.radioVersion, "1.1");
-    EXPECT_EQ(last.message.rfind("Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed", 0), 0u)
+    EXPECT_EQ(last.message.rfind("Verify Fail! 1 bytes differ: Scan speed time 100 → ", 0), 0u)
         << last.message;
     EXPECT_EQ(last.imageSha256.size(), 64u);
     verify->setChecked(false);

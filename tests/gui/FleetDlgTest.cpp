@@ -99,7 +99,7 @@ TEST_F(FleetDlgTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
     EXPECT_EQ(Row<QLabel>(dialog, FleetDlgId::RowResult, 1)
                   ->text()
                   .toStdString()
-                  .rfind("Verify Fail! 1 bytes differ: 0x005", 0),
+                  .rfind("Verify Fail! 1 bytes differ: Scan speed time 100 → ", 0),
               0u);
     // One power-cycle request for the batch, no box per radio.
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),

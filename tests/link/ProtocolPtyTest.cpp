@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerifyCase{"OneByteStoredWrong",
                                  {"--store-wrong", "20"},
                                  "Verify Fail! 1 bytes differ",
-                                 "0x014 m_nTxOnDelay"},
+                                 "TX on delay 20 → "},
                       VerifyCase{"BlockRepeatedThenStoredWrong",
                                  {"--store-wrong", "0x19F", "--nak-block", "25:2"},
                                  "Verify Fail! 1 bytes differ",

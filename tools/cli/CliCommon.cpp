@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommon.h"
 
+#include "eeprom/RadioWriteGate.h"
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
@@ -225,16 +226,68 @@ namespace {
 bool ReadConfigStdin(std::vector<uint8_t>& bytes) {
     return ReadStdin(ConfigFileLayout::kFileSize + 1, bytes);
 }
+
+std::string InputName(const std::string& path) {
+    return path == kStdStream ? std::string("stdin") : path;
+}
+
+// The reason a loaded configuration is not a whole file, "" when it is. A
+// stream is read only one byte past a file's size, so a longer one is told
+// as longer.
+std::string IncompleteFile(const std::string& path, uint64_t size) {
+    if (path == kStdStream && size > ConfigFileLayout::kFileSize)
+        return InputName(path) + " is more than " + Bytes(ConfigFileLayout::kFileSize) +
+               "; a configuration file is " + Bytes(ConfigFileLayout::kFileSize);
+    return WholeFileProblem(InputName(path), size);
+}
+// Loads the configuration file (or standard input) over a start-up
+// document; *problem is why it is not a whole file ("" when it is).
+bool LoadConfiguration(CWQ500Doc& doc, const std::string& path, int pllIc, std::string* problem) {
+    MakeStartupDocument(doc, pllIc);
+    if (path == kStdStream) {
+        std::vector<uint8_t> bytes;
+        if (!ReadConfigStdin(bytes))
+            return false;
+        ApplyConfigFileBytes(doc, bytes);
+        *problem = IncompleteFile(path, bytes.size());
+        return true;
+    }
+    if (!ShowIfFailed(doc.OnOpenDocument(path)))
+        return false;
+    struct stat st {};
+    *problem = stat(path.c_str(), &st) == 0
+                   ? IncompleteFile(path, static_cast<uint64_t>(st.st_size))
+                   : std::string();
+    return true;
+}
+
+void WarnIfIncomplete(const std::string& problem) {
+    if (!problem.empty())
+        ShowMessage(std::string(kMsgIncompleteConfiguration) + " " + problem);
+}
 } // namespace
 
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
-    MakeStartupDocument(doc, pllIc);
-    if (path != kStdStream)
-        return ShowIfFailed(doc.OnOpenDocument(path));
-    std::vector<uint8_t> bytes;
-    if (!ReadConfigStdin(bytes))
+    std::string problem;
+    if (!LoadConfiguration(doc, path, pllIc, &problem))
         return false;
-    ApplyConfigFileBytes(doc, bytes);
+    WarnIfIncomplete(problem);
+    return true;
+}
+
+bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc) {
+    std::string problem;
+    if (!LoadConfiguration(doc, path, pllIc, &problem))
+        return false;
+    const RadioWriteCheck check = CheckForRadio(doc, problem);
+    if (!check.Allowed()) {
+        ShowMessage(kMsgCannotWrite);
+        for (const std::string& reason : check.refusals)
+            ShowMessage(reason);
+        return false;
+    }
+    for (const std::string& warning : check.warnings)
+        ShowMessage(warning);
     return true;
 }
 
@@ -250,6 +303,7 @@ bool LoadAsImage(const std::string& path, EepromImage& image) {
         }
         MakeStartupDocument(doc);
         ApplyConfigFileBytes(doc, bytes);
+        WarnIfIncomplete(IncompleteFile(path, bytes.size()));
     } else {
         struct stat st {};
         if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == kImageSize)

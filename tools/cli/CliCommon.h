@@ -111,8 +111,15 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 // "-" reads standard input as a file is read: its first bytes up to the
 // file's size, applied field by field, and at most one byte more (unused;
-// the rest unread).
+// the rest unread). A file that is not a whole configuration file loads all
+// the same, its leading fields, with one line that says so.
 bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
+
+// As LoadForImage, for a write to a radio: false, with every reason on
+// stderr, when the file is not a whole configuration file or the
+// configuration may not go to a radio (CheckForRadio). The warnings of the
+// check are printed and the write goes on.
+bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc);
 
 // The options several commands share.
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};

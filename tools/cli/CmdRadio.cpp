@@ -207,7 +207,7 @@ int CmdWrite(const ParsedArgs& parsed) {
     plan.powerCycleFirst = true;
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
-    if (!LoadForImage(job.doc, parsed.positional[0], pllIc))
+    if (!LoadForWrite(job.doc, parsed.positional[0], pllIc))
         return kExitFailure;
     job.image = EncodeImage(job.doc);
     job.press = RadioPress::Write;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The safety-net commands: restore a kept image to a radio, verify a radio
 // against a configuration, and diff two configurations or images, each
-// differing byte named by the field it holds.
+// difference named as the window names its field.
 #include "CliCommon.h"
 #include "CliFleet.h"
 #include "CliRadio.h"
@@ -29,15 +29,20 @@ std::string DifferenceCount(size_t count) {
     return std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
 }
 
-// The comparison on stdout: a line per differing byte with its address and
-// fields, then the count or `same`; with --json one document. Returns the
-// exit status: identical or different.
-int ReportComparison(const std::vector<ByteDifference>& differences, const std::string& same,
-                     bool asJson, int radioVersion = -1) {
+// The comparison of bytes 0..last on stdout: a line per differing field in
+// the window's words, then the count of differing bytes or `same`; with
+// --json one document. Returns the exit status: identical or different.
+int ReportComparison(const Image& a, const Image& b, int last, const std::string& same, bool asJson,
+                     int radioVersion = -1) {
+    const std::vector<ByteDifference> differences = CompareImages(a, b, last);
+    const std::vector<FieldDifference> changes =
+        differences.empty() ? std::vector<FieldDifference>() : CompareImageFields(a, b, last);
     std::string text;
     if (asJson) {
         // {"identical": false, "count": 1, "differences": [{"address": 16,
-        //  "a": 2, "b": 3, "fields": "..."}], "radio_version": 17}
+        //  "a": 2, "b": 3, "fields": "..."}], "changes": [{"channel": 3,
+        //  "field": "rx_frequency", "a": "460.0125", "b": "460.0250",
+        //  "text": "..."}], "radio_version": 17}
         CJsonWriter json;
         json.BeginObject();
         json.Field("identical", differences.empty());
@@ -53,14 +58,25 @@ int ReportComparison(const std::vector<ByteDifference>& differences, const std::
             json.EndObject();
         }
         json.EndArray();
+        json.Key("changes");
+        json.BeginArray();
+        for (const FieldDifference& c : changes) {
+            json.BeginObject();
+            json.Field("channel", c.channel);
+            json.Field("field", c.key);
+            json.Field("a", c.from);
+            json.Field("b", c.to);
+            json.Field("text", c.text);
+            json.EndObject();
+        }
+        json.EndArray();
         if (radioVersion >= 0)
             json.Field("radio_version", radioVersion);
         json.EndObject();
         text = json.Text();
     } else {
-        for (const ByteDifference& d : differences)
-            text += PrintfText("0x%03X  %02X -> %02X  ", d.address, d.expected, d.actual) +
-                    ChangedFields(d.address, d.expected, d.actual) + "\n";
+        for (const FieldDifference& c : changes)
+            text += c.text + "\n";
         text += (differences.empty() ? same : DifferenceCount(differences.size())) + "\n";
     }
     if (!WriteStdout(text))
@@ -118,10 +134,10 @@ int CmdVerify(const ParsedArgs& parsed) {
 
     // What a write of the file would have put into the radio: bytes 0 to 415,
     // byte 16 by the radio's firmware. The radio keeps bytes 416 to 447.
-    const auto differences = [&file](const RadioResult& r) {
+    const auto expectedFor = [&file](const RadioResult& r) {
         EepromImage expected = file;
         expected[kVersionByteIndex] = VersionByte16(static_cast<uint8_t>(r.versionByte));
-        return CompareImages(expected, r.image, kLastWritten);
+        return expected;
     };
     BatchJob job;
     MakeStartupDocument(job.doc, pllIc);
@@ -130,15 +146,16 @@ int CmdVerify(const ParsedArgs& parsed) {
     job.file = parsed.positional[0];
     job.quietVersion = parsed.Has("--json");
     job.judge = [&](const RadioResult& r) {
-        const size_t count = differences(r).size();
+        const size_t count = CompareImages(expectedFor(r), r.image, kLastWritten).size();
         return count == 0 ? std::string() : DifferenceCount(count);
     };
     const std::optional<RadioResult> result = PressOnce(parsed, job);
     if (!result || !result->completed)
         return kExitTrouble;
     ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_nModel));
-    return ReportComparison(differences(*result), "the radio holds " + parsed.positional[0],
-                            parsed.Has("--json"), result->versionByte);
+    return ReportComparison(expectedFor(*result), result->image, kLastWritten,
+                            "the radio holds " + parsed.positional[0], parsed.Has("--json"),
+                            result->versionByte);
 }
 
 int CmdDiff(const ParsedArgs& parsed) {
@@ -147,6 +164,5 @@ int CmdDiff(const ParsedArgs& parsed) {
     Image a, b;
     if (!LoadAsImage(parsed.positional[0], a) || !LoadAsImage(parsed.positional[1], b))
         return kExitTrouble;
-    return ReportComparison(CompareImages(a, b, kImageSize - 1), "the images are the same",
-                            parsed.Has("--json"));
+    return ReportComparison(a, b, kImageSize - 1, "the images are the same", parsed.Has("--json"));
 }
