@@ -162,6 +162,7 @@ void CCommDlg::OnMapDblClick() {
 
 void CCommDlg::DocumentDecoded() {
     m_view.m_bReadDone = true;
+    m_view.m_radioImage = m_abImage;
     ShowIfFailed(KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }

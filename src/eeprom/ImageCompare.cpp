@@ -46,3 +46,12 @@ std::string DescribeDifferences(const std::vector<ByteDifference>& differences, 
     }
     return text;
 }
+
+std::string DifferenceLine(const ByteDifference& d) {
+    return PrintfText("0x%03X  %02X -> %02X  ", d.address, d.expected, d.actual) +
+           ChangedFields(d.address, d.expected, d.actual);
+}
+
+std::string DifferenceCountText(size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
+}

@@ -23,5 +23,10 @@ std::vector<ByteDifference> CompareImages(const EepromImage& expected, const Eep
 // joined by ", "; "(bits no field holds)" when no field's bits differ.
 std::string ChangedFields(int address, uint8_t a, uint8_t b);
 
+// "0x0A5  12 -> 34  channel 2 RX frequency": one difference as a line.
+std::string DifferenceLine(const ByteDifference& difference);
+// "1 byte differs", "3 bytes differ".
+std::string DifferenceCountText(size_t count);
+
 // "0x012 m_nScanSpeed; 0x0A0 channel 2 ..." for the first `most` differences.
 std::string DescribeDifferences(const std::vector<ByteDifference>& differences, size_t most);
