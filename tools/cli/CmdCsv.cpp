@@ -116,7 +116,8 @@ int CmdImport(const ParsedArgs& parsed) {
                      choice.skipInvalid ? "" : " (--skip-invalid imports the rows that fit)");
         return kExitFailure;
     }
-    if (!ShowIfFailed(doc.OnSaveDocument(datPath)))
+    const std::string out = parsed.Has("-o") ? parsed.Value("-o") : datPath;
+    if (!ShowIfFailed(SaveConfiguration(doc, out)))
         return kExitFailure;
     const size_t count = report.channels.size();
     const std::string filled = std::to_string(count) + (count == 1 ? " channel" : " channels") +
