@@ -388,6 +388,9 @@ struct ChannelKey {
     const char* name;
     const char* values;
     const char* label;
+    int32_t CChannel::*i32; // the field the text form names by this key, if any
+    double CChannel::*f64;
+    FieldForm form;
     std::string (*get)(const CChannel&);
     bool (*set)(D&, CChannel&, const std::string&, std::string&);
 };
@@ -395,31 +398,42 @@ struct ChannelKey {
 // clang-format off
 const ChannelKey kChannelKeys[] = {
     {"rx", "MHz, 0 empties", "RX FREQ",
+     nullptr, &CChannel::m_dRxFreq, FieldForm::Real,
      [](const CChannel& ch) { return MhzText(ch.m_dRxFreq); }, SetRx},
     {"tx", "MHz", "TX FREQ",
+     nullptr, &CChannel::m_dTxFreq, FieldForm::Real,
      [](const CChannel& ch) { return MhzText(ch.m_dTxFreq); }, SetTx},
     {"scan", kOnOff, "SCAN",
+     &CChannel::m_bScan, nullptr, FieldForm::OnOff,
      [](const CChannel& ch) { return std::string(ch.m_bScan ? "on" : "off"); }, SetScan},
     {"width", "wide|narrow", "Width",
+     &CChannel::m_bWide, nullptr, FieldForm::WideNarrow,
      [](const CChannel& ch) { return std::string(ch.m_bWide ? "wide" : "narrow"); }, SetWidth},
     {"power", "high|low", "Power",
+     &CChannel::m_bPowerHigh, nullptr, FieldForm::HighLow,
      [](const CChannel& ch) { return std::string(ch.m_bPowerHigh ? "high" : "low"); }, SetPower},
     {"rx-opt", "none", "RX OPT",
+     &CChannel::m_nRxOpt, nullptr, FieldForm::Signalling,
      [](const CChannel& ch) { return Signalling(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
     {"tx-opt", "none", "TX OPT",
+     &CChannel::m_nTxOpt, nullptr, FieldForm::Signalling,
      [](const CChannel& ch) { return Signalling(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
+     nullptr, &CChannel::m_dRxCtcss, FieldForm::Real,
      [](const CChannel& ch) { return ToneText(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
+     nullptr, &CChannel::m_dTxCtcss, FieldForm::Real,
      [](const CChannel& ch) { return ToneText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
+     &CChannel::m_nRxDcs, nullptr, FieldForm::Integer,
      [](const CChannel& ch) { return CodeText(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
+     &CChannel::m_nTxDcs, nullptr, FieldForm::Integer,
      [](const CChannel& ch) { return CodeText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
 };
@@ -472,7 +486,99 @@ const SpecialKey* FindSpecialKey(const std::string& name) {
             return &key;
     return nullptr;
 }
+// The fields of the file that no key of set names, by their own names.
+struct FileOnlyName {
+    int32_t D::*i32;
+    double D::*f64;
+    int32_t CChannel::*channelI32;
+    double CChannel::*channelF64;
+    const char* name;
+    FieldForm form;
+};
+// clang-format off
+const FileOnlyName kFileOnlyNames[] = {
+    {&D::m_nModel, nullptr, nullptr, nullptr, "model", FieldForm::Model},
+    {&D::m_bFFSK, nullptr, nullptr, nullptr, "ffsk", FieldForm::OnOff},
+    {&D::m_bGMSK, nullptr, nullptr, nullptr, "gmsk", FieldForm::OnOff},
+    {&D::m_bAFSK, nullptr, nullptr, nullptr, "afsk", FieldForm::OnOff},
+    {&D::m_bBell202, nullptr, nullptr, nullptr, "bell202", FieldForm::OnOff},
+    {&D::m_bModem, nullptr, nullptr, nullptr, "modem-enable", FieldForm::OnOff},
+    {nullptr, &D::m_dSpare1, nullptr, nullptr, "reserved-real-1", FieldForm::Real},
+    {nullptr, &D::m_dSpare2, nullptr, nullptr, "reserved-real-2", FieldForm::Real},
+    {&D::m_nConsoleScanCmd, nullptr, nullptr, nullptr, "console-scan-command", FieldForm::Integer},
+    {nullptr, &D::m_dLastTone, nullptr, nullptr, "last-tone", FieldForm::Real},
+    {&D::m_nLastDcs, nullptr, nullptr, nullptr, "last-dcs", FieldForm::Integer},
+    {&D::m_nSpare3, nullptr, nullptr, nullptr, "reserved-3", FieldForm::Integer},
+    {&D::m_nSpare4, nullptr, nullptr, nullptr, "reserved-4", FieldForm::Integer},
+    {&D::m_bTxTimeOutOn, nullptr, nullptr, nullptr, "tx-timeout-on", FieldForm::OnOff},
+    {&D::m_bTestMode, nullptr, nullptr, nullptr, "test-mode", FieldForm::OnOff},
+    {&D::m_nMode, nullptr, nullptr, nullptr, "modem-mode", FieldForm::Integer},
+    {&D::m_nBaudS, nullptr, nullptr, nullptr, "baud-s", FieldForm::Integer},
+    {&D::m_nBaudN, nullptr, nullptr, nullptr, "baud-n", FieldForm::Integer},
+    {&D::m_nBaseBlock, nullptr, nullptr, nullptr, "base-block", FieldForm::Integer},
+    {&D::m_bBaseBlockOn, nullptr, nullptr, nullptr, "base-block-on", FieldForm::OnOff},
+    {&D::m_nPreamble, nullptr, nullptr, nullptr, "preamble", FieldForm::Integer},
+    {&D::m_nWaitBusy, nullptr, nullptr, nullptr, "wait-busy", FieldForm::Integer},
+    {&D::m_nSizeOpt, nullptr, nullptr, nullptr, "size-option", FieldForm::Integer},
+    {&D::m_nFlowControl, nullptr, nullptr, nullptr, "flow-control", FieldForm::Integer},
+    {&D::m_nTxDelay1, nullptr, nullptr, nullptr, "tx-delay-1", FieldForm::Integer},
+    {&D::m_nTxDelay2, nullptr, nullptr, nullptr, "tx-delay-2", FieldForm::Integer},
+    {&D::m_bTxForcing, nullptr, nullptr, nullptr, "tx-forcing", FieldForm::OnOff},
+    {&D::m_nStartBitErrors, nullptr, nullptr, nullptr, "start-bit-errors", FieldForm::Integer},
+    {&D::m_bInitDataForHT, nullptr, nullptr, nullptr, "init-data-for-ht", FieldForm::OnOff},
+    {nullptr, nullptr, &CChannel::m_nStep, nullptr, "step", FieldForm::Integer},
+    {nullptr, nullptr, &CChannel::m_nToneGroup, nullptr, "tone-group", FieldForm::Integer},
+    {nullptr, nullptr, nullptr, &CChannel::m_dToneAFreq, "tone-a", FieldForm::Real},
+    {nullptr, nullptr, nullptr, &CChannel::m_dToneBFreq, "tone-b", FieldForm::Real},
+    {nullptr, nullptr, nullptr, &CChannel::m_dToneADur, "tone-a-duration", FieldForm::Real},
+    {nullptr, nullptr, nullptr, &CChannel::m_dToneBDur, "tone-b-duration", FieldForm::Real},
+};
+// clang-format on
+
+template <class Member, class Row> FieldText FileOnlyText(Member field, Member Row::*column) {
+    for (const FileOnlyName& row : kFileOnlyNames)
+        if (row.*column && row.*column == field)
+            return {row.name, row.form};
+    return {nullptr, FieldForm::Integer};
+}
+
+FieldForm OptionForm(Kind kind) {
+    switch (kind) {
+    case Kind::Flag:
+        return FieldForm::OnOff;
+    case Kind::List:
+        return FieldForm::Position;
+    case Kind::Number:
+        break;
+    }
+    return FieldForm::Integer;
+}
 } // namespace
+
+FieldText OptionFieldText(int32_t CWQ500Doc::*field) {
+    for (const OptionKey& key : kOptionKeys)
+        if (key.field == field)
+            return {key.name, OptionForm(key.kind)};
+    return FileOnlyText(field, &FileOnlyName::i32);
+}
+
+FieldText OptionFieldText(double CWQ500Doc::*field) {
+    return FileOnlyText(field, &FileOnlyName::f64);
+}
+
+FieldText ChannelFieldText(int32_t CChannel::*field) {
+    for (const ChannelKey& key : kChannelKeys)
+        if (key.i32 == field)
+            return {key.name, key.form};
+    return FileOnlyText(field, &FileOnlyName::channelI32);
+}
+
+FieldText ChannelFieldText(double CChannel::*field) {
+    for (const ChannelKey& key : kChannelKeys)
+        if (key.f64 == field)
+            return {key.name, key.form};
+    return FileOnlyText(field, &FileOnlyName::channelF64);
+}
 
 std::vector<ConfigKeyInfo> ConfigKeys() {
     std::vector<ConfigKeyInfo> keys;

@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include <cstdint>
+
 class CWQ500Doc;
+struct CChannel;
 
 // One key of the table, for the documentation and `get` of every key.
 struct ConfigKeyInfo {
@@ -46,3 +49,26 @@ struct RefusedAssignment {
 // the document is as it was.
 std::vector<RefusedAssignment> SetConfigValues(CWQ500Doc& doc,
                                                const std::vector<ConfigAssignment>& assignments);
+
+// How the text form of a configuration (model/ConfigText.h) names and
+// writes each field of the configuration file: set's key where one sets
+// the field, else the field's own name; the value as set writes it where
+// that is one to one, else the stored number.
+enum class FieldForm {
+    Integer,    // the stored number
+    OnOff,      // on / off for 1 / 0, another stored number as it is
+    WideNarrow, // wide / narrow, as OnOff
+    HighLow,    // high / low, as OnOff
+    Position,   // a list's shown value: the stored position + 1
+    Real,       // the stored double, exactly
+    Signalling, // none / ctcss / dcs / two-tone for 0..3, another number as it is
+    Model       // the model's name for 0..5 (WQ640), another number as it is
+};
+struct FieldText {
+    const char* name; // "tx-timeout"; for a channel field without "chN."
+    FieldForm form;
+};
+FieldText OptionFieldText(int32_t CWQ500Doc::*field);
+FieldText OptionFieldText(double CWQ500Doc::*field);
+FieldText ChannelFieldText(int32_t CChannel::*field);
+FieldText ChannelFieldText(double CChannel::*field);

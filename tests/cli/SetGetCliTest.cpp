@@ -8,6 +8,7 @@
 #include "model/ConfigFileBytes.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 const std::string kCli = "tpq482e-cli";
@@ -98,4 +99,31 @@ TEST_F(SetGetCliTest, ImportWithOutputLeavesTheConfigurationAsItWas) {
     CWQ500Doc doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_out));
     EXPECT_DOUBLE_EQ(455.0, doc.m_Channel[0].m_dRxFreq);
+}
+
+TEST_F(SetGetCliTest, TheTextFormComesBackByteForByteAndNamesEachFaultsLine) {
+    const std::string yaml = m_dir.File("config.yaml");
+    for (const std::string& dat :
+         {m_in, std::string(TPQ_SOURCE_DIR "/tests/data/full-configuration.dat")}) {
+        SCOPED_TRACE(dat);
+        ASSERT_EQ(0, RunCli({"export", "--format", "yaml", dat, "-o", yaml}).exitCode);
+        const CliResult import = RunCli({"import", "--format", "yaml", yaml, "--into", m_out});
+        ASSERT_EQ(0, import.exitCode) << import.err;
+        EXPECT_EQ(ReadBytes(dat), ReadBytes(m_out));
+    }
+    const CliResult json = RunCli({"export", "--format", "json", m_in, "-o", "-"});
+    EXPECT_EQ(0u, json.out.find("[{\"name\":\"model\",\"value\":\"WQ640\"},"));
+
+    const std::string bad = "model: WQ640\nch1.width: medium\ncolour: red\n";
+    WriteBytes(yaml, std::vector<uint8_t>(bad.begin(), bad.end()));
+    const std::string out = m_dir.File("never.dat");
+    const CliResult refused = RunCli({"import", "--format", "yaml", yaml, "--into", out});
+    EXPECT_EQ(1, refused.exitCode);
+    EXPECT_NE(
+        std::string::npos,
+        refused.err.find("line 2: ch1.width \"medium\" is not wide, narrow or a whole number"));
+    EXPECT_NE(std::string::npos, refused.err.find("line 3: colour is not a field"));
+    EXPECT_NE(std::string::npos, refused.err.find(": gps is missing"));
+    struct stat st {};
+    EXPECT_NE(0, stat(out.c_str(), &st));
 }
