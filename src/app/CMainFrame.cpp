@@ -155,6 +155,7 @@ QAction* CMainFrame::Action(int commandId) const {
 
 std::vector<QAction*> CMainFrame::ChannelGridActions() const {
     std::vector<QAction*> actions;
+    actions.reserve(g_ChannelGridMenu.size());
     for (int id : g_ChannelGridMenu)
         actions.push_back(id == kSeparator ? nullptr : Action(id));
     return actions;

@@ -212,7 +212,7 @@ bool SetModemEnable(D& doc, const std::string& text, std::string& reason) {
 // A frequency as set takes it back: 4 decimals, more when the step needs them.
 std::string MhzText(double mhz) {
     for (const char* format : {"%.4f", "%.5f"}) {
-        const std::string text = PrintfText(format, mhz);
+        std::string text = PrintfText(format, mhz);
         double back = 0;
         if (ReadReal(text, back) && back == mhz)
             return text;
@@ -293,7 +293,7 @@ bool SetFlag(int32_t& flag, CChannel& ch, const std::string& text, const char* o
     return true;
 }
 
-bool SetWidth(D&, CChannel& ch, const std::string& text, std::string& reason) {
+bool SetWidth(D& /*doc*/, CChannel& ch, const std::string& text, std::string& reason) {
     return SetFlag(ch.m_bWide, ch, text, "wide", "narrow", reason);
 }
 
