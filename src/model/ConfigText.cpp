@@ -131,7 +131,7 @@ bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
     }
     switch (form) {
     case FieldForm::Position:
-        if (!ReadInteger(text, number) || !InInt32(number - 1))
+        if (!ReadInteger(text, number) || !InInt32(number) || !InInt32(number - 1))
             return word("a list's value");
         number -= 1;
         break;

@@ -112,7 +112,8 @@ TEST_F(SetGetCliTest, TheTextFormComesBackByteForByteAndNamesEachFaultsLine) {
         EXPECT_EQ(ReadBytes(dat), ReadBytes(m_out));
     }
     const CliResult json = RunCli({"export", "--format", "json", m_in, "-o", "-"});
-    EXPECT_EQ(0u, json.out.find("[{\"name\":\"model\",\"value\":\"WQ640\"},"));
+    EXPECT_EQ(0u, json.out.find("[\n{\"name\":\"model\",\"value\":\"WQ640\"},\n"));
+    EXPECT_EQ(52u + 16u * 17u + 2u + 2u, Lines(json.out).size()); // a field a line
 
     const std::string bad = "model: WQ640\nch1.width: medium\ncolour: red\n";
     WriteBytes(yaml, std::vector<uint8_t>(bad.begin(), bad.end()));

@@ -95,3 +95,27 @@ TEST(ConfigTextTest, FaultsAreNamedAndChangeNothing) {
               seen);
     EXPECT_EQ(before, ConfigFileBytes(target));
 }
+
+TEST(ConfigTextTest, ValuesPastWhatAFieldHoldsAreRefused) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {{"scan-delay", "-2147483648"},
+                 {"scan-delay", "-9223372036854775808"},
+                 {"tx-timeout", "2147483648"},
+                 {"reserved-byte-12", "256"},
+                 {"ch1.rx", "1e400"},
+                 {"ch1.rx", "0x3ff0000000000000"},
+                 {"model", "WQ999"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ": " + c.value);
+        CWQ500Doc doc = NewDocument(3);
+        std::vector<ConfigTextValue> text = ConfigToText(doc);
+        for (ConfigTextValue& v : text)
+            if (v.name == c.name)
+                v.value = c.value;
+        const std::vector<ConfigTextProblem> problems = ConfigFromText(text, doc);
+        ASSERT_EQ(1u, problems.size());
+        EXPECT_EQ(c.name, problems[0].name);
+    }
+}

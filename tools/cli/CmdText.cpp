@@ -23,18 +23,21 @@ std::string YamlText(const std::vector<ConfigTextValue>& values) {
     return text;
 }
 
-// [{"name": "model", "value": "WQ640"}, ...]
+// [{"name":"model","value":"WQ640"}, ...], one field a line as in YAML.
 std::string JsonText(const std::vector<ConfigTextValue>& values) {
-    CJsonWriter json;
-    json.BeginArray();
-    for (const ConfigTextValue& value : values) {
+    std::string text = "[\n";
+    for (size_t i = 0; i < values.size(); ++i) {
+        CJsonWriter json;
         json.BeginObject();
-        json.Field("name", value.name);
-        json.Field("value", value.value);
+        json.Field("name", values[i].name);
+        json.Field("value", values[i].value);
         json.EndObject();
+        std::string line = json.Text(); // ends in a line end
+        if (i + 1 < values.size())
+            line.insert(line.size() - 1, ",");
+        text += line;
     }
-    json.EndArray();
-    return json.Text();
+    return text + "]\n";
 }
 
 // The YAML text's names and values, with the line of each; false after the
