@@ -306,6 +306,7 @@ bool SetPower(D& doc, CChannel& ch, const std::string& text, std::string& reason
 constexpr int32_t kOptNone = 0;
 constexpr int32_t kOptCtcss = 1;
 constexpr int32_t kOptDcs = 2;
+constexpr int32_t kOptTwoTone = 3;
 
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
@@ -347,14 +348,50 @@ bool SetDcs(CChannel& ch, bool rx, const std::string& text, std::string& reason)
     return true;
 }
 
-// "none" takes the signalling off; a tone or a code is chosen by its own key.
+// "none" takes the signalling off, "two-tone" (receive only) chooses the
+// two tones; a tone or a code is chosen by its own key.
 bool SetNoSignalling(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
-    if (text != "none")
-        return Fail(reason, "\"" + text + "\" is not none: a tone or code is set by its own key");
+    const bool twoTone = rx && text == "two-tone";
+    if (text != "none" && !twoTone)
+        return Fail(reason, "\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
+                                ": a tone or code is set by its own key");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = kOptNone;
+    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = twoTone ? kOptTwoTone : kOptNone;
     return true;
+}
+
+// The two-tone picker's boxes and groups; two-tone is for receiving only.
+bool SetTwoTone(CChannel& ch, double CChannel::*field, bool frequency, const std::string& text,
+                std::string& reason) {
+    double entered = 0;
+    if (!ReadReal(text, entered))
+        return Fail(reason, "\"" + text + "\" is not a number");
+    const TwoToneEntry entry = CheckTwoToneEntry(entered, frequency);
+    if (!entry.accepted)
+        return Fail(reason, entry.message);
+    if (!NeedsRx(ch, reason))
+        return false;
+    ch.*field = entry.stored;
+    return true;
+}
+
+const char* const kToneGroupWords[] = {"a", "b", "both"};
+
+bool SetToneGroup(CChannel& ch, const std::string& text, std::string& reason) {
+    for (int32_t group = 0; group < 3; ++group)
+        if (text == kToneGroupWords[group]) {
+            if (!NeedsRx(ch, reason))
+                return false;
+            ch.m_nToneGroup = group;
+            return true;
+        }
+    return Fail(reason, "\"" + text + "\" is not a, b or both (Tone A, Tone B, Both)");
+}
+
+std::string ToneGroupText(const CChannel& ch) {
+    return ch.m_nToneGroup >= 0 && ch.m_nToneGroup < 3 ? kToneGroupWords[ch.m_nToneGroup]
+                                                       : std::to_string(ch.m_nToneGroup);
 }
 
 // A tone or code as its key gives it: "none" unless the channel uses that kind.
@@ -412,7 +449,7 @@ const ChannelKey kChannelKeys[] = {
     {"power", "high|low", "Power",
      &CChannel::m_bPowerHigh, nullptr, FieldForm::HighLow,
      [](const CChannel& ch) { return std::string(ch.m_bPowerHigh ? "high" : "low"); }, SetPower},
-    {"rx-opt", "none", "RX OPT",
+    {"rx-opt", "none|two-tone", "RX OPT",
      &CChannel::m_nRxOpt, nullptr, FieldForm::Signalling,
      [](const CChannel& ch) { return Signalling(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
@@ -436,6 +473,25 @@ const ChannelKey kChannelKeys[] = {
      &CChannel::m_nTxDcs, nullptr, FieldForm::Integer,
      [](const CChannel& ch) { return CodeText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
+    {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
+     &CChannel::m_nToneGroup, nullptr, FieldForm::ToneGroup, ToneGroupText,
+     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
+    {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
+     nullptr, &CChannel::m_dToneAFreq, FieldForm::Real,
+     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneAFreq); },
+     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneAFreq, true, v, r); }},
+    {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
+     nullptr, &CChannel::m_dToneADur, FieldForm::Real,
+     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneADur); },
+     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneADur, false, v, r); }},
+    {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
+     nullptr, &CChannel::m_dToneBFreq, FieldForm::Real,
+     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBFreq); },
+     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBFreq, true, v, r); }},
+    {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
+     nullptr, &CChannel::m_dToneBDur, FieldForm::Real,
+     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBDur); },
+     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBDur, false, v, r); }},
 };
 // clang-format on
 
@@ -527,11 +583,6 @@ const FileOnlyName kFileOnlyNames[] = {
     {&D::m_nStartBitErrors, nullptr, nullptr, nullptr, "start-bit-errors", FieldForm::Integer},
     {&D::m_bInitDataForHT, nullptr, nullptr, nullptr, "init-data-for-ht", FieldForm::OnOff},
     {nullptr, nullptr, &CChannel::m_nStep, nullptr, "step", FieldForm::Integer},
-    {nullptr, nullptr, &CChannel::m_nToneGroup, nullptr, "tone-group", FieldForm::Integer},
-    {nullptr, nullptr, nullptr, &CChannel::m_dToneAFreq, "tone-a", FieldForm::Real},
-    {nullptr, nullptr, nullptr, &CChannel::m_dToneBFreq, "tone-b", FieldForm::Real},
-    {nullptr, nullptr, nullptr, &CChannel::m_dToneADur, "tone-a-duration", FieldForm::Real},
-    {nullptr, nullptr, nullptr, &CChannel::m_dToneBDur, "tone-b-duration", FieldForm::Real},
 };
 // clang-format on
 

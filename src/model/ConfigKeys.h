@@ -62,7 +62,8 @@ enum class FieldForm {
     Position,   // a list's shown value: the stored position + 1
     Real,       // the stored double, exactly
     Signalling, // none / ctcss / dcs / two-tone for 0..3, another number as it is
-    Model       // the model's name for 0..5 (WQ640), another number as it is
+    Model,      // the model's name for 0..5 (WQ640), another number as it is
+    ToneGroup   // a / b / both for 0..2, another number as it is
 };
 struct FieldText {
     const char* name; // "tx-timeout"; for a channel field without "chN."

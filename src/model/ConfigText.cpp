@@ -16,6 +16,16 @@ namespace {
 using namespace ConfigFileLayout;
 
 const char* const kSignallingWords[] = {"none", "ctcss", "dcs", "two-tone"};
+const char* const kToneGroupWords[] = {"a", "b", "both"};
+
+// The words that stand for the stored numbers 0, 1, ... of a form.
+std::vector<const char*> NumberWords(FieldForm form) {
+    if (form == FieldForm::Signalling)
+        return {std::begin(kSignallingWords), std::end(kSignallingWords)};
+    if (form == FieldForm::ToneGroup)
+        return {std::begin(kToneGroupWords), std::end(kToneGroupWords)};
+    return {};
+}
 
 // The words of a flag's 1 and 0, as set takes them; nullptr for no flag.
 struct FlagWords {
@@ -70,9 +80,12 @@ std::string IntegerFieldText(int32_t value, FieldForm form) {
     case FieldForm::Position:
         return IntegerText(static_cast<long long>(value) + 1);
     case FieldForm::Signalling:
-        if (value >= 0 && value < static_cast<int32_t>(std::size(kSignallingWords)))
-            return kSignallingWords[value];
+    case FieldForm::ToneGroup: {
+        const std::vector<const char*> words = NumberWords(form);
+        if (value >= 0 && value < static_cast<int32_t>(words.size()))
+            return words[static_cast<size_t>(value)];
         break;
+    }
     case FieldForm::Model:
         if (FindModel(value))
             return ModelTag(value);
@@ -136,14 +149,20 @@ bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
         number -= 1;
         break;
     case FieldForm::Signalling:
-        for (size_t i = 0; i < std::size(kSignallingWords); ++i)
-            if (text == kSignallingWords[i]) {
+    case FieldForm::ToneGroup: {
+        const std::vector<const char*> words = NumberWords(form);
+        std::string list;
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (text == words[i]) {
                 stored = static_cast<int32_t>(i);
                 return true;
             }
+            list += std::string(words[i]) + ", ";
+        }
         if (!ReadInteger(text, number) || !InInt32(number))
-            return word("none, ctcss, dcs, two-tone or a whole number");
+            return word(list + "or a whole number");
         break;
+    }
     case FieldForm::Model:
         if (text.find_first_not_of("0123456789-") != std::string::npos) {
             stored = ModelByName(text);

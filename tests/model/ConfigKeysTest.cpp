@@ -52,6 +52,15 @@ const KeyCase kCases[] = {
     {"ch3.tx-dcs", "754", "", "754"},
     {"ch3.tx-dcs", "755", "Valid Settings: the DCS codes of the picker, 023 - 754", ""},
     {"ch3.rx-opt", "none", "", "none"},
+    {"ch3.rx-opt", "two-tone", "", "two-tone"},
+    {"ch3.tx-opt", "two-tone", "\"two-tone\" is not none: a tone or code is set by its own key", ""},
+    // the two-tone picker: a frequency checked as typed, a duration brought down first
+    {"ch3.tone-a", "1234", "", "1230"},
+    {"ch3.tone-b", "3005", "Valid Settings 300 - 3000 Hz", ""},
+    {"ch3.tone-a-duration", "99", "Valid Settings 100 - 10000 ms", ""},
+    {"ch3.tone-b-duration", "10009", "", "10000"},
+    {"ch3.tone-group", "both", "", "both"},
+    {"ch3.tone-group", "c", "\"c\" is not a, b or both (Tone A, Tone B, Both)", ""},
     // the system page's boxes: step, offset, range and text as the page's
     {"tx-timeout", "60", "", "60"},
     {"tx-timeout", "65", "", "60"},
