@@ -245,6 +245,9 @@ TEST_F(ChannelGridEditTest, TheEditBoxesKeepTheirOwnKeys) {
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClick(box, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_TRUE(box->text().isEmpty()); // the box's own Del
+    QApplication::clipboard()->setText("70");
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ("70", box->text()); // and its own Ctrl+V
     EXPECT_EQ(before, ConfigFileBytes(Doc()));
     EXPECT_DOUBLE_EQ(452.0, Doc().m_Channel[1].m_dRxFreq);
 }
