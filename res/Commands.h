@@ -17,6 +17,18 @@ constexpr int AppExit = 57665;
 constexpr int AppAbout = 57664;
 constexpr int EditUndo = 57643;
 constexpr int EditRedo = 57644;
+// The channel grid's commands: the Edit menu and the grid's context menu.
+constexpr int EditCut = 57635;
+constexpr int EditCopy = 57634;
+constexpr int EditPaste = 57637;
+constexpr int EditDelete = 57632;
+constexpr int EditInsertChannel = 32796;
+constexpr int EditRemoveChannel = 32797;
+constexpr int EditMoveUp = 32798;
+constexpr int EditMoveDown = 32799;
+constexpr int EditSortByRx = 32801;
+constexpr int FileExportChannels = 32802; // File > Export Channel List...
+constexpr int FileCompare = 32803;        // File > Compare With...
 constexpr int ModemSelect = 147;
 constexpr int WriteRead = 32778;
 constexpr int Squelch = 32771;
@@ -55,5 +67,9 @@ struct MenuPopup {
 
 // Menu 128, popups in order; the third (Port) holds the placeholder only.
 extern const std::vector<MenuPopup> g_Menu128;
+// The channel grid's context menu, top to bottom; its commands' shortcuts
+// work while the grid has the keyboard focus, so that the edit boxes keep
+// theirs.
+extern const std::vector<int> g_ChannelGridMenu;
 // Toolbar 128, left to right; kSeparator is a gap.
 extern const std::vector<int> g_Toolbar128;

@@ -166,6 +166,7 @@ void CCommDlg::DocumentDecoded() {
     m_view.m_bReadDone = true;
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
+    m_view.m_radioImage = m_abImage;
     ShowIfFailed(KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }

@@ -54,6 +54,8 @@ const ViewRoute kViewRoutes[] = {
     {Cmd::Squelch, &CWQ500View::OnSquelch},
     {Cmd::Help, &CWQ500View::OnHelp},
     {Cmd::FileImportChannels, &CWQ500View::OnImportChannels},
+    {Cmd::FileExportChannels, &CWQ500View::OnExportChannels},
+    {Cmd::FileCompare, &CWQ500View::OnCompare},
 };
 
 // Status-bar indicators, by their resource ids.
@@ -140,6 +142,11 @@ void CMainFrame::CreateActions() {
     for (int id : g_Toolbar128)
         if (id != kSeparator && !Action(id))
             add(id);
+    // Only while a grid has the focus, so that Ctrl+C, Del and the arrows
+    // stay the edit boxes' and lists' own.
+    for (int id : g_ChannelGridMenu)
+        if (QAction* action = Action(id))
+            action->setShortcutContext(Qt::WidgetShortcut);
 }
 
 QAction* CMainFrame::Action(int commandId) const {
@@ -148,6 +155,14 @@ QAction* CMainFrame::Action(int commandId) const {
         if (action->objectName() == name)
             return action;
     return nullptr;
+}
+
+std::vector<QAction*> CMainFrame::ChannelGridActions() const {
+    std::vector<QAction*> actions;
+    actions.reserve(g_ChannelGridMenu.size());
+    for (int id : g_ChannelGridMenu)
+        actions.push_back(id == kSeparator ? nullptr : Action(id));
+    return actions;
 }
 
 void CMainFrame::CreateMenus() {
@@ -219,6 +234,10 @@ void CMainFrame::RouteCommands() {
     connect(Action(Cmd::WriteSeveral), &QAction::triggered, this, [this] { OnWriteSeveral(); });
     connect(Action(Cmd::EditUndo), &QAction::triggered, m_pTracker, &CDocumentTracker::Undo);
     connect(Action(Cmd::EditRedo), &QAction::triggered, m_pTracker, &CDocumentTracker::Redo);
+    for (int id : g_ChannelGridMenu)
+        if (id != kSeparator)
+            connect(Action(id), &QAction::triggered, this,
+                    [this, id] { m_pView->OnChannelCommand(id); });
 }
 
 void CMainFrame::CreateVerifyToggle() {

@@ -51,6 +51,8 @@ public:
     CHelpWindow* HelpWindow() const { return m_pHelp; }
     // The menu or toolbar action of a command id, or nullptr.
     QAction* Action(int commandId) const;
+    // The channel grid's context menu: its commands' actions, nullptr for a separator.
+    std::vector<QAction*> ChannelGridActions() const;
 
     // The Port menu from the port list, the remembered port selected and the
     // device watch started; once, right after the view's first paint, so that

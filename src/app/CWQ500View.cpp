@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "Templates.h"
 #include "app/CCommDlg.h"
+#include "app/CCompareDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CSquelchDlg.h"
 #include "app/ChannelListImport.h"
@@ -14,8 +15,11 @@
 #include "editors/CMyPage1.h"
 #include "editors/CMyPage2.h"
 #include "editors/CMySheet.h"
+#include "eeprom/Image.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
+#include "model/AtomicFile.h"
+#include "model/ChannelCsv.h"
 #include "model/CoreResult.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
@@ -82,6 +86,7 @@ void CWQ500View::OnInitialUpdate() {
     m_doc.m_nPllIc = 0;
     m_pSheet->Page1().GridWithPower().hide();
     m_pSheet->Page1().GridWithoutPower().show();
+    m_pSheet->Page1().AddGridActions(m_frame.ChannelGridActions());
 }
 
 void CWQ500View::SelectRememberedPort() {
@@ -292,6 +297,39 @@ void CWQ500View::OnImportChannels() {
     // Named before the message's own event loop could find the change first.
     m_frame.Tracker().CheckForChange("CSV import");
     ShowMessage(std::to_string(count) + (count == 1 ? " channel filled" : " channels filled"));
+}
+
+void CWQ500View::OnExportChannels() {
+    const QString path = AskSaveChannelList(this);
+    if (path.isEmpty())
+        return;
+    const std::string csv = ExportChannelCsv(m_doc);
+    std::string reason;
+    if (!WriteFileAtomically(path.toStdString(), csv.data(), csv.size(), &reason))
+        ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+}
+
+void CWQ500View::OnCompare() {
+    const QString path = AskOpenFileName(this);
+    if (path.isEmpty())
+        return;
+    CWQ500Doc other;
+    if (!ShowIfFailed(other.OnOpenDocument(path.toStdString())))
+        return;
+    // The file carries no PLL IC: both images are made for the window's.
+    other.m_nPllIc = m_doc.m_nPllIc;
+    CCompareDlg dialog(this, EncodeImage(m_doc), QFileInfo(path).fileName(), EncodeImage(other),
+                       m_radioImage);
+    dialog.DoModal();
+}
+
+void CWQ500View::RecordChange(const std::string& stepName) {
+    m_frame.Tracker().CheckForChange(stepName);
+}
+
+void CWQ500View::OnChannelCommand(int commandId) {
+    if (m_pSheet)
+        m_pSheet->Page1().RunCommand(commandId);
 }
 
 void CWQ500View::OnModemSelect() {

@@ -10,6 +10,7 @@
 
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
+#include "eeprom/EepromImage.h"
 #include "link/CCommPort.h"
 #include "model/CWQ500Doc.h"
 #include "model/PortMemory.h"
@@ -17,6 +18,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class QComboBox;
@@ -34,6 +36,7 @@ public:
     CMainFrame& GetMainFrame() { return m_frame; }
     CMySheet* Sheet() override { return m_pSheet; }
     QWidget* DialogParent() override { return this; }
+    void RecordChange(const std::string& stepName) override;
     template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
 
     // Once, when the view is first shown.
@@ -52,6 +55,13 @@ public:
     void OnFilePrint();
     // File > Import Channel List: a CSV list, its rows chosen in CCsvRowsDlg.
     void OnImportChannels();
+    // File > Export Channel List...: the channels as a CSV list, as
+    // `tpq482e-cli export` writes them.
+    void OnExportChannels();
+    // File > Compare With...: a configuration file against the document (CCompareDlg).
+    void OnCompare();
+    // A command of the channel grid (Edit menu, context menu, shortcut).
+    void OnChannelCommand(int commandId);
     void OnModemSelect();
     void OnWriteRead(); // 32778 and 32772
     void OnSquelch();   // 32771
@@ -91,8 +101,9 @@ public:
     int m_nPortSlot = 0;
     CPortMemory m_PortMemory; // read at the first update, written on a port choice and at the end
     uint8_t m_nRadioVersion = 0;
-    bool m_bReadDone = false; // the communication dialog completed a read
-    int m_nDrawCount = 0;     // paints so far; the first starts the port set-up
+    bool m_bReadDone = false;                // the communication dialog completed a read
+    std::optional<EepromImage> m_radioImage; // the image of the last completed read
+    int m_nDrawCount = 0;                    // paints so far; the first starts the port set-up
     // The channel the console last started on, kept between its openings.
     int32_t m_nConsoleChannel = 0;
 

@@ -13,10 +13,6 @@
 #include <vector>
 
 namespace {
-std::string LineText(const CsvRowError& error) {
-    return "line " + std::to_string(error.line) + ": " + error.reason;
-}
-
 // The list's text; false after the message that says why it cannot be read.
 bool ReadChannelList(const QString& path, std::string& text) {
     const std::string tooLarge =
@@ -49,7 +45,7 @@ int ImportChannelList(QWidget* parent, CWQ500Doc& doc) {
     const std::string title = "Cannot import " + QFileInfo(path).fileName().toStdString();
     const CsvListCheck check = CheckChannelCsv(text, doc);
     if (check.fileError.line != 0) {
-        ShowMessage(title, MsgButtons::Ok, LineText(check.fileError));
+        ShowMessage(title, MsgButtons::Ok, CsvLineText(check.fileError));
         return 0;
     }
     if (check.rows.empty()) {
@@ -65,7 +61,7 @@ int ImportChannelList(QWidget* parent, CWQ500Doc& doc) {
     if (!ImportChannelCsv(text, doc, choice, report)) {
         std::string lines;
         for (const CsvRowError& refused : report.refused)
-            lines += LineText(refused) + "\n";
+            lines += CsvLineText(refused) + "\n";
         ShowMessage(title, MsgButtons::Ok, lines);
         return 0;
     }

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HiddenOptions.h"
 
+#include "app/CCompareDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
+#include "eeprom/Image.h"
+#include "ui/CMSFlexGrid.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -21,6 +25,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -89,10 +94,53 @@ void SaveEditMenuPicture(CMainFrame& frame, const QString& file) {
     SavePicture(picture.copy(QRect(0, 0, menuRect.right() + 360, menuRect.bottom() + 160)), file);
 }
 
+// Channels 2 to 4 selected and the channel grid's context menu open on them.
+void SaveGridMenuPicture(CMainFrame& frame, const QString& file) {
+    CMSFlexGrid& grid = frame.GetActiveView().Sheet()->Page1().ModelGrid();
+    grid.SelectRows({2, 3, 4});
+    QMenu menu(&frame);
+    menu.addActions(grid.actions());
+    const QRect cell = grid.visualItemRect(grid.item(3, CMyPage1::ColTxFreq));
+    menu.popup(grid.viewport()->mapToGlobal(cell.center()));
+    QApplication::processEvents();
+    QPixmap picture = frame.grab();
+    const QRect menuRect(frame.mapFromGlobal(menu.pos()), menu.size());
+    QPainter painter(&picture);
+    painter.drawPixmap(menuRect.topLeft(), menu.grab());
+    painter.end();
+    menu.hide();
+    const QPoint gridTop = grid.mapTo(&frame, QPoint(0, 0));
+    SavePicture(picture.copy(QRect(gridTop.x() - 10, gridTop.y() - 10,
+                                   std::max(grid.width(), menuRect.right() - gridTop.x()) + 20,
+                                   std::max(grid.height(), menuRect.bottom() - gridTop.y()) + 20)),
+                file);
+}
+
+// The compare window: the edited document against its file.
+void SaveComparePicture(CMainFrame& frame, const QString& file) {
+    CWQ500View& view = frame.GetActiveView();
+    CWQ500Doc saved;
+    if (!saved.OnOpenDocument(frame.Tracker().Path().toStdString())) {
+        std::fprintf(stderr, "tpq482e: the compare picture needs --open FILE.dat\n");
+        return;
+    }
+    saved.m_nPllIc = view.GetDocument().m_nPllIc;
+    CCompareDlg dialog(&view, EncodeImage(view.GetDocument()),
+                       QFileInfo(frame.Tracker().Path()).fileName(), EncodeImage(saved),
+                       std::nullopt);
+    dialog.show();
+    QApplication::processEvents();
+    SavePicture(dialog, file);
+}
+
 void SaveEditedPicture(CMainFrame& frame, const QString& what, const QString& file) {
     MakeSampleEdit(frame);
     if (what == "edit-menu") {
         SaveEditMenuPicture(frame, file);
+    } else if (what == "grid-menu") {
+        SaveGridMenuPicture(frame, file);
+    } else if (what == "compare") {
+        SaveComparePicture(frame, file);
     } else if (what == "save-prompt") {
         const std::unique_ptr<QMessageBox> box = MakeMessageBox(
             frame.Tracker().SaveChangesQuestion(), MsgButtons::SaveDiscardCancel, "", &frame);

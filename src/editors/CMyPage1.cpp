@@ -13,6 +13,8 @@
 #include "model/ToneTables.h"
 #include "ui/CMSFlexGrid.h"
 
+#include <QAction>
+
 namespace {
 struct ColumnInfo {
     const char* heading;
@@ -55,11 +57,13 @@ std::string OptionText(const CChannel& ch, bool receive) {
 CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
     : CSheetPage(g_Template103, sheetFont, parent), m_host(host),
       m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
-      m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
+      m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)),
+      m_commands(host, *this) {
     for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
         connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
         connect(grid, &CMSFlexGrid::OpenKeyPressed, this,
                 [this, grid] { OpenChannelEditor(static_cast<int>(grid->GetRow())); });
+        grid->EnableRowSelection();
         FillGrid(*grid);
     }
 }
@@ -181,6 +185,25 @@ void CMyPage1::SetCellText(int channel, int column, const std::string& text) {
     grid.SetRow(channel);
     grid.SetCol(column);
     grid.SetText(text);
+}
+
+void CMyPage1::AddGridActions(const std::vector<QAction*>& actions) {
+    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
+        grid->setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (QAction* action : actions) {
+            if (action) {
+                grid->addAction(action);
+                continue;
+            }
+            auto* separator = new QAction(grid);
+            separator->setSeparator(true);
+            grid->addAction(separator);
+        }
+    }
+}
+
+void CMyPage1::RunCommand(int commandId) {
+    m_commands.Run(commandId);
 }
 
 // Width and Power flip in place; an empty channel keeps its flags.

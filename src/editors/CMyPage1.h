@@ -8,8 +8,13 @@
 
 #include "ui/CSheetPage.h"
 
+#include "editors/ChannelGridCommands.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
+
+class QAction;
 
 class IEditorHost;
 class CWQ500Doc;
@@ -54,6 +59,12 @@ public:
     // cell of the channel's row.
     void OpenChannelEditor(int channel);
 
+    // The grid commands' actions (nullptr for a separator) as both grids'
+    // context menu, their shortcuts working while a grid has the focus.
+    void AddGridActions(const std::vector<QAction*>& actions);
+    // A command of the grid on the model grid's selected rows.
+    void RunCommand(int commandId);
+
     // The text of a channel's cell as the grid shows it for a filled channel.
     static std::string CellText(const CChannel& channel, int column);
     // The background of an option cell (0x00BBGGRR) for the option value.
@@ -69,4 +80,5 @@ private:
     IEditorHost& m_host;
     CMSFlexGrid* m_pGridWithoutPower;
     CMSFlexGrid* m_pGridWithPower;
+    CChannelGridCommands m_commands;
 };

@@ -7,6 +7,7 @@
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
+#include "model/OptionRules.h"
 #include "ui/LeaveBoxFilter.h"
 #include "ui/PageControls.h"
 
@@ -17,43 +18,26 @@
 #include <QRadioButton>
 
 namespace {
-// What an edit box does when it loses the focus. The typed number x is
-// brought down to the step and offset added (v); the range applies to v, or
-// to x where rangeOnTyped says so (power-save OFF, whose offset would
-// otherwise let 29 in as 30, and the TX time-out, where 995 is refused).
-constexpr int kKeepStored = -1;
+// What an edit box does when it loses the focus: its field's rule
+// (model/OptionRules.h), whether a refusal keeps the focus, how it shows the value.
 struct EditCheck {
     int id;
     int32_t CWQ500Doc::*field;
-    int step;
-    int offset;
-    int low;
-    int high;
-    bool rangeOnTyped;
-    int rejectValue; // stored on a refusal; kKeepStored: the stored value comes back
     bool focusBack;
     const char* format;
-    const char* message;
 };
 // The boxes are left as a page's are, and also when the window loses the
 // activation (another program, a message box; docs/OPTION-PAGES.md).
 constexpr LeaveRule kLeaveRule{true, true, true};
 
 const EditCheck kEditChecks[] = {
-    {SystemPageId::GpsDelay, &CWQ500Doc::m_nGpsDelay, 10, 0, 50, 300, false, kKeepStored, true,
-     "%d", "Valid Settings 50 - 300"},
-    {SystemPageId::GpsTxTime, &CWQ500Doc::m_nGpsTxTime, 1, 0, 1, 10, false, kKeepStored, true, "%d",
-     "Valid Settings 1 - 10"},
-    {SystemPageId::HangOnTime, &CWQ500Doc::m_nHangOnTime, 10, 0, 180, 2000, false, 180, false, "%d",
-     "Valid Settings 180 - 2000 ms"},
-    {SystemPageId::PowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, 20, 10, 30, 270, true, 50, true, "%d",
-     "Valid Settings 30 to 270"},
-    {SystemPageId::PowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, 10, 0, 20, 400, false, 200, true, "%d",
-     "Valid Settings 20 to 400"},
-    {SystemPageId::ScanSpeed, &CWQ500Doc::m_nScanSpeed, 10, 0, 50, 2000, false, 50, true, "%4d",
-     "Valid Settings 50 - 2000 ms "},
-    {SystemPageId::TxTimeOut, &CWQ500Doc::m_nTxTimeOut, 10, 0, 10, 990, true, 0, true, "%d",
-     "Valid Settings 10 - 990"},
+    {SystemPageId::GpsDelay, &CWQ500Doc::m_nGpsDelay, true, "%d"},
+    {SystemPageId::GpsTxTime, &CWQ500Doc::m_nGpsTxTime, true, "%d"},
+    {SystemPageId::HangOnTime, &CWQ500Doc::m_nHangOnTime, false, "%d"},
+    {SystemPageId::PowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, true, "%d"},
+    {SystemPageId::PowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, true, "%d"},
+    {SystemPageId::ScanSpeed, &CWQ500Doc::m_nScanSpeed, true, "%4d"},
+    {SystemPageId::TxTimeOut, &CWQ500Doc::m_nTxTimeOut, true, "%d"},
 };
 constexpr int kTxTimeOutBox = SystemPageId::TxTimeOut;
 
@@ -315,26 +299,14 @@ void CMyPage2::OnEditKillFocus(int id) {
     if (!check)
         return;
     CWQ500Doc& doc = Doc();
-    const int typed = TextToInt(BoxText(*this, id).toStdString());
-    const int value = RoundDownToStep(typed, check->step) + check->offset;
-    const int ranged = check->rangeOnTyped ? typed : value;
-    const bool accepted = ranged >= check->low && ranged <= check->high;
+    const NumberRule& rule = *FindNumberRule(check->field);
+    const NumberOutcome outcome =
+        ApplyNumberRule(rule, TextToInt(BoxText(*this, id).toStdString()), doc);
+    const bool accepted = outcome.accepted;
+    const bool tell = outcome.tell;
     const bool timeOut = check->id == kTxTimeOutBox;
-    // Below 10 the TX time-out is simply switched off, without a word.
-    const bool tell = !accepted && (!timeOut || ranged > check->high);
-
-    if (accepted) {
-        doc.*check->field = value;
-        if (timeOut)
-            doc.m_bTxTimeOutOn = 1;
-    } else {
-        if (tell)
-            ShowMessage(check->message);
-        if (check->rejectValue != kKeepStored)
-            doc.*check->field = check->rejectValue;
-        if (timeOut)
-            doc.m_bTxTimeOutOn = 0;
-    }
+    if (tell)
+        ShowMessage(rule.message);
     SetBoxText(*this, id,
                (timeOut && !accepted)
                    ? QString()

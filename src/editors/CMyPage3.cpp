@@ -10,6 +10,7 @@
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
+#include "model/OptionRules.h"
 #include "ui/LeaveBoxFilter.h"
 #include "ui/PageControls.h"
 
@@ -23,19 +24,17 @@
 #include <vector>
 
 namespace {
-// The delay boxes: the typed number brought down to 2 ms, accepted up to high.
+// The delay boxes and their fields, whose rules (model/OptionRules.h) bring
+// the typed number down to 2 ms and store 0 for a refused one.
 struct DelayCheck {
     int id;
     int32_t CWQ500Doc::*field;
-    int high;
-    const char* message;
 };
 const DelayCheck kDelayChecks[] = {
-    {ModemPageId::TxOffDelay, &CWQ500Doc::m_nTxOffDelay, 16, "Valid Settings 0 - 16 ms"},
-    {ModemPageId::TxOnDelay, &CWQ500Doc::m_nTxOnDelay, 254, "Valid Settings 0 - 255 ms"},
-    {ModemPageId::RxOnDelay, &CWQ500Doc::m_nRxOnDelay, 126, "Valid Settings 0 - 127 ms"},
+    {ModemPageId::TxOffDelay, &CWQ500Doc::m_nTxOffDelay},
+    {ModemPageId::TxOnDelay, &CWQ500Doc::m_nTxOnDelay},
+    {ModemPageId::RxOnDelay, &CWQ500Doc::m_nRxOnDelay},
 };
-constexpr int kDelayStep = 2;
 
 // The lists and the position each stores.
 struct ListField {
@@ -55,16 +54,15 @@ const ListField kLists[] = {
 };
 
 // Baud rates each modem type offers, in ascending order (the lists are
-// sorted), and the rates chosen when the type is ticked.
+// sorted); the rates chosen when the type is ticked are its rule's.
 struct BaudChoice {
     std::vector<const char*> bandS;
     std::vector<const char*> bandN;
-    int chosenS;
-    int chosenN;
+    const ModemTypeRule& rule;
 };
-const BaudChoice kGmskBauds = {{"4800", "9600"}, {"4800"}, 1, 0};
-const BaudChoice kFfskBauds = {{"1200", "2400", "4800"}, {"1200", "2400"}, 2, 1};
-const BaudChoice kAfskBauds = {{"1200"}, {"1200"}, 0, 0};
+const BaudChoice kGmskBauds = {{"4800", "9600"}, {"4800"}, GmskRule()};
+const BaudChoice kFfskBauds = {{"1200", "2400", "4800"}, {"1200", "2400"}, FfskRule()};
+const BaudChoice kAfskBauds = {{"1200"}, {"1200"}, AfskRule()};
 
 const std::vector<const char*> kAutoFlowControls = {"NONE", "Xon/Xoff", "RTS/CTS"};
 
@@ -176,8 +174,8 @@ void CMyPage3::FillBaudLists(ModemType type) {
     const BaudChoice& bauds = type == ModemType::GMSK   ? kGmskBauds
                               : type == ModemType::FFSK ? kFfskBauds
                                                         : kAfskBauds;
-    FillList(m_cbBaudS, bauds.bandS, bauds.chosenS);
-    FillList(m_cbBaudN, bauds.bandN, bauds.chosenN);
+    FillList(m_cbBaudS, bauds.bandS, bauds.rule.chosenBaudS);
+    FillList(m_cbBaudN, bauds.bandN, bauds.rule.chosenBaudN);
 }
 
 // Dumb Mode offers one flow control only: the click shows "NONE", a refresh
@@ -335,8 +333,8 @@ void CMyPage3::OnGmsk() {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, false);
         EnableControls(*this, {ModemPageId::Preamble}, true);
         FillBaudLists(ModemType::GMSK);
-        doc.m_nBaudS = kGmskBauds.chosenS;
-        doc.m_nBaudN = kGmskBauds.chosenN;
+        doc.m_nBaudS = GmskRule().chosenBaudS;
+        doc.m_nBaudN = GmskRule().chosenBaudN;
     } else {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
@@ -349,8 +347,8 @@ void CMyPage3::OnFfsk() {
     if (doc.m_bFFSK) {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, false);
         FillBaudLists(ModemType::FFSK);
-        doc.m_nBaudS = kFfskBauds.chosenS;
-        doc.m_nBaudN = kFfskBauds.chosenN;
+        doc.m_nBaudS = FfskRule().chosenBaudS;
+        doc.m_nBaudN = FfskRule().chosenBaudN;
     } else {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
@@ -532,11 +530,11 @@ void CMyPage3::OnDelayKillFocus(int id) {
     if (!check)
         return;
     CWQ500Doc& doc = Doc();
-    const int value = RoundDownToStep(TextToInt(BoxText(*this, id).toStdString()), kDelayStep);
-    const bool accepted = value >= 0 && value <= check->high;
+    const NumberRule& rule = *FindNumberRule(check->field);
+    const bool accepted =
+        ApplyNumberRule(rule, TextToInt(BoxText(*this, id).toStdString()), doc).accepted;
     if (!accepted)
-        ShowMessage(check->message);
-    doc.*check->field = accepted ? value : 0;
+        ShowMessage(rule.message);
     SetBoxText(*this, id, QString::number(doc.*check->field));
     if (!accepted)
         Control<QLineEdit>(id)->setFocus();

@@ -4,6 +4,7 @@
 #include "Templates.h"
 #include "editors/CChannelDlg.h"
 #include "model/CWQ500Doc.h"
+#include "model/ChannelRules.h"
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -76,17 +77,16 @@ void CTwoToneDlg::OnInitDialog() {
 
 void CTwoToneDlg::OnBoxLeft(const TwoToneBox& box) {
     auto* edit = Control<QLineEdit>(box.id);
-    const double entered = TextToDouble(edit->text().toStdString());
-    const long long brought = static_cast<long long>(entered / 10) * 10;
-    const bool accepted =
-        box.frequency ? entered >= 300 && entered <= 3000 : brought >= 100 && brought <= 10000;
+    const TwoToneEntry entry =
+        CheckTwoToneEntry(TextToDouble(edit->text().toStdString()), box.frequency);
     double& stored = Channel().*box.field;
-    if (accepted) {
-        stored = static_cast<double>(brought);
-        edit->setText(QString::fromStdString(PrintfText("%4lld", brought)));
+    if (entry.accepted) {
+        stored = entry.stored;
+        edit->setText(
+            QString::fromStdString(PrintfText("%4lld", static_cast<long long>(entry.stored))));
         return;
     }
-    ShowMessage(box.frequency ? "Valid Settings 300 - 3000 Hz" : "Valid Settings 100 - 10000 ms");
+    ShowMessage(entry.message);
     edit->setText(QString::fromStdString(RealText("%4.1f", stored)));
 }
 

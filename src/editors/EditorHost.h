@@ -11,6 +11,8 @@ struct CEditingState;
 class CMySheet;
 class QWidget;
 
+#include <string>
+
 class IEditorHost {
 public:
     virtual CWQ500Doc& GetDocument() = 0;
@@ -19,6 +21,9 @@ public:
     virtual CMySheet* Sheet() = 0;
     // The window the editors' dialogs belong to.
     virtual QWidget* DialogParent() = 0;
+    // A command changed the document: one undo step named stepName ("Paste
+    // 3 channels"), or named after the fields that changed when it is "".
+    virtual void RecordChange(const std::string& stepName) = 0;
 
 protected:
     ~IEditorHost() = default;

@@ -87,3 +87,7 @@ std::string DescribeDifferences(const EepromImage& expected, const EepromImage& 
         text += "; ...";
     return text;
 }
+
+std::string DifferenceCountText(size_t count) {
+    return std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
+}

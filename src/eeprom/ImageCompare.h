@@ -38,3 +38,6 @@ std::vector<FieldDifference> CompareImageFields(const EepromImage& expected,
 // are more.
 std::string DescribeDifferences(const EepromImage& expected, const EepromImage& actual, int last,
                                 size_t most);
+
+// "1 byte differs", "3 bytes differ".
+std::string DifferenceCountText(size_t count);

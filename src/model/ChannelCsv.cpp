@@ -608,6 +608,25 @@ std::string ExportChannelCsv(const CWQ500Doc& doc) {
     return out;
 }
 
+std::string CsvLineText(const CsvRowError& error) {
+    return "line " + std::to_string(error.line) + ": " + error.reason;
+}
+
+std::string CopyChannelCsv(const CWQ500Doc& doc, const std::vector<int>& channels) {
+    std::string out;
+    AppendLine(out, Row(std::begin(kColumns), std::end(kColumns)));
+    for (int n : channels) {
+        if (n < 1 || n > CWQ500Doc::kChannels)
+            continue;
+        Row row(std::size(kColumns));
+        SetCell(row, "Location", std::to_string(n));
+        AppendLine(out, doc.m_Channel[n - 1].m_dRxFreq != 0
+                            ? ChannelRow(n - 1, doc.m_Channel[n - 1])
+                            : row);
+    }
+    return out;
+}
+
 CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc) {
     CsvListCheck check;
     ParsedList list;
@@ -692,6 +711,55 @@ bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportCh
         report.channels.push_back(places[i].channel);
     }
     std::sort(report.channels.begin(), report.channels.end());
+    return true;
+}
+
+bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
+                     CsvImportReport& report) {
+    report = CsvImportReport();
+    // Text without the header gets the columns' own, one line more above.
+    std::vector<Record> records;
+    int badLine = 0;
+    SplitRecords(text, records, badLine);
+    const auto firstRow = std::find_if_not(records.begin(), records.end(), IsBlank);
+    const bool hasHeader =
+        firstRow != records.end() &&
+        std::any_of(firstRow->cells.begin(), firstRow->cells.end(),
+                    [](const std::string& cell) { return Lower(Trimmed(cell)) == "frequency"; });
+    std::string headerLine;
+    if (!hasHeader)
+        AppendLine(headerLine, Row(std::begin(kColumns), std::end(kColumns)));
+    const int shift = hasHeader ? 0 : 1;
+
+    ParsedList list;
+    if (!ParseList(headerLine + text, doc, list, report.fileError)) {
+        report.fileError.line = std::max(1, report.fileError.line - shift);
+        return false;
+    }
+    if (list.rows.empty()) {
+        report.fileError = {1, "the text has no channel rows"};
+        return false;
+    }
+    CWQ500Doc pasted = doc;
+    for (size_t i = 0; i < list.rows.size(); ++i) {
+        const int line = list.rows[i].line - shift;
+        const int channel = firstChannel + static_cast<int>(i);
+        if (channel < 1 || channel > CWQ500Doc::kChannels) {
+            report.refused.push_back(
+                {line, "channel " + std::to_string(channel) + " does not exist: the radio has 16"});
+            continue;
+        }
+        std::string reason;
+        if (!ReadRow(doc, list, list.rows[i], pasted.m_Channel[channel - 1], reason))
+            report.refused.push_back({line, reason});
+        else
+            report.channels.push_back(channel);
+    }
+    if (!report.refused.empty()) {
+        report.channels.clear();
+        return false;
+    }
+    std::copy(std::begin(pasted.m_Channel), std::end(pasted.m_Channel), doc.m_Channel);
     return true;
 }
 

@@ -17,11 +17,17 @@ constexpr size_t kMaxChannelListBytes = 1024 * 1024;
 // The header and one row per channel whose receive frequency is not 0, in
 // channel order, lines ended by CR LF.
 std::string ExportChannelCsv(const CWQ500Doc& doc);
+// The header and one row for each of the channels (1..16, in the order
+// given), empty ones included: an empty channel is its Location alone, which
+// empties the channel it is pasted or imported into.
+std::string CopyChannelCsv(const CWQ500Doc& doc, const std::vector<int>& channels);
 
 struct CsvRowError {
     int line = 0; // line of the file where the refused row starts (the header is line 1)
     std::string reason;
 };
+// "line 3: Mode \"AM\" is not possible: ...", as a refused row is shown.
+std::string CsvLineText(const CsvRowError& error);
 
 // One data row of a list, checked against the radio's rules for a model.
 struct CsvRowCheck {
@@ -79,6 +85,14 @@ struct CsvImportReport {
 // every refused row and the channels set.
 bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
                       CsvImportReport& report);
+
+// Pasted CSV text (with its header, or in the columns' order without it):
+// the rows fill channels firstChannel, firstChannel + 1, ... whatever their
+// Location, by the same rules as an import. Any refused row (or one past
+// channel 16) leaves the document as it was and returns false; the report
+// lists every refused row, lines counted in the text as given.
+bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
+                     CsvImportReport& report);
 
 // Every row, all or nothing; on false the first refused row (or the file's fault).
 bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error);

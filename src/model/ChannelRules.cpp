@@ -26,3 +26,11 @@ std::string NegativeFrequencyMessage(int32_t model) {
     const ModelInfo* info = FindModel(model);
     return info ? std::string("Valid Settings ") + info->bandText : std::string("Valid Settings");
 }
+
+TwoToneEntry CheckTwoToneEntry(double entered, bool frequency) {
+    const long long brought = static_cast<long long>(entered / 10) * 10;
+    const bool accepted =
+        frequency ? entered >= 300 && entered <= 3000 : brought >= 100 && brought <= 10000;
+    return {accepted, static_cast<double>(brought),
+            frequency ? "Valid Settings 300 - 3000 Hz" : "Valid Settings 100 - 10000 ms"};
+}

@@ -22,6 +22,16 @@ double BoxFrequency(const std::string& text, double storedMhz);
 // does not know).
 bool IsOutOfBand(int32_t model, double mhz);
 
+// A box of the two-tone picker: a tone frequency is taken when the entry is
+// 300 - 3000 Hz, a duration when the entry brought down to 10 ms is 100 -
+// 10000 ms; either is stored brought down to 10.
+struct TwoToneEntry {
+    bool accepted;
+    double stored;       // when accepted
+    const char* message; // "Valid Settings 300 - 3000 Hz" / "Valid Settings 100 - 10000 ms"
+};
+TwoToneEntry CheckTwoToneEntry(double entered, bool frequency);
+
 // The answer to a negative frequency: "Valid Settings " and the model's band
 // as the form view shows it ("Valid Settings VHF 148 - 174 Mhz").
 std::string NegativeFrequencyMessage(int32_t model);

@@ -2,6 +2,7 @@
 #include "model/ModelTable.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 // clang-format off
@@ -20,6 +21,17 @@ const ModelInfo* FindModel(int32_t model) {
     if (model < 0 || model >= kModelCount)
         return nullptr;
     return &kModels[model];
+}
+
+int32_t ModelByName(const std::string& text) {
+    std::string name;
+    for (char c : text)
+        if (c != ' ')
+            name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (int32_t model = 0; model < kModelCount; ++model)
+        if (name == ModelTag(model) || name == std::to_string(model))
+            return model;
+    return -1;
 }
 
 std::string ModelTag(int32_t model) {

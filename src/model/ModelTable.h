@@ -26,6 +26,10 @@ const ModelInfo* FindModel(int32_t model);
 // file names and records.
 std::string ModelTag(int32_t model);
 
+// The model a user names: its index ("3") or its name in any case, blanks
+// left out ("WQ640", "wq640e", "WQ610 E"); -1 for any other text.
+int32_t ModelByName(const std::string& text);
+
 inline bool IsVhfModel(int32_t m) {
     return m == 0 || m == 2 || m == 4;
 }

@@ -195,6 +195,35 @@ unsigned long CMSFlexGrid::GetCellBackColor() const {
            (static_cast<unsigned long>(c.blue()) << 16);
 }
 
+void CMSFlexGrid::EnableRowSelection() {
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+std::vector<int> CMSFlexGrid::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes())
+        if (!IsFixed(index.row(), m_nFixedCols))
+            rows.push_back(index.row());
+    if (rows.empty() && currentRow() >= m_nFixedRows)
+        rows.push_back(currentRow());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void CMSFlexGrid::SelectRows(const std::vector<int>& rows) {
+    QItemSelection selection;
+    for (int row : rows)
+        if (row >= m_nFixedRows && row < rowCount())
+            selection.select(model()->index(row, m_nFixedCols),
+                             model()->index(row, columnCount() - 1));
+    if (selection.isEmpty())
+        return;
+    selectionModel()->setCurrentIndex(selection.first().topLeft(), QItemSelectionModel::NoUpdate);
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
 void CMSFlexGrid::SetColAlignment(long col, short code) {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     if (code == kAlignCenterCenter)

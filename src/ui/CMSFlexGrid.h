@@ -47,6 +47,14 @@ public:
     void SetCellBackColor(unsigned long bgr);
     unsigned long GetCellBackColor() const;
 
+    // Whole data rows are selected by click, Shift+click, Ctrl+click and
+    // Shift+arrows, and shown selected (the channel tables).
+    void EnableRowSelection();
+    // The selected data rows, ascending; the current row when none is selected.
+    std::vector<int> SelectedRows() const;
+    // These data rows selected, the first of them current.
+    void SelectRows(const std::vector<int>& rows);
+
     void SetColAlignment(long col, short code);
     void SetColWidth(long col, long twips);
     void SetRowHeight(long row, long twips);

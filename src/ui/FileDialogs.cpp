@@ -12,7 +12,10 @@ namespace {
 // Empty is Cancel.
 CSeamAnswers<QString> g_answers;
 
-QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter = kDatFilter) {
+constexpr const char kChannelListFilter[] = "Channel Lists (*.csv *.CSV);;All Files (*)";
+
+QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* filter = kDatFilter,
+                  const char* suffix = "dat") {
     QFileDialog dialog(parent);
     dialog.setObjectName(mode == QFileDialog::AcceptOpen ? "open" : "save");
     dialog.setAcceptMode(mode);
@@ -21,7 +24,7 @@ QString RunDialog(QWidget* parent, QFileDialog::AcceptMode mode, const char* fil
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
     if (mode == QFileDialog::AcceptSave)
-        dialog.setDefaultSuffix("dat");
+        dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().front();
@@ -48,9 +51,17 @@ QString AskOpenFileName(QWidget* parent) {
 QString AskOpenChannelList(QWidget* parent) {
     QString path;
     if (!g_answers.Take(path, QString()))
-        path = RunDialog(parent, QFileDialog::AcceptOpen,
-                         "Channel Lists (*.csv *.CSV);;All Files (*)");
+        path = RunDialog(parent, QFileDialog::AcceptOpen, kChannelListFilter);
     return path;
+}
+
+QString AskSaveChannelList(QWidget* parent) {
+    QString path;
+    if (!g_answers.Take(path, QString()))
+        path = RunDialog(parent, QFileDialog::AcceptSave, kChannelListFilter, "csv");
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + ".csv";
 }
 
 QString AskSaveFileName(QWidget* parent) {

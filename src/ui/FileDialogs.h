@@ -19,6 +19,9 @@ QString AskSaveFileName(QWidget* parent);
 
 // An existing channel list's full path (CSV), or empty on Cancel.
 QString AskOpenChannelList(QWidget* parent);
+// The channel list's path to write, or empty on Cancel; a name without an
+// extension gets ".csv", an existing file is replaced.
+QString AskSaveChannelList(QWidget* parent);
 
 // ".dat" appended when the file name has no extension at all.
 QString WithDatExtension(const QString& path);

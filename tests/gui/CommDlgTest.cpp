@@ -17,6 +17,7 @@
 #include "editors/CMyPage1.h"
 #include "editors/CMySheet.h"
 #include "eeprom/Image.h"
+#include "eeprom/ImageCompare.h"
 #include "model/AppSettings.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ServiceLog.h"
@@ -28,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -660,6 +662,45 @@ TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
     EXPECT_NE(CellText(View().Sheet()->Page1().GridWithPower(), 1, 1).find("150.0125"),
               std::string::npos);
+}
+
+TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosImage) {
+    const Bytes radio = RadioImage();
+    StartWithRadio({}, radio);
+    RunCommunication([](QDialog& dialog) {
+        Click(dialog, CommDlgId::Read);
+        Click(dialog, CommDlgId::Close);
+    });
+    ScratchDir files;
+    ASSERT_TRUE(Doc().OnSaveDocument(files.File("same.dat")));
+    Doc().m_Channel[0].m_bScan = Doc().m_Channel[0].m_bScan ? 0 : 1; // an edit after the read
+    EepromImage read{};
+    std::copy(radio.begin(), radio.end(), read.begin());
+    const std::vector<ByteDifference> expected =
+        CompareImages(EncodeImage(Doc()), read, kImageSize - 1);
+    ASSERT_FALSE(expected.empty());
+
+    FileDialogSeam::SetNextAnswer(QString::fromStdString(files.File("same.dat")));
+    QStringList againstFile, againstRadio;
+    ModalSeam::SetNextHandler("Compare", [&](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>("Differences");
+        auto* against = dialog.findChild<QComboBox*>("Against");
+        ASSERT_TRUE(against->isEnabled());
+        for (int i = 0; i < list->count(); ++i)
+            againstFile << list->item(i)->text();
+        against->setCurrentIndex(1);
+        for (int i = 0; i < list->count(); ++i)
+            againstRadio << list->item(i)->text();
+    });
+    Frame().Action(Cmd::FileCompare)->trigger();
+    // The file holds no pass-through block, so those bytes differ too.
+    ASSERT_FALSE(againstFile.isEmpty());
+    EXPECT_TRUE(againstFile[0].startsWith("Channel 1: Scan ")) << againstFile[0].toStdString();
+    const std::vector<FieldDifference> changes =
+        CompareImageFields(EncodeImage(Doc()), read, kImageSize - 1);
+    ASSERT_EQ(static_cast<int>(changes.size()), againstRadio.size());
+    for (size_t i = 0; i < changes.size(); ++i)
+        EXPECT_EQ(QString::fromStdString(changes[i].text), againstRadio[static_cast<int>(i)]);
 }
 
 TEST_F(CommDlgTest, FailedReadLeavesTheDocumentAndItsMark) {

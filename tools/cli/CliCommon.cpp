@@ -104,7 +104,13 @@ bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
         if ((option.flags & kRequired) && !out.Has(option.name))
             return Refuse(std::string(option.name) + " is required");
     }
-    if (out.positional.size() != syntax.positionals.size())
+    // A last argument named "WORD..." takes one or more words.
+    const bool open = !syntax.positionals.empty() &&
+                      std::string(syntax.positionals.back()).find("...") != std::string::npos;
+    if (open && out.positional.size() < syntax.positionals.size())
+        return Refuse("expected at least " + std::to_string(syntax.positionals.size()) +
+                      " argument(s), got " + std::to_string(out.positional.size()));
+    if (!open && out.positional.size() != syntax.positionals.size())
         return Refuse("expected " + std::to_string(syntax.positionals.size()) +
                       " argument(s), got " + std::to_string(out.positional.size()));
     return true;

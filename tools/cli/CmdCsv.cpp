@@ -2,6 +2,7 @@
 // The channel interchange commands: export and import of a channel list in
 // the generic CSV layout of radio programming tools.
 #include "CliCommon.h"
+#include "CmdText.h"
 
 #include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
@@ -29,6 +30,11 @@ bool ReadChannelList(const std::string& path, std::string& text) {
 } // namespace
 
 int CmdExport(const ParsedArgs& parsed) {
+    const std::string format = parsed.Has("--format") ? parsed.Value("--format") : "csv";
+    if (format == "yaml" || format == "json")
+        return ExportText(parsed, format);
+    if (format != "csv")
+        return UsageError("--format takes csv, yaml or json, not \"" + format + "\"");
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
@@ -76,6 +82,13 @@ std::string ChannelList(const std::vector<int>& channels) {
 } // namespace
 
 int CmdImport(const ParsedArgs& parsed) {
+    const std::string format = parsed.Has("--format") ? parsed.Value("--format") : "csv";
+    if (format == "yaml")
+        return parsed.Value("--into") == kStdStream || parsed.Value("-o") == kStdStream
+                   ? UsageError("--format yaml writes a configuration file, not -")
+                   : ImportText(parsed);
+    if (format != "csv")
+        return UsageError("--format takes csv or yaml, not \"" + format + "\"");
     const std::string& csvPath = parsed.positional[0];
     const std::string datPath = parsed.Value("--into");
     if (datPath == kStdStream)
@@ -120,7 +133,8 @@ int CmdImport(const ParsedArgs& parsed) {
                      choice.skipInvalid ? "" : " (--skip-invalid imports the rows that fit)");
         return kExitFailure;
     }
-    if (!ShowIfFailed(doc.OnSaveDocument(datPath)))
+    const std::string out = parsed.Has("-o") ? parsed.Value("-o") : datPath;
+    if (!ShowIfFailed(SaveConfiguration(doc, out)))
         return kExitFailure;
     const size_t count = report.channels.size();
     const std::string filled = std::to_string(count) + (count == 1 ? " channel" : " channels") +

@@ -12,9 +12,12 @@
 #include <cstring>
 
 int CmdNew(const ParsedArgs& parsed) {
-    int model = 0;
-    if (!IntOption(parsed, "--model", 0, kModelCount - 1, model) ||
-        !BinaryOutputFits(parsed.Value("-o")))
+    const int32_t model = ModelByName(parsed.Value("--model"));
+    if (model < 0)
+        return UsageError("--model takes 0 to 5 or a model's name (WQ640, wq640e, \"WQ610 E\"), "
+                          "not \"" +
+                          parsed.Value("--model") + "\"");
+    if (!BinaryOutputFits(parsed.Value("-o")))
         return kExitUsage;
     // File>New: the model list's selection copied into m_nModel, then the defaults.
     CWQ500Doc doc;

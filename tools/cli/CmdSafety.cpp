@@ -24,11 +24,6 @@ using Image = EepromImage;
 
 // ---- Comparing images ----
 
-// "1 byte differs", "3 bytes differ".
-std::string DifferenceCount(size_t count) {
-    return std::to_string(count) + (count == 1 ? " byte differs" : " bytes differ");
-}
-
 // The comparison of bytes 0..last on stdout: a line per differing field in
 // the window's words, then the count of differing bytes or `same`; with
 // --json one document. Returns the exit status: identical or different.
@@ -77,7 +72,7 @@ int ReportComparison(const Image& a, const Image& b, int last, const std::string
     } else {
         for (const FieldDifference& c : changes)
             text += c.text + "\n";
-        text += (differences.empty() ? same : DifferenceCount(differences.size())) + "\n";
+        text += (differences.empty() ? same : DifferenceCountText(differences.size())) + "\n";
     }
     if (!WriteStdout(text))
         return kExitTrouble;
@@ -147,7 +142,7 @@ int CmdVerify(const ParsedArgs& parsed) {
     job.quietVersion = parsed.Has("--json");
     job.judge = [&](const RadioResult& r) {
         const size_t count = CompareImages(expectedFor(r), r.image, kLastWritten).size();
-        return count == 0 ? std::string() : DifferenceCount(count);
+        return count == 0 ? std::string() : DifferenceCountText(count);
     };
     const std::optional<RadioResult> result = PressOnce(parsed, job);
     if (!result || !result->completed)

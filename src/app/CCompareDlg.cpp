@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CCompareDlg.h"
+
+#include "eeprom/ImageCompare.h"
+#include "ui/ModalSeam.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CCompareDlg::CCompareDlg(QWidget* parent, const EepromImage& document, const QString& fileName,
+                         const EepromImage& other, const std::optional<EepromImage>& radio)
+    : QDialog(parent), m_document(document), m_other(other), m_radio(radio),
+      m_pAgainst(new QComboBox(this)), m_pDifferences(new QListWidget(this)),
+      m_pSummary(new QLabel(this)) {
+    setObjectName("Compare");
+    setWindowTitle("Compare With " + fileName);
+    m_pAgainst->setObjectName("Against");
+    m_pDifferences->setObjectName("Differences");
+    m_pSummary->setObjectName("Summary");
+    m_pDifferences->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_pAgainst->addItem("The document against " + fileName);
+    if (m_radio)
+        m_pAgainst->addItem("The document against the image read from the radio");
+    m_pAgainst->setEnabled(m_pAgainst->count() > 1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setObjectName("Close");
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_pAgainst, &QComboBox::currentIndexChanged, this, [this] { ShowDifferences(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pAgainst);
+    layout->addWidget(m_pDifferences);
+    layout->addWidget(m_pSummary);
+    layout->addWidget(buttons);
+    resize(640, 420);
+    ShowDifferences();
+}
+
+int CCompareDlg::DoModal() {
+    return ExecModal(*this);
+}
+
+void CCompareDlg::ShowDifferences() {
+    const EepromImage& against = m_pAgainst->currentIndex() == 1 && m_radio ? *m_radio : m_other;
+    const std::vector<ByteDifference> differences =
+        CompareImages(m_document, against, kImageSize - 1);
+    m_pDifferences->clear();
+    if (!differences.empty())
+        for (const FieldDifference& change : CompareImageFields(m_document, against, kImageSize - 1))
+            m_pDifferences->addItem(QString::fromStdString(change.text));
+    m_pSummary->setText(differences.empty()
+                            ? QString("the images are the same")
+                            : QString::fromStdString(DifferenceCountText(differences.size())));
+}
