@@ -16,6 +16,7 @@
 #include "model/Messages.h"
 #include "ui/CTemplateDialog.h"
 #include "ui/TemplateBuilder.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -70,9 +71,9 @@ QString MenuText(int id) {
     for (const MenuPopup& popup : g_Menu128)
         for (const MenuItem& item : popup.items)
             if (item.id == id)
-                return QString::fromUtf8(item.text);
+                return Translated("Menu", item.text);
     const CommandInfo* info = FindCommand(id);
-    return info ? QString::fromUtf8(info->toolTip) : QString();
+    return info ? Translated("Command", info->toolTip) : QString();
 }
 
 // "&Undo RX frequency of channel 3\tCtrl+Z": the menu text with the change's name.
@@ -120,8 +121,8 @@ void CMainFrame::CreateActions() {
         auto* action = new QAction(MenuText(id), this);
         action->setObjectName(QString::number(id));
         if (info) {
-            action->setStatusTip(QString::fromUtf8(info->prompt));
-            action->setToolTip(QString::fromUtf8(info->toolTip));
+            action->setStatusTip(Translated("Command", info->prompt));
+            action->setToolTip(Translated("Command", info->toolTip));
             if (info->image)
                 action->setIcon(PictureIcon(QString::fromUtf8(info->image)));
             if (info->shortcut)
@@ -148,7 +149,7 @@ QAction* CMainFrame::Action(int commandId) const {
 
 void CMainFrame::CreateMenus() {
     for (const MenuPopup& popup : g_Menu128) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(Translated("Menu", popup.title));
         for (const MenuItem& item : popup.items) {
             if (item.id == kSeparator)
                 menu->addSeparator();
@@ -168,7 +169,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = addToolBar("Toolbar");
+    m_pToolBar = addToolBar(Translated("MainFrame", "Toolbar"));
     m_pToolBar->setObjectName("toolbar_128");
     m_pToolBar->setIconSize(QSize(23, 22));
     for (int id : g_Toolbar128) {
@@ -187,7 +188,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("status_bar");
-    auto* message = new QLabel("Ready", bar);
+    auto* message = new QLabel(Translated("MainFrame", "Ready"), bar);
     message->setObjectName("message_pane");
     bar->addWidget(message, 1);
     for (const Indicator& indicator : kIndicators) {

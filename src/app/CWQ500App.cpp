@@ -4,6 +4,7 @@
 #include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
 #include "app/HiddenOptions.h"
+#include "app/LanguageOption.h"
 #include "model/Messages.h"
 #include "model/RecoveryCopy.h"
 #include "ui/AppStyle.h"
@@ -81,6 +82,10 @@ void CWQ500App::OfferRecovery() {
 
 int CWQ500App::Run() {
     QStringList arguments = QApplication::arguments();
+    QString language;
+    if (!TakeLanguageOption(arguments, language))
+        return 2;
+    StartLanguage(language);
     const HiddenOptions options = TakeHiddenOptions(arguments);
     if (options.minimalWindow)
         return RunMinimalWindow();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GuiMessageSink.h"
 
+#include "ui/Translation.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QThread>
@@ -98,9 +100,12 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent) {
     const ButtonSet& set = ButtonsOf(buttons);
-    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(),
-                                             QString::fromStdString(text), set.buttons, parent);
+    const QString shown = TranslatedMessage(text);
+    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(), shown,
+                                             set.buttons, parent);
     box->setObjectName("message");
+    // A screen reader reads the message when the box opens.
+    box->setAccessibleDescription(shown);
     if (set.escape != QMessageBox::NoButton)
         box->setEscapeButton(set.escape);
     if (!detail.empty())
