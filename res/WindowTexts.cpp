@@ -112,6 +112,10 @@ const std::vector<WindowText> g_WindowTexts = {
     {"Template104", "Tx Delay OFF"},
     {"Template104", "Busy Channel Lockout ON"},
     {"Template104", "Busy Channel Lockout OFF"},
+    {"Template104", " Squelch Enable"},
+    {"Template104", " Squelch Disable"},
+    {"Template104", "  GPS Enable"},
+    {"Template104", "  GPS Disable"},
     // the modem page
     {"Template105", "Modem Enable"},
     {"Template105", "Modem Disable"},

@@ -565,11 +565,11 @@
         </message>
         <message>
             <source> INPUT CHANNEL DATA </source>
-            <translation> KANALDATEN EINGEBEN </translation>
+            <translation> KANALEINGABE </translation>
         </message>
         <message>
             <source>INPUT CHANNEL DATA</source>
-            <translation>KANALDATEN EINGEBEN</translation>
+            <translation>KANALEINGABE</translation>
         </message>
     </context>
     <context>
@@ -583,8 +583,12 @@
             <translation>  GPS aus</translation>
         </message>
         <message>
+            <source>  GPS Enable</source>
+            <translation>  GPS ein</translation>
+        </message>
+        <message>
             <source> # Delay Time ( 1 - 5 Sec, 1sec step )</source>
-            <translation> # Verzögerung ( 1 - 5 s, 1-s-Schritte )</translation>
+            <translation> # Verzögerung ( 1 - 5 s, je 1 s )</translation>
         </message>
         <message>
             <source> # Power Save OFF Time</source>
@@ -596,7 +600,7 @@
         </message>
         <message>
             <source> Busy Port Check</source>
-            <translation> Busy-Port-Prüfung</translation>
+            <translation> Busy-Port-Test</translation>
         </message>
         <message>
             <source> GPS OPTION </source>
@@ -612,7 +616,7 @@
         </message>
         <message>
             <source> Rssi Level Check</source>
-            <translation> RSSI-Pegelprüfung</translation>
+            <translation> RSSI-Pegeltest</translation>
         </message>
         <message>
             <source> SCAN OPTION </source>
@@ -627,12 +631,16 @@
             <translation> Squelch aus</translation>
         </message>
         <message>
+            <source> Squelch Enable</source>
+            <translation> Squelch ein</translation>
+        </message>
+        <message>
             <source> TX OPTION </source>
             <translation> TX-OPTION </translation>
         </message>
         <message>
             <source># Data Delay Time</source>
-            <translation># Datenverzögerung</translation>
+            <translation># Daten-Verzög.</translation>
         </message>
         <message>
             <source># Data Transmission Time</source>
@@ -640,11 +648,11 @@
         </message>
         <message>
             <source># Scan Delay Time</source>
-            <translation># Scan-Verzögerung</translation>
+            <translation># Scan-Verzög.</translation>
         </message>
         <message>
             <source># Scan Speed Time</source>
-            <translation># Scan-Geschwindigkeit</translation>
+            <translation># Scan-Tempo</translation>
         </message>
         <message>
             <source># Transmission Cycle</source>
@@ -656,39 +664,39 @@
         </message>
         <message>
             <source>( 1 - 10 second, 1 second step )</source>
-            <translation>( 1 - 10 s, 1-s-Schritte )</translation>
+            <translation>( 1 - 10 s, je 1 s )</translation>
         </message>
         <message>
             <source>( 1 - 15 sec, 1 sec step )</source>
-            <translation>( 1 - 15 s, 1-s-Schritte )</translation>
+            <translation>( 1 - 15 s, je 1 s )</translation>
         </message>
         <message>
             <source>( 1 - 24 Hour , 1 Hour step )</source>
-            <translation>( 1 - 24 h , 1-h-Schritte )</translation>
+            <translation>( 1 - 24 h , je 1 h )</translation>
         </message>
         <message>
             <source>( 10 - 990 sec , 10 sec step )</source>
-            <translation>( 10 - 990 s , 10-s-Schritte )</translation>
+            <translation>( 10 - 990 s , je 10 s )</translation>
         </message>
         <message>
             <source>( 180 - 2000ms, 10 ms step )</source>
-            <translation>( 180 - 2000ms, 10-ms-Schritte )</translation>
+            <translation>( 180 - 2000ms, je 10 ms )</translation>
         </message>
         <message>
             <source>( 20 - 400 ms, 10 ms step )</source>
-            <translation>( 20 - 400 ms, 10-ms-Schritte )</translation>
+            <translation>( 20 - 400 ms, je 10 ms )</translation>
         </message>
         <message>
             <source>( 30 - 270 ms, 20 ms step )</source>
-            <translation>( 30 - 270 ms, 20-ms-Schritte )</translation>
+            <translation>( 30 - 270 ms, je 20 ms )</translation>
         </message>
         <message>
             <source>( 50 - 2000ms, 10ms step )</source>
-            <translation>( 50 - 2000ms, 10-ms-Schritte )</translation>
+            <translation>( 50 - 2000ms, je 10ms )</translation>
         </message>
         <message>
             <source>( 50 - 300 second, 10 second step )</source>
-            <translation>( 50 - 300 s, 10-s-Schritte )</translation>
+            <translation>( 50 - 300 s, je 10 s )</translation>
         </message>
         <message>
             <source>Beep OFF When Hang ON Time</source>
@@ -728,15 +736,15 @@
         </message>
         <message>
             <source>Tx Delay OFF</source>
-            <translation>Tx-Verzög. AUS</translation>
+            <translation>Tx Delay AUS</translation>
         </message>
         <message>
             <source>Tx Delay OFF </source>
-            <translation>Tx-Verzög. AUS </translation>
+            <translation>Tx Delay AUS </translation>
         </message>
         <message>
             <source>Tx Delay ON</source>
-            <translation>Tx-Verzög. EIN</translation>
+            <translation>Tx Delay EIN</translation>
         </message>
         <message>
             <source>Tx Tone Generation For Data Input</source>
@@ -744,11 +752,11 @@
         </message>
         <message>
             <source>Tx delay OFF</source>
-            <translation>Tx-Verzög. AUS</translation>
+            <translation>Tx Delay AUS</translation>
         </message>
         <message>
             <source>Tx delay ON</source>
-            <translation>Tx-Verzög. EIN</translation>
+            <translation>Tx Delay EIN</translation>
         </message>
         <message>
             <source>ms</source>
@@ -811,7 +819,7 @@
         </message>
         <message>
             <source>1. Tx OFF Delay  ( 0 - 16ms, step 2ms )</source>
-            <translation>1. Tx-AUS-Verzög.  ( 0 - 16ms, Schritt 2ms )</translation>
+            <translation>1. Tx-AUS-Verz.  ( 0 - 16ms, je 2ms )</translation>
         </message>
         <message>
             <source>2. Preamble Data Size ( bit )</source>
@@ -819,11 +827,11 @@
         </message>
         <message>
             <source>2. Tx On Delay  ( 0 - 254ms, step 2ms )</source>
-            <translation>2. Tx-EIN-Verzög.  ( 0 - 254ms, Schritt 2ms )</translation>
+            <translation>2. Tx-EIN-Verz.  ( 0 - 254ms, je 2ms )</translation>
         </message>
         <message>
             <source>3. Rx On Delay  ( 0 - 126ms, step 2ms )</source>
-            <translation>3. Rx-EIN-Verzög.  ( 0 - 126ms, Schritt 2ms )</translation>
+            <translation>3. Rx-EIN-Verz.  ( 0 - 126ms, je 2ms )</translation>
         </message>
         <message>
             <source>3. Wait For Busy Time ( ms )</source>
@@ -831,7 +839,7 @@
         </message>
         <message>
             <source>4. Flow Control</source>
-            <translation>4. Flusssteuerung</translation>
+            <translation>4. Handshake</translation>
         </message>
         <message>
             <source>5. Tx Delay Time 1 ( ms )</source>
@@ -861,14 +869,13 @@ A
 U
 L
 T</source>
-            <translation>S
-T
-A
-N
-D
-A
+            <translation>V
+O
 R
-D</translation>
+G
+A
+B
+E</translation>
         </message>
         <message>
             <source>Disable Initializing Data For HT</source>
@@ -927,7 +934,7 @@ D</translation>
         </message>
         <message>
             <source> INPUT CHANNEL DATA </source>
-            <translation> KANALDATEN EINGEBEN </translation>
+            <translation> KANALEINGABE </translation>
         </message>
         <message>
             <source> Option </source>
@@ -987,7 +994,7 @@ D</translation>
         </message>
         <message>
             <source>No Option</source>
-            <translation>Keine Option</translation>
+            <translation>Ohne</translation>
         </message>
         <message>
             <source>OK</source>
@@ -995,11 +1002,11 @@ D</translation>
         </message>
         <message>
             <source>Power High</source>
-            <translation>Leistung hoch</translation>
+            <translation>Leist. hoch</translation>
         </message>
         <message>
             <source>Power Low</source>
-            <translation>Leistung niedrig</translation>
+            <translation>Leist. niedr.</translation>
         </message>
         <message>
             <source>RX FREQ.</source>
@@ -1007,11 +1014,11 @@ D</translation>
         </message>
         <message>
             <source>Scan CH OFF</source>
-            <translation>Scan-Kanal AUS</translation>
+            <translation>Scan AUS</translation>
         </message>
         <message>
             <source>Scan CH ON</source>
-            <translation>Scan-Kanal EIN</translation>
+            <translation>Scan EIN</translation>
         </message>
         <message>
             <source>TX FREQ.</source>
@@ -1085,15 +1092,15 @@ D</translation>
         </message>
         <message>
             <source> Do you want input this frequency ?</source>
-            <translation> Möchten Sie diese Frequenz eingeben?</translation>
+            <translation> Diese Frequenz eingeben?</translation>
         </message>
         <message>
             <source> NOTICE</source>
-            <translation> HINWEIS</translation>
+            <translation> INFO</translation>
         </message>
         <message>
             <source> This frequency is out of band,  </source>
-            <translation> Diese Frequenz liegt außerhalb des Bandes,  </translation>
+            <translation> Frequenz nicht im Band,  </translation>
         </message>
         <message>
             <source>NO</source>
@@ -1101,7 +1108,7 @@ D</translation>
         </message>
         <message>
             <source>NOTICE</source>
-            <translation>HINWEIS</translation>
+            <translation>INFO</translation>
         </message>
         <message>
             <source>YES</source>
@@ -1151,15 +1158,15 @@ D</translation>
         </message>
         <message>
             <source>DURATION ( 100 - 10000 ms, 10ms step ) </source>
-            <translation>DAUER ( 100 - 10000 ms, 10-ms-Schritte ) </translation>
+            <translation>DAUER ( 100 - 10000 ms, je 10ms ) </translation>
         </message>
         <message>
             <source>FREQUENCY ( 300 - 3000 Hz, 10 step )</source>
-            <translation>FREQUENZ ( 300 - 3000 Hz, 10er-Schritte )</translation>
+            <translation>FREQUENZ ( 300 - 3000 Hz, je 10 )</translation>
         </message>
         <message>
             <source>FREQUENCY ( 300 - 3000 Hz, 10step )</source>
-            <translation>FREQUENZ ( 300 - 3000 Hz, 10er-Schritte )</translation>
+            <translation>FREQUENZ ( 300 - 3000 Hz, je 10 )</translation>
         </message>
         <message>
             <source>Hz</source>
@@ -1380,15 +1387,15 @@ D</translation>
         </message>
         <message>
             <source>SET</source>
-            <translation>SETZEN</translation>
+            <translation>SET</translation>
         </message>
         <message>
             <source>SET (CLOSE)</source>
-            <translation>SETZEN (ZU)</translation>
+            <translation>SET (ZU)</translation>
         </message>
         <message>
             <source>SET (OPEN)</source>
-            <translation>SETZEN (AUF)</translation>
+            <translation>SET (AUF)</translation>
         </message>
         <message>
             <source>Scan Delete</source>
@@ -1400,7 +1407,7 @@ D</translation>
         </message>
         <message>
             <source>Scan Stop</source>
-            <translation>Scan stoppen</translation>
+            <translation>Scan Stopp</translation>
         </message>
         <message>
             <source>Space Disable</source>
@@ -1436,7 +1443,7 @@ D</translation>
         </message>
         <message>
             <source>then press  &quot; SET&quot;</source>
-            <translation>dann  &quot; SETZEN&quot; drücken</translation>
+            <translation>dann  &quot; SET&quot; drücken</translation>
         </message>
     </context>
     <context>

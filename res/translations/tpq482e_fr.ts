@@ -542,7 +542,7 @@
         <name>Template101</name>
         <message>
             <source># BAND :</source>
-            <translation># BANDE :</translation>
+            <translation># BAND :</translation>
         </message>
         <message>
             <source># PLL IC :</source>
@@ -583,20 +583,24 @@
             <translation>  GPS inactif</translation>
         </message>
         <message>
+            <source>  GPS Enable</source>
+            <translation>  GPS actif</translation>
+        </message>
+        <message>
             <source> # Delay Time ( 1 - 5 Sec, 1sec step )</source>
             <translation> # Délai ( 1 - 5 s, pas 1 s )</translation>
         </message>
         <message>
             <source> # Power Save OFF Time</source>
-            <translation> # Durée Power Save ARRÊT</translation>
+            <translation> # Power Save OFF</translation>
         </message>
         <message>
             <source> # Power Save ON Time</source>
-            <translation> # Durée Power Save MARCHE</translation>
+            <translation> # Power Save ON</translation>
         </message>
         <message>
             <source> Busy Port Check</source>
-            <translation> Contrôle Busy Port</translation>
+            <translation> Test Busy Port</translation>
         </message>
         <message>
             <source> GPS OPTION </source>
@@ -612,7 +616,7 @@
         </message>
         <message>
             <source> Rssi Level Check</source>
-            <translation> Contrôle niveau RSSI</translation>
+            <translation> Test RSSI</translation>
         </message>
         <message>
             <source> SCAN OPTION </source>
@@ -627,12 +631,16 @@
             <translation> Squelch inactif</translation>
         </message>
         <message>
+            <source> Squelch Enable</source>
+            <translation> Squelch actif</translation>
+        </message>
+        <message>
             <source> TX OPTION </source>
             <translation> OPTION TX </translation>
         </message>
         <message>
             <source># Data Delay Time</source>
-            <translation># Délai des données</translation>
+            <translation># Délai données</translation>
         </message>
         <message>
             <source># Data Transmission Time</source>
@@ -692,19 +700,19 @@
         </message>
         <message>
             <source>Beep OFF When Hang ON Time</source>
-            <translation>Bip ARRÊT pendant Hang ON</translation>
+            <translation>Bip OFF pendant Hang ON</translation>
         </message>
         <message>
             <source>Beep ON When Hang ON Time</source>
-            <translation>Bip MARCHE pendant Hang ON</translation>
+            <translation>Bip ON pendant Hang ON</translation>
         </message>
         <message>
             <source>Busy Channel Lockout OFF</source>
-            <translation>Busy Channel Lockout ARRÊT</translation>
+            <translation>Busy Channel Lockout OFF</translation>
         </message>
         <message>
             <source>Busy Channel Lockout ON</source>
-            <translation>Busy Channel Lockout MARCHE</translation>
+            <translation>Busy Channel Lockout ON</translation>
         </message>
         <message>
             <source>Hang ON Time</source>
@@ -716,11 +724,11 @@
         </message>
         <message>
             <source>Marked Idle OFF</source>
-            <translation>Marked Idle ARRÊT</translation>
+            <translation>Marked Idle OFF</translation>
         </message>
         <message>
             <source>Marked Idle ON</source>
-            <translation>Marked Idle MARCHE</translation>
+            <translation>Marked Idle ON</translation>
         </message>
         <message>
             <source>Sec</source>
@@ -728,27 +736,27 @@
         </message>
         <message>
             <source>Tx Delay OFF</source>
-            <translation>Délai Tx ARRÊT</translation>
+            <translation>Délai Tx OFF</translation>
         </message>
         <message>
             <source>Tx Delay OFF </source>
-            <translation>Délai Tx ARRÊT </translation>
+            <translation>Délai Tx OFF </translation>
         </message>
         <message>
             <source>Tx Delay ON</source>
-            <translation>Délai Tx MARCHE</translation>
+            <translation>Délai Tx ON</translation>
         </message>
         <message>
             <source>Tx Tone Generation For Data Input</source>
-            <translation>Génération de ton Tx pour entrée données</translation>
+            <translation>Ton Tx pour entrée données</translation>
         </message>
         <message>
             <source>Tx delay OFF</source>
-            <translation>Délai Tx ARRÊT</translation>
+            <translation>Délai Tx OFF</translation>
         </message>
         <message>
             <source>Tx delay ON</source>
-            <translation>Délai Tx MARCHE</translation>
+            <translation>Délai Tx ON</translation>
         </message>
         <message>
             <source>ms</source>
@@ -807,11 +815,11 @@
         </message>
         <message>
             <source>1. Base Block Size  1 ( byte )</source>
-            <translation>1. Taille bloc de base  1 ( octet )</translation>
+            <translation>1. Taille bloc  1 ( octet )</translation>
         </message>
         <message>
             <source>1. Tx OFF Delay  ( 0 - 16ms, step 2ms )</source>
-            <translation>1. Délai Tx ARRÊT  ( 0 - 16ms, pas 2ms )</translation>
+            <translation>1. Délai Tx OFF  ( 0 - 16ms, pas 2ms )</translation>
         </message>
         <message>
             <source>2. Preamble Data Size ( bit )</source>
@@ -819,11 +827,11 @@
         </message>
         <message>
             <source>2. Tx On Delay  ( 0 - 254ms, step 2ms )</source>
-            <translation>2. Délai Tx MARCHE  ( 0 - 254ms, pas 2ms )</translation>
+            <translation>2. Délai Tx ON  ( 0 - 254ms, pas 2ms )</translation>
         </message>
         <message>
             <source>3. Rx On Delay  ( 0 - 126ms, step 2ms )</source>
-            <translation>3. Délai Rx MARCHE  ( 0 - 126ms, pas 2ms )</translation>
+            <translation>3. Délai Rx ON  ( 0 - 126ms, pas 2ms )</translation>
         </message>
         <message>
             <source>3. Wait For Busy Time ( ms )</source>
@@ -831,7 +839,7 @@
         </message>
         <message>
             <source>4. Flow Control</source>
-            <translation>4. Contrôle de flux</translation>
+            <translation>4. Handshake</translation>
         </message>
         <message>
             <source>5. Tx Delay Time 1 ( ms )</source>
@@ -898,11 +906,11 @@ T</translation>
         </message>
         <message>
             <source>N - BAND</source>
-            <translation>N - BANDE</translation>
+            <translation>N - BAND</translation>
         </message>
         <message>
             <source>S - BAND</source>
-            <translation>S - BANDE</translation>
+            <translation>S - BAND</translation>
         </message>
         <message>
             <source>V23</source>
@@ -985,7 +993,7 @@ T</translation>
         </message>
         <message>
             <source>No Option</source>
-            <translation>Sans option</translation>
+            <translation>Aucune</translation>
         </message>
         <message>
             <source>OK</source>
@@ -993,11 +1001,11 @@ T</translation>
         </message>
         <message>
             <source>Power High</source>
-            <translation>Puissance haute</translation>
+            <translation>Puiss. max</translation>
         </message>
         <message>
             <source>Power Low</source>
-            <translation>Puissance basse</translation>
+            <translation>Puiss. min</translation>
         </message>
         <message>
             <source>RX FREQ.</source>
@@ -1005,11 +1013,11 @@ T</translation>
         </message>
         <message>
             <source>Scan CH OFF</source>
-            <translation>Canal scan ARRÊT</translation>
+            <translation>Scan OFF</translation>
         </message>
         <message>
             <source>Scan CH ON</source>
-            <translation>Canal scan MARCHE</translation>
+            <translation>Scan ON</translation>
         </message>
         <message>
             <source>TX FREQ.</source>
@@ -1025,11 +1033,11 @@ T</translation>
         </message>
         <message>
             <source>Width 'N'</source>
-            <translation>Largeur 'N'</translation>
+            <translation>Larg. 'N'</translation>
         </message>
         <message>
             <source>Width 'S'</source>
-            <translation>Largeur 'S'</translation>
+            <translation>Larg. 'S'</translation>
         </message>
     </context>
     <context>
@@ -1063,7 +1071,7 @@ T</translation>
         <name>Template136</name>
         <message>
             <source> # FREQUENCY RANGE : </source>
-            <translation> # PLAGE DE FRÉQUENCES : </translation>
+            <translation> # PLAGE DE FRÉQ. : </translation>
         </message>
         <message>
             <source> * WQ510, WQ610 : 148 - 174 Mhz</source>
@@ -1141,7 +1149,7 @@ T</translation>
         </message>
         <message>
             <source>BOTH </source>
-            <translation>LES DEUX </translation>
+            <translation>A+B </translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -1378,15 +1386,15 @@ T</translation>
         </message>
         <message>
             <source>SET</source>
-            <translation>RÉGLER</translation>
+            <translation>SET</translation>
         </message>
         <message>
             <source>SET (CLOSE)</source>
-            <translation>RÉGLER (FERM.)</translation>
+            <translation>SET (FERM.)</translation>
         </message>
         <message>
             <source>SET (OPEN)</source>
-            <translation>RÉGLER (OUV.)</translation>
+            <translation>SET (OUV.)</translation>
         </message>
         <message>
             <source>Scan Delete</source>
@@ -1434,7 +1442,7 @@ T</translation>
         </message>
         <message>
             <source>then press  &quot; SET&quot;</source>
-            <translation>puis appuyez sur  &quot; RÉGLER&quot;</translation>
+            <translation>puis appuyez sur  &quot; SET&quot;</translation>
         </message>
     </context>
     <context>
@@ -1445,7 +1453,7 @@ T</translation>
         </message>
         <message>
             <source> NO MODEM</source>
-            <translation> SANS MODEM</translation>
+            <translation> SANS</translation>
         </message>
         <message>
             <source>OK</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CWQ500App.h"
 
+#include "WindowTexts.h"
 #include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
 #include "app/HiddenOptions.h"
@@ -9,6 +10,7 @@
 #include "model/RecoveryCopy.h"
 #include "ui/AppStyle.h"
 #include "ui/ModalSeam.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,12 +28,14 @@ CWQ500App::CWQ500App(int& argc, char** argv)
     InitResources();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kSettingsOrganisation);
+    SetMessagePatterns(&g_MessageTexts);
 }
 
 CWQ500App::CWQ500App() {
     InitResources();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kSettingsOrganisation);
+    SetMessagePatterns(&g_MessageTexts);
 }
 
 CWQ500App::~CWQ500App() {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LanguageOption.h"
 
-#include "WindowTexts.h"
 #include "ui/Translation.h"
 
 #include <cstdio>
@@ -30,7 +29,6 @@ bool TakeLanguageOption(QStringList& arguments, QString& language) {
 }
 
 void StartLanguage(const QString& option) {
-    SetMessagePatterns(&g_MessageTexts);
     const QString language = ChooseLanguage(option, std::getenv("LANGUAGE"), MessagesLocaleEnv());
     if (!InstallLanguage(language))
         std::fprintf(stderr, "tpq482e: the %s translation is missing; the window stays English\n",

@@ -9,6 +9,7 @@
 #include "model/CWQ500Doc.h"
 #include "ui/CSheetPage.h"
 #include "ui/TemplateBuilder.h"
+#include "ui/Translation.h"
 
 #include <QSignalBlocker>
 
@@ -30,7 +31,7 @@ QFont CMySheet::SheetFont() {
 
 QWidget* CMySheet::AddStandIn(const DialogTemplate& tpl) {
     auto* standIn = new QWidget(this);
-    addTab(standIn, QString::fromUtf8(tpl.caption));
+    addTab(standIn, TemplateCaption(tpl));
     return standIn;
 }
 

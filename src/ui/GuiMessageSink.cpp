@@ -52,6 +52,21 @@ MsgAnswer AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// The box for a message already in the chosen language.
+std::unique_ptr<QMessageBox> MakeBox(const QString& text, MsgButtons buttons,
+                                     const std::string& detail, QWidget* parent) {
+    const ButtonSet& set = ButtonsOf(buttons);
+    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(), text,
+                                             set.buttons, parent);
+    box->setObjectName("message");
+    // A screen reader reads the message when the box opens.
+    box->setAccessibleDescription(text);
+    if (set.escape != QMessageBox::NoButton)
+        box->setEscapeButton(set.escape);
+    if (!detail.empty())
+        box->setDetailedText(QString::fromStdString(detail));
+    return box;
+}
 } // namespace
 
 CGuiMessageSink::CGuiMessageSink() : m_previous(GetMessageSink()) {
@@ -85,6 +100,9 @@ MsgAnswer CGuiMessageSink::Show(const std::string& text, MsgButtons buttons,
 MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
                                     const std::string& detail) {
     g_shown.push_back({text, detail, buttons});
+    // Looked up before any answer, so that every message has been through
+    // the translations whether or not a person sees it.
+    const QString shown = TranslatedMessage(text);
     if (!g_nextAnswers.empty()) {
         const MsgAnswer answer = g_nextAnswers.front();
         g_nextAnswers.pop_front();
@@ -94,23 +112,12 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
         return UnattendedAnswer(buttons);
 
     return AnswerOf(static_cast<QMessageBox::StandardButton>(
-        MakeMessageBox(text, buttons, detail, QApplication::activeWindow())->exec()));
+        MakeBox(shown, buttons, detail, QApplication::activeWindow())->exec()));
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent) {
-    const ButtonSet& set = ButtonsOf(buttons);
-    const QString shown = TranslatedMessage(text);
-    auto box = std::make_unique<QMessageBox>(set.icon, QApplication::applicationName(), shown,
-                                             set.buttons, parent);
-    box->setObjectName("message");
-    // A screen reader reads the message when the box opens.
-    box->setAccessibleDescription(shown);
-    if (set.escape != QMessageBox::NoButton)
-        box->setEscapeButton(set.escape);
-    if (!detail.empty())
-        box->setDetailedText(QString::fromStdString(detail));
-    return box;
+    return MakeBox(TranslatedMessage(text), buttons, detail, parent);
 }
 
 namespace MessageBoxSeam {

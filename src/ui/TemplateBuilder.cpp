@@ -267,7 +267,7 @@ void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOv
     host.setFont(font);
     host.setFixedSize(units.X(tpl.width), units.Y(tpl.height));
     if (qobject_cast<QDialog*>(&host))
-        host.setWindowTitle(Translated(context, tpl.caption));
+        host.setWindowTitle(TemplateCaption(tpl));
 
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;

@@ -80,6 +80,10 @@ QString Translated(const QByteArray& context, const char* text) {
     return QCoreApplication::translate(context.constData(), text);
 }
 
+QString TemplateCaption(const DialogTemplate& tpl) {
+    return Translated(TemplateContext(tpl.id), tpl.caption);
+}
+
 QString Translated(const char* context, const char* text) {
     return Translated(QByteArray(context), text);
 }

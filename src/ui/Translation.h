@@ -6,6 +6,8 @@
 // installed, every lookup gives the English text unchanged.
 #pragma once
 
+#include "ui/DialogTemplate.h"
+
 #include <QString>
 #include <string>
 #include <utility>
@@ -19,6 +21,9 @@ QByteArray ContextOf(const class QWidget& host);
 
 // Whether a text has words to translate (numbers and signs stay as they are).
 bool NeedsTranslation(const char* text);
+
+// A template's caption (a window's title, a page's tab) in the chosen language.
+QString TemplateCaption(const DialogTemplate& tpl);
 
 // text in the chosen language.
 QString Translated(const char* context, const char* text);
