@@ -42,6 +42,7 @@ const std::vector<const char*> g_MessageTexts = {
     "Read 1 Fail!",
     "Read Complete!",
     "Verify Fail! %d bytes differ",
+    "Verify Fail! %d bytes differ: %1", // with the first field that differs, in a fleet row
     "Select the radios' ports first",
     // the map editor
     "Wrong password!",
@@ -71,6 +72,8 @@ const std::vector<const char*> g_MessageTexts = {
 const std::vector<WindowText> g_WindowTexts = {
     {"MainFrame", "Toolbar"},
     {"MainFrame", "Ready"},
+    {"MainFrame", "Configuration"},
+    {"Template102", "Property Sheet"},
     {"HelpWindow", "TPQ-482E Help"},
     {"HelpWindow", "Find in the guide"},
     {"HelpWindow", "Find &Next"},
@@ -94,6 +97,8 @@ const std::vector<WindowText> g_WindowTexts = {
     {"Status", "Select Write / Read button"},
     {"Status", "Write Data!"},
     {"Status", "Read Data"},
+    {"Status", "ok"},
+    {"Status", "failed"},
     // the channel editor
     {"Template132", "Scan CH ON"},
     {"Template132", "Scan CH OFF"},

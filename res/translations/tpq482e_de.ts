@@ -212,6 +212,10 @@
     <context>
         <name>MainFrame</name>
         <message>
+            <source>Configuration</source>
+            <translation>Konfiguration</translation>
+        </message>
+        <message>
             <source>Ready</source>
             <translation>Bereit</translation>
         </message>
@@ -474,6 +478,10 @@
             <translation>Prüfung fehlgeschlagen! %d Bytes weichen ab</translation>
         </message>
         <message>
+            <source>Verify Fail! %d bytes differ: %1</source>
+            <translation>Prüfung fehlgeschlagen! %d Bytes weichen ab: %1</translation>
+        </message>
+        <message>
             <source>Write Complete!</source>
             <translation>Schreiben abgeschlossen!</translation>
         </message>
@@ -522,6 +530,14 @@
             <source>Write Data!</source>
             <translation>Daten schreiben!</translation>
         </message>
+        <message>
+            <source>failed</source>
+            <translation>fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
     </context>
     <context>
         <name>Template100</name>
@@ -555,6 +571,13 @@
         <message>
             <source># VERSION :</source>
             <translation># VERSION :</translation>
+        </message>
+    </context>
+    <context>
+        <name>Template102</name>
+        <message>
+            <source>Property Sheet</source>
+            <translation>Einstellungen</translation>
         </message>
     </context>
     <context>

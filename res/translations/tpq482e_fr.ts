@@ -212,6 +212,10 @@
     <context>
         <name>MainFrame</name>
         <message>
+            <source>Configuration</source>
+            <translation>Configuration</translation>
+        </message>
+        <message>
             <source>Ready</source>
             <translation>Prêt</translation>
         </message>
@@ -474,6 +478,10 @@
             <translation>Échec de la vérification ! %d octets diffèrent</translation>
         </message>
         <message>
+            <source>Verify Fail! %d bytes differ: %1</source>
+            <translation>Échec de la vérification ! %d octets diffèrent : %1</translation>
+        </message>
+        <message>
             <source>Write Complete!</source>
             <translation>Écriture terminée !</translation>
         </message>
@@ -522,6 +530,14 @@
             <source>Write Data!</source>
             <translation>Écriture des données !</translation>
         </message>
+        <message>
+            <source>failed</source>
+            <translation>échec</translation>
+        </message>
+        <message>
+            <source>ok</source>
+            <translation>ok</translation>
+        </message>
     </context>
     <context>
         <name>Template100</name>
@@ -555,6 +571,13 @@
         <message>
             <source># VERSION :</source>
             <translation># VERSION :</translation>
+        </message>
+    </context>
+    <context>
+        <name>Template102</name>
+        <message>
+            <source>Property Sheet</source>
+            <translation>Réglages</translation>
         </message>
     </context>
     <context>

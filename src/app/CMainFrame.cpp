@@ -101,6 +101,7 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     m_pView = new CWQ500View(m_doc, *this);
     auto* area = new QScrollArea(this);
     area->setObjectName("view_area");
+    area->setAccessibleName(Translated("MainFrame", "Configuration"));
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(m_pView);
     setCentralWidget(area);

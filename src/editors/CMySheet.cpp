@@ -17,6 +17,7 @@ CMySheet::CMySheet(IEditorHost& host, QWidget* parent)
     : QTabWidget(parent), m_host(host), m_font(SheetFont()) {
     setObjectName("102"); // caption string 102, "Property Sheet"
     setWindowTitle("Property Sheet");
+    setAccessibleName(Translated(ContextOf(*this), "Property Sheet"));
     setFont(m_font);
     m_pPage1 = new CMyPage1(host, m_font, this);
     addTab(m_pPage1, m_pPage1->Caption());
