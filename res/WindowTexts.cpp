@@ -99,6 +99,8 @@ const std::vector<WindowText> g_WindowTexts = {
     {"Status", "Read Data"},
     {"Status", "ok"},
     {"Status", "failed"},
+    // the map editor
+    {"Template152", "Value"},
     // the channel editor
     {"Template132", "Scan CH ON"},
     {"Template132", "Scan CH OFF"},

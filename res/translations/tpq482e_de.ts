@@ -1549,5 +1549,9 @@ E</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
     </context>
 </TS>

@@ -1548,5 +1548,9 @@ T</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
     </context>
 </TS>

@@ -20,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -135,10 +136,13 @@ QWidget* MakeControl(const ControlSpec& ctl, const QByteArray& context, QWidget&
     return nullptr;
 }
 
-// A label's text as a name: without the accelerator mark and the colon.
+// A label's text as a name: without the accelerator mark, the leading "#"
+// and the colon.
 QString NameFromLabel(QString text) {
     text.remove('&');
     text = text.simplified();
+    while (text.startsWith('#'))
+        text = text.mid(1).trimmed();
     while (text.endsWith(':'))
         text.chop(1);
     return text.trimmed();
@@ -150,15 +154,19 @@ bool HasOwnText(CtlKind kind) {
 }
 
 // What a screen reader calls a control that shows no text of its own: the
-// label left of it on its line, else the label above it, else the title of
-// the group around it, else the window's caption. A spin control is named
-// by the box it steps.
+// label left of it on its line, the one nearest (a tick box there when no
+// label is), else the label above it, else the title of the group around it, else the
+// window's caption. A spin control is named by the box it steps.
 QString AccessibleNameFor(const DialogTemplate& tpl, size_t index, const QByteArray& context) {
     const ControlSpec& ctl = tpl.controls[index];
     if (ctl.kind == CtlKind::Spin && (ctl.styles & Style::AutoBuddy) && index > 0)
         return AccessibleNameFor(tpl, index - 1, context);
-    const QRect own(ctl.x, ctl.y, ctl.width, ctl.height);
+    // A drop-down list's template height is that of its open list.
+    const int closedCombo = 12;
+    const QRect own(ctl.x, ctl.y, ctl.width,
+                    ctl.kind == CtlKind::Combo ? std::min(ctl.height, closedCombo) : ctl.height);
     const ControlSpec* left = nullptr;
+    int leftDistance = 0;
     const ControlSpec* above = nullptr;
     const ControlSpec* group = nullptr;
     for (const ControlSpec& other : tpl.controls) {
@@ -170,21 +178,35 @@ QString AccessibleNameFor(const DialogTemplate& tpl, size_t index, const QByteAr
                 group = &other;
             continue;
         }
-        if (other.kind != CtlKind::Static)
+        if (other.kind != CtlKind::Static && other.kind != CtlKind::CheckBox &&
+            other.kind != CtlKind::Radio)
             continue;
         const int middle = rect.center().y();
-        if (rect.right() <= own.left() + 2 && middle >= own.top() - 2 && middle <= own.bottom() + 2 &&
-            (!left || other.x > left->x))
-            left = &other;
-        else if (rect.bottom() <= own.top() + 2 && rect.left() < own.right() &&
-                 rect.right() > own.left() && own.top() - rect.bottom() < 16 &&
-                 (!above || other.y > above->y))
+        // Off the line counts more than far to the left; a label comes
+        // before a range hint "( 20 - 400 ms ... )", and both before a tick box.
+        const int kLabelFirst = 1000;
+        const int kHintAfter = 500;
+        const int distance = 3 * std::abs(middle - own.center().y()) +
+                             (own.left() - rect.right()) / 4 +
+                             (other.kind == CtlKind::Static ? 0 : kLabelFirst) +
+                             (other.text[0] == '(' ? kHintAfter : 0);
+        if (rect.right() <= own.left() + 2 && middle >= own.top() - 2 &&
+            middle <= own.bottom() + 2) {
+            if (!left || distance < leftDistance ||
+                (distance == leftDistance && other.x > left->x)) {
+                left = &other;
+                leftDistance = distance;
+            }
+        } else if (other.kind == CtlKind::Static && rect.bottom() <= own.top() + 2 &&
+                   rect.left() < own.right() && rect.right() > own.left() &&
+                   own.top() - rect.bottom() < 16 && (!above || other.y > above->y)) {
             above = &other;
+        }
     }
     for (const ControlSpec* label : {left, above, group})
         if (label)
             return NameFromLabel(Translated(context, label->text));
-    return NameFromLabel(Translated(context, tpl.caption));
+    return NameFromLabel(TemplateCaption(tpl));
 }
 
 // A closed drop-down list is as high as its font needs; the template's height
