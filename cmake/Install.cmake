@@ -110,9 +110,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plug-ins at run time, which dpkg-shlibdeps cannot see;
-# the dialogs are drawn in the Liberation fonts.
+# the dialogs are drawn in the Liberation fonts. The window's own translations
+# are built into it; Qt's (the standard buttons and dialogs) come from
+# qt6-translations-l10n.
 if(TARGET tpq482e)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.example.org/")
 include(CPack)

@@ -101,6 +101,15 @@ const std::vector<WindowText> g_WindowTexts = {
     {"Status", "failed"},
     // the map editor
     {"Template152", "Value"},
+    // the channel page's column headings
+    {"Template103", "CH"},
+    {"Template103", "RX FREQ"},
+    {"Template103", "RX OPT"},
+    {"Template103", "TX FREQ"},
+    {"Template103", "TX OPT"},
+    {"Template103", "SCAN"},
+    {"Template103", "Width"},
+    {"Template103", "Power"},
     // the channel editor
     {"Template132", "Scan CH ON"},
     {"Template132", "Scan CH OFF"},

@@ -591,8 +591,40 @@
             <translation> KANALEINGABE </translation>
         </message>
         <message>
+            <source>CH</source>
+            <translation>CH</translation>
+        </message>
+        <message>
             <source>INPUT CHANNEL DATA</source>
             <translation>KANALEINGABE</translation>
+        </message>
+        <message>
+            <source>Power</source>
+            <translation>Leistung</translation>
+        </message>
+        <message>
+            <source>RX FREQ</source>
+            <translation>RX FREQ</translation>
+        </message>
+        <message>
+            <source>RX OPT</source>
+            <translation>RX OPT</translation>
+        </message>
+        <message>
+            <source>SCAN</source>
+            <translation>SCAN</translation>
+        </message>
+        <message>
+            <source>TX FREQ</source>
+            <translation>TX FREQ</translation>
+        </message>
+        <message>
+            <source>TX OPT</source>
+            <translation>TX OPT</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Breite</translation>
         </message>
     </context>
     <context>
@@ -989,7 +1021,7 @@ E</translation>
         </message>
         <message>
             <source>CH</source>
-            <translation>K</translation>
+            <translation>CH</translation>
         </message>
         <message>
             <source>CHANNEL</source>

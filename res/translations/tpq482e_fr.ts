@@ -591,8 +591,40 @@
             <translation> SAISIE DES CANAUX </translation>
         </message>
         <message>
+            <source>CH</source>
+            <translation>CH</translation>
+        </message>
+        <message>
             <source>INPUT CHANNEL DATA</source>
             <translation>SAISIE DES CANAUX</translation>
+        </message>
+        <message>
+            <source>Power</source>
+            <translation>Puiss.</translation>
+        </message>
+        <message>
+            <source>RX FREQ</source>
+            <translation>FRÉQ RX</translation>
+        </message>
+        <message>
+            <source>RX OPT</source>
+            <translation>OPT RX</translation>
+        </message>
+        <message>
+            <source>SCAN</source>
+            <translation>SCAN</translation>
+        </message>
+        <message>
+            <source>TX FREQ</source>
+            <translation>FRÉQ TX</translation>
+        </message>
+        <message>
+            <source>TX OPT</source>
+            <translation>OPT TX</translation>
+        </message>
+        <message>
+            <source>Width</source>
+            <translation>Largeur</translation>
         </message>
     </context>
     <context>
@@ -988,7 +1020,7 @@ T</translation>
         </message>
         <message>
             <source>CH</source>
-            <translation>C</translation>
+            <translation>CH</translation>
         </message>
         <message>
             <source>CHANNEL</source>

@@ -69,11 +69,11 @@ CCsvRowsDlg::CCsvRowsDlg(QWidget* parent, const CsvListCheck& check)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pRows, &QListWidget::itemChanged, this, &CCsvRowsDlg::ShowPlaces);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Tr(check.byLocation
-                                        ? "Each ticked row sets the channel of its Location."
-                                        : "The ticked rows fill channels 1, 2, 3 ... in the order "
-                                          "of their Locations."),
-                                 this));
+    layout->addWidget(
+        new QLabel(Tr(check.byLocation ? "Each ticked row sets the channel of its Location."
+                                       : "The ticked rows fill channels 1, 2, 3 ... in the order "
+                                         "of their Locations."),
+                   this));
     layout->addWidget(m_pRows);
     layout->addWidget(m_pSummary);
     layout->addWidget(buttons);

@@ -37,7 +37,7 @@ QRegularExpression PatternExpression(const QString& pattern, QStringList& placeh
         expression += QRegularExpression::escape(pattern.mid(at, match.capturedStart() - at));
         placeholders << match.captured();
         expression += placeholders.back() == QLatin1String("%d") ? QStringLiteral("(-?\\d+)")
-                                                                  : QStringLiteral("(.+?)");
+                                                                 : QStringLiteral("(.+?)");
         at = match.capturedEnd();
     }
     expression += QRegularExpression::escape(pattern.mid(at)) + QStringLiteral("$");

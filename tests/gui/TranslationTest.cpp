@@ -145,8 +145,8 @@ std::map<QString, Fit> TextFits(const QWidget& window) {
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
             needed = (text = label->text()).isEmpty() ? QSize() : label->sizeHint();
         else if (auto* button = qobject_cast<QAbstractButton*>(widget))
-            needed = (text = button->text()).isEmpty() ? QSize()
-                                                       : QSize(button->sizeHint().width(), 0);
+            needed =
+                (text = button->text()).isEmpty() ? QSize() : QSize(button->sizeHint().width(), 0);
         else if (auto* group = qobject_cast<QGroupBox*>(widget))
             needed = QSize(group->fontMetrics().horizontalAdvance(text = group->title()), 0);
         if (needed.isEmpty() && needed.width() == 0)
@@ -264,8 +264,8 @@ TEST(LanguageChoice, TakesTheOptionOffTheCommandLine) {
     EXPECT_TRUE(TakeLanguageOption(arguments, language));
     EXPECT_EQ(language, "fr");
     EXPECT_EQ(arguments, QStringList({"tpq482e"}));
-    for (QStringList bad : {QStringList{"tpq482e", "--language", "it"},
-                            QStringList{"tpq482e", "--language"}}) {
+    for (QStringList bad :
+         {QStringList{"tpq482e", "--language", "it"}, QStringList{"tpq482e", "--language"}}) {
         EXPECT_FALSE(TakeLanguageOption(bad, language)) << bad.join(' ').toStdString();
     }
 }
@@ -278,12 +278,11 @@ public:
     void TearDown() override {
         std::set<Key> texts;
         for (const TranslatableText& text : TranslatableTexts())
-            texts.insert(
-                {QString::fromStdString(text.context), QString::fromStdString(text.text)});
+            texts.insert({QString::fromStdString(text.context), QString::fromStdString(text.text)});
         for (const auto& [context, text] : TranslationSeam::Lookups())
             EXPECT_EQ(texts.count({QString::fromUtf8(context), text}), 1u)
-                << "the window translates " << context.toStdString() << " \""
-                << text.toStdString() << "\", which res/WindowTexts.cpp does not list";
+                << "the window translates " << context.toStdString() << " \"" << text.toStdString()
+                << "\", which res/WindowTexts.cpp does not list";
     }
 };
 const auto* const g_lookedUp = ::testing::AddGlobalTestEnvironment(new LookedUpTextsHaveEntries);
