@@ -8,47 +8,27 @@
 
 #include "Commands.h"
 #include "Templates.h"
+#include "TsFile.h"
 #include "WindowTexts.h"
 #include "app/LanguageOption.h"
 #include "ui/Translation.h"
 
 #include <QDialog>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
 
 namespace {
-struct Entry {
-    QString translation;
-    QString type; // "unfinished", "obsolete", "vanished" or empty
-};
-using Key = std::pair<QString, QString>; // context, source
+using Key = TsKey;
 
-std::map<Key, Entry> ReadTsFile(const QString& path) {
-    std::map<Key, Entry> entries;
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString type = xml.attributes().value("type").toString();
-            entries[{context, source}] = {xml.readElementText(), type};
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
+std::map<Key, TsEntry> ReadTranslations(const QString& path) {
+    QString error;
+    std::map<Key, TsEntry> entries = ReadTsFile(path, error);
+    EXPECT_EQ(error, QString()) << path.toStdString();
+    EXPECT_FALSE(entries.empty()) << path.toStdString();
     return entries;
 }
 
@@ -80,7 +60,7 @@ QString ShortcutPart(const QString& text) {
 class TranslationFilesTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TranslationFilesTest, HoldEveryTextOfTheWindowFinishedAndFaithful) {
-    const std::map<Key, Entry> entries = ReadTsFile(TsPath(GetParam()));
+    const std::map<Key, TsEntry> entries = ReadTranslations(TsPath(GetParam()));
     std::set<Key> texts;
     for (const TranslatableText& text : TranslatableTexts())
         texts.insert({QString::fromStdString(text.context), QString::fromStdString(text.text)});
@@ -92,7 +72,7 @@ TEST_P(TranslationFilesTest, HoldEveryTextOfTheWindowFinishedAndFaithful) {
                           << "update-translations, then translate it)";
             continue;
         }
-        const Entry& entry = found->second;
+        const TsEntry& entry = found->second;
         EXPECT_TRUE(entry.type.isEmpty() && !entry.translation.isEmpty())
             << "unfinished: " << where;
         EXPECT_EQ(Placeholders(entry.translation), Placeholders(key.second))

@@ -5,43 +5,18 @@
 // longer has is dropped; a new one is left unfinished for the translator.
 // Translations already made are kept. The translation test fails on any
 // unfinished entry, so a new text cannot ship untranslated.
+#include "TsFile.h"
 #include "WindowTexts.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cstdio>
 #include <map>
-#include <utility>
 
 namespace {
-using Key = std::pair<QString, QString>; // context, source
-
-std::map<Key, QString> ReadTranslations(const QString& path) {
-    std::map<Key, QString> translations;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return translations;
-    QXmlStreamReader xml(&file);
-    QString context;
-    QString source;
-    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            translations[{context, source}] = xml.readElementText();
-    }
-    return translations;
-}
-
-bool WriteTranslations(const QString& path, const std::map<Key, QString>& old) {
+bool WriteTranslations(const QString& path, const std::map<TsKey, TsEntry>& old) {
     const QString language = QFileInfo(path).completeBaseName().section('_', -1);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -70,11 +45,11 @@ bool WriteTranslations(const QString& path, const std::map<Key, QString>& old) {
         xml.writeTextElement(QStringLiteral("source"), source);
         xml.writeStartElement(QStringLiteral("translation"));
         const auto found = old.find({name, source});
-        if (found == old.end() || found->second.isEmpty()) {
+        if (found == old.end() || found->second.translation.isEmpty()) {
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("unfinished"));
             ++added;
         } else {
-            xml.writeCharacters(found->second);
+            xml.writeCharacters(found->second.translation);
         }
         xml.writeEndElement();
         xml.writeEndElement();
@@ -95,7 +70,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     for (const QString& path : paths) {
-        if (!WriteTranslations(path, ReadTranslations(path))) {
+        QString error;
+        const std::map<TsKey, TsEntry> old = ReadTsFile(path, error);
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "tpq482e-update-translations: %s: %s\n", qPrintable(path),
+                         qPrintable(error));
+            return 1;
+        }
+        if (!WriteTranslations(path, old)) {
             std::fprintf(stderr, "tpq482e-update-translations: cannot write %s\n",
                          qPrintable(path));
             return 1;
