@@ -110,12 +110,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plug-ins at run time, which dpkg-shlibdeps cannot see;
-# the dialogs are drawn in the Liberation fonts. tpq482e-cli reads the text
-# form of a configuration with yaml-cpp (also found by dpkg-shlibdeps; named
-# so that the package says it).
+# the dialogs are drawn in the Liberation fonts. The window's own translations
+# are built into it; Qt's (the standard buttons and dialogs) come from
+# qt6-translations-l10n. tpq482e-cli reads the text form of a configuration
+# with yaml-cpp (also found by dpkg-shlibdeps; named so that the package says
+# it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libyaml-cpp0.7")
 if(TARGET tpq482e)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, qt6-qpa-plugins, fonts-liberation")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.example.org/")
 include(CPack)

@@ -22,6 +22,7 @@
 #include "model/ServiceLog.h"
 #include "ui/CMSFlexGrid.h"
 #include "ui/GuiMessageSink.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -222,7 +223,7 @@ void CCommDlg::OnCancel() {
 }
 
 void CCommDlg::ShowStatus() {
-    Control<QLabel>(CommDlgId::Message)->setText(QString::fromStdString(m_strStatus));
+    Control<QLabel>(CommDlgId::Message)->setText(Translated("Status", m_strStatus.c_str()));
 }
 
 void CCommDlg::Message(const std::string& text, const std::string& detail) {

@@ -8,6 +8,7 @@
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/ServiceLog.h"
+#include "ui/Translation.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -38,6 +39,10 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+QString Tr(const char* text) {
+    return Translated("FleetDialog", text);
+}
+
 template <typename T> T* Named(T* widget, int id) {
     widget->setObjectName(QString::number(id));
     return widget;
@@ -48,16 +53,16 @@ template <typename T> T* Named(T* widget, int id) {
 CFleetDlg::CFleetDlg(CWQ500Doc& doc, CMainFrame& frame)
     : QDialog(&frame), m_doc(doc), m_frame(frame), m_timer(new QTimer(this)) {
     setObjectName(QString::number(FleetDlgId::Dialog));
-    setWindowTitle(kTitle);
+    setWindowTitle(Tr(kTitle));
     auto* layout = new QVBoxLayout(this);
     m_grid = new QGridLayout;
     layout->addLayout(m_grid);
-    m_verify = Named(new QCheckBox("Verify after write", this), FleetDlgId::Verify);
+    m_verify = Named(new QCheckBox(Tr("Verify after write"), this), FleetDlgId::Verify);
     m_verify->setChecked(frame.VerifyAfterWrite());
     layout->addWidget(m_verify);
     auto* buttons = new QHBoxLayout;
-    m_start = Named(new QPushButton("Start", this), FleetDlgId::Start);
-    auto* close = Named(new QPushButton("Close", this), FleetDlgId::Close);
+    m_start = Named(new QPushButton(Tr("Start"), this), FleetDlgId::Start);
+    auto* close = Named(new QPushButton(Tr("Close"), this), FleetDlgId::Close);
     buttons->addStretch();
     buttons->addWidget(m_start);
     buttons->addWidget(close);
@@ -170,14 +175,14 @@ void CFleetDlg::Paint() {
         // version read next are its last ones, and this paint is its last.
         const bool ended = transfer.Ended();
         row.progress->setValue(transfer.Position());
-        row.state->setText(Text(transfer.Status()));
+        row.state->setText(Translated("Status", transfer.Status().c_str()));
         row.version->setText(Text(transfer.Version()));
         if (!ended) {
             allEnded = false;
             continue;
         }
         const RadioResult& result = transfer.Result();
-        row.result->setText(Text(result.ok ? "ok" : result.OneLineMessage()));
+        row.result->setText(result.ok ? Tr("ok") : TranslatedMessage(result.OneLineMessage()));
     }
     if (allEnded)
         EndBatch();

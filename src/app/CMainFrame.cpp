@@ -16,6 +16,7 @@
 #include "model/Messages.h"
 #include "ui/CTemplateDialog.h"
 #include "ui/TemplateBuilder.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -76,9 +77,9 @@ QString MenuText(int id) {
     for (const MenuPopup& popup : g_Menu128)
         for (const MenuItem& item : popup.items)
             if (item.id == id)
-                return QString::fromUtf8(item.text);
+                return Translated("Menu", item.text);
     const CommandInfo* info = FindCommand(id);
-    return info ? QString::fromUtf8(info->toolTip) : QString();
+    return info ? Translated("Command", info->toolTip) : QString();
 }
 
 // "&Undo RX frequency of channel 3\tCtrl+Z": the menu text with the change's name.
@@ -106,6 +107,7 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     m_pView = new CWQ500View(m_doc, *this);
     auto* area = new QScrollArea(this);
     area->setObjectName("view_area");
+    area->setAccessibleName(Translated("MainFrame", "Configuration"));
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     area->setWidget(m_pView);
     setCentralWidget(area);
@@ -126,8 +128,8 @@ void CMainFrame::CreateActions() {
         auto* action = new QAction(MenuText(id), this);
         action->setObjectName(QString::number(id));
         if (info) {
-            action->setStatusTip(QString::fromUtf8(info->prompt));
-            action->setToolTip(QString::fromUtf8(info->toolTip));
+            action->setStatusTip(Translated("Command", info->prompt));
+            action->setToolTip(Translated("Command", info->toolTip));
             if (info->image)
                 action->setIcon(PictureIcon(QString::fromUtf8(info->image)));
             if (info->shortcut)
@@ -167,7 +169,7 @@ std::vector<QAction*> CMainFrame::ChannelGridActions() const {
 
 void CMainFrame::CreateMenus() {
     for (const MenuPopup& popup : g_Menu128) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(popup.title));
+        QMenu* menu = menuBar()->addMenu(Translated("Menu", popup.title));
         for (const MenuItem& item : popup.items) {
             if (item.id == kSeparator)
                 menu->addSeparator();
@@ -187,7 +189,7 @@ void CMainFrame::CreateMenus() {
 }
 
 void CMainFrame::CreateToolBar() {
-    m_pToolBar = addToolBar("Toolbar");
+    m_pToolBar = addToolBar(Translated("MainFrame", "Toolbar"));
     m_pToolBar->setObjectName("toolbar_128");
     m_pToolBar->setIconSize(QSize(23, 22));
     for (int id : g_Toolbar128) {
@@ -206,7 +208,7 @@ void CMainFrame::CreateToolBar() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("status_bar");
-    auto* message = new QLabel("Ready", bar);
+    auto* message = new QLabel(Translated("MainFrame", "Ready"), bar);
     message->setObjectName("message_pane");
     bar->addWidget(message, 1);
     for (const Indicator& indicator : kIndicators) {

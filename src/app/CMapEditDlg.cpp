@@ -12,6 +12,7 @@
 #include "model/NumberText.h"
 #include "ui/EnterKeyFilter.h"
 #include "ui/LeaveBoxFilter.h"
+#include "ui/Translation.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -49,6 +50,8 @@ CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent)
       m_pLeave(new CLeaveBoxFilter(this)) {
     m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
     m_editValue = Control<QLineEdit>(MapEditDlgId::Value);
+    // Its label is the address's: the box holds the byte at that address.
+    m_editValue->setAccessibleName(Translated(ContextOf(*this), "Value"));
     m_pLeave->Watch(m_editPassword, [this] { OnPasswordKillFocus(); });
     m_pLeave->Watch(m_editValue, [this] { OnValueKillFocus(); });
     connect(Control<QPushButton>(MapEditDlgId::Input), &QPushButton::clicked, this,

@@ -12,6 +12,7 @@
 #include "model/NumberText.h"
 #include "ui/CSpinButton.h"
 #include "ui/EnterKeyFilter.h"
+#include "ui/Translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -662,7 +663,7 @@ void CSquelchDlg::ShowAlignmentTests(int modem) {
 }
 
 void CSquelchDlg::SetCaption(int id, const char* caption) {
-    Control<QAbstractButton>(id)->setText(QString::fromUtf8(caption));
+    Control<QAbstractButton>(id)->setText(Translated(ContextOf(*this), caption));
 }
 
 void CSquelchDlg::ShowChoices() {

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CWQ500App.h"
 
+#include "WindowTexts.h"
 #include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
 #include "app/EndSignals.h"
 #include "app/HiddenOptions.h"
+#include "app/LanguageOption.h"
 #include "model/Messages.h"
 #include "model/RecoveryCopy.h"
 #include "ui/AppStyle.h"
 #include "ui/ModalSeam.h"
+#include "ui/Translation.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,12 +29,14 @@ CWQ500App::CWQ500App(int& argc, char** argv)
     InitResources();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kSettingsOrganisation);
+    SetMessagePatterns(&g_MessageTexts);
 }
 
 CWQ500App::CWQ500App() {
     InitResources();
     QApplication::setApplicationName(kAppTitle);
     QApplication::setOrganizationName(kSettingsOrganisation);
+    SetMessagePatterns(&g_MessageTexts);
 }
 
 CWQ500App::~CWQ500App() {
@@ -88,6 +93,10 @@ void CWQ500App::OfferRecovery() {
 
 int CWQ500App::Run() {
     QStringList arguments = QApplication::arguments();
+    QString language;
+    if (!TakeLanguageOption(arguments, language))
+        return 2;
+    StartLanguage(language);
     const HiddenOptions options = TakeHiddenOptions(arguments);
     if (options.minimalWindow)
         return RunMinimalWindow();

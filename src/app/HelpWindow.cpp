@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpWindow.h"
 
+#include "ui/Translation.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,17 +22,22 @@ namespace {
 // Ctrl+W, as the window's own close key; not the platform's Close keys,
 // which are Ctrl+F4 on some.
 constexpr QKeyCombination kCloseKeys(Qt::ControlModifier, Qt::Key_W);
+
+QString Tr(const char* text) {
+    return Translated("HelpWindow", text);
+}
 } // namespace
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName("help_window");
-    setWindowTitle("TPQ-482E Help");
+    setWindowTitle(Tr("TPQ-482E Help"));
     resize(1000, 720);
 
     m_pFind = new QLineEdit(this);
     m_pFind->setObjectName("help_find");
-    m_pFind->setPlaceholderText("Find in the guide");
-    auto* next = new QPushButton("Find &Next", this);
+    m_pFind->setPlaceholderText(Tr("Find in the guide"));
+    m_pFind->setAccessibleName(Tr("Find in the guide"));
+    auto* next = new QPushButton(Tr("Find &Next"), this);
     next->setObjectName("help_find_next");
     m_pFindResult = new QLabel(this);
     m_pFindResult->setObjectName("help_find_result");
@@ -50,8 +57,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     m_pContents = new QListWidget(this);
     m_pContents->setObjectName("help_contents");
+    m_pContents->setAccessibleName(Tr("Contents"));
     m_pText = new QTextBrowser(this);
     m_pText->setObjectName("help_text");
+    m_pText->setAccessibleName(Tr("Guide"));
     m_pText->setOpenExternalLinks(true);
     auto* splitter = new QSplitter(this);
     splitter->addWidget(m_pContents);
@@ -118,6 +127,6 @@ bool CHelpWindow::FindNext(const QString& text) {
     m_pText->moveCursor(QTextCursor::Start);
     if (m_pText->find(text))
         return true;
-    m_pFindResult->setText("Not found");
+    m_pFindResult->setText(Tr("Not found"));
     return false;
 }

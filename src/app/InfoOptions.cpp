@@ -40,6 +40,8 @@ bool AnswerInfoOptions(int argc, char** argv, int& exitCode) {
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(
         {"trace", "Log every byte on the radio line into FILE (for support).", "FILE"});
+    parser.addOption(
+        {"language", "The window's language: en, de or fr (default: the user's locale).", "LANG"});
     parser.addPositionalArgument("FILE.dat", "A configuration file to open at start-up.",
                                  "[FILE.dat]");
     if (!parser.parse(QCoreApplication::arguments())) {

@@ -19,6 +19,7 @@
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
 #include "ui/LeaveBoxFilter.h"
+#include "ui/Translation.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -166,11 +167,12 @@ void CChannelDlg::ShowFields() {
     auto* width = Control<QCheckBox>(ChannelDlgId::WidthN);
     auto* power = Control<QCheckBox>(ChannelDlgId::PowerLow);
     scan->setChecked(m_bScanBox != 0);
-    scan->setText(m_bScanBox ? "Scan CH ON" : "Scan CH OFF");
+    const QByteArray context = ContextOf(*this);
+    scan->setText(Translated(context, m_bScanBox ? "Scan CH ON" : "Scan CH OFF"));
     width->setChecked(m_bWidthBox != 0);
-    width->setText(m_bWidthBox ? "Width 'S'" : "Width 'N'");
+    width->setText(Translated(context, m_bWidthBox ? "Width 'S'" : "Width 'N'"));
     power->setChecked(m_bPowerBox != 0);
-    power->setText(m_bPowerBox ? "Power High" : "Power Low");
+    power->setText(Translated(context, m_bPowerBox ? "Power High" : "Power Low"));
     CheckPosition(*this, kRxOptionFirst, kRxOptionCount, m_nRxOption);
     CheckPosition(*this, kTxOptionFirst, kTxOptionCount, m_nTxOption);
 }

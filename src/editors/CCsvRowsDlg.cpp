@@ -2,6 +2,7 @@
 #include "editors/CCsvRowsDlg.h"
 
 #include "ui/ModalSeam.h"
+#include "ui/Translation.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -11,6 +12,10 @@
 #include <QVBoxLayout>
 
 namespace {
+QString Tr(const char* text) {
+    return Translated("CsvRowsDialog", text);
+}
+
 // "line 3  Location 2  FRS 2  462.587500", then where it goes or why it cannot.
 QString RowText(const CsvRowCheck& row, const CsvRowPlace& place) {
     QString text = QString("line %1  Location %2  %3  %4")
@@ -44,7 +49,7 @@ CCsvRowsDlg::CCsvRowsDlg(QWidget* parent, const CsvListCheck& check)
     : QDialog(parent), m_check(check), m_pRows(new QListWidget(this)),
       m_pSummary(new QLabel(this)) {
     setObjectName("CsvRows");
-    setWindowTitle("Import Channel List");
+    setWindowTitle(Tr("Import Channel List"));
     m_pRows->setObjectName("Rows");
     m_pSummary->setObjectName("Summary");
     const std::vector<bool> chosen = FirstChoice(check);
@@ -64,11 +69,11 @@ CCsvRowsDlg::CCsvRowsDlg(QWidget* parent, const CsvListCheck& check)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pRows, &QListWidget::itemChanged, this, &CCsvRowsDlg::ShowPlaces);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(check.byLocation
-                                     ? "Each ticked row sets the channel of its Location."
-                                     : "The ticked rows fill channels 1, 2, 3 ... in the order "
-                                       "of their Locations.",
-                                 this));
+    layout->addWidget(
+        new QLabel(Tr(check.byLocation ? "Each ticked row sets the channel of its Location."
+                                       : "The ticked rows fill channels 1, 2, 3 ... in the order "
+                                         "of their Locations."),
+                   this));
     layout->addWidget(m_pRows);
     layout->addWidget(m_pSummary);
     layout->addWidget(buttons);
@@ -102,15 +107,16 @@ void CCsvRowsDlg::ShowPlaces() {
         }
     }
     if (refused != 0)
-        m_pSummary->setText(QString("%1 of the ticked rows cannot be imported with the others: "
-                                    "untick %2.")
-                                .arg(refused)
-                                .arg(refused == 1 ? "it" : "them"));
+        m_pSummary->setText(Tr(refused == 1 ? "%1 of the ticked rows cannot be imported with the "
+                                              "others: untick it."
+                                            : "%1 of the ticked rows cannot be imported with the "
+                                              "others: untick them.")
+                                .arg(refused));
     else if (channels == 0)
-        m_pSummary->setText("Tick the rows to import.");
+        m_pSummary->setText(Tr("Tick the rows to import."));
     else
         m_pSummary->setText(
-            QString(channels == 1 ? "%1 channel will be filled." : "%1 channels will be filled.")
+            Tr(channels == 1 ? "%1 channel will be filled." : "%1 channels will be filled.")
                 .arg(channels));
     m_pOk->setEnabled(refused == 0 && channels != 0);
 }

@@ -12,6 +12,7 @@
 #include "model/NumberFormat.h"
 #include "model/ToneTables.h"
 #include "ui/CMSFlexGrid.h"
+#include "ui/Translation.h"
 
 #include <QAction>
 
@@ -119,7 +120,7 @@ void CMyPage1::SetupGrid(CMSFlexGrid& grid) {
         grid.SetColAlignment(col, CMSFlexGrid::kAlignCenterCenter);
         grid.SetColWidth(col, kColumns[col].widthTwips);
         grid.SetCol(col);
-        grid.SetText(QString::fromUtf8(kColumns[col].heading));
+        grid.SetText(Translated(ContextOf(*this), kColumns[col].heading));
     }
     grid.SetCol(ColChannel);
     for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {

@@ -9,6 +9,7 @@
 #include "model/CWQ500Doc.h"
 #include "ui/CSheetPage.h"
 #include "ui/TemplateBuilder.h"
+#include "ui/Translation.h"
 
 #include <QSignalBlocker>
 
@@ -16,6 +17,7 @@ CMySheet::CMySheet(IEditorHost& host, QWidget* parent)
     : QTabWidget(parent), m_host(host), m_font(SheetFont()) {
     setObjectName("102"); // caption string 102, "Property Sheet"
     setWindowTitle("Property Sheet");
+    setAccessibleName(Translated(ContextOf(*this), "Property Sheet"));
     setFont(m_font);
     m_pPage1 = new CMyPage1(host, m_font, this);
     addTab(m_pPage1, m_pPage1->Caption());
@@ -30,7 +32,7 @@ QFont CMySheet::SheetFont() {
 
 QWidget* CMySheet::AddStandIn(const DialogTemplate& tpl) {
     auto* standIn = new QWidget(this);
-    addTab(standIn, QString::fromUtf8(tpl.caption));
+    addTab(standIn, TemplateCaption(tpl));
     return standIn;
 }
 

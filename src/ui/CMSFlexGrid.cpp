@@ -170,8 +170,16 @@ QTableWidgetItem* CMSFlexGrid::Cell(long row, long col) const {
 }
 
 void CMSFlexGrid::SetText(const QString& text) {
-    if (QTableWidgetItem* cell = Cell(m_nRow, m_nCol))
-        cell->setText(text);
+    QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+    if (!cell)
+        return;
+    cell->setText(text);
+    // The first fixed row and column are what a screen reader announces as
+    // the headers of a cell (the grid's own headers are never shown).
+    if (m_nRow == 0 && m_nFixedRows > 0)
+        setHorizontalHeaderItem(static_cast<int>(m_nCol), new QTableWidgetItem(text));
+    if (m_nCol == 0 && m_nFixedCols > 0)
+        setVerticalHeaderItem(static_cast<int>(m_nRow), new QTableWidgetItem(text));
 }
 
 QString CMSFlexGrid::GetText() const {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GuiMessageSink.h"
 
+#include "ui/Translation.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
@@ -100,6 +102,30 @@ MsgAnswer AnswerOf(QMessageBox::StandardButton button) {
     }
 }
 
+// The box for a message: its icon chosen by the English text, shown in the
+// chosen language.
+std::unique_ptr<QMessageBox> MakeBox(const std::string& english, const QString& text,
+                                     MsgButtons buttons, const std::string& detail,
+                                     QWidget* parent) {
+    const ButtonSet& set = ButtonsOf(buttons);
+    const QMessageBox::Icon icon =
+        buttons == MsgButtons::Ok && IsNotice(english) ? QMessageBox::Information : set.icon;
+    auto box = std::make_unique<QMessageBox>(icon, kMessageTitle, text, set.buttons, parent);
+    box->setObjectName("message");
+    // A screen reader reads the message when the box opens.
+    box->setAccessibleDescription(text);
+    if (set.escape != QMessageBox::NoButton)
+        box->setEscapeButton(set.escape);
+    if (!detail.empty())
+        box->setDetailedText(QString::fromStdString(detail));
+    // The box takes the width of its layout: a row as wide as the title bar
+    // needs keeps a short message from cutting the title short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(
+            new QSpacerItem(TitleBarWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+            grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
 } // namespace
 
 CGuiMessageSink::CGuiMessageSink() : m_previous(GetMessageSink()) {
@@ -133,6 +159,9 @@ MsgAnswer CGuiMessageSink::Show(const std::string& text, MsgButtons buttons,
 MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
                                     const std::string& detail) {
     g_shown.push_back({text, detail, buttons});
+    // Looked up before any answer, so that every message has been through
+    // the translations whether or not a person sees it.
+    const QString shown = TranslatedMessage(text);
     if (!g_nextAnswers.empty()) {
         const MsgAnswer answer = g_nextAnswers.front();
         g_nextAnswers.pop_front();
@@ -142,28 +171,12 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
         return UnattendedAnswer(buttons);
 
     return AnswerOf(static_cast<QMessageBox::StandardButton>(
-        MakeMessageBox(text, buttons, detail, QApplication::activeWindow())->exec()));
+        MakeBox(text, shown, buttons, detail, QApplication::activeWindow())->exec()));
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent) {
-    const ButtonSet& set = ButtonsOf(buttons);
-    const QMessageBox::Icon icon =
-        buttons == MsgButtons::Ok && IsNotice(text) ? QMessageBox::Information : set.icon;
-    auto box = std::make_unique<QMessageBox>(icon, kMessageTitle, QString::fromStdString(text),
-                                             set.buttons, parent);
-    box->setObjectName("message");
-    if (set.escape != QMessageBox::NoButton)
-        box->setEscapeButton(set.escape);
-    if (!detail.empty())
-        box->setDetailedText(QString::fromStdString(detail));
-    // The box takes the width of its layout: a row as wide as the title bar
-    // needs keeps a short message from cutting the title short.
-    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(
-            new QSpacerItem(TitleBarWidth(*box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-            grid->rowCount(), 0, 1, grid->columnCount());
-    return box;
+    return MakeBox(text, TranslatedMessage(text), buttons, detail, parent);
 }
 
 namespace MessageBoxSeam {

@@ -2,6 +2,7 @@
 #include "ui/PageControls.h"
 
 #include "ui/TemplateBuilder.h"
+#include "ui/Translation.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -31,7 +32,7 @@ void SetBoxText(const QWidget& page, int id, const QString& text) {
 }
 
 void SetCaption(const QWidget& page, int id, const char* caption) {
-    FindControl<QAbstractButton>(page, id)->setText(QString::fromUtf8(caption));
+    FindControl<QAbstractButton>(page, id)->setText(Translated(ContextOf(page), caption));
 }
 
 void SelectListEntry(QComboBox* list, int position) {

@@ -3,6 +3,7 @@
 
 #include "ui/CMSFlexGrid.h"
 #include "ui/CSpinButton.h"
+#include "ui/Translation.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QRegularExpressionValidator>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -50,9 +52,9 @@ Qt::Alignment TextAlignment(uint32_t styles) {
     return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
-QWidget* MakeControl(const ControlSpec& ctl, QWidget& host, QButtonGroup*& radioGroup,
-                     QWidget* previous) {
-    const QString text = QString::fromUtf8(ctl.text ? ctl.text : "");
+QWidget* MakeControl(const ControlSpec& ctl, const QByteArray& context, QWidget& host,
+                     QButtonGroup*& radioGroup, QWidget* previous) {
+    const QString text = ctl.kind == CtlKind::Picture ? QString() : Translated(context, ctl.text);
     switch (ctl.kind) {
     case CtlKind::Static: {
         auto* label = new QLabel(text, &host);
@@ -134,6 +136,79 @@ QWidget* MakeControl(const ControlSpec& ctl, QWidget& host, QButtonGroup*& radio
     return nullptr;
 }
 
+// A label's text as a name: without the accelerator mark, the leading "#"
+// and the colon.
+QString NameFromLabel(QString text) {
+    text.remove('&');
+    text = text.simplified();
+    while (text.startsWith('#'))
+        text = text.mid(1).trimmed();
+    while (text.endsWith(':'))
+        text.chop(1);
+    return text.trimmed();
+}
+
+bool HasOwnText(CtlKind kind) {
+    return kind == CtlKind::Button || kind == CtlKind::CheckBox || kind == CtlKind::Radio ||
+           kind == CtlKind::GroupBox || kind == CtlKind::Static;
+}
+
+// What a screen reader calls a control that shows no text of its own: the
+// label left of it on its line, the one nearest (a tick box there when no
+// label is), else the label above it, else the title of the group around it, else the
+// window's caption. A spin control is named by the box it steps.
+QString AccessibleNameFor(const DialogTemplate& tpl, size_t index, const QByteArray& context) {
+    const ControlSpec& ctl = tpl.controls[index];
+    if (ctl.kind == CtlKind::Spin && (ctl.styles & Style::AutoBuddy) && index > 0)
+        return AccessibleNameFor(tpl, index - 1, context);
+    // A drop-down list's template height is that of its open list.
+    const int closedCombo = 12;
+    const QRect own(ctl.x, ctl.y, ctl.width,
+                    ctl.kind == CtlKind::Combo ? std::min(ctl.height, closedCombo) : ctl.height);
+    const ControlSpec* left = nullptr;
+    int leftDistance = 0;
+    const ControlSpec* above = nullptr;
+    const ControlSpec* group = nullptr;
+    for (const ControlSpec& other : tpl.controls) {
+        if (!NeedsTranslation(other.text) || &other == &ctl)
+            continue;
+        const QRect rect(other.x, other.y, other.width, other.height);
+        if (other.kind == CtlKind::GroupBox) {
+            if (rect.contains(own) && (!group || other.width < group->width))
+                group = &other;
+            continue;
+        }
+        if (other.kind != CtlKind::Static && other.kind != CtlKind::CheckBox &&
+            other.kind != CtlKind::Radio)
+            continue;
+        const int middle = rect.center().y();
+        // Off the line counts more than far to the left; a label comes
+        // before a range hint "( 20 - 400 ms ... )", and both before a tick box.
+        const int kLabelFirst = 1000;
+        const int kHintAfter = 500;
+        const int distance = 3 * std::abs(middle - own.center().y()) +
+                             (own.left() - rect.right()) / 4 +
+                             (other.kind == CtlKind::Static ? 0 : kLabelFirst) +
+                             (other.text[0] == '(' ? kHintAfter : 0);
+        if (rect.right() <= own.left() + 2 && middle >= own.top() - 2 &&
+            middle <= own.bottom() + 2) {
+            if (!left || distance < leftDistance ||
+                (distance == leftDistance && other.x > left->x)) {
+                left = &other;
+                leftDistance = distance;
+            }
+        } else if (other.kind == CtlKind::Static && rect.bottom() <= own.top() + 2 &&
+                   rect.left() < own.right() && rect.right() > own.left() &&
+                   own.top() - rect.bottom() < 16 && (!above || other.y > above->y)) {
+            above = &other;
+        }
+    }
+    for (const ControlSpec* label : {left, above, group})
+        if (label)
+            return NameFromLabel(Translated(context, label->text));
+    return NameFromLabel(TemplateCaption(tpl));
+}
+
 // A closed drop-down list is as high as its font needs; the template's height
 // is the height of the open list.
 int ClosedComboHeight(const QWidget& control, int templateHeight) {
@@ -209,17 +284,21 @@ QIcon PictureIcon(const QString& path) {
 void BuildTemplate(const DialogTemplate& tpl, QWidget& host, const QFont* fontOverride) {
     const QFont font = fontOverride ? *fontOverride : DialogFont(tpl.fontFamily, tpl.fontPoints);
     const DialogUnits units = DialogUnitsFor(font);
+    const QByteArray context = TemplateContext(tpl.id);
     host.setObjectName(QString::number(tpl.id));
     host.setFont(font);
     host.setFixedSize(units.X(tpl.width), units.Y(tpl.height));
     if (qobject_cast<QDialog*>(&host))
-        host.setWindowTitle(QString::fromUtf8(tpl.caption));
+        host.setWindowTitle(TemplateCaption(tpl));
 
     QButtonGroup* radioGroup = nullptr;
     QWidget* previous = nullptr;
     int position = 0;
     for (const ControlSpec& ctl : tpl.controls) {
-        QWidget* control = MakeControl(ctl, host, radioGroup, previous);
+        QWidget* control = MakeControl(ctl, context, host, radioGroup, previous);
+        if (!HasOwnText(ctl.kind) || !NeedsTranslation(ctl.text))
+            control->setAccessibleName(
+                AccessibleNameFor(tpl, static_cast<size_t>(position), context));
         control->setObjectName(ctl.id == kNoId ? QString("static_%1").arg(position)
                                                : ControlName(ctl.id));
         QRect rect = units.Rect(ctl.x, ctl.y, ctl.width, ctl.height);

@@ -157,7 +157,8 @@ TEST_F(SmallDialogsTest, NoticeFromAnotherThreadIsShownOnTheGuiThread) {
 TEST_F(SmallDialogsTest, QuestionFromAnotherThreadWaitsForItsAnswer) {
     MessageBoxSeam::SetNextAnswer(MsgAnswer::No);
     MsgAnswer answer = MsgAnswer::Ok;
-    QThread* worker = QThread::create([&] { answer = ShowMessage("Sure?", MsgButtons::YesNo); });
+    QThread* worker = QThread::create(
+        [&] { answer = ShowMessage("Save changes to Untitled?", MsgButtons::YesNo); });
     worker->start();
     while (!worker->wait(10))
         QApplication::processEvents();

@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WindowTexts.h"
+
+#include "Commands.h"
+#include "Templates.h"
+#include "ui/Translation.h"
+
+#include <set>
+
+const std::vector<const DialogTemplate*> g_AllTemplates = {
+    &g_Template100, &g_Template101, &g_Template103, &g_Template104, &g_Template105, &g_Template132,
+    &g_Template134, &g_Template136, &g_Template137, &g_Template138, &g_Template139, &g_Template145,
+    &g_Template146, &g_Template147, &g_Template150, &g_Template152,
+};
+
+// clang-format off
+const std::vector<const char*> g_MessageTexts = {
+    // files and the service log
+    "Cannot Open File!",
+    "Cannot Save File!",
+    "Cannot Print!",
+    "Cannot import %1",
+    "Cannot save the backup of the radio's image!",
+    "Cannot save the trace file!",
+    "Cannot write the service log!",
+    "Save changes to %1?",
+    "Recover the unsaved changes of %1 from %2?",
+    "1 channel filled",
+    "%1 channels filled",
+    // the port and the radio
+    "Fail to open PORT%1",
+    "Fail to open %1",
+    "Port Error!",
+    "m_QueueRead FULL!",
+    "Error while Creating ThreadWatchComm,%1",
+    "You should turn off the radio, \n and then turn on the radio again",
+    "  Check your radio power ON or OFF !\n\n Or check your radio connectted to PC !",
+    "Write Fail!",
+    "Write Complete!",
+    "Read Fail!",
+    "Read Fail",
+    "Read 1 Fail!",
+    "Read Complete!",
+    "Verify Fail! %d bytes differ",
+    "Verify Fail! %d bytes differ: %1", // with the first field that differs, in a fleet row
+    "Select the radios' ports first",
+    // the map editor
+    "Wrong password!",
+    "Input Hexa code!",
+    "Wrong Hexa data input",
+    // the console
+    "Invalid serial command transfer!",
+    "This command is not allowed!",
+    "Wrong data transfer!",
+    "This is Tx Mode",
+    "Error!",
+    "This is FFSK Modem!",
+    "This is GMSK Modem!",
+    // the editors
+    "Valid Settings",
+    "Valid Settings %1",
+    "Out of range channel",
+    "Input Rx Frequency first!",
+    "Tone isn't used in GMSK modem",
+    "Two Tone isn't used in FFSK modem",
+    "Select Modem condition!",
+    "You should select GMSK, FFSK or AFSK!",
+    "It is not used in Dumb Mode!",
+    "%1 dosen't have under 400 value",
+};
+
+const std::vector<WindowText> g_WindowTexts = {
+    {"MainFrame", "Toolbar"},
+    {"MainFrame", "Ready"},
+    {"MainFrame", "Configuration"},
+    {"Template102", "Property Sheet"},
+    {"HelpWindow", "TPQ-482E Help"},
+    {"HelpWindow", "Find in the guide"},
+    {"HelpWindow", "Find &Next"},
+    {"HelpWindow", "Not found"},
+    {"HelpWindow", "Contents"},
+    {"HelpWindow", "Guide"},
+    {"FleetDialog", "Write to Several Radios"},
+    {"FleetDialog", "Verify after write"},
+    {"FleetDialog", "Start"},
+    {"FleetDialog", "Close"},
+    {"FleetDialog", "ok"},
+    {"CsvRowsDialog", "Import Channel List"},
+    {"CsvRowsDialog", "Each ticked row sets the channel of its Location."},
+    {"CsvRowsDialog", "The ticked rows fill channels 1, 2, 3 ... in the order of their Locations."},
+    {"CsvRowsDialog", "%1 of the ticked rows cannot be imported with the others: untick it."},
+    {"CsvRowsDialog", "%1 of the ticked rows cannot be imported with the others: untick them."},
+    {"CsvRowsDialog", "Tick the rows to import."},
+    {"CsvRowsDialog", "%1 channel will be filled."},
+    {"CsvRowsDialog", "%1 channels will be filled."},
+    // the programming protocol's steps, in the communication dialog and the fleet
+    {"Status", "Select Write / Read button"},
+    {"Status", "Write Data!"},
+    {"Status", "Read Data"},
+    {"Status", "ok"},
+    {"Status", "failed"},
+    // the map editor
+    {"Template152", "Value"},
+    // the channel page's column headings
+    {"Template103", "CH"},
+    {"Template103", "RX FREQ"},
+    {"Template103", "RX OPT"},
+    {"Template103", "TX FREQ"},
+    {"Template103", "TX OPT"},
+    {"Template103", "SCAN"},
+    {"Template103", "Width"},
+    {"Template103", "Power"},
+    // the channel editor
+    {"Template132", "Scan CH ON"},
+    {"Template132", "Scan CH OFF"},
+    {"Template132", "Width 'S'"},
+    {"Template132", "Width 'N'"},
+    {"Template132", "Power High"},
+    {"Template132", "Power Low"},
+    // the system page
+    {"Template104", "Beep ON When Hang ON Time"},
+    {"Template104", "Beep OFF When Hang ON Time"},
+    {"Template104", "Marked Idle ON"},
+    {"Template104", "Marked Idle OFF"},
+    {"Template104", "Tx delay ON"},
+    {"Template104", "Tx delay OFF"},
+    {"Template104", "Tx Delay ON"},
+    {"Template104", "Tx Delay OFF"},
+    {"Template104", "Busy Channel Lockout ON"},
+    {"Template104", "Busy Channel Lockout OFF"},
+    {"Template104", " Squelch Enable"},
+    {"Template104", " Squelch Disable"},
+    {"Template104", "  GPS Enable"},
+    {"Template104", "  GPS Disable"},
+    // the modem page
+    {"Template105", "Modem Enable"},
+    {"Template105", "Modem Disable"},
+    {"Template105", "Enable Tx Forcing Mode"},
+    {"Template105", "Disable Tx Forcing Mode"},
+    {"Template105", "Enable Initializing Data For HT"},
+    {"Template105", "Disable Initializing Data For HT"},
+    // the console
+    {"Template146", "Custom Mode"},
+    {"Template146", "Custom Define?"},
+    {"Template146", "Custom Define ?"},
+    {"Template146", "Tx Mode"},
+    {"Template146", "Rx Mode"},
+    {"Template146", "Power Enable"},
+    {"Template146", "Power Disable"},
+    {"Template146", " Enable"},
+    {"Template146", " Disable"},
+    {"Template146", " External Output Enable"},
+    {"Template146", " External Output Disable"},
+    {"Template146", " RF Transmission Enable"},
+    {"Template146", " RF Transmission Disable"},
+    {"Template146", "Enable"},
+    {"Template146", "Disable"},
+    {"Template146", "Tx Enable"},
+    {"Template146", "Tx Disable"},
+    {"Template146", "Mark Enable"},
+    {"Template146", "Mark Disable"},
+    {"Template146", "Space Enable"},
+    {"Template146", "Space Disable"},
+};
+// clang-format on
+
+std::vector<TranslatableText> TranslatableTexts() {
+    std::set<TranslatableText> texts;
+    auto add = [&texts](const std::string& context, const char* text) {
+        if (NeedsTranslation(text))
+            texts.insert({context, text});
+    };
+    for (const DialogTemplate* tpl : g_AllTemplates) {
+        const std::string context = TemplateContext(tpl->id).toStdString();
+        add(context, tpl->caption);
+        for (const ControlSpec& control : tpl->controls)
+            if (control.kind != CtlKind::Picture)
+                add(context, control.text);
+    }
+    for (const MenuPopup& popup : g_Menu128) {
+        add("Menu", popup.title);
+        for (const MenuItem& item : popup.items)
+            add("Menu", item.text);
+    }
+    auto addCommand = [&add](int id) {
+        if (const CommandInfo* info = FindCommand(id)) {
+            add("Command", info->prompt);
+            add("Command", info->toolTip);
+        }
+    };
+    for (const MenuPopup& popup : g_Menu128)
+        for (const MenuItem& item : popup.items)
+            addCommand(item.id);
+    for (int id : g_Toolbar128)
+        addCommand(id);
+    for (const char* message : g_MessageTexts)
+        add("Message", message);
+    for (const WindowText& text : g_WindowTexts)
+        add(text.context, text.text);
+    return {texts.begin(), texts.end()};
+}
