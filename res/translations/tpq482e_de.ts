@@ -12,16 +12,60 @@
             <translation>KOMMUNIKATION</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Copy the selected channels to the clipboard and empty them</source>
+            <translation>Die gewählten Kanäle in die Zwischenablage kopieren und leeren</translation>
+        </message>
+        <message>
+            <source>Copy the selected channels to the clipboard as CSV</source>
+            <translation>Die gewählten Kanäle als CSV in die Zwischenablage kopieren</translation>
+        </message>
+        <message>
             <source>Create a new document</source>
             <translation>Ein neues Dokument anlegen</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Löschen</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
             <translation>Programminformation, Versionsnummer und Copyright anzeigen</translation>
         </message>
         <message>
+            <source>Empty the selected channels</source>
+            <translation>Die gewählten Kanäle leeren</translation>
+        </message>
+        <message>
+            <source>Fill the channels from the current one with the clipboard's CSV rows</source>
+            <translation>Die Kanäle ab dem aktuellen mit den CSV-Zeilen der Zwischenablage füllen</translation>
+        </message>
+        <message>
             <source>Help</source>
             <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Insert an empty channel; the channels below move down</source>
+            <translation>Einen leeren Kanal einfügen; die Kanäle darunter rücken nach unten</translation>
+        </message>
+        <message>
+            <source>List the differences between the document and a configuration file</source>
+            <translation>Die Unterschiede zwischen dem Dokument und einer Konfigurationsdatei auflisten</translation>
+        </message>
+        <message>
+            <source>Move the selected channels down one</source>
+            <translation>Die gewählten Kanäle um einen nach unten verschieben</translation>
+        </message>
+        <message>
+            <source>Move the selected channels up one</source>
+            <translation>Die gewählten Kanäle um einen nach oben verschieben</translation>
         </message>
         <message>
             <source>New</source>
@@ -34,6 +78,10 @@
         <message>
             <source>Open an existing document</source>
             <translation>Ein vorhandenes Dokument öffnen</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
         </message>
         <message>
             <source>Print</source>
@@ -68,6 +116,10 @@
             <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
         </message>
         <message>
+            <source>Remove the channel; the channels below move up</source>
+            <translation>Den Kanal entfernen; die Kanäle darunter rücken nach oben</translation>
+        </message>
+        <message>
             <source>Save</source>
             <translation>Speichern</translation>
         </message>
@@ -100,6 +152,10 @@
             <translation>Symbolleiste ein- oder ausblenden</translation>
         </message>
         <message>
+            <source>Sort the channels by RX frequency, empty channels last</source>
+            <translation>Die Kanäle nach RX-Frequenz sortieren, leere Kanäle zuletzt</translation>
+        </message>
+        <message>
             <source>Squelch/Calibration</source>
             <translation>Squelch/Kalibrierung</translation>
         </message>
@@ -120,8 +176,39 @@
             <translation>Die letzte Änderung rückgängig machen</translation>
         </message>
         <message>
+            <source>Write the channels as a CSV channel list</source>
+            <translation>Die Kanäle als CSV-Kanalliste schreiben</translation>
+        </message>
+        <message>
             <source>Write the configuration into several radios at once</source>
             <translation>Die Konfiguration in mehrere Funkgeräte zugleich schreiben</translation>
+        </message>
+    </context>
+    <context>
+        <name>Compare</name>
+        <message>
+            <source>%1 bytes differ</source>
+            <translation>%1 Bytes weichen ab</translation>
+        </message>
+        <message>
+            <source>1 byte differs</source>
+            <translation>1 Byte weicht ab</translation>
+        </message>
+        <message>
+            <source>Compare With %1</source>
+            <translation>Vergleichen mit %1</translation>
+        </message>
+        <message>
+            <source>The document against %1</source>
+            <translation>Das Dokument gegen %1</translation>
+        </message>
+        <message>
+            <source>The document against the image read from the radio</source>
+            <translation>Das Dokument gegen das vom Funkgerät gelesene Abbild</translation>
+        </message>
+        <message>
+            <source>the images are the same</source>
+            <translation>die Abbilder sind gleich</translation>
         </message>
     </context>
     <context>
@@ -185,8 +272,16 @@
     <context>
         <name>HelpWindow</name>
         <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Zurück</translation>
+        </message>
+        <message>
             <source>Contents</source>
             <translation>Inhalt</translation>
+        </message>
+        <message>
+            <source>F&amp;orward</source>
+            <translation>&amp;Vorwärts</translation>
         </message>
         <message>
             <source>Find &amp;Next</source>
@@ -231,8 +326,24 @@
             <translation>&amp;Info über TPQ-482E...</translation>
         </message>
         <message>
+            <source>&amp;Compare With…</source>
+            <translation>&amp;Vergleichen mit…</translation>
+        </message>
+        <message>
+            <source>&amp;Copy	Ctrl+C</source>
+            <translation>&amp;Kopieren	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete	Del</source>
+            <translation>&amp;Löschen	Del</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>&amp;Export Channel List…</source>
+            <translation>Kanalliste e&amp;xportieren…</translation>
         </message>
         <message>
             <source>&amp;File</source>
@@ -251,6 +362,10 @@
             <translation>Kanalliste &amp;importieren...</translation>
         </message>
         <message>
+            <source>&amp;Insert Empty Channel</source>
+            <translation>Leeren Kanal ei&amp;nfügen</translation>
+        </message>
+        <message>
             <source>&amp;Modem Select	Ctrl + M</source>
             <translation>&amp;Modemauswahl	Ctrl + M</translation>
         </message>
@@ -261,6 +376,10 @@
         <message>
             <source>&amp;Open...	Ctrl+O</source>
             <translation>Ö&amp;ffnen...	Ctrl+O</translation>
+        </message>
+        <message>
+            <source>&amp;Paste	Ctrl+V</source>
+            <translation>E&amp;infügen	Ctrl+V</translation>
         </message>
         <message>
             <source>&amp;Port</source>
@@ -281,6 +400,10 @@
         <message>
             <source>&amp;Save	Ctrl+S</source>
             <translation>&amp;Speichern	Ctrl+S</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by RX Frequency</source>
+            <translation>Nach RX-Frequenz &amp;sortieren</translation>
         </message>
         <message>
             <source>&amp;Status Bar</source>
@@ -307,12 +430,32 @@
             <translation>&amp;S/L	Ctrl + W</translation>
         </message>
         <message>
+            <source>Cu&amp;t	Ctrl+X</source>
+            <translation>&amp;Ausschneiden	Ctrl+X</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Beenden</translation>
         </message>
         <message>
+            <source>Move &amp;Up	Ctrl+Up</source>
+            <translation>Nach &amp;oben	Ctrl+Up</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn	Ctrl+Down</source>
+            <translation>Nach &amp;unten	Ctrl+Down</translation>
+        </message>
+        <message>
+            <source>Re&amp;move Channel</source>
+            <translation>Kanal en&amp;tfernen</translation>
+        </message>
+        <message>
             <source>Save &amp;As...</source>
             <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>Squelch &amp;&amp; &amp;Calibration...</source>
+            <translation>Squelch &amp;&amp; &amp;Kalibrierung...</translation>
         </message>
         <message>
             <source>Write to &amp;Several Radios…</source>
@@ -338,6 +481,14 @@
             <translation>%1 hat keine Werte unter 400</translation>
         </message>
         <message>
+            <source>%1 is %2 bytes; a configuration file is %3 bytes</source>
+            <translation>%1 hat %2 Bytes; eine Konfigurationsdatei hat %3 Bytes</translation>
+        </message>
+        <message>
+            <source>%1 is not a setting of the radio</source>
+            <translation>%1 ist keine Einstellung des Funkgeräts</translation>
+        </message>
+        <message>
             <source>1 channel filled</source>
             <translation>1 Kanal belegt</translation>
         </message>
@@ -358,6 +509,10 @@
             <translation>%1 kann nicht importiert werden</translation>
         </message>
         <message>
+            <source>Cannot paste</source>
+            <translation>Einfügen nicht möglich</translation>
+        </message>
+        <message>
             <source>Cannot save the backup of the radio's image!</source>
             <translation>Die Sicherung des Funkgeräte-Images kann nicht gespeichert werden!</translation>
         </message>
@@ -368,6 +523,66 @@
         <message>
             <source>Cannot write the service log!</source>
             <translation>Das Service-Protokoll kann nicht geschrieben werden!</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is below what the radio can hold</source>
+            <translation>Kanal %d: %1 liegt unter dem, was das Funkgerät speichern kann</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is beyond what the radio can hold</source>
+            <translation>Kanal %d: %1 liegt über dem, was das Funkgerät speichern kann</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is negative</source>
+            <translation>Kanal %d: %1 ist negativ</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not None, CTCSS or DCS</source>
+            <translation>Kanal %d: %1 ist weder None noch CTCSS oder DCS</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not None, CTCSS, DCS or Two tone</source>
+            <translation>Kanal %d: %1 ist weder None noch CTCSS, DCS oder Two tone</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not Tone A, Tone B or Both</source>
+            <translation>Kanal %d: %1 ist weder Tone A noch Tone B oder Both</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a code of the DCS table</source>
+            <translation>Kanal %d: %1 ist kein Code der DCS-Tabelle</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a number</source>
+            <translation>Kanal %d: %1 ist keine Zahl</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a step of the radio</source>
+            <translation>Kanal %d: %1 ist kein Kanalraster des Funkgeräts</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a tone of the CTCSS table</source>
+            <translation>Kanal %d: %1 ist kein Ton der CTCSS-Tabelle</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a two-tone setting</source>
+            <translation>Kanal %d: %1 ist keine Two-Tone-Einstellung</translation>
+        </message>
+        <message>
+            <source>Channel %d: RX %1 MHz is outside the %2's %3 MHz</source>
+            <translation>Kanal %d: RX %1 MHz liegt außerhalb des Bereichs %3 MHz des %2</translation>
+        </message>
+        <message>
+            <source>Channel 1 is the first channel: it cannot move up.</source>
+            <translation>Kanal 1 ist der erste Kanal: er kann nicht nach oben rücken.</translation>
+        </message>
+        <message>
+            <source>Channel 16 is not empty: the radio has 16 channels, so no channel can move down to make room. Delete or remove a channel first.</source>
+            <translation>Kanal 16 ist nicht leer: das Funkgerät hat 16 Kanäle, also kann kein Kanal nach unten rücken, um Platz zu machen. Zuerst einen Kanal löschen oder entfernen.</translation>
+        </message>
+        <message>
+            <source>Channel 16 is the last channel: it cannot move down.</source>
+            <translation>Kanal 16 ist der letzte Kanal: er kann nicht nach unten rücken.</translation>
         </message>
         <message>
             <source>Error while Creating ThreadWatchComm,%1</source>
@@ -402,8 +617,32 @@
             <translation>Im Dumb Mode nicht verwendet!</translation>
         </message>
         <message>
+            <source>Model %d is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E</source>
+            <translation>Modell %d ist keines von WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E</translation>
+        </message>
+        <message>
+            <source>Modem baud rate %1/%2 is not one of the modem type's rates</source>
+            <translation>Modem-Baudrate %1/%2 ist keine Baudrate des Modemtyps</translation>
+        </message>
+        <message>
+            <source>More than one modem type is chosen (GMSK, FFSK, AFSK)</source>
+            <translation>Mehr als ein Modemtyp ist gewählt (GMSK, FFSK, AFSK)</translation>
+        </message>
+        <message>
+            <source>No channel is selected.</source>
+            <translation>Kein Kanal ist gewählt.</translation>
+        </message>
+        <message>
+            <source>Not a complete configuration:</source>
+            <translation>Keine vollständige Konfiguration:</translation>
+        </message>
+        <message>
             <source>Out of range channel</source>
             <translation>Kanal außerhalb des Bereichs</translation>
+        </message>
+        <message>
+            <source>PLL IC %d is not MB15A02SL or MB15E03SL</source>
+            <translation>PLL IC %d ist weder MB15A02SL noch MB15E03SL</translation>
         </message>
         <message>
             <source>Port Error!</source>
@@ -426,6 +665,10 @@
             <translation>Lesen fehlgeschlagen!</translation>
         </message>
         <message>
+            <source>Recover the unsaved changes of %1 from %2, written on %3 (its window may still be open)?</source>
+            <translation>Die nicht gespeicherten Änderungen von %1 vom %2 wiederherstellen (geschrieben auf %3, sein Fenster ist vielleicht noch offen)?</translation>
+        </message>
+        <message>
             <source>Recover the unsaved changes of %1 from %2?</source>
             <translation>Die nicht gespeicherten Änderungen von %1 vom %2 wiederherstellen?</translation>
         </message>
@@ -440,6 +683,14 @@
         <message>
             <source>Select the radios' ports first</source>
             <translation>Zuerst die Ports der Funkgeräte wählen</translation>
+        </message>
+        <message>
+            <source>The channels are already in order of their RX frequency.</source>
+            <translation>Die Kanäle sind bereits nach ihrer RX-Frequenz geordnet.</translation>
+        </message>
+        <message>
+            <source>The configuration cannot be written to a radio:</source>
+            <translation>Die Konfiguration kann nicht in ein Funkgerät geschrieben werden:</translation>
         </message>
         <message>
             <source>This command is not allowed!</source>
@@ -510,6 +761,10 @@
  and then turn on the radio again</source>
             <translation>Schalten Sie das Funkgerät aus, 
  und dann wieder ein</translation>
+        </message>
+        <message>
+            <source>and %d more</source>
+            <translation>und %d weitere</translation>
         </message>
         <message>
             <source>m_QueueRead FULL!</source>
@@ -1270,8 +1525,8 @@ E</translation>
             <translation>OK</translation>
         </message>
         <message>
-            <source>TPQ482</source>
-            <translation>TPQ482</translation>
+            <source>TPQ-482E</source>
+            <translation>TPQ-482E</translation>
         </message>
         <message>
             <source>You should turn off the radio,</source>

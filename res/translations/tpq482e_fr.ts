@@ -12,16 +12,60 @@
             <translation>COMMUNICATION</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Copy the selected channels to the clipboard and empty them</source>
+            <translation>Copier les canaux sélectionnés dans le presse-papiers et les vider</translation>
+        </message>
+        <message>
+            <source>Copy the selected channels to the clipboard as CSV</source>
+            <translation>Copier les canaux sélectionnés dans le presse-papiers en CSV</translation>
+        </message>
+        <message>
             <source>Create a new document</source>
             <translation>Créer un nouveau document</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Supprimer</translation>
         </message>
         <message>
             <source>Display program information, version number and copyright</source>
             <translation>Afficher les informations du programme, le numéro de version et le copyright</translation>
         </message>
         <message>
+            <source>Empty the selected channels</source>
+            <translation>Vider les canaux sélectionnés</translation>
+        </message>
+        <message>
+            <source>Fill the channels from the current one with the clipboard's CSV rows</source>
+            <translation>Remplir les canaux à partir du canal courant avec les lignes CSV du presse-papiers</translation>
+        </message>
+        <message>
             <source>Help</source>
             <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Insert an empty channel; the channels below move down</source>
+            <translation>Insérer un canal vide ; les canaux suivants descendent d'un rang</translation>
+        </message>
+        <message>
+            <source>List the differences between the document and a configuration file</source>
+            <translation>Lister les différences entre le document et un fichier de configuration</translation>
+        </message>
+        <message>
+            <source>Move the selected channels down one</source>
+            <translation>Descendre les canaux sélectionnés d'un rang</translation>
+        </message>
+        <message>
+            <source>Move the selected channels up one</source>
+            <translation>Monter les canaux sélectionnés d'un rang</translation>
         </message>
         <message>
             <source>New</source>
@@ -34,6 +78,10 @@
         <message>
             <source>Open an existing document</source>
             <translation>Ouvrir un document existant</translation>
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
         </message>
         <message>
             <source>Print</source>
@@ -68,6 +116,10 @@
             <translation>Rétablir la dernière modification annulée</translation>
         </message>
         <message>
+            <source>Remove the channel; the channels below move up</source>
+            <translation>Retirer le canal ; les canaux suivants remontent d'un rang</translation>
+        </message>
+        <message>
             <source>Save</source>
             <translation>Enregistrer</translation>
         </message>
@@ -100,6 +152,10 @@
             <translation>Afficher ou masquer la barre d'outils</translation>
         </message>
         <message>
+            <source>Sort the channels by RX frequency, empty channels last</source>
+            <translation>Trier les canaux par fréquence RX, les canaux vides à la fin</translation>
+        </message>
+        <message>
             <source>Squelch/Calibration</source>
             <translation>Squelch/Étalonnage</translation>
         </message>
@@ -120,8 +176,39 @@
             <translation>Annuler la dernière modification</translation>
         </message>
         <message>
+            <source>Write the channels as a CSV channel list</source>
+            <translation>Écrire les canaux dans une liste de canaux CSV</translation>
+        </message>
+        <message>
             <source>Write the configuration into several radios at once</source>
             <translation>Écrire la configuration dans plusieurs radios à la fois</translation>
+        </message>
+    </context>
+    <context>
+        <name>Compare</name>
+        <message>
+            <source>%1 bytes differ</source>
+            <translation>%1 octets diffèrent</translation>
+        </message>
+        <message>
+            <source>1 byte differs</source>
+            <translation>1 octet diffère</translation>
+        </message>
+        <message>
+            <source>Compare With %1</source>
+            <translation>Comparer avec %1</translation>
+        </message>
+        <message>
+            <source>The document against %1</source>
+            <translation>Le document comparé à %1</translation>
+        </message>
+        <message>
+            <source>The document against the image read from the radio</source>
+            <translation>Le document comparé à l'image lue dans la radio</translation>
+        </message>
+        <message>
+            <source>the images are the same</source>
+            <translation>les images sont identiques</translation>
         </message>
     </context>
     <context>
@@ -185,8 +272,16 @@
     <context>
         <name>HelpWindow</name>
         <message>
+            <source>&amp;Back</source>
+            <translation>&amp;Reculer</translation>
+        </message>
+        <message>
             <source>Contents</source>
             <translation>Sommaire</translation>
+        </message>
+        <message>
+            <source>F&amp;orward</source>
+            <translation>A&amp;vancer</translation>
         </message>
         <message>
             <source>Find &amp;Next</source>
@@ -231,8 +326,24 @@
             <translation>À &amp;propos de TPQ-482E...</translation>
         </message>
         <message>
+            <source>&amp;Compare With…</source>
+            <translation>&amp;Comparer avec…</translation>
+        </message>
+        <message>
+            <source>&amp;Copy	Ctrl+C</source>
+            <translation>&amp;Copier	Ctrl+C</translation>
+        </message>
+        <message>
+            <source>&amp;Delete	Del</source>
+            <translation>&amp;Supprimer	Del</translation>
+        </message>
+        <message>
             <source>&amp;Edit</source>
             <translation>&amp;Édition</translation>
+        </message>
+        <message>
+            <source>&amp;Export Channel List…</source>
+            <translation>E&amp;xporter la liste de canaux…</translation>
         </message>
         <message>
             <source>&amp;File</source>
@@ -251,6 +362,10 @@
             <translation>&amp;Importer une liste de canaux...</translation>
         </message>
         <message>
+            <source>&amp;Insert Empty Channel</source>
+            <translation>&amp;Insérer un canal vide</translation>
+        </message>
+        <message>
             <source>&amp;Modem Select	Ctrl + M</source>
             <translation>Choix du &amp;modem	Ctrl + M</translation>
         </message>
@@ -261,6 +376,10 @@
         <message>
             <source>&amp;Open...	Ctrl+O</source>
             <translation>&amp;Ouvrir...	Ctrl+O</translation>
+        </message>
+        <message>
+            <source>&amp;Paste	Ctrl+V</source>
+            <translation>C&amp;oller	Ctrl+V</translation>
         </message>
         <message>
             <source>&amp;Port</source>
@@ -281,6 +400,10 @@
         <message>
             <source>&amp;Save	Ctrl+S</source>
             <translation>&amp;Enregistrer	Ctrl+S</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by RX Frequency</source>
+            <translation>Trier par &amp;fréquence RX</translation>
         </message>
         <message>
             <source>&amp;Status Bar</source>
@@ -307,12 +430,32 @@
             <translation>&amp;É/L	Ctrl + W</translation>
         </message>
         <message>
+            <source>Cu&amp;t	Ctrl+X</source>
+            <translation>Co&amp;uper	Ctrl+X</translation>
+        </message>
+        <message>
             <source>E&amp;xit</source>
             <translation>&amp;Quitter</translation>
         </message>
         <message>
+            <source>Move &amp;Up	Ctrl+Up</source>
+            <translation>&amp;Monter	Ctrl+Up</translation>
+        </message>
+        <message>
+            <source>Move Do&amp;wn	Ctrl+Down</source>
+            <translation>&amp;Descendre	Ctrl+Down</translation>
+        </message>
+        <message>
+            <source>Re&amp;move Channel</source>
+            <translation>Re&amp;tirer le canal</translation>
+        </message>
+        <message>
             <source>Save &amp;As...</source>
             <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>Squelch &amp;&amp; &amp;Calibration...</source>
+            <translation>Squelch &amp;&amp; éta&amp;lonnage...</translation>
         </message>
         <message>
             <source>Write to &amp;Several Radios…</source>
@@ -338,6 +481,14 @@
             <translation>%1 n'a pas de valeur en dessous de 400</translation>
         </message>
         <message>
+            <source>%1 is %2 bytes; a configuration file is %3 bytes</source>
+            <translation>%1 fait %2 octets ; un fichier de configuration fait %3 octets</translation>
+        </message>
+        <message>
+            <source>%1 is not a setting of the radio</source>
+            <translation>%1 n'est pas un réglage de la radio</translation>
+        </message>
+        <message>
             <source>1 channel filled</source>
             <translation>1 canal rempli</translation>
         </message>
@@ -358,6 +509,10 @@
             <translation>Impossible d'importer %1</translation>
         </message>
         <message>
+            <source>Cannot paste</source>
+            <translation>Impossible de coller</translation>
+        </message>
+        <message>
             <source>Cannot save the backup of the radio's image!</source>
             <translation>Impossible d'enregistrer la sauvegarde de l'image de la radio !</translation>
         </message>
@@ -368,6 +523,66 @@
         <message>
             <source>Cannot write the service log!</source>
             <translation>Impossible d'écrire le journal de service !</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is below what the radio can hold</source>
+            <translation>Canal %d : %1 est en dessous de ce que la radio peut enregistrer</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is beyond what the radio can hold</source>
+            <translation>Canal %d : %1 dépasse ce que la radio peut enregistrer</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is negative</source>
+            <translation>Canal %d : %1 est négatif</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not None, CTCSS or DCS</source>
+            <translation>Canal %d : %1 n'est ni None, ni CTCSS, ni DCS</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not None, CTCSS, DCS or Two tone</source>
+            <translation>Canal %d : %1 n'est ni None, ni CTCSS, ni DCS, ni Two tone</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not Tone A, Tone B or Both</source>
+            <translation>Canal %d : %1 n'est ni Tone A, ni Tone B, ni Both</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a code of the DCS table</source>
+            <translation>Canal %d : %1 n'est pas un code de la table DCS</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a number</source>
+            <translation>Canal %d : %1 n'est pas un nombre</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a step of the radio</source>
+            <translation>Canal %d : %1 n'est pas un pas de la radio</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a tone of the CTCSS table</source>
+            <translation>Canal %d : %1 n'est pas une tonalité de la table CTCSS</translation>
+        </message>
+        <message>
+            <source>Channel %d: %1 is not a two-tone setting</source>
+            <translation>Canal %d : %1 n'est pas un réglage Two Tone</translation>
+        </message>
+        <message>
+            <source>Channel %d: RX %1 MHz is outside the %2's %3 MHz</source>
+            <translation>Canal %d : RX %1 MHz est hors de la bande %3 MHz du %2</translation>
+        </message>
+        <message>
+            <source>Channel 1 is the first channel: it cannot move up.</source>
+            <translation>Le canal 1 est le premier canal : il ne peut pas monter.</translation>
+        </message>
+        <message>
+            <source>Channel 16 is not empty: the radio has 16 channels, so no channel can move down to make room. Delete or remove a channel first.</source>
+            <translation>Le canal 16 n'est pas vide : la radio a 16 canaux, aucun canal ne peut donc descendre pour faire de la place. Supprimez ou retirez d'abord un canal.</translation>
+        </message>
+        <message>
+            <source>Channel 16 is the last channel: it cannot move down.</source>
+            <translation>Le canal 16 est le dernier canal : il ne peut pas descendre.</translation>
         </message>
         <message>
             <source>Error while Creating ThreadWatchComm,%1</source>
@@ -402,8 +617,32 @@
             <translation>Non utilisé en Dumb Mode !</translation>
         </message>
         <message>
+            <source>Model %d is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E</source>
+            <translation>Le modèle %d n'est pas l'un des WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E</translation>
+        </message>
+        <message>
+            <source>Modem baud rate %1/%2 is not one of the modem type's rates</source>
+            <translation>Le débit modem %1/%2 n'est pas un débit du type de modem</translation>
+        </message>
+        <message>
+            <source>More than one modem type is chosen (GMSK, FFSK, AFSK)</source>
+            <translation>Plus d'un type de modem est choisi (GMSK, FFSK, AFSK)</translation>
+        </message>
+        <message>
+            <source>No channel is selected.</source>
+            <translation>Aucun canal n'est sélectionné.</translation>
+        </message>
+        <message>
+            <source>Not a complete configuration:</source>
+            <translation>Configuration incomplète :</translation>
+        </message>
+        <message>
             <source>Out of range channel</source>
             <translation>Canal hors plage</translation>
+        </message>
+        <message>
+            <source>PLL IC %d is not MB15A02SL or MB15E03SL</source>
+            <translation>Le PLL IC %d n'est ni MB15A02SL ni MB15E03SL</translation>
         </message>
         <message>
             <source>Port Error!</source>
@@ -426,6 +665,10 @@
             <translation>Échec de la lecture !</translation>
         </message>
         <message>
+            <source>Recover the unsaved changes of %1 from %2, written on %3 (its window may still be open)?</source>
+            <translation>Récupérer les modifications non enregistrées de %1 du %2, écrites sur %3 (sa fenêtre est peut-être encore ouverte) ?</translation>
+        </message>
+        <message>
             <source>Recover the unsaved changes of %1 from %2?</source>
             <translation>Récupérer les modifications non enregistrées de %1 du %2 ?</translation>
         </message>
@@ -440,6 +683,14 @@
         <message>
             <source>Select the radios' ports first</source>
             <translation>Choisissez d'abord les ports des radios</translation>
+        </message>
+        <message>
+            <source>The channels are already in order of their RX frequency.</source>
+            <translation>Les canaux sont déjà dans l'ordre de leur fréquence RX.</translation>
+        </message>
+        <message>
+            <source>The configuration cannot be written to a radio:</source>
+            <translation>La configuration ne peut pas être écrite dans une radio :</translation>
         </message>
         <message>
             <source>This command is not allowed!</source>
@@ -510,6 +761,10 @@
  and then turn on the radio again</source>
             <translation>Éteignez la radio, 
  puis rallumez-la</translation>
+        </message>
+        <message>
+            <source>and %d more</source>
+            <translation>et %d de plus</translation>
         </message>
         <message>
             <source>m_QueueRead FULL!</source>
@@ -1269,8 +1524,8 @@ T</translation>
             <translation>OK</translation>
         </message>
         <message>
-            <source>TPQ482</source>
-            <translation>TPQ482</translation>
+            <source>TPQ-482E</source>
+            <translation>TPQ-482E</translation>
         </message>
         <message>
             <source>You should turn off the radio,</source>

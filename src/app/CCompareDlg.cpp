@@ -3,6 +3,7 @@
 
 #include "eeprom/ImageCompare.h"
 #include "ui/ModalSeam.h"
+#include "ui/Translation.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -12,20 +13,26 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+QString Tr(const char* text) {
+    return Translated("Compare", text);
+}
+} // namespace
+
 CCompareDlg::CCompareDlg(QWidget* parent, const EepromImage& document, const QString& fileName,
                          const EepromImage& other, const std::optional<EepromImage>& radio)
     : QDialog(parent), m_document(document), m_other(other), m_radio(radio),
       m_pAgainst(new QComboBox(this)), m_pDifferences(new QListWidget(this)),
       m_pSummary(new QLabel(this)) {
     setObjectName("Compare");
-    setWindowTitle("Compare With " + fileName);
+    setWindowTitle(Tr("Compare With %1").arg(fileName));
     m_pAgainst->setObjectName("Against");
     m_pDifferences->setObjectName("Differences");
     m_pSummary->setObjectName("Summary");
     m_pDifferences->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_pAgainst->addItem("The document against " + fileName);
+    m_pAgainst->addItem(Tr("The document against %1").arg(fileName));
     if (m_radio)
-        m_pAgainst->addItem("The document against the image read from the radio");
+        m_pAgainst->addItem(Tr("The document against the image read from the radio"));
     m_pAgainst->setEnabled(m_pAgainst->count() > 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName("Close");
@@ -50,9 +57,13 @@ void CCompareDlg::ShowDifferences() {
         CompareImages(m_document, against, kImageSize - 1);
     m_pDifferences->clear();
     if (!differences.empty())
-        for (const FieldDifference& change : CompareImageFields(m_document, against, kImageSize - 1))
+        for (const FieldDifference& change :
+             CompareImageFields(m_document, against, kImageSize - 1))
             m_pDifferences->addItem(QString::fromStdString(change.text));
-    m_pSummary->setText(differences.empty()
-                            ? QString("the images are the same")
-                            : QString::fromStdString(DifferenceCountText(differences.size())));
+    if (differences.empty())
+        m_pSummary->setText(Tr("the images are the same"));
+    else if (differences.size() == 1)
+        m_pSummary->setText(Tr("1 byte differs"));
+    else
+        m_pSummary->setText(Tr("%1 bytes differ").arg(differences.size()));
 }

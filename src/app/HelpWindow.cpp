@@ -46,10 +46,10 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     findRow->addWidget(next);
     findRow->addWidget(m_pFindResult);
 
-    auto* back = new QPushButton("&Back", this);
+    auto* back = new QPushButton(Tr("&Back"), this);
     back->setObjectName("help_back");
     back->setEnabled(false);
-    auto* forward = new QPushButton("F&orward", this);
+    auto* forward = new QPushButton(Tr("F&orward"), this);
     forward->setObjectName("help_forward");
     forward->setEnabled(false);
     findRow->insertWidget(0, back);

@@ -95,6 +95,11 @@ QString TranslatedMessage(const std::string& text) {
         for (const char* pattern : *g_messagePatterns)
             if (english == QString::fromUtf8(pattern))
                 return Translated(kContext, pattern);
+        // A heading and its reasons, one a line: each line is a message of
+        // its own, so a pattern never takes a line break into a part.
+        if (const size_t lineBreak = text.find('\n'); lineBreak != std::string::npos)
+            return TranslatedMessage(text.substr(0, lineBreak)) + QLatin1Char('\n') +
+                   TranslatedMessage(text.substr(lineBreak + 1));
         for (const char* pattern : *g_messagePatterns) {
             QStringList placeholders;
             const QRegularExpressionMatch match =

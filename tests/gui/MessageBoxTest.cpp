@@ -4,6 +4,9 @@
 // message still leaves the title bar room for the whole title.
 #include "ui/GuiMessageSink.h"
 
+#include "WindowTexts.h"
+#include "ui/Translation.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMessageBox>
@@ -37,7 +40,8 @@ const IconCase kIconCases[] = {
     {"This is Tx Mode", MsgButtons::Ok, QMessageBox::Information},
     {"1 channel filled", MsgButtons::Ok, QMessageBox::Information},
     {"12 channels filled", MsgButtons::Ok, QMessageBox::Information},
-    {"Not a complete configuration: the file is 7 bytes", MsgButtons::Ok, QMessageBox::Information},
+    {"Not a complete configuration:\nshort.dat is 7 bytes; a configuration file is 1822 bytes",
+     MsgButtons::Ok, QMessageBox::Information},
     // failures and refused input
     {"Write Fail!", MsgButtons::Ok, QMessageBox::Warning},
     {"Read 1 Fail!", MsgButtons::Ok, QMessageBox::Warning},
@@ -45,7 +49,7 @@ const IconCase kIconCases[] = {
     {"Fail to open PORT3", MsgButtons::Ok, QMessageBox::Warning},
     {"Valid Settings 300 - 3000 Hz", MsgButtons::Ok, QMessageBox::Warning},
     {"Wrong password!", MsgButtons::Ok, QMessageBox::Warning},
-    {"Write Complete! not quite", MsgButtons::Ok, QMessageBox::Warning},
+    {"Write Complete!\nand 3 more", MsgButtons::Ok, QMessageBox::Warning}, // begins as a notice
     // questions
     {"Save changes to Untitled?", MsgButtons::SaveDiscardCancel, QMessageBox::Question},
     {"Recover the unsaved changes of Untitled from 2026-12-31 11:40?", MsgButtons::YesNo,
@@ -56,6 +60,7 @@ class MessageBoxIconTest : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(MessageBoxIconTest, IconSaysWhatKindOfMessageItIs) {
     const IconCase& c = GetParam();
+    SetMessagePatterns(&g_MessageTexts); // as the program does
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(c.text, c.buttons, "", nullptr);
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(box->text().toStdString(), c.text); // the text as the program gives it

@@ -192,6 +192,30 @@ TEST_P(TranslatedWindowTest, ShowsMenusToolTipsPagesAndMessagesTranslated) {
                      : "Échec de la vérification ! 12 octets diffèrent");
 }
 
+// A refused write is a heading and a reason a line: each line is translated
+// as a message of its own, its changing parts kept.
+TEST_P(TranslatedWindowTest, TranslatesAHeadingAndItsReasonsLineByLine) {
+    const ScopedLanguage language(GetParam());
+    Start();
+    const bool german = std::string(GetParam()) == "de";
+    EXPECT_EQ(TranslatedMessage("The configuration cannot be written to a radio:\n"
+                                "short.dat is 7 bytes; a configuration file is 1822 bytes\n"
+                                "Channel 2: TX frequency is not a number\n"
+                                "and 3 more"),
+              german ? "Die Konfiguration kann nicht in ein Funkgerät geschrieben werden:\n"
+                       "short.dat hat 7 Bytes; eine Konfigurationsdatei hat 1822 Bytes\n"
+                       "Kanal 2: TX frequency ist keine Zahl\n"
+                       "und 3 weitere"
+                     : "La configuration ne peut pas être écrite dans une radio :\n"
+                       "short.dat fait 7 octets ; un fichier de configuration fait 1822 octets\n"
+                       "Canal 2 : TX frequency n'est pas un nombre\n"
+                       "et 3 de plus");
+    EXPECT_EQ(
+        TranslatedMessage("Channel 3: RX 449.9000 MHz is outside the WQ640's 450\u2013490 MHz"),
+        german ? "Kanal 3: RX 449.9000 MHz liegt außerhalb des Bereichs 450\u2013490 MHz des WQ640"
+               : "Canal 3 : RX 449.9000 MHz est hors de la bande 450\u2013490 MHz du WQ640");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::Values("de", "fr"),
                          [](const auto& info) { return std::string(info.param); });
 
