@@ -147,7 +147,8 @@ TEST_F(CommPortOverPty, WriteReachesThePeerUnchanged) {
 TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
     CCommPort second{SinkObserver()};
     EXPECT_FALSE(second.Open(peer.SlavePath(), 4800, 0));
-    EXPECT_EQ(second.LastOpenError(), "Device or resource busy");
+    EXPECT_EQ(second.LastOpenError(),
+              peer.SlavePath() + " is in use by PID " + std::to_string(getpid()) + " (test_link)");
     second.Close();
     // The same object opened twice is refused as well, and keeps its port.
     EXPECT_FALSE(port.Open(peer.SlavePath(), 4800, 0));
