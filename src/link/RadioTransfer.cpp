@@ -33,10 +33,11 @@ RadioPort ResolveRadioPort(const std::string& name) {
     port.device = catalog.DeviceFor(name);
     port.identity = catalog.IdentityFor(name);
     port.comNumber = ComNumberInName(name);
-    if (port.comNumber == 0)
-        for (const PortEntry& entry : catalog.Scan())
-            if (entry.device == port.device)
-                port.comNumber = entry.comNumber;
+    if (port.comNumber == 0 && !port.device.empty()) {
+        const std::vector<PortEntry> listed = catalog.Scan();
+        if (const PortEntry* entry = FindPort(listed, port.device))
+            port.comNumber = entry->comNumber;
+    }
     return port;
 }
 

@@ -289,7 +289,8 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
          R"({"ports":[)",
          "",
          "]}\n",
-         R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)"},
+         R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+","maker":"[^"]*",)"
+         R"("product":"[^"]*","serial":"[^"]*","vendor_id":"[0-9a-f]*","product_id":"[0-9a-f]*"\},?)*\]\}\n)"},
         {{"show", dat, "--json"},
          0,
          R"({"model":"WQ640","modelIndex":3,"channels":[{"channel":1,"rxMHz":0,)",

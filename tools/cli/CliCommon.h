@@ -99,13 +99,15 @@ bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 
 // The options several commands share.
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
-const CliOption kPortOption = {"--port", "PORT", "the radio's port: COMn or a device path",
-                               kRequired};
+const CliOption kPortOption = {
+    "--port", "PORT", "the radio's port: COMn, a device or /dev/serial/by-id/ path, serial:SERIAL",
+    kRequired};
 const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle"};
 const CliOption kTraceOption = {"--trace", "FILE", "log every byte on the line into FILE"};
 const CliOption kJsonOption = {"--json", nullptr, "one JSON document on stdout"};
 const CliOption kPortsOption = {"--port", "PORT",
-                                "a radio's port: COMn or a device path (several: radios at once)",
+                                "a radio's port: COMn, a device or /dev/serial/by-id/ path, "
+                                "serial:SERIAL (several: radios at once)",
                                 kRequired | kRepeatable};
 const CliOption kRepeatOption = {
     "--repeat", nullptr, "a production line: the next batch of radios at each Enter, until q"};

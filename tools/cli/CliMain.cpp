@@ -58,7 +58,8 @@ static const CliCommand kCommands[] = {
          {{"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND("map", CmdMap, "print an EEPROM image as the 28-row hex map",
                 {{"IMAGE.bin"}, {kJsonOption}}),
-    CLI_COMMAND("ports", CmdPorts, "list the serial ports as COM names with their devices",
+    CLI_COMMAND("ports", CmdPorts,
+                "list the serial ports as COM names with their devices and USB adapters",
                 {{}, {kJsonOption}}),
     CLI_COMMAND(
         "write", CmdWrite,

@@ -141,7 +141,8 @@ int CmdPorts(const ParsedArgs& parsed) {
     CPortCatalog catalog;
     const std::vector<PortEntry> ports = catalog.Scan();
     if (parsed.Has("--json")) {
-        // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0"}, ...]}
+        // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0", "maker": "",
+        //   "product": "", "serial": "", "vendor_id": "", "product_id": ""}, ...]}
         CJsonWriter json;
         json.BeginObject();
         json.Key("ports");
@@ -151,6 +152,11 @@ int CmdPorts(const ParsedArgs& parsed) {
             json.Field("com", ComName(entry.comNumber));
             json.Field("number", entry.comNumber);
             json.Field("device", entry.device);
+            json.Field("maker", entry.usb.maker);
+            json.Field("product", entry.usb.product);
+            json.Field("serial", entry.usb.serial);
+            json.Field("vendor_id", entry.usb.vendorId);
+            json.Field("product_id", entry.usb.productId);
             json.EndObject();
         }
         json.EndArray();
@@ -160,12 +166,10 @@ int CmdPorts(const ParsedArgs& parsed) {
     if (ports.empty()) {
         std::fprintf(stderr, "%s: no serial ports found\n", kProgramName);
     }
+    // "COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0"
     std::string text;
-    for (const PortEntry& entry : ports) {
-        const std::string com = ComName(entry.comNumber);
-        text +=
-            com + std::string(com.size() < 8 ? 8 - com.size() : 0, ' ') + " " + entry.device + "\n";
-    }
+    for (const PortEntry& entry : ports)
+        text += PortListing(entry) + "\n";
     return WriteStdout(text) ? kExitOk : kExitFailure;
 }
 
