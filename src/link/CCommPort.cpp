@@ -162,6 +162,8 @@ bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
         if (const auto holder = FindOtherHolder(device, m_holderRoots))
             return RefuseHeld(holder);
     }
+    // From here the line is ours: closing it flushes it and ends the exclusive mode.
+    m_bOwnsLine = true;
     if (ioctl(m_hComm, TIOCEXCL) != 0)
         return Fail(std::string("not a serial port: ") + std::strerror(errno));
     std::string reason;
@@ -203,10 +205,15 @@ void CCommPort::Close() {
 
 void CCommPort::ReleaseDevice() {
     if (m_hComm >= 0) {
-        ioctl(m_hComm, TIOCNXCL);
-        tcflush(m_hComm, TCIOFLUSH);
+        // A refused open leaves the holder's line as it is: no flush, and its
+        // exclusive mode stays.
+        if (m_bOwnsLine) {
+            ioctl(m_hComm, TIOCNXCL);
+            tcflush(m_hComm, TCIOFLUSH);
+        }
         close(m_hComm);
         m_hComm = -1;
+        m_bOwnsLine = false;
     }
     if (m_hCloseEvent >= 0) {
         close(m_hCloseEvent);

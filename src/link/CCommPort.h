@@ -75,6 +75,7 @@ private:
     void ReleaseDevice();
 
     int m_hComm = -1;
+    bool m_bOwnsLine = false; // locked, no other holder: Close may flush it
     std::string m_strPortName;
     std::atomic<int32_t> m_bConnected{0};
     int m_hCloseEvent = -1; // eventfd that wakes the receive thread at Close

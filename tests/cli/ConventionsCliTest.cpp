@@ -409,7 +409,8 @@ TEST(CliConventions, EveryCommandsHelpListsItsOptionsAsTheManPageDoes) {
         EXPECT_NE(std::string::npos, man.find(".SS " + RoffOption(command)))
             << command << " not in the man page";
         for (const std::string& option : UsageOptions(usage)) {
-            EXPECT_NE(std::string::npos, own.out.find("\n  " + option + " "))
+            // "  --trace FILE", or after its short spelling: "  -p, --port PORT".
+            EXPECT_TRUE(std::regex_search(own.out, std::regex("\n  (-[a-z], )?" + option + " ")))
                 << command << " --help has no line for " << option;
             EXPECT_NE(std::string::npos, man.find(RoffOption(option)))
                 << option << " of " << command << " not in the man page";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliCommon.h"
 
+#include "link/TraceLog.h"
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
@@ -8,6 +9,7 @@
 #include "model/CoreResult.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -16,14 +18,39 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+std::atomic<bool> g_quiet{false};
+} // namespace
+
+bool QuietRun() {
+    return g_quiet;
+}
+
 MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                                const std::string& detail) {
-    if (detail.empty())
-        std::fprintf(stderr, "%s: %s\n", kProgramName, text.c_str());
-    else
-        std::fprintf(stderr, "%s: %s: %s\n", kProgramName, text.c_str(), detail.c_str());
+    const std::string line = std::string(kProgramName) + ": " + text +
+                             (detail.empty() ? std::string() : ": " + detail) + "\n";
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bHold)
+            m_held += line;
+        else
+            std::fputs(line.c_str(), stderr);
+    }
     // A question gets No: the tool never guesses a YES for its user.
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
+}
+
+void CliMessageSink::HoldUntilFailure() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHold = true;
+    g_quiet = true;
+}
+
+void CliMessageSink::ShowHeld() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::fputs(m_held.c_str(), stderr);
+    m_held.clear();
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {
@@ -61,24 +88,33 @@ bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
             optionsEnded = true;
             continue;
         }
-        const size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        const auto option = std::find_if(syntax.options.begin(), syntax.options.end(),
-                                         [&](const CliOption& o) { return name == o.name; });
+        // "-p", "-pCOM3", "-p=COM3": a one-letter spelling, its value maybe joined on.
+        const bool letter = word[1] != '-';
+        const size_t equals =
+            letter && word.size() > 2 && word[2] != '=' ? std::string::npos : word.find('=');
+        const auto option =
+            std::find_if(syntax.options.begin(), syntax.options.end(), [&](const CliOption& o) {
+                return letter ? o.Letter() == word[1] : word.substr(0, equals) == o.name;
+            });
+        const std::string given = letter ? word.substr(0, 2) : word.substr(0, equals);
         if (option == syntax.options.end())
-            return Refuse("unknown option " + name);
+            return Refuse("unknown option " + (letter ? word.substr(0, equals) : given));
+        const std::string name = option->name;
         if (out.Has(name) && !(option->flags & kRepeatable))
-            return Refuse(name + " given twice");
+            return Refuse(given + " given twice");
+        const bool joined = letter && word.size() > 2 && word[2] != '=';
         std::string value;
         if (!option->TakesValue()) {
-            if (equals != std::string::npos)
-                return Refuse(name + " takes no value");
+            if (equals != std::string::npos || joined)
+                return Refuse(given + " takes no value");
+        } else if (joined) {
+            value = word.substr(2);
         } else if (equals != std::string::npos) {
             value = word.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Refuse(name + " needs a value");
+            return Refuse(given + " needs a value");
         }
         out.values[name].push_back(value);
     }
@@ -106,6 +142,16 @@ bool IntOption(const ParsedArgs& parsed, const std::string& option, int min, int
     }
     value = number;
     return true;
+}
+
+void StartProgramTrace(const ParsedArgs& parsed) {
+    if (parsed.Has(kTraceOption.name))
+        EnableProgramTrace(parsed.Value(kTraceOption.name));
+    if (!parsed.Has(kVerboseOption.name))
+        return;
+    if (!ProgramTrace())
+        EnableProgramTrace(std::string()); // only echoed
+    ProgramTrace()->EchoTo(stderr, std::string());
 }
 
 void MakeStartupDocument(CWQ500Doc& doc, int pllIc) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,10 +36,22 @@ constexpr const char* kStdStream = "-";
 
 // Prints every message of the program to stderr as "tpq482e-cli: TEXT: DETAIL".
 // A question is answered No: the tool never agrees on the user's behalf.
+// With --quiet the messages are held and shown only when the command fails.
 class CliMessageSink : public IMessageSink {
 public:
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
+    void HoldUntilFailure();
+    // Shows what was held (the command failed), in order.
+    void ShowHeld();
+
+private:
+    std::mutex m_mutex; // the receive threads of several radios report too
+    bool m_bHold = false;
+    std::string m_held;
 };
+
+// True once --quiet was given: no progress is drawn.
+bool QuietRun();
 
 // One option of a command, as its --help line and the man page show it.
 enum CliOptionFlags : unsigned {
@@ -52,8 +65,13 @@ struct CliOption {
     const char* value; // what its value is ("FILE.dat", "N"), nullptr for a flag
     const char* help;  // one line for COMMAND --help
     unsigned flags = kOptional;
+    char shortName = 0; // 'p': "-p" means the same as the name; 0 for none
 
     bool TakesValue() const { return value != nullptr; }
+    // A one-letter spelling ("-o", "-p") takes its value joined on as well: "-oFILE".
+    char Letter() const {
+        return shortName ? shortName : (name[0] == '-' && name[1] && !name[2] ? name[1] : '\0');
+    }
 };
 
 // What a command accepts: its plain arguments by name ("FILE.dat", "A", "B")
@@ -74,8 +92,10 @@ struct ParsedArgs {
     std::vector<std::string> Values(const std::string& option) const;
 };
 
-// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE"; "--" ends the
-// options; "-" is a plain argument, standard input or output). On a wrong
+// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE", "-p VALUE" or
+// "-pVALUE" for a one-letter spelling; "--" ends the options; "-" is a plain
+// argument, standard input or output). Values are kept under the option's
+// name ("--port" also for -p). On a wrong
 // command line (unknown, repeated or missing option, wrong number of
 // arguments) prints the problem and returns false; return kExitUsage then.
 bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out);
@@ -101,17 +121,28 @@ bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
 const CliOption kPortOption = {
     "--port", "PORT", "the radio's port: COMn, a device or /dev/serial/by-id/ path, serial:SERIAL",
-    kRequired};
-const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle"};
+    kRequired, 'p'};
+const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle",
+                              kOptional, 'y'};
+// Every command: what it says besides errors is left out (its results stay).
+const CliOption kQuietOption = {
+    "--quiet", nullptr, "only errors: no progress, no message unless it fails", kOptional, 'q'};
+// The radio commands: every exchange with the radio as the trace logs it.
+const CliOption kVerboseOption = {"--verbose", nullptr, "each exchange with the radio on stderr",
+                                  kOptional, 'v'};
 const CliOption kTraceOption = {"--trace", "FILE", "log every byte on the line into FILE"};
 const CliOption kJsonOption = {"--json", nullptr, "one JSON document on stdout"};
 const CliOption kPortsOption = {"--port", "PORT",
                                 "a radio's port: COMn, a device or /dev/serial/by-id/ path, "
                                 "serial:SERIAL (several: radios at once)",
-                                kRequired | kRepeatable};
+                                kRequired | kRepeatable, 'p'};
 const CliOption kRepeatOption = {
     "--repeat", nullptr, "a production line: the next batch of radios at each Enter, until q"};
 const CliOption kCyclesOption = {"--cycles", "N", "the same press N times", kHidden};
+
+// The program's trace of one radio's line: into the file of --trace, and
+// with --verbose each exchange on stderr as it happens.
+void StartProgramTrace(const ParsedArgs& parsed);
 
 // The start of every command whose first argument is a configuration file:
 // takes --pll-ic into pllIc when given a place for it, and loads the file as

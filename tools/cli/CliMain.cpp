@@ -46,7 +46,8 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND(
         "new", CmdNew, "save the configuration File>New gives with model N (0..5) selected",
         {{},
-         {{"--model", "N", "0 WQ510, 1 WQ540, 2 WQ610, 3 WQ640, 4 WQ610E, 5 WQ640E", kRequired},
+         {{"--model", "N", "0 WQ510, 1 WQ540, 2 WQ610, 3 WQ640, 4 WQ610E, 5 WQ640E", kRequired,
+           'm'},
           {"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND(
         "image", CmdImage, "encode a configuration into its 448-byte EEPROM image",
@@ -63,7 +64,7 @@ static const CliCommand kCommands[] = {
                 {{}, {kJsonOption}}),
     CLI_COMMAND(
         "write", CmdWrite,
-        "write a configuration into one radio or several at once (PORT: COMn or a device path)",
+        "write a configuration into one radio or several at once (one --port for each)",
         {{"FILE.dat"},
          {kPortsOption,
           kYesOption,
@@ -71,6 +72,7 @@ static const CliCommand kCommands[] = {
           kRepeatOption,
           kPllIcOption,
           kTraceOption,
+          kVerboseOption,
           kCyclesOption}}),
     CLI_COMMAND(
         "read", CmdRead, "read a radio's configuration (and its raw 448-byte image)",
@@ -82,6 +84,7 @@ static const CliCommand kCommands[] = {
           {"--image", "IMAGE.bin", "also write the raw image read (- for stdout)"},
           kRepeatOption,
           kTraceOption,
+          kVerboseOption,
           kCyclesOption}}),
     CLI_COMMAND("log", CmdLog,
                 "print the service log of every transfer with a radio (DATE: 2026-12-31[THH:MM])",
@@ -103,10 +106,11 @@ static const CliCommand kCommands[] = {
                    "import the rows that fit and list the others (else all or nothing)"}}}),
     CLI_COMMAND("restore", CmdRestore,
                 "write a kept 448-byte image (a backup of a read) back to a radio",
-                {{"IMAGE.bin"}, {kPortOption, kYesOption, kTraceOption}}),
-    CLI_COMMAND("verify", CmdVerify,
-                "read a radio and list each byte that differs from the image of FILE",
-                {{"FILE.dat"}, {kPortOption, kYesOption, kPllIcOption, kTraceOption, kJsonOption}}),
+                {{"IMAGE.bin"}, {kPortOption, kYesOption, kTraceOption, kVerboseOption}}),
+    CLI_COMMAND(
+        "verify", CmdVerify, "read a radio and list each byte that differs from the image of FILE",
+        {{"FILE.dat"},
+         {kPortOption, kYesOption, kPllIcOption, kTraceOption, kVerboseOption, kJsonOption}}),
     CLI_COMMAND("diff", CmdDiff, "list each byte that differs between two configurations or images",
                 {{"A", "B"}, {kJsonOption}}),
 #ifdef TPQ_HAVE_PDF
@@ -154,7 +158,22 @@ std::string OptionWithValue(const CliOption& option) {
     return option.TakesValue() ? std::string(option.name) + " " + option.value : option.name;
 }
 
-// "write FILE.dat --port PORT [--yes] ...", from the command's syntax.
+// "-p, --port PORT": the help line's spelling, the short one first.
+std::string HelpSpelling(const CliOption& option) {
+    const std::string letter =
+        option.shortName ? std::string("-") + option.shortName + ", " : std::string();
+    return letter + OptionWithValue(option);
+}
+
+// The command's own options and those every command takes.
+CliSyntax FullSyntax(const CliCommand& command) {
+    CliSyntax syntax = command.syntax;
+    syntax.options.push_back(kQuietOption);
+    return syntax;
+}
+
+// "write FILE.dat --port PORT [--yes] ...", from the command's syntax; the
+// options every command takes are in its help, as -h is.
 std::string UsageLine(const CliCommand& command) {
     std::string line = command.name;
     for (const char* positional : command.syntax.positionals)
@@ -177,13 +196,14 @@ void PrintUsage(FILE* out, const CliCommand& command) {
 void PrintCommandHelp(const CliCommand& command) {
     PrintUsage(stdout, command);
     std::printf("\n%s\n", command.summary);
+    const CliSyntax syntax = FullSyntax(command);
     size_t width = std::strlen("-h, --help");
-    for (const CliOption& option : command.syntax.options)
-        width = std::max(width, OptionWithValue(option).size());
+    for (const CliOption& option : syntax.options)
+        width = std::max(width, HelpSpelling(option).size());
     std::printf("\nOptions:\n");
-    for (const CliOption& option : command.syntax.options) {
+    for (const CliOption& option : syntax.options) {
         if (!(option.flags & kHidden))
-            std::printf("  %-*s  %s\n", static_cast<int>(width), OptionWithValue(option).c_str(),
+            std::printf("  %-*s  %s\n", static_cast<int>(width), HelpSpelling(option).c_str(),
                         option.help);
     }
     std::printf("  %-*s  %s\n", static_cast<int>(width), "-h, --help", "show this help");
@@ -220,7 +240,12 @@ int main(int argc, char** argv) {
         return kExitOk;
     }
     ParsedArgs parsed;
-    const int status = ParseArgs(args, command->syntax, parsed) ? command->run(parsed) : kExitUsage;
+    const bool understood = ParseArgs(args, FullSyntax(*command), parsed);
+    if (understood && parsed.Has(kQuietOption.name))
+        sink.HoldUntilFailure();
+    const int status = understood ? command->run(parsed) : kExitUsage;
+    if (status != kExitOk)
+        sink.ShowHeld();
     if (status == kExitUsage)
         PrintUsage(stderr, *command);
     SetMessageSink(nullptr);

@@ -45,12 +45,11 @@ bool ResolvePorts(const ParsedArgs& parsed, std::vector<RadioPort>& ports) {
     return true;
 }
 
-// The trace: the program's for one radio, one file per radio for several.
+// The trace: the program's for one radio, one file per radio for several
+// (and with --verbose each radio's exchanges on stderr, its port before them).
 std::string TraceFor(const ParsedArgs& parsed, size_t radios) {
-    if (!parsed.Has("--trace"))
-        return std::string();
     if (radios == 1) {
-        EnableProgramTrace(parsed.Value("--trace"));
+        StartProgramTrace(parsed);
         return std::string();
     }
     return parsed.Value("--trace");
@@ -185,6 +184,7 @@ int CmdWrite(const ParsedArgs& parsed) {
     plan.powerCycleFirst = true;
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
+    job.verbose = parsed.Has("--verbose");
     if (!LoadForImage(job.doc, parsed.positional[0], pllIc))
         return kExitFailure;
     job.image = EncodeImage(job.doc);
@@ -216,6 +216,7 @@ int CmdRead(const ParsedArgs& parsed) {
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
+    job.verbose = parsed.Has("--verbose");
     MakeStartupDocument(job.doc);
     job.press = RadioPress::Read;
     job.operation = kOpRead;
