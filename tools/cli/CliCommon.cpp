@@ -254,10 +254,10 @@ bool ReadConfigStdin(std::vector<uint8_t>& bytes) {
 }
 } // namespace
 
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
+bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc, ReadAccess access) {
     MakeStartupDocument(doc, pllIc);
     if (path != kStdStream)
-        return ShowIfFailed(doc.OnOpenDocument(path));
+        return ShowIfFailed(doc.OnOpenDocument(path, access));
     std::vector<uint8_t> bytes;
     if (!ReadConfigStdin(bytes))
         return false;

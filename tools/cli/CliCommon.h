@@ -5,6 +5,7 @@
 #pragma once
 
 #include "eeprom/Image.h"
+#include "model/AtomicFile.h"
 #include "model/CoreResult.h"
 #include "model/Messages.h"
 
@@ -114,8 +115,11 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // A start-up document with the configuration file loaded over it, ready for
 // EncodeImage. false when the file cannot be loaded (the message is shown).
 // "-" reads standard input as a file is read: its first bytes up to the
-// file's size (the rest unread), applied field by field.
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
+// file's size (the rest unread), applied field by field. The file is opened
+// read-only, so one on read-only media or a share works; a command that
+// writes it back (import --into) asks for ForUpdate and is refused at once.
+bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0,
+                  ReadAccess access = ReadAccess::ReadOnly);
 
 // The options several commands share.
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
