@@ -117,15 +117,22 @@ bool CCommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
     return Fail(InUseText(ShownPortName(m_strPortName), *m_heldBy));
 }
 
+bool CCommPort::FailMissing(const std::string& reason) {
+    m_bBrailleServiceRuns = BrailleServiceRuns(m_holderRoots);
+    return Fail(reason);
+}
+
 CCommPort::OpenFailure CCommPort::OpenFailureMessage(const std::string& failText) const {
     if (!m_heldBy)
-        return {failText, m_strOpenError};
+        return {failText, m_bBrailleServiceRuns ? m_strOpenError + "; " + kBrailleServiceHint
+                                                : m_strOpenError};
     return {m_strOpenError, IsBrailleService(*m_heldBy) ? kBrailleServiceHint : std::string()};
 }
 
 bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     m_strOpenError.clear();
     m_heldBy.reset();
+    m_bBrailleServiceRuns = false;
     m_wPortId = portId;
     m_strPortName = name;
     if (m_hComm >= 0) {
@@ -138,14 +145,15 @@ bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     CPortCatalog catalog(m_catalogRoots);
     const std::string device = catalog.DeviceFor(name);
     if (device.empty())
-        return Fail("no such COM port");
+        return FailMissing("no such COM port");
 
     m_hComm = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_hComm < 0) {
         const int error = errno;
         // EBUSY: another program holds the terminal in exclusive mode.
-        return error == EBUSY ? RefuseHeld(FindLockHolder(device, m_holderRoots))
-                              : Fail(OpenErrorText(error));
+        if (error == EBUSY)
+            return RefuseHeld(FindLockHolder(device, m_holderRoots));
+        return error == ENOENT ? FailMissing(OpenErrorText(error)) : Fail(OpenErrorText(error));
     }
     // No sharing: the advisory lock also holds against root, for whom the
     // exclusive mode of the terminal does not count.

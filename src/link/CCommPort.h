@@ -52,7 +52,8 @@ public:
     const std::string& LastOpenError() const { return m_strOpenError; }
     // What the caller shows after a failed Open: failText ("Fail to open
     // PORT3") with LastOpenError() as its detail, or, when the device is held,
-    // "COM3 is in use by PID 1234 (minicom)" as the message itself.
+    // "COM3 is in use by PID 1234 (minicom)" as the message itself. When the
+    // device is missing and brltty runs, the detail says what brltty does.
     struct OpenFailure {
         std::string text;
         std::string detail;
@@ -72,6 +73,8 @@ private:
     friend uint32_t ThreadWatchComm(CCommPort* port);
     bool Fail(const std::string& reason);
     bool RefuseHeld(const std::optional<PortHolder>& holder);
+    // No device to open: brltty may have taken a CH340 adapter's away.
+    bool FailMissing(const std::string& reason);
     void ReleaseDevice();
 
     int m_hComm = -1;
@@ -85,6 +88,7 @@ private:
     uint32_t m_dwBaud = 0;
     std::string m_strOpenError;
     std::optional<PortHolder> m_heldBy; // set when Open found the device held
+    bool m_bBrailleServiceRuns = false; // the device was missing and brltty runs
     CatalogRoots m_catalogRoots;
     HolderRoots m_holderRoots;
     IMessageObserver& m_observer;

@@ -190,3 +190,10 @@ std::string InUseText(const std::string& portName, const PortHolder& holder) {
 bool IsBrailleService(const PortHolder& holder) {
     return holder.command == "brltty";
 }
+
+bool BrailleServiceRuns(const HolderRoots& roots) {
+    for (const int pid : ProcessIds(roots.procRoot))
+        if (const auto process = Holder(roots, pid); process && IsBrailleService(*process))
+            return true;
+    return false;
+}

@@ -31,3 +31,5 @@ std::string InUseText(const std::string& portName, const PortHolder& holder);
 
 // brltty, the braille display service, takes CH340 adapters for itself.
 bool IsBrailleService(const PortHolder& holder);
+// Whether brltty runs: a CH340 adapter it claimed has no device left to open.
+bool BrailleServiceRuns(const HolderRoots& roots = {});

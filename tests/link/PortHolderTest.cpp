@@ -66,6 +66,16 @@ protected:
             return found && found->pid == holder.Pid() && found->command == command;
         });
     }
+    // A copy of sleep named brltty, to play the braille display service.
+    std::string Brltty() {
+        const std::string path = m_dir.File("brltty");
+        std::ifstream in("/bin/sleep", std::ios::binary);
+        std::ofstream out(path, std::ios::binary);
+        out << in.rdbuf();
+        out.close();
+        EXPECT_EQ(chmod(path.c_str(), 0755), 0);
+        return path;
+    }
     std::string Held(pid_t pid, const std::string& command) const {
         return m_sim.PtyPath() + " is in use by PID " + std::to_string(pid) + " (" + command + ")";
     }
@@ -109,20 +119,24 @@ TEST_F(PortHolderTest, TheHoldersUucpLockFileNamesIt) {
 }
 
 TEST_F(PortHolderTest, BrlttyHoldingThePortIsNamedWithWhatToDo) {
-    const std::string brltty = m_dir.File("brltty");
-    {
-        std::ifstream in("/bin/sleep", std::ios::binary);
-        std::ofstream out(brltty, std::ios::binary);
-        out << in.rdbuf();
-    }
-    ASSERT_EQ(chmod(brltty.c_str(), 0755), 0);
-    const DeviceHolder holder(m_sim.PtyPath(), brltty);
+    const DeviceHolder holder(m_sim.PtyPath(), Brltty());
     ASSERT_TRUE(HeldBy(holder, "brltty"));
     EXPECT_FALSE(m_port.Open(m_sim.PtyPath(), 4800, 0));
     const auto failure = m_port.OpenFailureMessage("Fail to open PORT1");
     EXPECT_EQ(failure.text, Held(holder.Pid(), "brltty"));
     EXPECT_NE(failure.detail.find("brltty, the braille display service, takes CH340 adapters"),
               std::string::npos)
+        << failure.detail;
+}
+
+// brltty claimed a CH340 adapter: its device is gone, and the detail says why.
+TEST_F(PortHolderTest, AMissingDeviceWhileBrlttyRunsSaysWhatBrlttyDoes) {
+    const DeviceHolder brltty(m_dir.File("other"), Brltty());
+    ASSERT_TRUE(WaitFor([] { return BrailleServiceRuns(); }));
+    EXPECT_FALSE(m_port.Open(m_dir.File("ttyUSB0"), 4800, 0));
+    const auto failure = m_port.OpenFailureMessage("Fail to open PORT1");
+    EXPECT_EQ(failure.text, "Fail to open PORT1");
+    EXPECT_EQ(failure.detail.find("No such file or directory; brltty, the braille display"), 0u)
         << failure.detail;
 }
 
