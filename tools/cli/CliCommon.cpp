@@ -90,8 +90,8 @@ bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
         }
         // "-p", "-pCOM3", "-p=COM3": a one-letter spelling, its value maybe joined on.
         const bool letter = word[1] != '-';
-        const size_t equals =
-            letter && word.size() > 2 && word[2] != '=' ? std::string::npos : word.find('=');
+        const bool joined = letter && word.size() > 2 && word[2] != '='; // "-pCOM3"
+        const size_t equals = joined ? std::string::npos : word.find('=');
         const auto option =
             std::find_if(syntax.options.begin(), syntax.options.end(), [&](const CliOption& o) {
                 return letter ? o.Letter() == word[1] : word.substr(0, equals) == o.name;
@@ -102,7 +102,6 @@ bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
         const std::string name = option->name;
         if (out.Has(name) && !(option->flags & kRepeatable))
             return Refuse(given + " given twice");
-        const bool joined = letter && word.size() > 2 && word[2] != '=';
         std::string value;
         if (!option->TakesValue()) {
             if (equals != std::string::npos || joined)
