@@ -3,6 +3,7 @@
 
 #include "model/AtomicFile.h"
 
+#include <algorithm>
 #include <cctype>
 #include <dirent.h>
 #include <fstream>
@@ -192,8 +193,9 @@ bool IsBrailleService(const PortHolder& holder) {
 }
 
 bool BrailleServiceRuns(const HolderRoots& roots) {
-    for (const int pid : ProcessIds(roots.procRoot))
-        if (const auto process = Holder(roots, pid); process && IsBrailleService(*process))
-            return true;
-    return false;
+    const std::vector<int> pids = ProcessIds(roots.procRoot);
+    return std::any_of(pids.begin(), pids.end(), [&](int pid) {
+        const auto process = Holder(roots, pid);
+        return process && IsBrailleService(*process);
+    });
 }
