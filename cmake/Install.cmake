@@ -11,7 +11,7 @@ set(TPQ_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 # Desktop entry and icons: hicolor PNGs rendered at build time from the
 # program's own SVG icon, and the SVG itself as the scalable one.
 if(TARGET tpq482e)
-  install(FILES ${TPQ_PACKAGING_DIR}/tpq482e.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${TPQ_PACKAGING_DIR}/org.example.tpq482e.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${TPQ_PACKAGING_DIR}/org.example.tpq482e.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${CMAKE_SOURCE_DIR}/res/app.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
@@ -34,6 +34,10 @@ if(TARGET tpq482e)
     message(WARNING "rsvg-convert (librsvg2-bin) not found: only the scalable icon is installed")
   endif()
 endif()
+
+# The udev rule for the programming cables' USB-serial adapters: the user at
+# the seat opens them without the dialout group, ModemManager leaves them be.
+install(FILES ${TPQ_PACKAGING_DIR}/udev/70-tpq482e.rules DESTINATION lib/udev/rules.d)
 
 # Man pages, one per program, compressed as Debian keeps them.
 set(TPQ_MAN_PAGES)
@@ -85,8 +89,25 @@ install(FILES ${TPQ_CHANGELOG} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${TPQ_PACKAGING_DIR}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME tpq482e)
 
-# The Debian package. Its library dependencies come from dpkg-shlibdeps;
-# the serial devices belong to the dialout group, which the base system has.
+# The compiler's version notes (.comment, also from the C run time's start
+# files) say nothing to a user; lintian notes them. The programs and the
+# data-sheet module are installed before this (tools/, src/), so they are
+# there to be cleaned.
+find_program(TPQ_OBJCOPY NAMES objcopy ${CMAKE_OBJCOPY})
+if(TPQ_OBJCOPY)
+  foreach(program tpq482e tpq482e-cli tpq482e-radiosim)
+    if(TARGET ${program})
+      install(CODE "execute_process(COMMAND \"${TPQ_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/${program}\")")
+    endif()
+  endforeach()
+  if(TARGET tpq482e-datasheet)
+    install(CODE "execute_process(COMMAND \"${TPQ_OBJCOPY}\" --remove-section=.comment
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${TPQ_MODULE_DIR}/tpq482e-datasheet.so\")")
+  endif()
+endif()
+
+# The Debian package. Its library dependencies come from dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tpq482e)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -109,15 +130,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plug-ins at run time, which dpkg-shlibdeps cannot see;
-# the dialogs are drawn in the Liberation fonts. The window's own translations
+# Qt loads its platform plug-ins at run time, which dpkg-shlibdeps cannot see
+# (X11 and the others from qt6-qpa-plugins, Wayland from qt6-wayland); the
+# dialogs are drawn in the Liberation fonts. The window's own translations
 # are built into it; Qt's (the standard buttons and dialogs) come from
-# qt6-translations-l10n. tpq482e-cli reads the text form of a configuration
-# with yaml-cpp (also found by dpkg-shlibdeps; named so that the package says
-# it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libyaml-cpp0.7")
+# qt6-translations-l10n. yaml-cpp, which tpq482e-cli reads the text form of
+# a configuration with, is found by dpkg-shlibdeps.
 if(TARGET tpq482e)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${CPACK_DEBIAN_PACKAGE_DEPENDS}, qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation, qt6-translations-l10n")
 endif()
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tpq482e.example.org/")
 include(CPack)

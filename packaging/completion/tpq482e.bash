@@ -5,8 +5,9 @@
 # Installed once per program name in the bash-completion folder.
 
 # Reads the options of a --help text (the output of "$@"): the lines that
-# start with blanks and a dash, "-h, --help" and "--opt VALUE" alike. Sets
-# _tpq482e_options (every spelling) and _tpq482e_valued (option -> VALUE).
+# start with blanks and a dash, "-h, --help", "-p, --port PORT" and
+# "--opt VALUE" alike. Sets _tpq482e_options (every spelling) and
+# _tpq482e_valued (each spelling of an option -> VALUE).
 _tpq482e_read_options() {
     local line
     _tpq482e_options=()
@@ -17,7 +18,10 @@ _tpq482e_read_options() {
         [[ $line =~ $pattern ]] || continue
         _tpq482e_options+=("${BASH_REMATCH[1]}")
         [[ -n ${BASH_REMATCH[3]} ]] && _tpq482e_options+=("${BASH_REMATCH[3]}")
-        [[ -n ${BASH_REMATCH[5]} ]] && _tpq482e_valued[${BASH_REMATCH[1]}]=${BASH_REMATCH[5]}
+        if [[ -n ${BASH_REMATCH[5]} ]]; then
+            _tpq482e_valued[${BASH_REMATCH[1]}]=${BASH_REMATCH[5]}
+            [[ -n ${BASH_REMATCH[3]} ]] && _tpq482e_valued[${BASH_REMATCH[3]}]=${BASH_REMATCH[5]}
+        fi
     done < <("$@" 2>/dev/null)
 }
 
@@ -27,7 +31,7 @@ _tpq482e_complete_value() {
     local program=$1 prev=$2 cur=$3
     [[ -n ${_tpq482e_valued[$prev]+set} ]] || return 1
     local value=${_tpq482e_valued[$prev]}
-    if [[ $prev == --port ]]; then
+    if [[ $value == PORT ]]; then
         local ports
         ports=$("$program" ports 2>/dev/null | while read -r com _; do echo "$com"; done)
         mapfile -t COMPREPLY < <(compgen -W "$ports" -- "$cur")

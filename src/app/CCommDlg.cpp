@@ -106,8 +106,9 @@ bool CCommDlg::OpenSelectedPort() {
     const int index = m_view.GetMainFrame().m_nSelectedPort;
     const std::string name = PortNameForIndex(index);
     if (!m_view.m_Port.Open(name, kBaud, static_cast<uint16_t>(index))) {
-        ShowMessage("Fail to open PORT" + std::to_string(index + 1), MsgButtons::Ok,
-                    m_view.m_Port.LastOpenError());
+        const auto failure =
+            m_view.m_Port.OpenFailureMessage("Fail to open PORT" + std::to_string(index + 1));
+        ShowMessage(failure.text, MsgButtons::Ok, failure.detail);
         m_view.m_Port.Close();
         return false;
     }

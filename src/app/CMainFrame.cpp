@@ -69,7 +69,7 @@ const Indicator kIndicators[] = {{59137, "CAP"}, {59138, "NUM"}, {59139, "SCRL"}
 bool ListSystemPorts(std::vector<std::string>& names) {
     CPortCatalog catalog;
     for (const PortEntry& entry : catalog.Scan())
-        names.push_back(ComName(entry.comNumber));
+        names.push_back(PortListing(entry));
     return true;
 }
 
@@ -263,8 +263,11 @@ bool CMainFrame::VerifyAfterWrite() const {
 }
 
 std::vector<std::string> CMainFrame::CatalogPortNames() const {
+    std::vector<std::string> listings;
+    m_listPorts(listings);
     std::vector<std::string> names;
-    m_listPorts(names);
+    for (const std::string& listing : listings)
+        names.push_back(ListedComName(listing));
     return names;
 }
 
@@ -374,17 +377,14 @@ void CMainFrame::BuildPortMenu() {
         delete action;
     m_portActions.clear();
     m_nPortSlots = 0;
-    for (const std::string& name : names) {
-        if (m_nPortSlots == kPortMenuSlots)
-            break;
-        const int index = PortIndexFromName(name);
-        if (index < 0)
-            continue; // only COM names can be opened by index
+    for (const PortSlot& port : BuildPortSlots(names)) {
         const int slot = m_nPortSlots++;
-        m_anPortIndex[slot] = index;
-        m_astrPortName[slot] = name;
+        m_anPortIndex[slot] = port.portIndex;
+        m_astrPortName[slot] = port.name;
         const int id = Cmd::PortFirst + slot;
-        QAction* action = m_pPortMenu->addAction(QString::fromStdString(name));
+        // A maker's "&" is shown, not taken for an accelerator.
+        QAction* action = m_pPortMenu->addAction(
+            QString::fromStdString(port.listing).replace('&', QStringLiteral("&&")));
         action->setObjectName(QString::number(id));
         action->setCheckable(true);
         m_portActions.push_back(action);

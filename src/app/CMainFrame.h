@@ -20,8 +20,10 @@ class CPortWatch;
 class QAction;
 class QLabel;
 
-// The system's serial ports by name ("COM3"), in the system's order. Returns
-// false when the list cannot be read; the Port menu then stays as it was.
+// The system's serial ports as the Port menu lists them, in the system's
+// order: the COM name first, then what tells the adapter apart
+// ("COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0"), or the name alone.
+// Returns false when the list cannot be read; the Port menu then stays as it was.
 using PortLister = std::function<bool(std::vector<std::string>& names)>;
 
 struct FrameServices {

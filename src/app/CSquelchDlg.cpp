@@ -220,8 +220,9 @@ void CSquelchDlg::Start() {
 bool CSquelchDlg::OpenSelectedPort() {
     const int index = m_view.GetMainFrame().m_nSelectedPort;
     if (!m_view.m_Port.Open(PortNameForIndex(index), kBaud, static_cast<uint16_t>(index))) {
-        ShowMessage("Fail to open PORT" + std::to_string(index + 1), MsgButtons::Ok,
-                    m_view.m_Port.LastOpenError());
+        const auto failure =
+            m_view.m_Port.OpenFailureMessage("Fail to open PORT" + std::to_string(index + 1));
+        ShowMessage(failure.text, MsgButtons::Ok, failure.detail);
         m_view.m_Port.Close();
         // Nothing can reach the radio: no power-cycle request, no query.
         EndDialog(Rejected);

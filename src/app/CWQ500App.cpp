@@ -23,20 +23,28 @@ static void InitResources() {
     Q_INIT_RESOURCE(tpq482e);
 }
 
+namespace {
+// The desktop entry's name: under Wayland the window's app id, by which the
+// desktop finds its icon and groups its windows.
+constexpr const char kDesktopFileName[] = "org.example.tpq482e";
+
+void NameApplication() {
+    InitResources();
+    QApplication::setApplicationName(CWQ500App::kAppTitle);
+    QApplication::setOrganizationName(CWQ500App::kSettingsOrganisation);
+    QGuiApplication::setDesktopFileName(kDesktopFileName);
+    SetMessagePatterns(&g_MessageTexts);
+}
+} // namespace
+
 CWQ500App::CWQ500App(int& argc, char** argv)
     : m_bOwnStyle(!UserChoseStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"))),
       m_pQtApp(QApplication::instance() ? nullptr : new QApplication(argc, argv)) {
-    InitResources();
-    QApplication::setApplicationName(kAppTitle);
-    QApplication::setOrganizationName(kSettingsOrganisation);
-    SetMessagePatterns(&g_MessageTexts);
+    NameApplication();
 }
 
 CWQ500App::CWQ500App() {
-    InitResources();
-    QApplication::setApplicationName(kAppTitle);
-    QApplication::setOrganizationName(kSettingsOrganisation);
-    SetMessagePatterns(&g_MessageTexts);
+    NameApplication();
 }
 
 CWQ500App::~CWQ500App() {

@@ -2,6 +2,7 @@
 #include "link/CCommPort.h"
 
 #include "link/ModemLines.h"
+#include "link/PortMenuRules.h"
 
 #include <cerrno>
 #include <chrono>
@@ -76,6 +77,20 @@ bool SetLine(int fd, uint32_t baud, std::string& reason) {
     return true;
 }
 
+constexpr const char kBrailleServiceHint[] =
+    "brltty, the braille display service, takes CH340 adapters for itself: see "
+    "\"The programming cable\" in the user guide";
+
+// A program of ours that lost the lock to this port object still has the
+// device open for a moment: only a holder seen twice, this far apart, counts.
+constexpr int kHolderRecheckMs = 50;
+
+// The port as the user knows it: "COM10" for "\\.\COM10", a path as it is.
+std::string ShownPortName(const std::string& name) {
+    const int index = PortIndexFromName(name);
+    return index >= 0 ? ComName(index + 1) : name;
+}
+
 int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
@@ -97,8 +112,27 @@ bool CCommPort::Fail(const std::string& reason) {
     return false;
 }
 
+bool CCommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
+    m_heldBy = holder.value_or(PortHolder{});
+    return Fail(InUseText(ShownPortName(m_strPortName), *m_heldBy));
+}
+
+bool CCommPort::FailMissing(const std::string& reason) {
+    m_bBrailleServiceRuns = BrailleServiceRuns(m_holderRoots);
+    return Fail(reason);
+}
+
+CCommPort::OpenFailure CCommPort::OpenFailureMessage(const std::string& failText) const {
+    if (!m_heldBy)
+        return {failText, m_bBrailleServiceRuns ? m_strOpenError + "; " + kBrailleServiceHint
+                                                : m_strOpenError};
+    return {m_strOpenError, IsBrailleService(*m_heldBy) ? kBrailleServiceHint : std::string()};
+}
+
 bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     m_strOpenError.clear();
+    m_heldBy.reset();
+    m_bBrailleServiceRuns = false;
     m_wPortId = portId;
     m_strPortName = name;
     if (m_hComm >= 0) {
@@ -111,15 +145,33 @@ bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     CPortCatalog catalog(m_catalogRoots);
     const std::string device = catalog.DeviceFor(name);
     if (device.empty())
-        return Fail("no such COM port");
+        return FailMissing("no such COM port");
 
     m_hComm = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_hComm < 0)
-        return Fail(OpenErrorText(errno));
+    if (m_hComm < 0) {
+        const int error = errno;
+        // EBUSY: another program holds the terminal in exclusive mode.
+        if (error == EBUSY)
+            return RefuseHeld(FindLockHolder(device, m_holderRoots));
+        return error == ENOENT ? FailMissing(OpenErrorText(error)) : Fail(OpenErrorText(error));
+    }
     // No sharing: the advisory lock also holds against root, for whom the
     // exclusive mode of the terminal does not count.
-    if (flock(m_hComm, LOCK_EX | LOCK_NB) != 0)
-        return Fail(std::strerror(errno == EWOULDBLOCK ? EBUSY : errno));
+    if (flock(m_hComm, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return Fail(std::strerror(errno));
+        // Our own descriptor goes first, so that the holder finds it closed.
+        ReleaseDevice();
+        return RefuseHeld(FindLockHolder(device, m_holderRoots));
+    }
+    // A program that opened the device without locking it still holds it.
+    if (FindOtherHolder(device, m_holderRoots)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHolderRecheckMs));
+        if (const auto holder = FindOtherHolder(device, m_holderRoots))
+            return RefuseHeld(holder);
+    }
+    // From here the line is ours: closing it flushes it and ends the exclusive mode.
+    m_bOwnsLine = true;
     if (ioctl(m_hComm, TIOCEXCL) != 0)
         return Fail(std::string("not a serial port: ") + std::strerror(errno));
     std::string reason;
@@ -161,10 +213,15 @@ void CCommPort::Close() {
 
 void CCommPort::ReleaseDevice() {
     if (m_hComm >= 0) {
-        ioctl(m_hComm, TIOCNXCL);
-        tcflush(m_hComm, TCIOFLUSH);
+        // A refused open leaves the holder's line as it is: no flush, and its
+        // exclusive mode stays.
+        if (m_bOwnsLine) {
+            ioctl(m_hComm, TIOCNXCL);
+            tcflush(m_hComm, TCIOFLUSH);
+        }
         close(m_hComm);
         m_hComm = -1;
+        m_bOwnsLine = false;
     }
     if (m_hCloseEvent >= 0) {
         close(m_hCloseEvent);

@@ -9,11 +9,13 @@
 
 #include "link/CByteQueue.h"
 #include "link/PortCatalog.h"
+#include "link/PortHolder.h"
 #include "link/RadioLink.h"
 #include "model/MessageObserver.h"
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -28,7 +30,8 @@ public:
 
     // name: "COM3", "\\.\COM10" (looked up in the port catalog) or a device
     // path such as "/dev/pts/5". On false, LastOpenError() tells why and the
-    // caller calls Close.
+    // caller calls Close. A device that another program or another port
+    // object holds is refused before anything is sent or set on it.
     bool Open(const std::string& name, uint32_t baud, uint16_t portId);
     // Stops the receive thread, waits for it and closes the device. The queue
     // keeps what it holds.
@@ -47,20 +50,35 @@ public:
     // True while the receive thread runs; it ends by itself when the device goes.
     bool IsReceiving() const { return m_bReceiving.load(); }
     const std::string& LastOpenError() const { return m_strOpenError; }
+    // What the caller shows after a failed Open: failText ("Fail to open
+    // PORT3") with LastOpenError() as its detail, or, when the device is held,
+    // "COM3 is in use by PID 1234 (minicom)" as the message itself. When the
+    // device is missing and brltty runs, the detail says what brltty does.
+    struct OpenFailure {
+        std::string text;
+        std::string detail;
+    };
+    OpenFailure OpenFailureMessage(const std::string& failText) const;
     const std::string& PortName() const { return m_strPortName; }
     uint16_t PortId() const { return m_wPortId; }
 
     // Where "COMn" names are looked up (the system's by default).
     void SetCatalogRoots(const CatalogRoots& roots) { m_catalogRoots = roots; }
+    // Where the holders of a device are looked for (the system's by default).
+    void SetHolderRoots(const HolderRoots& roots) { m_holderRoots = roots; }
 
     CByteQueue m_QueueRead;
 
 private:
     friend uint32_t ThreadWatchComm(CCommPort* port);
     bool Fail(const std::string& reason);
+    bool RefuseHeld(const std::optional<PortHolder>& holder);
+    // No device to open: brltty may have taken a CH340 adapter's away.
+    bool FailMissing(const std::string& reason);
     void ReleaseDevice();
 
     int m_hComm = -1;
+    bool m_bOwnsLine = false; // locked, no other holder: Close may flush it
     std::string m_strPortName;
     std::atomic<int32_t> m_bConnected{0};
     int m_hCloseEvent = -1; // eventfd that wakes the receive thread at Close
@@ -69,7 +87,10 @@ private:
     uint16_t m_wPortId = 0;
     uint32_t m_dwBaud = 0;
     std::string m_strOpenError;
+    std::optional<PortHolder> m_heldBy; // set when Open found the device held
+    bool m_bBrailleServiceRuns = false; // the device was missing and brltty runs
     CatalogRoots m_catalogRoots;
+    HolderRoots m_holderRoots;
     IMessageObserver& m_observer;
 };
 

@@ -17,6 +17,8 @@
 
 namespace {
 const std::string kPinPrefix = "pin:";
+const std::string kSerialPrefix = "serial:";
+const std::string kFieldGap = "  ";
 constexpr int kHighestComNumber = 999;
 
 struct Candidate {
@@ -276,7 +278,8 @@ std::vector<PortEntry> CPortCatalog::Scan() {
     std::vector<PortEntry> ports;
     ports.reserve(found.size());
     for (const Candidate& c : found)
-        ports.push_back({c.comNumber, c.device, c.identity});
+        ports.push_back(
+            {c.comNumber, c.device, c.identity, ReadUsbAdapter(m_roots.sysfsRoot, c.name)});
     std::sort(ports.begin(), ports.end(),
               [](const PortEntry& a, const PortEntry& b) { return a.comNumber < b.comNumber; });
     return ports;
@@ -285,21 +288,47 @@ std::vector<PortEntry> CPortCatalog::Scan() {
 std::string CPortCatalog::DeviceFor(const std::string& name) {
     if (!name.empty() && name[0] == '/')
         return name;
-    const int index = PortIndexFromName(name);
-    if (index < 0)
-        return std::string();
-    for (const PortEntry& port : Scan())
-        if (port.comNumber == index + 1)
-            return port.device;
-    return std::string();
+    const std::vector<PortEntry> ports = Scan();
+    const PortEntry* port = FindPort(ports, name);
+    return port ? port->device : std::string();
 }
 
 std::string CPortCatalog::IdentityFor(const std::string& name) {
     std::string device = DeviceFor(name); // not const: returned by move
     if (device.empty())
         return name;
-    for (const PortEntry& port : Scan())
-        if (port.device == device)
-            return port.identity;
-    return device;
+    const std::vector<PortEntry> ports = Scan();
+    const PortEntry* port = FindPort(ports, device);
+    return port ? port->identity : device;
+}
+
+const PortEntry* FindPort(const std::vector<PortEntry>& ports, const std::string& name) {
+    const int index = PortIndexFromName(name);
+    const bool bySerial = name.compare(0, kSerialPrefix.size(), kSerialPrefix) == 0 &&
+                          name.size() > kSerialPrefix.size();
+    const std::string real = !name.empty() && name[0] == '/' ? RealPath(name) : std::string();
+    for (const PortEntry& port : ports) {
+        if ((index >= 0 && port.comNumber == index + 1) ||
+            (bySerial && port.usb.serial == name.substr(kSerialPrefix.size())) ||
+            (!real.empty() && RealPath(port.device) == real))
+            return &port;
+    }
+    return nullptr;
+}
+
+std::string PortDescription(const PortEntry& port) {
+    if (!port.usb.IsUsb())
+        return port.device;
+    std::string adapter = port.usb.maker;
+    if (!port.usb.product.empty())
+        adapter += (adapter.empty() ? "" : " ") + port.usb.product;
+    std::string text;
+    for (const std::string& field : {adapter, port.usb.serial, port.device})
+        if (!field.empty())
+            text += (text.empty() ? "" : kFieldGap) + field;
+    return text;
+}
+
+std::string PortListing(const PortEntry& port) {
+    return ComName(port.comNumber) + kFieldGap + PortDescription(port);
 }

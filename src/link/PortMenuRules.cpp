@@ -36,14 +36,19 @@ std::string PortNameForIndex(int index) {
     return index > kLastPlainIndex ? kDevicePrefix + name : name;
 }
 
+std::string ListedComName(const std::string& listing) {
+    return listing.substr(0, listing.find(' '));
+}
+
 std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames) {
     std::vector<PortSlot> slots;
-    for (const std::string& name : listedNames) {
+    for (const std::string& listing : listedNames) {
         if (static_cast<int>(slots.size()) == kPortMenuSlots)
             break;
+        const std::string name = ListedComName(listing);
         const int index = PortIndexFromName(name);
         if (index >= 0)
-            slots.push_back({index, name});
+            slots.push_back({index, name, listing});
     }
     return slots;
 }

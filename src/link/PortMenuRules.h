@@ -12,17 +12,25 @@ int PortIndexFromName(const std::string& comName);
 // The name to open: 8 -> "COM9", 9 -> "\\.\COM10"; "" for a negative index.
 std::string PortNameForIndex(int index);
 
+// The COM name a listing starts with: "COM3" of
+// "COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0" (the text up to the
+// first blank).
+std::string ListedComName(const std::string& listing);
+
 // The Port menu holds at most six ports, as commands 109 to 114.
 constexpr int kPortMenuSlots = 6;
 
-// One filled Port-menu slot: the port's index and its name as listed.
+// One filled Port-menu slot: the port's index, its COM name and its
+// listing (what the menu shows).
 struct PortSlot {
     int portIndex;
     std::string name;
+    std::string listing;
 };
 
 // The slots of the Port menu from the system's list in its order: the first
-// six ports whose names give an index (others cannot be opened by index).
+// six ports whose listings start with a name that gives an index (others
+// cannot be opened by index). A slot's name is the COM name alone.
 std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames);
 
 // The three values the port choice is made of.

@@ -33,26 +33,16 @@ std::vector<RadioPort> ResolveRadioPorts(const std::vector<std::string>& names,
     // remembered numbers, so one per port made a large batch's start grow with
     // the square of its size.
     const std::vector<PortEntry> scan = CPortCatalog(roots).Scan();
-    const auto entryWhere = [&scan](auto matches) -> const PortEntry* {
-        const auto it = std::find_if(scan.begin(), scan.end(), matches);
-        return it == scan.end() ? nullptr : &*it;
-    };
     std::vector<RadioPort> ports;
     ports.reserve(names.size());
     for (const std::string& name : names) {
         RadioPort port;
         port.name = name;
-        if (!name.empty() && name[0] == '/') {
+        const PortEntry* entry = FindPort(scan, name);
+        if (!name.empty() && name[0] == '/')
             port.device = name;
-        } else if (const int index = PortIndexFromName(name); index >= 0) {
-            if (const PortEntry* entry =
-                    entryWhere([index](const PortEntry& e) { return e.comNumber == index + 1; }))
-                port.device = entry->device;
-        }
-        const PortEntry* entry =
-            port.device.empty()
-                ? nullptr
-                : entryWhere([&port](const PortEntry& e) { return e.device == port.device; });
+        else if (entry)
+            port.device = entry->device;
         port.identity = entry ? entry->identity : port.device.empty() ? name : port.device;
         port.comNumber = ComNumberInName(name);
         if (port.comNumber == 0 && entry)
@@ -105,9 +95,10 @@ bool CRadioTransfer::Open() {
     const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
     // A port the catalog does not know is opened by its name, to get the reason.
     if (!m_port.Open(target.device.empty() ? target.name : target.device, kBaud, index)) {
-        Message(number > 0 ? "Fail to open PORT" + std::to_string(number)
-                           : "Fail to open " + target.name,
-                m_port.LastOpenError());
+        const auto failure =
+            m_port.OpenFailureMessage(number > 0 ? "Fail to open PORT" + std::to_string(number)
+                                                 : "Fail to open " + target.name);
+        Message(failure.text, failure.detail);
         m_port.Close();
         Finish();
         return false;

@@ -35,7 +35,14 @@ std::unique_ptr<CTraceLog> g_programTrace;
 
 CTraceLog::CTraceLog(std::string path) : m_path(std::move(path)) {}
 
+void CTraceLog::EchoTo(std::FILE* stream, std::string prefix) {
+    m_echo = stream;
+    m_echoPrefix = std::move(prefix);
+}
+
 void CTraceLog::Append(const std::string& line) {
+    if (m_echo)
+        std::fputs((m_echoPrefix + line).c_str(), m_echo);
     if (m_bTruncated)
         return;
     if (m_text.size() + line.size() > kMaxTraceBytes) {
@@ -74,6 +81,8 @@ void CTraceLog::Note(const std::string& text) {
 
 bool CTraceLog::Save(std::string* reason) {
     FlushReceived();
+    if (m_path.empty())
+        return true;
     return WriteFileAtomically(m_path, m_text.data(), m_text.size(), reason);
 }
 

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 // The lines of one trace file, kept in memory and written whole (atomically)
@@ -25,8 +26,12 @@ public:
     void Received(uint8_t byte);
     // A line of its own ("RTS on", "session ..."), timestamped like the bytes.
     void Note(const std::string& text);
-    // Writes the whole trace to its file; false with the reason.
+    // Writes the whole trace to its file; false with the reason. A trace
+    // without a path only echoes.
     bool Save(std::string* reason = nullptr);
+    // Every line also goes to stream as it is complete, after prefix (the
+    // command-line tool's --verbose: each exchange on stderr).
+    void EchoTo(std::FILE* stream, std::string prefix);
 
     const std::string& Path() const { return m_path; }
     const std::string& Text() const { return m_text; }
@@ -39,6 +44,8 @@ private:
     std::string m_text;
     std::string m_received; // the RX line being collected, "" when none
     bool m_bTruncated = false;
+    std::FILE* m_echo = nullptr;
+    std::string m_echoPrefix;
 };
 
 // The program's trace, set once from the command line; nullptr when off.

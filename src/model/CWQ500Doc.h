@@ -7,6 +7,7 @@
 // remembered port in CPortMemory.
 #pragma once
 
+#include "model/AtomicFile.h"
 #include "model/CoreResult.h"
 
 #include <cstdint>
@@ -53,7 +54,9 @@ public:
 
     // The configuration file (.dat). A failure comes back as "Cannot Open
     // File!" / "Cannot Save File!" with the reason, for the caller to show.
-    CoreResult OnOpenDocument(const std::string& path);
+    // The window opens it for update (a read-only file is refused); the
+    // command-line tool's commands that only read it open it read-only.
+    CoreResult OnOpenDocument(const std::string& path, ReadAccess access = ReadAccess::ForUpdate);
     CoreResult OnSaveDocument(const std::string& path);
 
     // Model and hardware.

@@ -125,9 +125,9 @@ void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
     });
 }
 
-CoreResult CWQ500Doc::OnOpenDocument(const std::string& path) {
+CoreResult CWQ500Doc::OnOpenDocument(const std::string& path, ReadAccess access) {
     std::vector<uint8_t> file;
-    if (CoreResult read = ReadFilePrefix(path, ReadAccess::ForUpdate, kFileSize, file); !read)
+    if (CoreResult read = ReadFilePrefix(path, access, kFileSize, file); !read)
         return read;
     ApplyConfigFileBytes(*this, file);
     return {};

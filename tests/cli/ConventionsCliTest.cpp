@@ -327,7 +327,8 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
          R"({"ports":[)",
          "",
          "]}\n",
-         R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+"\},?)*\]\}\n)"},
+         R"(\{"ports":\[(\{"com":"COM\d+","number":\d+,"device":"[^"]+","maker":"[^"]*",)"
+         R"("product":"[^"]*","serial":"[^"]*","vendor_id":"[0-9a-f]*","product_id":"[0-9a-f]*"\},?)*\]\}\n)"},
         {{"show", dat, "--json"},
          0,
          R"({"model":"WQ640","model_index":3,"channels":[{"channel":1,"rx_mhz":0,)",
@@ -448,7 +449,8 @@ TEST(CliConventions, EveryCommandsHelpListsItsOptionsAsTheManPageDoes) {
         EXPECT_NE(std::string::npos, man.find(".SS " + RoffOption(command)))
             << command << " not in the man page";
         for (const std::string& option : UsageOptions(usage)) {
-            EXPECT_NE(std::string::npos, own.out.find("\n  " + option + " "))
+            // "  --trace FILE", or after its short spelling: "  -p, --port PORT".
+            EXPECT_TRUE(std::regex_search(own.out, std::regex("\n  (-[a-z], )?" + option + " ")))
                 << command << " --help has no line for " << option;
             EXPECT_NE(std::string::npos, man.find(RoffOption(option)))
                 << option << " of " << command << " not in the man page";

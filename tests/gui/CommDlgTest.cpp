@@ -490,6 +490,33 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     EXPECT_FALSE(View().m_Port.IsConnected());
 }
 
+// Another transfer of the program (a radio of Write Several, here a port of
+// the test's own) has the radio: the dialog is refused before it sends
+// anything, and the message names the holder.
+TEST_F(CommDlgTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
+    StartWithRadio();
+    CCommPort other{SinkObserver()};
+    ASSERT_TRUE(other.Open(m_sim.PtyPath(), 4800, 0)) << other.LastOpenError();
+    bool endedByItself = false;
+    RunCommunication([&](QDialog& dialog) {
+        endedByItself = QTest::qWaitFor(
+            [&] {
+                QCoreApplication::sendPostedEvents();
+                return !dialog.isVisible();
+            },
+            5000);
+    });
+    EXPECT_TRUE(endedByItself);
+    const std::vector<MessageBoxSeam::Shown>& shown = MessageBoxSeam::ShownBoxes();
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, m_ports.at(0) + " is in use by PID " +
+                                 std::to_string(QCoreApplication::applicationPid()) +
+                                 " (test_gui)");
+    EXPECT_EQ(shown[0].detail, "");
+    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_TRUE(other.IsConnected());
+}
+
 // Counts the paint events of a widget.
 class CPaintCounter : public QObject {
 public:

@@ -61,8 +61,14 @@ void GuiFixture::Start(const QStringList& arguments) {
     };
     QStringList all{"tpq482e"};
     all += arguments;
-    if (m_pApp->InitInstance(all, services))
+    if (m_pApp->InitInstance(all, services)) {
+        // On Wayland the window is shown, and first painted (which sets up
+        // the ports), once the compositor has answered; offscreen at once.
+        if (CMainFrame* frame = App().GetMainFrame()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
+        }
         Settle();
+    }
 }
 
 void GuiFixture::StartWithPort(const std::string& ptyPath) {

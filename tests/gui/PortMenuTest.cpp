@@ -41,6 +41,19 @@ TEST_F(PortMenuTest, AtMostSixPortsInTheSystemsOrder) {
     EXPECT_EQ(View().m_PortMemory.m_nPort, 2);
 }
 
+TEST_F(PortMenuTest, EachPortShowsItsAdapterAndIsChosenByItsComName) {
+    m_ports = {"COM1  /dev/ttyS0", "COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0",
+               "COM4  Black & Decker Serial  /dev/ttyUSB1"};
+    Start();
+    EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1  /dev/ttyS0*",
+                                        "110=COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0",
+                                        "111=COM4  Black && Decker Serial  /dev/ttyUSB1"}));
+    Frame().findChild<QAction*>("110")->trigger();
+    EXPECT_EQ(Frame().m_nSelectedPort, 2);
+    EXPECT_EQ(StoredPort(), 2);
+    EXPECT_EQ(Frame().CatalogPortNames(), (std::vector<std::string>{"COM1", "COM3", "COM4"}));
+}
+
 TEST_F(PortMenuTest, RememberedPortIsSelectedAtStart) {
     RememberPort(9);
     m_ports = {"COM1", "COM3", "COM10"};

@@ -145,10 +145,15 @@ TEST_F(CommPortOverPty, WriteReachesThePeerUnchanged) {
 }
 
 TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
+    // What the holder sent and the radio has not taken yet stays on the line.
+    const uint8_t frame[] = {0x71, 0x52, 0xC3};
+    ASSERT_EQ(port.Write(frame, 3), 3);
     CCommPort second{SinkObserver()};
     EXPECT_FALSE(second.Open(peer.SlavePath(), 4800, 0));
-    EXPECT_EQ(second.LastOpenError(), "Device or resource busy");
+    EXPECT_EQ(second.LastOpenError(),
+              peer.SlavePath() + " is in use by PID " + std::to_string(getpid()) + " (test_link)");
     second.Close();
+    EXPECT_EQ(peer.Receive(3), std::vector<uint8_t>(frame, frame + 3));
     // The same object opened twice is refused as well, and keeps its port.
     EXPECT_FALSE(port.Open(peer.SlavePath(), 4800, 0));
     peer.Send({0x42});

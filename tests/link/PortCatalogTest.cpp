@@ -229,8 +229,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DeviceForCase{"COM1", "ttyS0"}, DeviceForCase{"COM4", "ttyUSB0"},
                       DeviceForCase{"\\\\.\\COM10", "ttyUSB1"}, DeviceForCase{"COM10", "ttyUSB1"},
                       DeviceForCase{"COM5", ""}, DeviceForCase{"COM99", ""},
+                      DeviceForCase{"serial:A10K1234", "ttyUSB0"},
+                      DeviceForCase{"serial:6D8E3A5B", "ttyACM0"},
+                      DeviceForCase{"serial:A10K123", ""}, DeviceForCase{"serial:", ""},
                       DeviceForCase{"LPT1", ""}, DeviceForCase{"", ""}),
     [](const ::testing::TestParamInfo<DeviceForCase>& info) { return ParamName(info.param.name); });
+
+// The adapter behind each port, read from the test's sysfs tree: the USB
+// device above the terminal's interface; a motherboard UART has none.
+TEST_F(PortCatalogTree, EachUsbAdapterIsDescribedByItsMakerProductAndSerial) {
+    Load("sysfs-uarts-and-usb");
+    const std::vector<PortEntry> ports = Scan();
+    std::vector<std::string> listed;
+    for (const PortEntry& port : ports)
+        listed.push_back(PortListing(port));
+    EXPECT_EQ(listed,
+              (std::vector<std::string>{
+                  "COM1  " + Dev("ttyS0"),
+                  "COM2  " + Dev("ttyS2"),
+                  "COM3  STMicroelectronics STM32 Virtual ComPort  6D8E3A5B  " + Dev("ttyACM0"),
+                  "COM4  FTDI FT232R USB UART  A10K1234  " + Dev("ttyUSB0"),
+                  "COM5  Prolific Technology Inc. USB-Serial Controller  " + Dev("ttyUSB1"),
+              }));
+    const UsbAdapter ftdi = ports.at(3).usb;
+    EXPECT_EQ(ftdi.vendorId + ":" + ftdi.productId, "0403:6001");
+    EXPECT_FALSE(ports.at(0).usb.IsUsb());
+}
+
+TEST_F(PortCatalogTree, ASerialByIdLinkFindsItsAdapter) {
+    Load("sysfs-uarts-and-usb");
+    const std::vector<PortEntry> ports = Scan();
+    const PortEntry* port = FindPort(ports, Dev("serial/by-id/" + kProlific));
+    ASSERT_NE(port, nullptr);
+    EXPECT_EQ(port->comNumber, 5);
+    EXPECT_EQ(CPortCatalog(Roots()).IdentityFor(Dev("serial/by-id/" + kProlific)), kProlific);
+    EXPECT_EQ(FindPort(ports, Dev("ttyUSB9")), nullptr);
+}
 
 TEST(PortCatalog, ADevicePathIsTakenAsItIs) {
     ScratchDir scratch;

@@ -63,6 +63,15 @@ TEST(PortMenu, NamesWithoutAnIndexTakeNoSlot) {
     EXPECT_TRUE(BuildPortSlots({}).empty());
 }
 
+TEST(PortMenu, AListingIsOpenedByTheComNameItStartsWith) {
+    const std::vector<PortSlot> slots =
+        BuildPortSlots({"COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0", "COM05  /dev/ttyS4"});
+    ASSERT_EQ(slots.size(), 1u);
+    EXPECT_EQ(slots[0].portIndex, 2);
+    EXPECT_EQ(slots[0].name, "COM3");
+    EXPECT_EQ(slots[0].listing, "COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0");
+}
+
 struct RematchCase {
     const char* what;
     std::vector<int> slots;

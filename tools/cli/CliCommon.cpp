@@ -2,6 +2,7 @@
 #include "CliCommon.h"
 
 #include "eeprom/RadioWriteGate.h"
+#include "link/TraceLog.h"
 #include "model/AtomicFile.h"
 #include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
@@ -9,6 +10,7 @@
 #include "model/CoreResult.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -19,18 +21,26 @@
 
 namespace {
 CHeldMessages* g_pHeldMessages = nullptr; // the one living, else none
+std::atomic<bool> g_quiet{false};
 } // namespace
+
+bool QuietRun() {
+    return g_quiet;
+}
 
 MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                                const std::string& detail) {
-    std::string line = std::string(kProgramName) + ": " + text;
-    if (!detail.empty())
-        line += ": " + detail;
-    line += "\n";
-    if (g_pHeldMessages)
-        g_pHeldMessages->m_text += line;
-    else
-        std::fputs(line.c_str(), stderr);
+    const std::string line = std::string(kProgramName) + ": " + text +
+                             (detail.empty() ? std::string() : ": " + detail) + "\n";
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bHold)
+            m_held += line;
+        else if (g_pHeldMessages)
+            g_pHeldMessages->m_text += line;
+        else
+            std::fputs(line.c_str(), stderr);
+    }
     // A question gets No: the tool never guesses a YES for its user.
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
 }
@@ -42,6 +52,18 @@ CHeldMessages::CHeldMessages() {
 CHeldMessages::~CHeldMessages() {
     g_pHeldMessages = nullptr;
     std::fwrite(m_text.data(), 1, m_text.size(), stderr);
+}
+
+void CliMessageSink::HoldUntilFailure() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bHold = true;
+    g_quiet = true;
+}
+
+void CliMessageSink::ShowHeld() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::fputs(m_held.c_str(), stderr);
+    m_held.clear();
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {
@@ -79,24 +101,32 @@ bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out) {
             optionsEnded = true;
             continue;
         }
-        const size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        const auto option = std::find_if(syntax.options.begin(), syntax.options.end(),
-                                         [&](const CliOption& o) { return name == o.name; });
+        // "-p", "-pCOM3", "-p=COM3": a one-letter spelling, its value maybe joined on.
+        const bool letter = word[1] != '-';
+        const bool joined = letter && word.size() > 2 && word[2] != '='; // "-pCOM3"
+        const size_t equals = joined ? std::string::npos : word.find('=');
+        const auto option =
+            std::find_if(syntax.options.begin(), syntax.options.end(), [&](const CliOption& o) {
+                return letter ? o.Letter() == word[1] : word.substr(0, equals) == o.name;
+            });
+        const std::string given = letter ? word.substr(0, 2) : word.substr(0, equals);
         if (option == syntax.options.end())
-            return Refuse("unknown option " + name);
+            return Refuse("unknown option " + (letter ? word.substr(0, equals) : given));
+        const std::string name = option->name;
         if (out.Has(name) && !(option->flags & kRepeatable))
-            return Refuse(name + " given twice");
+            return Refuse(given + " given twice");
         std::string value;
         if (!option->TakesValue()) {
-            if (equals != std::string::npos)
-                return Refuse(name + " takes no value");
+            if (equals != std::string::npos || joined)
+                return Refuse(given + " takes no value");
+        } else if (joined) {
+            value = word.substr(2);
         } else if (equals != std::string::npos) {
             value = word.substr(equals + 1);
         } else if (i + 1 < args.size()) {
             value = args[++i];
         } else {
-            return Refuse(name + " needs a value");
+            return Refuse(given + " needs a value");
         }
         out.values[name].push_back(value);
     }
@@ -130,6 +160,16 @@ bool IntOption(const ParsedArgs& parsed, const std::string& option, int min, int
     }
     value = number;
     return true;
+}
+
+void StartProgramTrace(const ParsedArgs& parsed) {
+    if (parsed.Has(kTraceOption.name))
+        EnableProgramTrace(parsed.Value(kTraceOption.name));
+    if (!parsed.Has(kVerboseOption.name))
+        return;
+    if (!ProgramTrace())
+        EnableProgramTrace(std::string()); // only echoed
+    ProgramTrace()->EchoTo(stderr, std::string());
 }
 
 void MakeStartupDocument(CWQ500Doc& doc, int pllIc) {
@@ -248,7 +288,8 @@ std::string IncompleteFile(const std::string& path, uint64_t size) {
 }
 // Loads the configuration file (or standard input) over a start-up
 // document; *problem is why it is not a whole file ("" when it is).
-bool LoadConfiguration(CWQ500Doc& doc, const std::string& path, int pllIc, std::string* problem) {
+bool LoadConfiguration(CWQ500Doc& doc, const std::string& path, int pllIc, std::string* problem,
+                       ReadAccess access = ReadAccess::ReadOnly) {
     MakeStartupDocument(doc, pllIc);
     if (path == kStdStream) {
         std::vector<uint8_t> bytes;
@@ -258,7 +299,7 @@ bool LoadConfiguration(CWQ500Doc& doc, const std::string& path, int pllIc, std::
         *problem = IncompleteFile(path, bytes.size());
         return true;
     }
-    if (!ShowIfFailed(doc.OnOpenDocument(path)))
+    if (!ShowIfFailed(doc.OnOpenDocument(path, access)))
         return false;
     struct stat st {};
     *problem = stat(path.c_str(), &st) == 0
@@ -273,9 +314,9 @@ void WarnIfIncomplete(const std::string& problem) {
 }
 } // namespace
 
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc) {
+bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc, ReadAccess access) {
     std::string problem;
-    if (!LoadConfiguration(doc, path, pllIc, &problem))
+    if (!LoadConfiguration(doc, path, pllIc, &problem, access))
         return false;
     WarnIfIncomplete(problem);
     return true;

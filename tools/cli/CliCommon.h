@@ -5,12 +5,14 @@
 #pragma once
 
 #include "eeprom/Image.h"
+#include "model/AtomicFile.h"
 #include "model/CoreResult.h"
 #include "model/Messages.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -35,9 +37,18 @@ constexpr const char* kStdStream = "-";
 
 // Prints every message of the program to stderr as "tpq482e-cli: TEXT: DETAIL".
 // A question is answered No: the tool never agrees on the user's behalf.
+// With --quiet the messages are held and shown only when the command fails.
 class CliMessageSink : public IMessageSink {
 public:
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
+    void HoldUntilFailure();
+    // Shows what was held (the command failed), in order.
+    void ShowHeld();
+
+private:
+    std::mutex m_mutex; // the receive threads of several radios report too
+    bool m_bHold = false;
+    std::string m_held;
 };
 
 // While one lives, the lines the message sink prints collect in it and go
@@ -56,6 +67,9 @@ private:
     std::string m_text;
 };
 
+// True once --quiet was given: no progress is drawn.
+bool QuietRun();
+
 // One option of a command, as its --help line and the man page show it.
 enum CliOptionFlags : unsigned {
     kOptional = 0,
@@ -68,8 +82,13 @@ struct CliOption {
     const char* value; // what its value is ("FILE.dat", "N"), nullptr for a flag
     const char* help;  // one line for COMMAND --help
     unsigned flags = kOptional;
+    char shortName = 0; // 'p': "-p" means the same as the name; 0 for none
 
     bool TakesValue() const { return value != nullptr; }
+    // A one-letter spelling ("-o", "-p") takes its value joined on as well: "-oFILE".
+    char Letter() const {
+        return shortName ? shortName : (name[0] == '-' && name[1] && !name[2] ? name[1] : '\0');
+    }
 };
 
 // What a command accepts: its plain arguments by name ("FILE.dat", "A", "B")
@@ -90,8 +109,10 @@ struct ParsedArgs {
     std::vector<std::string> Values(const std::string& option) const;
 };
 
-// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE"; "--" ends the
-// options; "-" is a plain argument, standard input or output). On a wrong
+// Splits args by the syntax ("--opt VALUE" or "--opt=VALUE", "-p VALUE" or
+// "-pVALUE" for a one-letter spelling; "--" ends the options; "-" is a plain
+// argument, standard input or output). Values are kept under the option's
+// name ("--port" also for -p). On a wrong
 // command line (unknown, repeated or missing option, wrong number of
 // arguments) prints the problem and returns false; return kExitUsage then.
 bool ParseArgs(const CliArgs& args, const CliSyntax& syntax, ParsedArgs& out);
@@ -112,8 +133,12 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // "-" reads standard input as a file is read: its first bytes up to the
 // file's size, applied field by field, and at most one byte more (unused;
 // the rest unread). A file that is not a whole configuration file loads all
-// the same, its leading fields, with one line that says so.
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0);
+// the same, its leading fields, with one line that says so. The file is
+// opened read-only, so one on read-only media or a share works; a command
+// that writes it back (import --into) asks for ForUpdate and is refused at
+// once.
+bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0,
+                  ReadAccess access = ReadAccess::ReadOnly);
 
 // As LoadForImage, for a write to a radio: false, with every reason on
 // stderr, when the file is not a whole configuration file or the
@@ -123,17 +148,30 @@ bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc);
 
 // The options several commands share.
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
-const CliOption kPortOption = {"--port", "PORT", "the radio's port: COMn or a device path",
-                               kRequired};
-const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle"};
+const CliOption kPortOption = {
+    "--port", "PORT", "the radio's port: COMn, a device or /dev/serial/by-id/ path, serial:SERIAL",
+    kRequired, 'p'};
+const CliOption kYesOption = {"--yes", nullptr, "do not wait for Enter after the power cycle",
+                              kOptional, 'y'};
+// Every command: what it says besides errors is left out (its results stay).
+const CliOption kQuietOption = {
+    "--quiet", nullptr, "only errors: no progress, no message unless it fails", kOptional, 'q'};
+// The radio commands: every exchange with the radio as the trace logs it.
+const CliOption kVerboseOption = {"--verbose", nullptr, "each exchange with the radio on stderr",
+                                  kOptional, 'v'};
 const CliOption kTraceOption = {"--trace", "FILE", "log every byte on the line into FILE"};
 const CliOption kJsonOption = {"--json", nullptr, "one JSON document on stdout"};
 const CliOption kPortsOption = {"--port", "PORT",
-                                "a radio's port: COMn or a device path (several: radios at once)",
-                                kRequired | kRepeatable};
+                                "a radio's port: COMn, a device or /dev/serial/by-id/ path, "
+                                "serial:SERIAL (several: radios at once)",
+                                kRequired | kRepeatable, 'p'};
 const CliOption kRepeatOption = {
     "--repeat", nullptr, "a production line: the next batch of radios at each Enter, until q"};
 const CliOption kCyclesOption = {"--cycles", "N", "the same press N times", kHidden};
+
+// The program's trace of one radio's line: into the file of --trace, and
+// with --verbose each exchange on stderr as it happens.
+void StartProgramTrace(const ParsedArgs& parsed);
 
 // The start of every command whose first argument is a configuration file:
 // takes --pll-ic into pllIc when given a place for it, and loads the file as

@@ -88,7 +88,7 @@ class CRadioDisplay : public IProtocolObserver {
 public:
     CRadioDisplay(const std::string& port, Display display, bool printVersion)
         : m_port(port), m_display(display), m_bPrintVersion(printVersion),
-          m_bBar(display == Display::Single && isatty(STDERR_FILENO) != 0) {}
+          m_bBar(display == Display::Single && isatty(STDERR_FILENO) != 0 && !QuietRun()) {}
 
     void SetProgressPos(int position) override {
         if (m_bBar) {
@@ -289,17 +289,22 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     WatchStopSignals();
     AllowDescriptorsFor(ports.size());
     const bool several = ports.size() > 1;
-    const Display display = !several                ? Display::Single
-                            : isatty(STDERR_FILENO) ? Display::Lines
-                                                    : Display::Plain;
+    // --quiet: no progress lines, only the messages of a failure.
+    const Display display = !several                               ? Display::Single
+                            : isatty(STDERR_FILENO) && !QuietRun() ? Display::Lines
+                                                                   : Display::Plain;
     const std::vector<std::string> tags = PortTags(ports);
     std::vector<std::unique_ptr<RadioRun>> runs;
     for (size_t i = 0; i < ports.size(); ++i) {
         const RadioPort& port = ports[i];
         auto run = std::make_unique<RadioRun>();
-        run->display = std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion);
-        if (!job.tracePath.empty() && several) {
-            run->trace = std::make_unique<CTraceLog>(WithTag(job.tracePath, tags[i]));
+        run->display =
+            std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion && !QuietRun());
+        if ((!job.tracePath.empty() || job.verbose) && several) {
+            run->trace = std::make_unique<CTraceLog>(
+                job.tracePath.empty() ? std::string() : WithTag(job.tracePath, tags[i]));
+            if (job.verbose)
+                run->trace->EchoTo(stderr, port.name + ": ");
         }
         run->transfer = std::make_unique<CRadioTransfer>(
             port, job, i < job.files.size() ? job.files[i] : job.file,

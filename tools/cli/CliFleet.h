@@ -21,6 +21,7 @@ struct BatchJob : RadioJob {
     std::string file;               // the configuration or image file, for the service log
     std::vector<std::string> files; // per port, in place of file (a read's outputs)
     std::string tracePath;          // "": no trace; several radios: one file each, the port added
+    bool verbose = false;           // several radios: each one's exchanges on stderr
     bool quietVersion = false;      // no version line on stdout (the result is one JSON document)
 };
 

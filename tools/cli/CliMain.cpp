@@ -49,7 +49,7 @@ static const CliCommand kCommands[] = {
         {{},
          {{"--model", "MODEL",
            "0 WQ510, 1 WQ540, 2 WQ610, 3 WQ640, 4 WQ610E, 5 WQ640E: the number or the name",
-           kRequired},
+           kRequired, 'm'},
           {"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND(
         "image", CmdImage, "encode a configuration into its 448-byte EEPROM image",
@@ -61,19 +61,20 @@ static const CliCommand kCommands[] = {
          {{"-o", "FILE.dat", "the configuration file to write (- for stdout)", kRequired}}}),
     CLI_COMMAND("map", CmdMap, "print an EEPROM image as the 28-row hex map",
                 {{"IMAGE.bin"}, {kJsonOption}}),
-    CLI_COMMAND("ports", CmdPorts, "list the serial ports as COM names with their devices",
+    CLI_COMMAND("ports", CmdPorts,
+                "list the serial ports as COM names with their devices and USB adapters",
                 {{}, {kJsonOption}}),
-    CLI_COMMAND(
-        "write", CmdWrite,
-        "write a configuration into one radio or several at once (PORT: COMn or a device path)",
-        {{"FILE.dat"},
-         {kPortsOption,
-          kYesOption,
-          {"--verify", nullptr, "read the radio back and compare bytes 0 to 415"},
-          kRepeatOption,
-          kPllIcOption,
-          kTraceOption,
-          kCyclesOption}}),
+    CLI_COMMAND("write", CmdWrite,
+                "write a configuration into one radio or several at once (one --port for each)",
+                {{"FILE.dat"},
+                 {kPortsOption,
+                  kYesOption,
+                  {"--verify", nullptr, "read the radio back and compare bytes 0 to 415"},
+                  kRepeatOption,
+                  kPllIcOption,
+                  kTraceOption,
+                  kVerboseOption,
+                  kCyclesOption}}),
     CLI_COMMAND(
         "read", CmdRead, "read a radio's configuration (and its raw 448-byte image)",
         {{},
@@ -84,6 +85,7 @@ static const CliCommand kCommands[] = {
           {"--image", "IMAGE.bin", "also write the raw image read (- for stdout)"},
           kRepeatOption,
           kTraceOption,
+          kVerboseOption,
           kCyclesOption}}),
     CLI_COMMAND("log", CmdLog,
                 "print the service log of every transfer with a radio (DATE: 2026-12-31[THH:MM])",
@@ -124,10 +126,11 @@ static const CliCommand kCommands[] = {
     CLI_COMMAND("models", CmdModels, "list the six models with their bands", {{}, {kJsonOption}}),
     CLI_COMMAND("restore", CmdRestore,
                 "write a kept 448-byte image (a backup of a read) back to a radio",
-                {{"IMAGE.bin"}, {kPortOption, kYesOption, kTraceOption}}),
-    CLI_COMMAND("verify", CmdVerify,
-                "read a radio and list each byte that differs from the image of FILE",
-                {{"FILE.dat"}, {kPortOption, kYesOption, kPllIcOption, kTraceOption, kJsonOption}}),
+                {{"IMAGE.bin"}, {kPortOption, kYesOption, kTraceOption, kVerboseOption}}),
+    CLI_COMMAND(
+        "verify", CmdVerify, "read a radio and list each byte that differs from the image of FILE",
+        {{"FILE.dat"},
+         {kPortOption, kYesOption, kPllIcOption, kTraceOption, kVerboseOption, kJsonOption}}),
     CLI_COMMAND("diff", CmdDiff, "list each byte that differs between two configurations or images",
                 {{"A", "B"}, {kJsonOption}}),
 #ifdef TPQ_HAVE_PDF
@@ -175,7 +178,22 @@ std::string OptionWithValue(const CliOption& option) {
     return option.TakesValue() ? std::string(option.name) + " " + option.value : option.name;
 }
 
-// "write FILE.dat --port PORT [--yes] ...", from the command's syntax.
+// "-p, --port PORT": the help line's spelling, the short one first.
+std::string HelpSpelling(const CliOption& option) {
+    const std::string letter =
+        option.shortName ? std::string("-") + option.shortName + ", " : std::string();
+    return letter + OptionWithValue(option);
+}
+
+// The command's own options and those every command takes.
+CliSyntax FullSyntax(const CliCommand& command) {
+    CliSyntax syntax = command.syntax;
+    syntax.options.push_back(kQuietOption);
+    return syntax;
+}
+
+// "write FILE.dat --port PORT [--yes] ...", from the command's syntax; the
+// options every command takes are in its help, as -h is.
 std::string UsageLine(const CliCommand& command) {
     std::string line = command.name;
     for (const char* positional : command.syntax.positionals)
@@ -198,13 +216,14 @@ void PrintUsage(FILE* out, const CliCommand& command) {
 void PrintCommandHelp(const CliCommand& command) {
     PrintUsage(stdout, command);
     std::printf("\n%s\n", command.summary);
+    const CliSyntax syntax = FullSyntax(command);
     size_t width = std::strlen("-h, --help");
-    for (const CliOption& option : command.syntax.options)
-        width = std::max(width, OptionWithValue(option).size());
+    for (const CliOption& option : syntax.options)
+        width = std::max(width, HelpSpelling(option).size());
     std::printf("\nOptions:\n");
-    for (const CliOption& option : command.syntax.options) {
+    for (const CliOption& option : syntax.options) {
         if (!(option.flags & kHidden))
-            std::printf("  %-*s  %s\n", static_cast<int>(width), OptionWithValue(option).c_str(),
+            std::printf("  %-*s  %s\n", static_cast<int>(width), HelpSpelling(option).c_str(),
                         option.help);
     }
     std::printf("  %-*s  %s\n", static_cast<int>(width), "-h, --help", "show this help");
@@ -212,7 +231,7 @@ void PrintCommandHelp(const CliCommand& command) {
 } // namespace
 
 namespace {
-int RunCommandLine(int argc, char** argv) {
+int RunCommandLine(int argc, char** argv, CliMessageSink& sink) {
     if (argc < 2) {
         PrintHelp(stderr);
         return kExitUsage;
@@ -238,7 +257,12 @@ int RunCommandLine(int argc, char** argv) {
         return kExitOk;
     }
     ParsedArgs parsed;
-    const int status = ParseArgs(args, command->syntax, parsed) ? command->run(parsed) : kExitUsage;
+    const bool understood = ParseArgs(args, FullSyntax(*command), parsed);
+    if (understood && parsed.Has(kQuietOption.name))
+        sink.HoldUntilFailure();
+    const int status = understood ? command->run(parsed) : kExitUsage;
+    if (status != kExitOk)
+        sink.ShowHeld();
     if (status == kExitUsage)
         PrintUsage(stderr, *command);
     return status;
@@ -249,7 +273,7 @@ int main(int argc, char** argv) {
     KeepFileSizeLimitAnError(); // for every file written, the tool's own or a library's
     CliMessageSink sink;
     SetMessageSink(&sink);
-    int status = RunCommandLine(argc, argv);
+    int status = RunCommandLine(argc, argv, sink);
     // Output that was not written whole fails the command; verify and diff,
     // whose 1 means "different", call it trouble, as cmp does.
     if (!CloseStdout() && status != kExitUsage && status != kExitTrouble) {

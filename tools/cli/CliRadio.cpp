@@ -16,9 +16,15 @@ constexpr const char kTurnRadioOffAndOn[] =
 } // namespace
 
 bool WaitForPowerCycle(bool yes) {
-    ShowMessage(kTurnRadioOffAndOn);
-    if (yes)
+    if (yes) {
+        ShowMessage(kTurnRadioOffAndOn);
         return true;
+    }
+    // Asked even with --quiet, which holds the messages back: the user must see it.
+    if (QuietRun())
+        std::fprintf(stderr, "%s: %s\n", kProgramName, kTurnRadioOffAndOn);
+    else
+        ShowMessage(kTurnRadioOffAndOn);
     std::fprintf(stderr, "Press Enter when the radio is on again (Ctrl+D cancels). ");
     std::fflush(stderr);
     std::string line;

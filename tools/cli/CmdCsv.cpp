@@ -99,7 +99,7 @@ int CmdImport(const ParsedArgs& parsed) {
                           parsed.Value("--rows") + "\"");
     CWQ500Doc doc;
     std::string text;
-    if (!LoadForImage(doc, datPath) || !ReadChannelList(csvPath, text))
+    if (!LoadForImage(doc, datPath, 0, ReadAccess::ForUpdate) || !ReadChannelList(csvPath, text))
         return kExitFailure;
     const std::string listName = csvPath == kStdStream ? "stdin" : csvPath;
     CsvImportChoice choice;

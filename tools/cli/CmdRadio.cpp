@@ -47,12 +47,11 @@ bool ResolvePorts(const ParsedArgs& parsed, std::vector<RadioPort>& ports) {
     return true;
 }
 
-// The trace: the program's for one radio, one file per radio for several.
+// The trace: the program's for one radio, one file per radio for several
+// (and with --verbose each radio's exchanges on stderr, its port before them).
 std::string TraceFor(const ParsedArgs& parsed, size_t radios) {
-    if (!parsed.Has("--trace"))
-        return std::string();
     if (radios == 1) {
-        EnableProgramTrace(parsed.Value("--trace"));
+        StartProgramTrace(parsed);
         return std::string();
     }
     return parsed.Value("--trace");
@@ -167,7 +166,8 @@ int CmdPorts(const ParsedArgs& parsed) {
     CPortCatalog catalog;
     const std::vector<PortEntry> ports = catalog.Scan();
     if (parsed.Has("--json")) {
-        // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0"}, ...]}
+        // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0", "maker": "",
+        //   "product": "", "serial": "", "vendor_id": "", "product_id": ""}, ...]}
         CJsonWriter json;
         json.BeginObject();
         json.Key("ports");
@@ -177,6 +177,11 @@ int CmdPorts(const ParsedArgs& parsed) {
             json.Field("com", ComName(entry.comNumber));
             json.Field("number", entry.comNumber);
             json.Field("device", entry.device);
+            json.Field("maker", entry.usb.maker);
+            json.Field("product", entry.usb.product);
+            json.Field("serial", entry.usb.serial);
+            json.Field("vendor_id", entry.usb.vendorId);
+            json.Field("product_id", entry.usb.productId);
             json.EndObject();
         }
         json.EndArray();
@@ -186,12 +191,10 @@ int CmdPorts(const ParsedArgs& parsed) {
     if (ports.empty()) {
         std::fprintf(stderr, "%s: no serial ports found\n", kProgramName);
     }
+    // "COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0"
     std::string text;
-    for (const PortEntry& entry : ports) {
-        const std::string com = ComName(entry.comNumber);
-        text +=
-            com + std::string(com.size() < 8 ? 8 - com.size() : 0, ' ') + " " + entry.device + "\n";
-    }
+    for (const PortEntry& entry : ports)
+        text += PortListing(entry) + "\n";
     return WriteStdout(text) ? kExitOk : kExitFailure;
 }
 
@@ -207,6 +210,7 @@ int CmdWrite(const ParsedArgs& parsed) {
     plan.powerCycleFirst = true;
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
+    job.verbose = parsed.Has("--verbose");
     if (!LoadForWrite(job.doc, parsed.positional[0], pllIc))
         return kExitFailure;
     job.image = EncodeImage(job.doc);
@@ -234,6 +238,7 @@ int CmdRead(const ParsedArgs& parsed) {
     // A read needs no power cycle first; a production line asks between batches.
     BatchJob job;
     job.tracePath = TraceFor(parsed, ports.size());
+    job.verbose = parsed.Has("--verbose");
     MakeStartupDocument(job.doc);
     job.press = RadioPress::Read;
     job.operation = kOpRead;

@@ -81,15 +81,10 @@ int ReportComparison(const Image& a, const Image& b, int last, const std::string
 
 // ---- A session with the radio ----
 
-void StartTraceIfAsked(const ParsedArgs& parsed) {
-    if (parsed.Has("--trace"))
-        EnableProgramTrace(parsed.Value("--trace"));
-}
-
 // One press on the radio at --port, after the power-cycle request, recorded
 // in the service log; empty when the user did not confirm.
 std::optional<RadioResult> PressOnce(const ParsedArgs& parsed, const BatchJob& job) {
-    StartTraceIfAsked(parsed);
+    StartProgramTrace(parsed);
     const std::vector<RadioPort> ports = {ResolveRadioPort(parsed.Value("--port"))};
     auto results = RunBatch(ports, job, [&] { return WaitForPowerCycle(parsed.Has("--yes")); });
     if (!results)
