@@ -32,6 +32,12 @@ const std::vector<const char*> g_MessageTexts = {
     "Fail to open PORT%1",
     "Fail to open %1",
     "Port Error!",
+    "%1 is in use by PID %d (%2)",
+    "%1 is in use by another program",
+    "no such COM port",
+    // a detail line of a port that cannot be opened while brltty runs
+    "brltty, the braille display service, takes CH340 adapters for itself: see \"The programming cable\" in the user guide",
+    "%1; brltty, the braille display service, takes CH340 adapters for itself: see \"The programming cable\" in the user guide",
     "m_QueueRead FULL!",
     "Error while Creating ThreadWatchComm,%1",
     "You should turn off the radio, \n and then turn on the radio again",

@@ -485,8 +485,20 @@
             <translation>%1 hat %2 Bytes; eine Konfigurationsdatei hat %3 Bytes</translation>
         </message>
         <message>
+            <source>%1 is in use by PID %d (%2)</source>
+            <translation>%1 ist von PID %d (%2) belegt</translation>
+        </message>
+        <message>
+            <source>%1 is in use by another program</source>
+            <translation>%1 ist von einem anderen Programm belegt</translation>
+        </message>
+        <message>
             <source>%1 is not a setting of the radio</source>
             <translation>%1 ist keine Einstellung des Funkgeräts</translation>
+        </message>
+        <message>
+            <source>%1; brltty, the braille display service, takes CH340 adapters for itself: see &quot;The programming cable&quot; in the user guide</source>
+            <translation>%1; brltty, der Dienst für Braillezeilen, nimmt CH340-Adapter für sich in Beschlag: siehe „The programming cable“ in der Anleitung</translation>
         </message>
         <message>
             <source>1 channel filled</source>
@@ -767,8 +779,16 @@
             <translation>und %d weitere</translation>
         </message>
         <message>
+            <source>brltty, the braille display service, takes CH340 adapters for itself: see &quot;The programming cable&quot; in the user guide</source>
+            <translation>brltty, der Dienst für Braillezeilen, nimmt CH340-Adapter für sich in Beschlag: siehe „The programming cable“ in der Anleitung</translation>
+        </message>
+        <message>
             <source>m_QueueRead FULL!</source>
             <translation>m_QueueRead VOLL!</translation>
+        </message>
+        <message>
+            <source>no such COM port</source>
+            <translation>kein solcher COM-Port</translation>
         </message>
     </context>
     <context>

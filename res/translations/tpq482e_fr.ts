@@ -485,8 +485,20 @@
             <translation>%1 fait %2 octets ; un fichier de configuration fait %3 octets</translation>
         </message>
         <message>
+            <source>%1 is in use by PID %d (%2)</source>
+            <translation>%1 est occupé par le PID %d (%2)</translation>
+        </message>
+        <message>
+            <source>%1 is in use by another program</source>
+            <translation>%1 est occupé par un autre programme</translation>
+        </message>
+        <message>
             <source>%1 is not a setting of the radio</source>
             <translation>%1 n'est pas un réglage de la radio</translation>
+        </message>
+        <message>
+            <source>%1; brltty, the braille display service, takes CH340 adapters for itself: see &quot;The programming cable&quot; in the user guide</source>
+            <translation>%1 ; brltty, le service des afficheurs braille, s'approprie les adaptateurs CH340 : voir « The programming cable » dans le guide</translation>
         </message>
         <message>
             <source>1 channel filled</source>
@@ -767,8 +779,16 @@
             <translation>et %d de plus</translation>
         </message>
         <message>
+            <source>brltty, the braille display service, takes CH340 adapters for itself: see &quot;The programming cable&quot; in the user guide</source>
+            <translation>brltty, le service des afficheurs braille, s'approprie les adaptateurs CH340 : voir « The programming cable » dans le guide</translation>
+        </message>
+        <message>
             <source>m_QueueRead FULL!</source>
             <translation>m_QueueRead PLEINE !</translation>
+        </message>
+        <message>
+            <source>no such COM port</source>
+            <translation>ce port COM n'existe pas</translation>
         </message>
     </context>
     <context>

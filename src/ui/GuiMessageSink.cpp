@@ -117,7 +117,7 @@ std::unique_ptr<QMessageBox> MakeBox(const std::string& english, const QString& 
     if (set.escape != QMessageBox::NoButton)
         box->setEscapeButton(set.escape);
     if (!detail.empty())
-        box->setDetailedText(QString::fromStdString(detail));
+        box->setDetailedText(TranslatedDetail(detail));
     // The box takes the width of its layout: a row as wide as the title bar
     // needs keeps a short message from cutting the title short.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))

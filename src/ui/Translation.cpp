@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace {
@@ -88,31 +89,60 @@ QString Translated(const char* context, const char* text) {
     return Translated(QByteArray(context), text);
 }
 
-QString TranslatedMessage(const std::string& text) {
-    static const QByteArray kContext("Message");
-    const QString english = QString::fromStdString(text);
-    if (g_messagePatterns) {
+namespace {
+const QByteArray kMessageContext("Message");
+
+// The translation of a message that is a fixed text of the table.
+std::optional<QString> FixedTranslation(const QString& english) {
+    if (g_messagePatterns)
         for (const char* pattern : *g_messagePatterns)
             if (english == QString::fromUtf8(pattern))
-                return Translated(kContext, pattern);
-        // A heading and its reasons, one a line: each line is a message of
-        // its own, so a pattern never takes a line break into a part.
-        if (const size_t lineBreak = text.find('\n'); lineBreak != std::string::npos)
-            return TranslatedMessage(text.substr(0, lineBreak)) + QLatin1Char('\n') +
-                   TranslatedMessage(text.substr(lineBreak + 1));
-        for (const char* pattern : *g_messagePatterns) {
-            QStringList placeholders;
-            const QRegularExpressionMatch match =
-                PatternExpression(QString::fromUtf8(pattern), placeholders).match(english);
-            if (placeholders.isEmpty() || !match.hasMatch())
-                continue;
-            QString translated = Translated(kContext, pattern);
-            for (int i = 0; i < placeholders.size(); ++i)
-                translated.replace(placeholders[i], match.captured(i + 1));
-            return translated;
-        }
+                return Translated(kMessageContext, pattern);
+    return std::nullopt;
+}
+
+// The translation by the first pattern the message matches, its parts kept.
+std::optional<QString> PatternTranslation(const QString& english) {
+    if (!g_messagePatterns)
+        return std::nullopt;
+    for (const char* pattern : *g_messagePatterns) {
+        QStringList placeholders;
+        const QRegularExpressionMatch match =
+            PatternExpression(QString::fromUtf8(pattern), placeholders).match(english);
+        if (placeholders.isEmpty() || !match.hasMatch())
+            continue;
+        QString translated = Translated(kMessageContext, pattern);
+        for (int i = 0; i < placeholders.size(); ++i)
+            translated.replace(placeholders[i], match.captured(i + 1));
+        return translated;
     }
-    return Translated(kContext, text.c_str());
+    return std::nullopt;
+}
+} // namespace
+
+QString TranslatedMessage(const std::string& text) {
+    const QString english = QString::fromStdString(text);
+    if (const std::optional<QString> fixed = FixedTranslation(english))
+        return *fixed;
+    // A heading and its reasons, one a line: each line is a message of its
+    // own, so a pattern never takes a line break into a part.
+    if (const size_t lineBreak = text.find('\n'); lineBreak != std::string::npos)
+        return TranslatedMessage(text.substr(0, lineBreak)) + QLatin1Char('\n') +
+               TranslatedMessage(text.substr(lineBreak + 1));
+    if (const std::optional<QString> matched = PatternTranslation(english))
+        return *matched;
+    return Translated(kMessageContext, text.c_str());
+}
+
+QString TranslatedDetail(const std::string& detail) {
+    QStringList lines = QString::fromStdString(detail).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        std::optional<QString> known = FixedTranslation(line);
+        if (!known)
+            known = PatternTranslation(line);
+        line = known.value_or(line);
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 void SetMessagePatterns(const std::vector<const char*>* patterns) {

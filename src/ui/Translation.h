@@ -33,6 +33,10 @@ QString Translated(const QByteArray& context, const char* text);
 // fixed text is matched against the patterns (SetMessagePatterns), where %1,
 // %2 ... stand for the parts that change ("Fail to open PORT%1").
 QString TranslatedMessage(const std::string& text);
+// The detail of a message box: each line that is a message of the tables
+// (a fixed text or a pattern's) in the chosen language, every other line
+// (a file's line, the system's reason) as it is.
+QString TranslatedDetail(const std::string& detail);
 void SetMessagePatterns(const std::vector<const char*>* patterns);
 
 // The language the window speaks: "en", "de" or "fr". option is --language's

@@ -216,6 +216,29 @@ TEST_P(TranslatedWindowTest, TranslatesAHeadingAndItsReasonsLineByLine) {
                : "Canal 3 : RX 449.9000 MHz est hors de la bande 450\u2013490 MHz du WQ640");
 }
 
+// A port another program holds names the holder; a box's detail is
+// translated where a line is a text of the tables, the system's reason and
+// a file's line stay as they are.
+TEST_P(TranslatedWindowTest, NamesThePortsHolderAndTranslatesTheDetailsTableLines) {
+    const ScopedLanguage language(GetParam());
+    Start();
+    const bool german = std::string(GetParam()) == "de";
+    EXPECT_EQ(TranslatedMessage("COM3 is in use by PID 812 (minicom)"),
+              german ? "COM3 ist von PID 812 (minicom) belegt"
+                     : "COM3 est occupé par le PID 812 (minicom)");
+    const std::string hint = "brltty, the braille display service, takes CH340 adapters for "
+                             "itself: see \"The programming cable\" in the user guide";
+    const QString hintTranslated =
+        german ? "brltty, der Dienst für Braillezeilen, nimmt CH340-Adapter für sich in Beschlag: "
+                 "siehe „The programming cable“ in der Anleitung"
+               : "brltty, le service des afficheurs braille, s'approprie les adaptateurs CH340 : "
+                 "voir « The programming cable » dans le guide";
+    EXPECT_EQ(TranslatedDetail("No such file or directory; " + hint),
+              "No such file or directory" + QString(german ? "; " : " ; ") + hintTranslated);
+    EXPECT_EQ(TranslatedDetail(hint + "\nline 3: no such column"),
+              hintTranslated + "\nline 3: no such column");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, TranslatedWindowTest, ::testing::Values("de", "fr"),
                          [](const auto& info) { return std::string(info.param); });
 
