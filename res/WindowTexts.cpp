@@ -26,6 +26,9 @@ const std::vector<const char*> g_MessageTexts = {
     "Save changes to %1?",
     "Recover the unsaved changes of %1 from %2, written on %3 (its window may still be open)?",
     "Recover the unsaved changes of %1 from %2?",
+    "larger than a channel list (at most %d bytes)", // a detail, as the next two
+    "the list has no channel rows, only its header",
+    "the clipboard holds more than a channel list (at most %d bytes)",
     "1 channel filled",
     "%1 channels filled",
     // the port and the radio

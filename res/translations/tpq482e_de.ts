@@ -783,12 +783,24 @@
             <translation>brltty, der Dienst für Braillezeilen, nimmt CH340-Adapter für sich in Beschlag: siehe „The programming cable“ in der Anleitung</translation>
         </message>
         <message>
+            <source>larger than a channel list (at most %d bytes)</source>
+            <translation>größer als eine Kanalliste (höchstens %d Bytes)</translation>
+        </message>
+        <message>
             <source>m_QueueRead FULL!</source>
             <translation>m_QueueRead VOLL!</translation>
         </message>
         <message>
             <source>no such COM port</source>
             <translation>kein solcher COM-Port</translation>
+        </message>
+        <message>
+            <source>the clipboard holds more than a channel list (at most %d bytes)</source>
+            <translation>die Zwischenablage enthält mehr als eine Kanalliste (höchstens %d Bytes)</translation>
+        </message>
+        <message>
+            <source>the list has no channel rows, only its header</source>
+            <translation>die Liste hat keine Kanalzeilen, nur ihre Kopfzeile</translation>
         </message>
     </context>
     <context>

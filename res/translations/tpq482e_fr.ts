@@ -783,12 +783,24 @@
             <translation>brltty, le service des afficheurs braille, s'approprie les adaptateurs CH340 : voir « The programming cable » dans le guide</translation>
         </message>
         <message>
+            <source>larger than a channel list (at most %d bytes)</source>
+            <translation>plus grand qu'une liste de canaux (au plus %d octets)</translation>
+        </message>
+        <message>
             <source>m_QueueRead FULL!</source>
             <translation>m_QueueRead PLEINE !</translation>
         </message>
         <message>
             <source>no such COM port</source>
             <translation>ce port COM n'existe pas</translation>
+        </message>
+        <message>
+            <source>the clipboard holds more than a channel list (at most %d bytes)</source>
+            <translation>le presse-papiers contient plus qu'une liste de canaux (au plus %d octets)</translation>
+        </message>
+        <message>
+            <source>the list has no channel rows, only its header</source>
+            <translation>la liste n'a aucune ligne de canal, seulement son en-tête</translation>
         </message>
     </context>
     <context>
