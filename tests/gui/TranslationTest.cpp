@@ -216,13 +216,20 @@ TEST_P(TranslatedWindowTest, TranslatesAHeadingAndItsReasonsLineByLine) {
                : "Canal 3 : RX 449.9000 MHz est hors de la bande 450\u2013490 MHz du WQ640");
 }
 
-// A port another program holds names the holder; a box's detail is
-// translated where a line is a text of the tables, the system's reason and
-// a file's line stay as they are.
-TEST_P(TranslatedWindowTest, NamesThePortsHolderAndTranslatesTheDetailsTableLines) {
+// A port another program holds names its holder, a copy from another
+// computer names that computer; a box's detail is translated where a line
+// is a text of the tables, the system's reason and a file's line stay.
+TEST_P(TranslatedWindowTest, NamesHoldersAndHostsAndTranslatesTheDetailsTableLines) {
     const ScopedLanguage language(GetParam());
     Start();
     const bool german = std::string(GetParam()) == "de";
+    EXPECT_EQ(TranslatedMessage("Recover the unsaved changes of site.dat from 2026-12-31 11:40, "
+                                "written on bench2 (its window may still be open)?"),
+              german ? "Die nicht gespeicherten Änderungen von site.dat vom 2026-12-31 11:40 "
+                       "wiederherstellen (geschrieben auf bench2, sein Fenster ist vielleicht noch "
+                       "offen)?"
+                     : "Récupérer les modifications non enregistrées de site.dat du 2026-12-31 "
+                       "11:40, écrites sur bench2 (sa fenêtre est peut-être encore ouverte) ?");
     EXPECT_EQ(TranslatedMessage("COM3 is in use by PID 812 (minicom)"),
               german ? "COM3 ist von PID 812 (minicom) belegt"
                      : "COM3 est occupé par le PID 812 (minicom)");
