@@ -199,7 +199,10 @@ TEST_F(StreamFaultsCliTest, StdinThatNeverEndsIsReadOnlyAsFarAsItsBound) {
         const StreamRun run = RunWithStreams(c.args, zero);
         EXPECT_EQ(c.exitCode, run.exitCode) << c.args[0] << " " << c.args[1] << run.err;
         EXPECT_NE(std::string::npos, run.err.find(c.said)) << c.args[0] << run.err;
-        EXPECT_LT(run.peakKiB - idle.peakKiB, 2048) << c.args[0] << " " << c.args[1];
+        // An unbounded read grows by hundreds of megabytes in its seconds;
+        // what a command holds beside --version stays far below 16 MiB, a
+        // sanitizer's bookkeeping of a transfer's buffers and threads included.
+        EXPECT_LT(run.peakKiB - idle.peakKiB, 16 * 1024) << c.args[0] << " " << c.args[1];
     }
 }
 

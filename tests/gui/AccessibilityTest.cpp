@@ -110,6 +110,9 @@ TEST_F(AccessibilityTest, GridExposesItsCellsAndItsFixedRowAsHeaders) {
     const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers.front()->text(QAccessible::Name), header);
+    // Qt makes a header cell for each call and leaves it to the caller.
+    for (QAccessibleInterface* headerCell : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headerCell));
     grid->SetRow(3);
     grid->SetCol(0);
     EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), grid->GetText());
