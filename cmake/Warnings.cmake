@@ -14,6 +14,9 @@ if(TPQ_WERROR)
   endif()
 endif()
 
+# Clang's -Wconversion (clang-tidy reads these commands too) also warns of
+# every signed index into a std::array; GCC's, for C++, does not.
 add_library(tpq_core_warnings INTERFACE)
-target_compile_options(tpq_core_warnings INTERFACE -Wshadow -Wconversion -Wold-style-cast)
+target_compile_options(tpq_core_warnings INTERFACE -Wshadow -Wconversion -Wno-sign-conversion
+  -Wold-style-cast)
 target_link_libraries(tpq_core_warnings INTERFACE tpq_warnings)
