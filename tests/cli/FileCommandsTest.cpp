@@ -9,18 +9,8 @@
 
 #include <cstdio>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
-std::vector<uint8_t> ImageBytes(const EepromImage& image) {
-    return std::vector<uint8_t>(image.begin(), image.end());
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -64,8 +54,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
         CWQ500Doc doc;
         doc.m_nPllIc = static_cast<uint8_t>(c.pllIc);
         ASSERT_TRUE(doc.OnOpenDocument(dat));
-        EXPECT_EQ(ReadBytes(bin), ImageBytes(EncodeImage(doc)))
-            << "model " << c.model << " pll " << c.pllIc;
+        EXPECT_EQ(ReadBytes(bin), EncodedBytes(doc)) << "model " << c.model << " pll " << c.pllIc;
     }
 }
 
@@ -154,7 +143,7 @@ TEST(CliFileCommands, WrongCommandLinesExitTwoAndWriteNothing) {
         EXPECT_EQ(result.exitCode, 2) << line;
         EXPECT_NE(result.err, "") << line;
         EXPECT_EQ(result.out, "") << line;
-        EXPECT_FALSE(Exists(out)) << line;
+        EXPECT_FALSE(FileExists(out)) << line;
     }
 }
 
@@ -183,7 +172,7 @@ TEST(CliFileCommands, ImageOfTheWrongSizeIsRefused) {
                       std::string::npos)
                 << result.err;
             EXPECT_EQ(result.out, "");
-            EXPECT_FALSE(Exists(dir.File("out.dat")));
+            EXPECT_FALSE(FileExists(dir.File("out.dat")));
         }
     }
 }
@@ -204,7 +193,7 @@ TEST(CliFileCommands, OutputIntoAMissingFolderFailsAndLeavesNothing) {
         EXPECT_EQ(result.exitCode, 1) << args[0];
         EXPECT_EQ(result.err, "tpq482e-cli: Cannot Save File!: No such file or directory\n")
             << args[0];
-        EXPECT_FALSE(Exists(missing)) << args[0];
+        EXPECT_FALSE(FileExists(missing)) << args[0];
     }
 }
 

@@ -32,13 +32,11 @@ protected:
 
     // The next import reads this list from a file of that name.
     void OfferList(const std::string& text, const std::string& name = "list.csv") {
-        WriteBytes(m_scratch.File(name), std::vector<uint8_t>(text.begin(), text.end()));
+        WriteText(m_scratch.File(name), text);
         FileDialogSeam::SetNextAnswer(QString::fromStdString(m_scratch.File(name)));
     }
     void OfferStockList(const std::string& name) {
-        const std::vector<uint8_t> bytes =
-            ReadBytes(TPQ_SOURCE_DIR "/tests/data/chirp-csv/" + name);
-        OfferList(std::string(bytes.begin(), bytes.end()), name);
+        OfferList(ReadText(TestDataFile("chirp-csv/" + name)), name);
     }
     // File > Import Channel List, the row dialog answered by body.
     void Import(const std::function<void(QDialog&, QListWidget&)>& body) {

@@ -283,7 +283,7 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     ASSERT_TRUE(MakeFolders(scratch.File("dev")));
     ASSERT_EQ(symlink(peer.SlavePath().c_str(), scratch.File("dev/ttyUSB0").c_str()), 0);
     const std::string pin = "pin:ttyUSB0=" + std::to_string(index + 1) + "\n";
-    WriteBytes(scratch.File("comports.conf"), std::vector<uint8_t>(pin.begin(), pin.end()));
+    WriteText(scratch.File("comports.conf"), pin);
 
     CCommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),

@@ -42,8 +42,7 @@ constexpr std::chrono::milliseconds kSeenWithin = 5000ms;
 
 // What the radio holds at first: the image of a VHF configuration.
 std::vector<uint8_t> RadioImage() {
-    const EepromImage image = EncodeImage(VhfRadioDocument());
-    return std::vector<uint8_t>(image.begin(), image.end());
+    return EncodedBytes(VhfRadioDocument());
 }
 
 class FaultLineTest : public ::testing::Test {

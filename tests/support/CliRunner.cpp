@@ -10,13 +10,6 @@
 
 extern char** environ;
 
-namespace {
-std::string ReadText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-} // namespace
-
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
                  const std::string& workingDir) {
     return RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, input, workingDir);
@@ -28,7 +21,7 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     ScratchDir capture;
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
-        WriteBytes(stdinPath, std::vector<uint8_t>(input.begin(), input.end()));
+        WriteText(stdinPath, input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!workingDir.empty())
