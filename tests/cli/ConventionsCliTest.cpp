@@ -27,14 +27,15 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 std::string NewConfiguration(const ScratchDir& dir, const std::string& name, int model) {
-    const std::string path = dir.File(name);
+    std::string path = dir.File(name);
     EXPECT_EQ(0, RunCli({"new", "--model", std::to_string(model), "-o", path}).exitCode);
     return path;
 }
 
 TEST(CliConventions, RepeatedOptionsAndUnknownCommandsPrintTheUsageLine) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), out = dir.File("out");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string out = dir.File("out");
     struct Case {
         std::vector<std::string> args;
         const char* usage; // the start of the usage line on stderr
@@ -82,14 +83,18 @@ std::string WithoutCreationDate(std::string pdf) {
 
 TEST(CliConventions, ADashIsStandardInputOrOutputAndGivesTheFilesBytes) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), other = dir.File("b.dat");
-    const std::string bin = dir.File("a.bin"), csv = dir.File("a.csv");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string other = dir.File("b.dat");
+    const std::string bin = dir.File("a.bin");
+    const std::string csv = dir.File("a.csv");
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
     ASSERT_EQ(0, RunCli({"new", "--model", "3", "-o", other}).exitCode);
-    const std::string config = ReadText(dat), image = ReadText(bin);
+    const std::string config = ReadText(dat);
+    const std::string image = ReadText(bin);
     // A configuration longer or shorter than the record, as a file and as a stream.
-    const std::string longer = config + std::string(300, 'x'), shorter = config.substr(0, 100);
+    const std::string longer = config + std::string(300, 'x');
+    const std::string shorter = config.substr(0, 100);
     WriteText(dir.File("long.dat"), longer);
     WriteText(dir.File("short.dat"), shorter);
     const std::string out = dir.File("out");
@@ -175,7 +180,8 @@ TEST(CliConventions, OneStreamCannotBeTwoFiles) {
 
 TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), bin = dir.File("a.bin");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string bin = dir.File("a.bin");
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_LE(0, terminal);
@@ -192,8 +198,7 @@ TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
     };
     for (const std::vector<std::string>& args : cases) {
         // stdout on the terminal; stderr as RunProgram captures it.
-        std::vector<std::string> shell = {"-c", "\"$@\" > \"$0\"", screen,
-                                          TPQ_BIN_DIR "/tools/tpq482e-cli"};
+        std::vector<std::string> shell = {"-c", R"("$@" > "$0")", screen, CliProgram()};
         shell.insert(shell.end(), args.begin(), args.end());
         const CliResult result = RunProgram("/bin/sh", shell, "", dir.Path());
         EXPECT_EQ(2, result.exitCode) << Joined(args) << result.err;
@@ -206,7 +211,8 @@ TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
 
 TEST(CliConventions, DiffEndsAsCmpDoesWithTextOrJson) {
     ScratchDir dir;
-    const std::string a = NewConfiguration(dir, "a.dat", 2), b = NewConfiguration(dir, "b.dat", 3);
+    const std::string a = NewConfiguration(dir, "a.dat", 2);
+    const std::string b = NewConfiguration(dir, "b.dat", 3);
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -293,7 +299,8 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     WriteBytes(dir.File("eeprom.bin"), Bytes(448, 0));
     CSimulatorHarness sim;
     ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"))) << sim.Error();
-    const std::string dat = NewConfiguration(dir, "a.dat", 3), bin = dir.File("a.bin");
+    const std::string dat = NewConfiguration(dir, "a.dat", 3);
+    const std::string bin = dir.File("a.bin");
     const std::string other = NewConfiguration(dir, "b.dat", 2);
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     // Long documents are checked by their start, a part and their end:
@@ -488,10 +495,10 @@ TEST(CliConventions, ImportWritesItsRefusedRowsToStderrAtOnce) {
     const std::string frs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_FRS_and_GMRS_Channels.csv";
     const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
     const std::string calls = dir.File("calls");
-    const CliResult traced = RunProgram(
-        "/usr/bin/strace",
-        {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E", "ASAN_OPTIONS=detect_leaks=0",
-         TPQ_BIN_DIR "/tools/tpq482e-cli", "import", frs, "--into", dat, "--skip-invalid"});
+    const CliResult traced =
+        RunProgram("/usr/bin/strace", {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E",
+                                       "ASAN_OPTIONS=detect_leaks=0", CliProgram(), "import", frs,
+                                       "--into", dat, "--skip-invalid"});
     if (traced.exitCode != 0)
         GTEST_SKIP() << "no strace that can trace here: " << traced.err;
     const Bytes bytes = ReadBytes(calls);
@@ -564,10 +571,12 @@ TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
 }
 
 TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
-    const std::string dat = NewConfiguration(m_dir, "a.dat", 2), config = ReadText(dat);
+    const std::string dat = NewConfiguration(m_dir, "a.dat", 2);
+    const std::string config = ReadText(dat);
     const std::string port = m_sim.PtyPath();
     ASSERT_EQ(0, RunCli({"write", "-", "--port", port, "--yes"}, config).exitCode);
-    const std::string read = m_dir.File("r.dat"), image = m_dir.File("r.bin");
+    const std::string read = m_dir.File("r.dat");
+    const std::string image = m_dir.File("r.bin");
     ASSERT_EQ(0, RunCli({"read", "--port", port, "-o", read, "--image", image}).exitCode);
     const std::string missing = m_dir.File("no-such-folder/x");
     struct Case {
@@ -612,8 +621,8 @@ TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
     // A closed pipe fails the read and takes the file back.
     const std::string taken = m_dir.File("taken.dat");
     const CliResult closed = RunProgram(
-        "/bin/bash", {"-c", "set -o pipefail; \"$0\" read --port \"$1\" -o \"$2\" --image - | true",
-                      TPQ_BIN_DIR "/tools/tpq482e-cli", port, taken});
+        "/bin/bash", {"-c", R"(set -o pipefail; "$0" read --port "$1" -o "$2" --image - | true)",
+                      CliProgram(), port, taken});
     EXPECT_EQ(1, closed.exitCode) << closed.err;
     EXPECT_NE(std::string::npos, closed.err.find("Cannot write to stdout")) << closed.err;
     EXPECT_FALSE(FileExists(taken));

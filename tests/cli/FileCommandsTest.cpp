@@ -35,7 +35,8 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
                  {4, nullptr, 0}, {5, nullptr, 0}, {2, "1", 1},     {5, "1", 1}};
     for (const Case& c : cases) {
         ScratchDir dir;
-        const std::string dat = dir.File("new.dat"), bin = dir.File("new.bin");
+        const std::string dat = dir.File("new.dat");
+        const std::string bin = dir.File("new.bin");
         CliResult made = RunCli({"new", "--model", std::to_string(c.model), "-o", dat});
         ASSERT_EQ(made.exitCode, 0) << made.err;
         std::vector<std::string> imageArgs{"image", dat, "-o", bin};
@@ -116,7 +117,8 @@ TEST(CliFileCommands, MapPrintsTwentyEightLabelledRows) {
 TEST(CliFileCommands, WrongCommandLinesExitTwoAndWriteNothing) {
     ScratchDir dir;
     ASSERT_EQ(RunCli({"new", "--model", "1", "-o", dir.File("ok.dat")}).exitCode, 0);
-    const std::string ok = dir.File("ok.dat"), out = dir.File("out");
+    const std::string ok = dir.File("ok.dat");
+    const std::string out = dir.File("out");
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"frobnicate"},
@@ -179,7 +181,8 @@ TEST(CliFileCommands, ImageOfTheWrongSizeIsRefused) {
 
 TEST(CliFileCommands, OutputIntoAMissingFolderFailsAndLeavesNothing) {
     ScratchDir dir;
-    const std::string dat = dir.File("in.dat"), bin = dir.File("in.bin");
+    const std::string dat = dir.File("in.dat");
+    const std::string bin = dir.File("in.bin");
     ASSERT_EQ(RunCli({"new", "--model", "3", "-o", dat}).exitCode, 0);
     ASSERT_EQ(RunCli({"image", dat, "-o", bin}).exitCode, 0);
     const std::string missing = dir.File("missing");

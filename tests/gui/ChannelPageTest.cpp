@@ -217,7 +217,7 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "S");
 
     // Switching scan off never asks.
-    const int opened = ModalSeam::Opened().size();
+    const auto opened = ModalSeam::Opened().size();
     Doc().m_bModem = 1;
     DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 0);

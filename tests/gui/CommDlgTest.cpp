@@ -164,7 +164,8 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     Doc().m_Channel[2].m_nStep = 2;
     Bytes image;
     int completed = 0;
-    std::vector<std::string> mapBefore, mapAfter;
+    std::vector<std::string> mapBefore;
+    std::vector<std::string> mapAfter;
     RunCommunication([&](QDialog& dialog) {
         mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         ClickButton(dialog, CommDlgId::Write);
@@ -373,8 +374,10 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     const FailureCase& c = GetParam();
     const Bytes radio = RadioImage();
     StartWithRadio(c.options, radio);
-    Bytes imageBefore, imageAfter;
-    int written = -1, quiet = -1;
+    Bytes imageBefore;
+    Bytes imageAfter;
+    int written = -1;
+    int quiet = -1;
     RunCommunication([&](QDialog& dialog) {
         imageBefore = DialogImage(dialog);
         ClickButton(dialog, c.button);
@@ -486,7 +489,7 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
 class CPaintCounter : public QObject {
 public:
     explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         m_nPaints += event->type() == QEvent::Paint;
         return false;
     }
@@ -549,7 +552,8 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
 
 TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     StartWithRadio();
-    Bytes edited, reopened;
+    Bytes edited;
+    Bytes reopened;
     RunCommunication([&](QDialog& dialog) {
         CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         EditCell("ff");
@@ -617,7 +621,7 @@ TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
         const bool read = answer != MsgAnswer::Cancel;
         std::vector<std::string> shown{kTurnRadioOffAndOn, "Save changes to Untitled?"};
         if (read)
-            shown.push_back("Read Complete!");
+            shown.emplace_back("Read Complete!");
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), shown);
         EXPECT_EQ(Doc().m_nModel, read ? 2 : 1);
         EXPECT_EQ(ConfigFileBytes(Doc()) == edited, !read);

@@ -72,7 +72,8 @@ const std::string kMixedList = "Location,Name,Frequency,Mode,Power\r\n"
 TEST_F(ImportChannelsTest, OnlyTheTickedRowsThatFitAreImported) {
     OfferList(kMixedList);
     QStringList texts;
-    std::vector<bool> enabled, ticked;
+    std::vector<bool> enabled;
+    std::vector<bool> ticked;
     QString summary;
     Import([&](QDialog& dialog, QListWidget& rows) {
         for (int i = 0; i < rows.count(); ++i) {
@@ -168,7 +169,9 @@ TEST_F(ImportChannelsTest, StockListsOfferTheRowsTheModelTakes) {
             ChooseModel(c.model);
         MessageBoxSeam::Reset();
         OfferStockList(c.file);
-        int enabled = 0, ticked = 0, rows = 0;
+        int enabled = 0;
+        int ticked = 0;
+        int rows = 0;
         QString summary;
         bool okOpen = false;
         Import([&](QDialog& dialog, QListWidget& list) {

@@ -101,7 +101,7 @@ protected:
     // Toolbar 32771 as the user gives it. The power-cycle request is
     // answered OK (or Cancel); play runs once the start has ended, while the
     // console is still open.
-    void RunConsole(std::function<void(CSquelchDlg&)> play, bool powerCycled = true) {
+    void RunConsole(const std::function<void(CSquelchDlg&)>& play, bool powerCycled = true) {
         ModalSeam::Reset(); // forget the start-up's dialogs
         ModalSeam::SetNextHandler("145", [powerCycled](QDialog& dialog) {
             FindControl<QPushButton>(dialog, powerCycled ? DlgId::Ok : DlgId::Cancel)->click();

@@ -54,7 +54,7 @@ protected:
         // Notices only: an OK button each.
         for (const MessageBoxSeam::Shown& box : MessageBoxSeam::ShownBoxes())
             EXPECT_EQ(box.buttons, MsgButtons::Ok) << box.text;
-        const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
+        std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
         MessageBoxSeam::Reset();
         return shown;
     }

@@ -167,7 +167,8 @@ class COverflowCounter : public IMessageSink {
 public:
     COverflowCounter() : m_previous(GetMessageSink()) { SetMessageSink(this); }
     ~COverflowCounter() override { SetMessageSink(m_previous); }
-    MsgAnswer Show(const std::string& text, MsgButtons, const std::string&) override {
+    MsgAnswer Show(const std::string& text, MsgButtons /*buttons*/,
+                   const std::string& /*detail*/) override {
         ++(text == "m_QueueRead FULL!" ? m_nFull : m_nOther);
         return MsgAnswer::Ok;
     }

@@ -103,7 +103,8 @@ TEST(AppSettings, AChangeSavedMeanwhileIsKept) {
 TEST(AppSettings, SimultaneousSavesLoseNoChange) {
     ScratchDir dir;
     const std::string path = dir.File("s.conf");
-    constexpr int kWriters = 4, kKeysEach = 20;
+    constexpr int kWriters = 4;
+    constexpr int kKeysEach = 20;
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&path, w] {

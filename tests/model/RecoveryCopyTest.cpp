@@ -53,7 +53,7 @@ constexpr const char* kCopyReadyVar = "TPQ_COPY_READY";
 std::vector<std::string> NewPidNamespace() {
     std::vector<std::string> words = {"unshare", "--pid", "--fork", "--mount-proc", "--kill-child"};
     if (geteuid() != 0)
-        words.push_back("--map-root-user");
+        words.emplace_back("--map-root-user");
     return words;
 }
 

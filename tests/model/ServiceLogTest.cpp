@@ -49,7 +49,7 @@ ServiceRecord SampleRecord() {
     r.device = "/dev/serial/by-id/usb-FTDI_FT232R_A1B2-if00-port0";
     r.radioVersion = "1.1";
     r.model = "WQ610";
-    r.file = "fleet \"north\"\\2026.dat";
+    r.file = R"(fleet "north"\2026.dat)";
     r.imageSha256 = std::string(64, 'a');
     r.ok = false;
     r.message = "Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed\n\tÜ\x01";
@@ -235,7 +235,7 @@ TEST(Utf8TextTest, SequencesThatAreNoUtf8AreEscapedInJsonAndOnTheTerminal) {
         {"\xc2\x9b"
          "1m",
          R"("\u009b1m")", R"(\u009b1m)"}, // C1 CSI
-        {"C:\\a \"b\"", R"("C:\\a \"b\"")", R"(C:\\a "b")"},
+        {R"(C:\a "b")", R"("C:\\a \"b\"")", R"(C:\\a "b")"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.json, JsonQuote(c.text)) << c.text;

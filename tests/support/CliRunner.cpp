@@ -7,12 +7,15 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
-extern char** environ;
+std::string CliProgram() {
+    return TPQ_BIN_DIR "/tools/tpq482e-cli";
+}
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
                  const std::string& workingDir) {
-    return RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, input, workingDir);
+    return RunProgram(CliProgram(), args, input, workingDir);
 }
 
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
