@@ -148,9 +148,9 @@ const char* FieldNameAt(int address) {
                 list.push_back(span.name);
         }
         std::array<std::string, kImageSize> joined;
-        for (int address = 0; address < kImageSize; ++address)
-            for (const std::string& name : distinct[address])
-                joined[address] += (joined[address].empty() ? "" : ", ") + name;
+        for (int at = 0; at < kImageSize; ++at)
+            for (const std::string& name : distinct[at])
+                joined[at] += (joined[at].empty() ? "" : ", ") + name;
         return joined;
     }();
     return InImage(address) ? names[address].c_str() : "";

@@ -21,7 +21,7 @@ std::string Complete(const std::vector<std::string>& words) {
     return result.out;
 }
 
-const std::string kCli = TPQ_BIN_DIR "/tools/tpq482e-cli";
+const std::string kCli = CliProgram();
 const std::string kSim = TPQ_BIN_DIR "/tools/tpq482e-radiosim";
 
 TEST(BashCompletion, OffersWhatTheProgramsHelpLists) {

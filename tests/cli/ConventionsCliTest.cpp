@@ -13,22 +13,11 @@
 #include <fcntl.h>
 #include <regex>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
-std::string Text(const std::string& path) {
-    const Bytes bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string line;
@@ -38,14 +27,15 @@ std::string Joined(const std::vector<std::string>& words) {
 }
 
 std::string NewConfiguration(const ScratchDir& dir, const std::string& name, int model) {
-    const std::string path = dir.File(name);
+    std::string path = dir.File(name);
     EXPECT_EQ(0, RunCli({"new", "--model", std::to_string(model), "-o", path}).exitCode);
     return path;
 }
 
 TEST(CliConventions, RepeatedOptionsAndUnknownCommandsPrintTheUsageLine) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), out = dir.File("out");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string out = dir.File("out");
     struct Case {
         std::vector<std::string> args;
         const char* usage; // the start of the usage line on stderr
@@ -63,7 +53,7 @@ TEST(CliConventions, RepeatedOptionsAndUnknownCommandsPrintTheUsageLine) {
         EXPECT_NE(std::string::npos, result.err.find(std::string("\n") + c.usage))
             << Joined(c.args) << "\n"
             << result.err;
-        EXPECT_FALSE(Exists(out)) << Joined(c.args);
+        EXPECT_FALSE(FileExists(out)) << Joined(c.args);
     }
 }
 
@@ -93,16 +83,20 @@ std::string WithoutCreationDate(std::string pdf) {
 
 TEST(CliConventions, ADashIsStandardInputOrOutputAndGivesTheFilesBytes) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), other = dir.File("b.dat");
-    const std::string bin = dir.File("a.bin"), csv = dir.File("a.csv");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string other = dir.File("b.dat");
+    const std::string bin = dir.File("a.bin");
+    const std::string csv = dir.File("a.csv");
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
     ASSERT_EQ(0, RunCli({"new", "--model", "3", "-o", other}).exitCode);
-    const std::string config = Text(dat), image = Text(bin);
+    const std::string config = ReadText(dat);
+    const std::string image = ReadText(bin);
     // A configuration longer or shorter than the record, as a file and as a stream.
-    const std::string longer = config + std::string(300, 'x'), shorter = config.substr(0, 100);
-    WriteBytes(dir.File("long.dat"), Bytes(longer.begin(), longer.end()));
-    WriteBytes(dir.File("short.dat"), Bytes(shorter.begin(), shorter.end()));
+    const std::string longer = config + std::string(300, 'x');
+    const std::string shorter = config.substr(0, 100);
+    WriteText(dir.File("long.dat"), longer);
+    WriteText(dir.File("short.dat"), shorter);
     const std::string out = dir.File("out");
     struct Case {
         std::vector<std::string> withFiles; // its result in out, or on stdout
@@ -130,16 +124,16 @@ TEST(CliConventions, ADashIsStandardInputOrOutputAndGivesTheFilesBytes) {
         unlink(out.c_str());
         const CliResult files = RunCli(c.withFiles, "", dir.Path());
         ASSERT_EQ(c.exitCode, files.exitCode) << Joined(c.withFiles) << files.err;
-        const std::string expected = Exists(out) ? Text(out) : files.out;
+        const std::string expected = FileExists(out) ? ReadText(out) : files.out;
         const CliResult streams = RunCli(c.withStreams, c.input, dir.Path());
         EXPECT_EQ(c.exitCode, streams.exitCode) << Joined(c.withStreams) << streams.err;
         EXPECT_EQ(WithoutCreationDate(expected), WithoutCreationDate(streams.out))
             << Joined(c.withStreams);
-        EXPECT_FALSE(Exists(dir.File("-"))) << Joined(c.withStreams);
+        EXPECT_FALSE(FileExists(dir.File("-"))) << Joined(c.withStreams);
     }
 
     const std::string into = NewConfiguration(dir, "into.dat", 2);
-    const CliResult csvIn = RunCli({"import", "-", "--into", into}, Text(csv));
+    const CliResult csvIn = RunCli({"import", "-", "--into", into}, ReadText(csv));
     EXPECT_EQ(0, csvIn.exitCode) << csvIn.err;
 
     // A short or long stream is refused as a short or long file is.
@@ -173,7 +167,7 @@ TEST(CliConventions, OneStreamCannotBeTwoFiles) {
          "holds one radio's read"},
     };
     for (const Case& c : cases) {
-        const CliResult result = RunCli(c.args, Text(dat), dir.Path());
+        const CliResult result = RunCli(c.args, ReadText(dat), dir.Path());
         EXPECT_EQ(2, result.exitCode) << Joined(c.args);
         EXPECT_NE(std::string::npos, result.err.find(c.problem)) << Joined(c.args) << result.err;
         EXPECT_NE(std::string::npos, result.err.find("\nusage: tpq482e-cli ")) << result.err;
@@ -186,7 +180,8 @@ TEST(CliConventions, OneStreamCannotBeTwoFiles) {
 
 TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
     ScratchDir dir;
-    const std::string dat = NewConfiguration(dir, "a.dat", 2), bin = dir.File("a.bin");
+    const std::string dat = NewConfiguration(dir, "a.dat", 2);
+    const std::string bin = dir.File("a.bin");
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     const int terminal = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_LE(0, terminal);
@@ -203,21 +198,21 @@ TEST(CliConventions, ABinaryFileIsNeverWrittenToATerminal) {
     };
     for (const std::vector<std::string>& args : cases) {
         // stdout on the terminal; stderr as RunProgram captures it.
-        std::vector<std::string> shell = {"-c", "\"$@\" > \"$0\"", screen,
-                                          TPQ_BIN_DIR "/tools/tpq482e-cli"};
+        std::vector<std::string> shell = {"-c", R"("$@" > "$0")", screen, CliProgram()};
         shell.insert(shell.end(), args.begin(), args.end());
         const CliResult result = RunProgram("/bin/sh", shell, "", dir.Path());
         EXPECT_EQ(2, result.exitCode) << Joined(args) << result.err;
         EXPECT_NE(std::string::npos, result.err.find("- (stdout) is a terminal")) << result.err;
     }
     close(terminal);
-    EXPECT_FALSE(Exists(dir.File("-")));
-    EXPECT_FALSE(Exists(dir.File("r.dat")));
+    EXPECT_FALSE(FileExists(dir.File("-")));
+    EXPECT_FALSE(FileExists(dir.File("r.dat")));
 }
 
 TEST(CliConventions, DiffEndsAsCmpDoesWithTextOrJson) {
     ScratchDir dir;
-    const std::string a = NewConfiguration(dir, "a.dat", 2), b = NewConfiguration(dir, "b.dat", 3);
+    const std::string a = NewConfiguration(dir, "a.dat", 2);
+    const std::string b = NewConfiguration(dir, "b.dat", 3);
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -304,7 +299,8 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     WriteBytes(dir.File("eeprom.bin"), Bytes(448, 0));
     CSimulatorHarness sim;
     ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"))) << sim.Error();
-    const std::string dat = NewConfiguration(dir, "a.dat", 3), bin = dir.File("a.bin");
+    const std::string dat = NewConfiguration(dir, "a.dat", 3);
+    const std::string bin = dir.File("a.bin");
     const std::string other = NewConfiguration(dir, "b.dat", 2);
     ASSERT_EQ(0, RunCli({"image", dat, "-o", bin}).exitCode);
     // Long documents are checked by their start, a part and their end:
@@ -431,7 +427,7 @@ std::string RoffOption(const std::string& option) {
 }
 
 TEST(CliConventions, EveryCommandsHelpListsItsOptionsAsTheManPageDoes) {
-    const std::string man = Text(TPQ_SOURCE_DIR "/packaging/man/tpq482e-cli.1");
+    const std::string man = ReadText(TPQ_SOURCE_DIR "/packaging/man/tpq482e-cli.1");
     const CliResult help = RunCli({"--help"});
     std::istringstream lines(help.out);
     std::vector<std::string> commands;
@@ -501,10 +497,10 @@ TEST(CliConventions, ImportWritesItsRefusedRowsToStderrAtOnce) {
     const std::string frs = TPQ_SOURCE_DIR "/tests/data/chirp-csv/US_FRS_and_GMRS_Channels.csv";
     const std::string dat = NewConfiguration(dir, "uhf.dat", 3);
     const std::string calls = dir.File("calls");
-    const CliResult traced = RunProgram(
-        "/usr/bin/strace",
-        {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E", "ASAN_OPTIONS=detect_leaks=0",
-         TPQ_BIN_DIR "/tools/tpq482e-cli", "import", frs, "--into", dat, "--skip-invalid"});
+    const CliResult traced =
+        RunProgram("/usr/bin/strace", {"-f", "-qq", "-e", "trace=write", "-o", calls, "-E",
+                                       "ASAN_OPTIONS=detect_leaks=0", CliProgram(), "import", frs,
+                                       "--into", dat, "--skip-invalid"});
     if (traced.exitCode != 0)
         GTEST_SKIP() << "no strace that can trace here: " << traced.err;
     const Bytes bytes = ReadBytes(calls);
@@ -559,7 +555,7 @@ TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
         RunCli({"read", "--port", m_sim.PtyPath(), "-o", unwritable, "--image", image});
     EXPECT_EQ(1, fresh.exitCode);
     EXPECT_NE(std::string::npos, fresh.err.find("Cannot Save File!")) << fresh.err;
-    EXPECT_FALSE(Exists(image));
+    EXPECT_FALSE(FileExists(image));
 
     // An image that was there before is given back as it was.
     const Bytes before(448, 0x5A);
@@ -573,14 +569,16 @@ TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {
     const CliResult both = RunCli({"read", "--port", m_sim.PtyPath(), "-o", dat, "--image", image});
     EXPECT_EQ(0, both.exitCode) << both.err;
     EXPECT_EQ(Bytes(448, 0).size(), ReadBytes(image).size());
-    EXPECT_TRUE(Exists(dat));
+    EXPECT_TRUE(FileExists(dat));
 }
 
 TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
-    const std::string dat = NewConfiguration(m_dir, "a.dat", 2), config = Text(dat);
+    const std::string dat = NewConfiguration(m_dir, "a.dat", 2);
+    const std::string config = ReadText(dat);
     const std::string port = m_sim.PtyPath();
     ASSERT_EQ(0, RunCli({"write", "-", "--port", port, "--yes"}, config).exitCode);
-    const std::string read = m_dir.File("r.dat"), image = m_dir.File("r.bin");
+    const std::string read = m_dir.File("r.dat");
+    const std::string image = m_dir.File("r.bin");
     ASSERT_EQ(0, RunCli({"read", "--port", port, "-o", read, "--image", image}).exitCode);
     const std::string missing = m_dir.File("no-such-folder/x");
     struct Case {
@@ -590,17 +588,17 @@ TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
         std::string file;      // the other output, "" when none
         std::string fileHolds; // what it then holds
     } cases[] = {
-        {{"read", "-o", "-"}, 0, Text(read), "", ""},
+        {{"read", "-o", "-"}, 0, ReadText(read), "", ""},
         {{"read", "-o", "-", "--image", m_dir.File("i.bin")},
          0,
-         Text(read),
+         ReadText(read),
          m_dir.File("i.bin"),
-         Text(image)},
+         ReadText(image)},
         {{"read", "-o", m_dir.File("o.dat"), "--image", "-"},
          0,
-         Text(image),
+         ReadText(image),
          m_dir.File("o.dat"),
-         Text(read)},
+         ReadText(read)},
         // Both or neither: a file that cannot be written leaves stdout empty.
         {{"read", "-o", "-", "--image", missing}, 1, "", "", ""},
         {{"read", "-o", missing, "--image", "-"}, 1, "", "", ""},
@@ -618,18 +616,18 @@ TEST_F(CliRadioTest, ReadWritesOneOutputToStdoutAndWriteAndVerifyReadStdin) {
         EXPECT_EQ(c.exitCode, result.exitCode) << Joined(args) << result.err;
         EXPECT_EQ(c.out, result.out) << Joined(args);
         if (!c.file.empty()) {
-            EXPECT_EQ(c.fileHolds, Text(c.file)) << Joined(args);
+            EXPECT_EQ(c.fileHolds, ReadText(c.file)) << Joined(args);
         }
-        EXPECT_FALSE(Exists(m_dir.File("-"))) << Joined(args);
+        EXPECT_FALSE(FileExists(m_dir.File("-"))) << Joined(args);
     }
     // A closed pipe fails the read and takes the file back.
     const std::string taken = m_dir.File("taken.dat");
     const CliResult closed = RunProgram(
-        "/bin/bash", {"-c", "set -o pipefail; \"$0\" read --port \"$1\" -o \"$2\" --image - | true",
-                      TPQ_BIN_DIR "/tools/tpq482e-cli", port, taken});
+        "/bin/bash", {"-c", R"(set -o pipefail; "$0" read --port "$1" -o "$2" --image - | true)",
+                      CliProgram(), port, taken});
     EXPECT_EQ(1, closed.exitCode) << closed.err;
     EXPECT_NE(std::string::npos, closed.err.find("Cannot write to stdout")) << closed.err;
-    EXPECT_FALSE(Exists(taken));
+    EXPECT_FALSE(FileExists(taken));
 }
 
 TEST_F(CliRadioTest, TracesOfWriteAndReadShowTheModemLinesAsTheDocsDo) {
@@ -652,7 +650,7 @@ TEST_F(CliRadioTest, TracesOfWriteAndReadShowTheModemLinesAsTheDocsDo) {
         EXPECT_NE(-1, result.exitCode) << result.err;
         // The first lines without their time stamps.
         std::vector<std::string> lines;
-        for (const std::string& line : Lines(Text(trace)))
+        for (const std::string& line : Lines(ReadText(trace)))
             lines.push_back(line.substr(line.find(' ') + 1));
         lines.resize(4);
         const std::vector<std::string> expected = {std::string(c.session) + " " + m_sim.PtyPath(),

@@ -9,18 +9,8 @@
 
 #include <cstdio>
 #include <sstream>
-#include <sys/stat.h>
 
 namespace {
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
-
-std::vector<uint8_t> ImageBytes(const EepromImage& image) {
-    return std::vector<uint8_t>(image.begin(), image.end());
-}
-
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::istringstream in(line);
@@ -45,7 +35,8 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
                  {4, nullptr, 0}, {5, nullptr, 0}, {2, "1", 1},     {5, "1", 1}};
     for (const Case& c : cases) {
         ScratchDir dir;
-        const std::string dat = dir.File("new.dat"), bin = dir.File("new.bin");
+        const std::string dat = dir.File("new.dat");
+        const std::string bin = dir.File("new.bin");
         CliResult made = RunCli({"new", "--model", std::to_string(c.model), "-o", dat});
         ASSERT_EQ(made.exitCode, 0) << made.err;
         std::vector<std::string> imageArgs{"image", dat, "-o", bin};
@@ -64,8 +55,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
         CWQ500Doc doc;
         doc.m_nPllIc = static_cast<uint8_t>(c.pllIc);
         ASSERT_TRUE(doc.OnOpenDocument(dat));
-        EXPECT_EQ(ReadBytes(bin), ImageBytes(EncodeImage(doc)))
-            << "model " << c.model << " pll " << c.pllIc;
+        EXPECT_EQ(ReadBytes(bin), EncodedBytes(doc)) << "model " << c.model << " pll " << c.pllIc;
     }
 }
 
@@ -127,7 +117,8 @@ TEST(CliFileCommands, MapPrintsTwentyEightLabelledRows) {
 TEST(CliFileCommands, WrongCommandLinesExitTwoAndWriteNothing) {
     ScratchDir dir;
     ASSERT_EQ(RunCli({"new", "--model", "1", "-o", dir.File("ok.dat")}).exitCode, 0);
-    const std::string ok = dir.File("ok.dat"), out = dir.File("out");
+    const std::string ok = dir.File("ok.dat");
+    const std::string out = dir.File("out");
     const std::vector<std::vector<std::string>> cases = {
         {},
         {"frobnicate"},
@@ -154,7 +145,7 @@ TEST(CliFileCommands, WrongCommandLinesExitTwoAndWriteNothing) {
         EXPECT_EQ(result.exitCode, 2) << line;
         EXPECT_NE(result.err, "") << line;
         EXPECT_EQ(result.out, "") << line;
-        EXPECT_FALSE(Exists(out)) << line;
+        EXPECT_FALSE(FileExists(out)) << line;
     }
 }
 
@@ -183,14 +174,15 @@ TEST(CliFileCommands, ImageOfTheWrongSizeIsRefused) {
                       std::string::npos)
                 << result.err;
             EXPECT_EQ(result.out, "");
-            EXPECT_FALSE(Exists(dir.File("out.dat")));
+            EXPECT_FALSE(FileExists(dir.File("out.dat")));
         }
     }
 }
 
 TEST(CliFileCommands, OutputIntoAMissingFolderFailsAndLeavesNothing) {
     ScratchDir dir;
-    const std::string dat = dir.File("in.dat"), bin = dir.File("in.bin");
+    const std::string dat = dir.File("in.dat");
+    const std::string bin = dir.File("in.bin");
     ASSERT_EQ(RunCli({"new", "--model", "3", "-o", dat}).exitCode, 0);
     ASSERT_EQ(RunCli({"image", dat, "-o", bin}).exitCode, 0);
     const std::string missing = dir.File("missing");
@@ -204,7 +196,7 @@ TEST(CliFileCommands, OutputIntoAMissingFolderFailsAndLeavesNothing) {
         EXPECT_EQ(result.exitCode, 1) << args[0];
         EXPECT_EQ(result.err, "tpq482e-cli: Cannot Save File!: No such file or directory\n")
             << args[0];
-        EXPECT_FALSE(Exists(missing)) << args[0];
+        EXPECT_FALSE(FileExists(missing)) << args[0];
     }
 }
 

@@ -61,7 +61,7 @@ protected:
     std::vector<std::string> PortArgs() const {
         std::vector<std::string> args;
         for (const auto& sim : m_sims) {
-            args.push_back("--port");
+            args.emplace_back("--port");
             args.push_back(sim->PtyPath());
         }
         return args;
@@ -276,14 +276,13 @@ TEST_F(FleetThreadTest, CtrlCTwiceStopsEveryRadioAndEachIsRecordedFailed) {
     const std::vector<std::string> ports = PortArgs();
     args.insert(args.end(), ports.begin(), ports.end());
     const auto started = std::chrono::steady_clock::now();
-    const CliResult result =
-        RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, "", "", [](pid_t pid) {
-            // Into the write: the first Ctrl+C lets it go on, the second stops it.
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            kill(pid, SIGINT);
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            kill(pid, SIGINT);
-        });
+    const CliResult result = RunProgram(CliProgram(), args, "", "", [](pid_t pid) {
+        // Into the write: the first Ctrl+C lets it go on, the second stops it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(pid, SIGINT);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        kill(pid, SIGINT);
+    });
     const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(
                              std::chrono::steady_clock::now() - started)
                              .count();
@@ -317,7 +316,7 @@ TEST_F(FleetThreadTest, AMessageOfSeveralLinesAndAPortThatDidNotOpenKeepTheirRow
             EXPECT_EQ("unknown", r.model);
             EXPECT_EQ("", r.imageSha256);
         } else {
-            EXPECT_NE(std::string::npos, r.message.find("\n")) << r.message;
+            EXPECT_NE(std::string::npos, r.message.find('\n')) << r.message;
         }
     }
 }
@@ -348,11 +347,10 @@ TEST_P(FleetThreadSignalTest, EndsEveryTransferAsASecondCtrlCDoes) {
     args.insert(args.end(), ports.begin(), ports.end());
     args.insert(args.end(), c.options.begin(), c.options.end());
     const auto started = std::chrono::steady_clock::now();
-    const CliResult result =
-        RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, "", "", [&](pid_t pid) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            kill(pid, c.signal);
-        });
+    const CliResult result = RunProgram(CliProgram(), args, "", "", [&](pid_t pid) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        kill(pid, c.signal);
+    });
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::steady_clock::now() - started)
                         .count();
@@ -385,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the kernel's SIGHUP stops the transfers drawn on it.
 TEST_F(FleetThreadTest, AClosedConsoleStopsEveryTransferAsSighupDoes) {
     StartRadios({{}, {}});
-    std::vector<std::string> words = {TPQ_BIN_DIR "/tools/tpq482e-cli", "write", m_dat, "--yes"};
+    std::vector<std::string> words = {CliProgram(), "write", m_dat, "--yes"};
     const std::vector<std::string> ports = PortArgs();
     words.insert(words.end(), ports.begin(), ports.end());
     std::vector<char*> argv;
@@ -432,9 +430,8 @@ TEST_F(FleetThreadTest, AReaderThatClosedStdoutEndsNoTransferBeforeItsRecord) {
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const pid_t pid =
-        StartProgram(TPQ_BIN_DIR "/tools/tpq482e-cli",
-                     {"write", m_dat, "--yes", "--port", m_sims[0]->PtyPath()}, actions);
+    const pid_t pid = StartProgram(
+        CliProgram(), {"write", m_dat, "--yes", "--port", m_sims[0]->PtyPath()}, actions);
     posix_spawn_file_actions_destroy(&actions);
     ASSERT_GT(pid, 0);
     close(out[1]);

@@ -17,10 +17,7 @@ protected:
     void SetUp() override { setenv("XDG_CONFIG_HOME", m_dir.Path().c_str(), 1); }
     void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
-    std::string SettingsText() const {
-        const std::vector<uint8_t> bytes = ReadBytes(SettingsPath());
-        return std::string(bytes.begin(), bytes.end());
-    }
+    std::string SettingsText() const { return ReadText(SettingsPath()); }
 
 private:
     ScratchDir m_dir;

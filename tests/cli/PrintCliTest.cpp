@@ -14,14 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <regex>
-#include <sys/stat.h>
 
 namespace {
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0;
-}
 
 // A word of a PDF page as pdftotext -bbox reports it, in points from the
 // page's top-left corner.
@@ -188,7 +182,7 @@ TEST_P(PrintCliFailure, LeavesNoOutputAndSaysWhy) {
     const CliResult result = RunCli({"print", input, "-o", output});
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_FALSE(result.err.empty());
-    EXPECT_FALSE(Exists(output));
+    EXPECT_FALSE(FileExists(output));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrintCliFailure,

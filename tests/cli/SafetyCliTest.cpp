@@ -21,17 +21,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string Text(const std::string& path) {
-    const Bytes bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 // A WQ610 configuration with two channels, saved in the folder.
 std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
     CWQ500Doc doc = NewDocument(2);
     doc.m_Channel[0] = {150.0125, 150.6125, 1, 1, 1, 1, 2, 100.0, 67.0, 23, 445};
     Program(doc, 4, 156.5, 156.5, 1);
-    const std::string path = dir.File(name);
+    std::string path = dir.File(name);
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
 }
@@ -48,8 +43,8 @@ TEST(SafetyCliTest, ExportThenImportLeavesTheFileAsItWas) {
     const Bytes before = ReadBytes(dat);
     const std::string csv = dir.File("a.csv");
     ASSERT_EQ(0, RunCli({"export", dat, "-o", csv}).exitCode);
-    EXPECT_NE(std::string::npos, Text(csv).find("\r\n1,,150.012500,+,0.600000,Cross,88.5,100.0,"
-                                                "445,NN,023,DTCS->Tone,FM,6.25,,1.0W,,,,\r\n"));
+    EXPECT_NE(std::string::npos, ReadText(csv).find("\r\n1,,150.012500,+,0.600000,Cross,88.5,100.0,"
+                                                    "445,NN,023,DTCS->Tone,FM,6.25,,1.0W,,,,\r\n"));
     const CliResult imported = RunCli({"import", csv, "--into", dat});
     EXPECT_EQ(0, imported.exitCode) << imported.err;
     EXPECT_EQ(before, ReadBytes(dat));
@@ -63,7 +58,7 @@ TEST(SafetyCliTest, ABadRowIsReportedWithItsLineAndTheFileStays) {
     WriteBytes(csv, {});
     const std::string rows =
         "Location,Frequency,Tone,rToneFreq\r\n2,151.0,,\r\n3,152.0,Tone,88.6\r\n";
-    WriteBytes(csv, Bytes(rows.begin(), rows.end()));
+    WriteText(csv, rows);
     const CliResult result = RunCli({"import", csv, "--into", dat});
     EXPECT_EQ(1, result.exitCode);
     EXPECT_EQ("tpq482e-cli: Cannot import " + csv +
@@ -199,7 +194,7 @@ TEST_F(SafetyRadioTest, RestoreWritesTheImageByteForByte) {
         EXPECT_EQ(expected, radio[i]) << "address " << i;
     }
     // The trace: every line timestamped; the handshake both ways.
-    const std::string log = Text(trace);
+    const std::string log = ReadText(trace);
     EXPECT_NE(std::string::npos, log.find(" TX 76 57 CD\n"));
     EXPECT_NE(std::string::npos, log.find(" RX AA AA 11\n"));
     std::istringstream lines(log);

@@ -59,7 +59,8 @@ TEST_F(ServiceLogCliTest, PrintsEachRecordFromTheDateOn) {
     const CliResult since = RunCli({"log", "--since", "2026-12-31T08:00+00:00", "--json"});
     ASSERT_EQ(0, since.exitCode) << since.err;
     // {"records":[{...},{...}]} on one line, each record a flat object.
-    const std::string head = R"({"records":[)", tail = "]}\n";
+    const std::string head = R"({"records":[)";
+    const std::string tail = "]}\n";
     ASSERT_EQ(0u, since.out.rfind(head, 0)) << since.out;
     ASSERT_GE(since.out.size(), head.size() + tail.size());
     EXPECT_EQ(tail, since.out.substr(since.out.size() - tail.size())) << since.out;

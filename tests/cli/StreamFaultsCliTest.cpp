@@ -38,15 +38,11 @@ struct StreamRun {
     long peakKiB = 0; // the most memory it held
 };
 
-std::string CliPath() {
-    return TPQ_BIN_DIR "/tools/tpq482e-cli";
-}
-
 // Runs the tool with stdin and stdout on the given files, stderr captured.
 StreamRun RunWithStreams(const std::vector<std::string>& args, const Streams& streams) {
     ScratchDir capture;
     const std::string errPath = capture.File("err");
-    std::vector<std::string> words = {CliPath()};
+    std::vector<std::string> words = {CliProgram()};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (std::string& word : words)

@@ -2,35 +2,42 @@
 // The full configuration against files kept under tests/data, byte for byte:
 // its image, its configuration file, and the document decoded from the image.
 // A change to the encoder, the decoder or the file layout shows here as the
-// bytes that moved.
+// bytes that moved. With TPQ_WRITE_GOLDEN_FILES=1 in the environment the
+// tests write the files anew instead (tests/data/README.md says when).
 #include "ImageTestSupport.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
 namespace {
 
-std::string DataFile(const char* name) {
-    return std::string(TPQ_SOURCE_DIR) + "/tests/data/" + name;
-}
-
-std::vector<uint8_t> Bytes(const EepromImage& image) {
-    return std::vector<uint8_t>(image.begin(), image.end());
+// Compares bytes with the kept file, or writes them as the file.
+void ExpectDataFile(const std::vector<uint8_t>& bytes, const std::string& name) {
+    const std::string path = TestDataFile(name);
+    if (std::getenv("TPQ_WRITE_GOLDEN_FILES") != nullptr) {
+        WriteBytes(path, bytes);
+        std::cout << "written: tests/data/" << name << "\n";
+    }
+    EXPECT_EQ(bytes, ReadBytes(path)) << "tests/data/" << name;
 }
 
 TEST(GoldenFiles, EncodeOfTheFullConfiguration) {
-    EXPECT_EQ(Bytes(EncodeImage(FullConfiguration())),
-              ReadBytes(DataFile("full-configuration.bin")));
+    ExpectDataFile(EncodedBytes(FullConfiguration()), "full-configuration.bin");
 }
 
 TEST(GoldenFiles, SaveOfTheFullConfiguration) {
     ScratchDir dir;
     ASSERT_TRUE(FullConfiguration().OnSaveDocument(dir.File("saved.dat")));
-    EXPECT_EQ(ReadBytes(dir.File("saved.dat")), ReadBytes(DataFile("full-configuration.dat")));
+    ExpectDataFile(ReadBytes(dir.File("saved.dat")), "full-configuration.dat");
 }
 
 TEST(GoldenFiles, DecodeOfTheFullConfigurationsImage) {
-    const std::vector<uint8_t> bytes = ReadBytes(DataFile("full-configuration.bin"));
+    // When the files are written anew, the image's was written first above.
+    const std::vector<uint8_t> bytes = ReadBytes(TestDataFile("full-configuration.bin"));
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kImageSize));
     EepromImage image;
     std::copy(bytes.begin(), bytes.end(), image.begin());
@@ -39,8 +46,20 @@ TEST(GoldenFiles, DecodeOfTheFullConfigurationsImage) {
     DecodeImage(image, doc);
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("decoded.dat")));
-    EXPECT_EQ(ReadBytes(dir.File("decoded.dat")),
-              ReadBytes(DataFile("full-configuration-decoded.dat")));
+    ExpectDataFile(ReadBytes(dir.File("decoded.dat")), "full-configuration-decoded.dat");
+}
+
+// Every file kept there says what it is and how it is made.
+TEST(GoldenFiles, EveryDataFileIsDescribed) {
+    const std::string readme = ReadText(TestDataFile("README.md"));
+    ASSERT_FALSE(readme.empty());
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataFile(""))) {
+        const std::string name =
+            entry.path().filename().string() + (entry.is_directory() ? "/" : "");
+        if (name != "README.md") {
+            EXPECT_NE(std::string::npos, readme.find("`" + name + "`")) << name;
+        }
+    }
 }
 
 } // namespace

@@ -103,7 +103,7 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
     }
 }
 
-CWQ500Doc RoundTrip(CWQ500Doc doc) {
+CWQ500Doc RoundTrip(const CWQ500Doc& doc) {
     CWQ500Doc read = NewDocument(0);
     DecodeImage(EncodeImage(doc), read);
     return read;

@@ -506,10 +506,9 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
             ModalSeam::SetNextHandler("139", [](QDialog& p) {
                 auto& grid = *FindControl<CMSFlexGrid>(p, TonePickerId::Grid);
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 5));
-                FindControl<QPushButton>(p, DlgId::Ok)->click();
+                ClickButton(p, DlgId::Ok);
             });
-            ModalSeam::SetNextHandler(
-                "137", [](QDialog& p) { FindControl<QPushButton>(p, DlgId::Ok)->click(); });
+            ModalSeam::SetNextHandler("137", [](QDialog& p) { ClickButton(p, DlgId::Ok); });
             dlg.Control<QRadioButton>(e.rxRadio)->click();
             dlg.Control<QRadioButton>(e.txRadio)->click();
             for (int button : {ChannelDlgId::RxCtcssButton, ChannelDlgId::RxDcsButton,

@@ -202,8 +202,7 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     Doc().m_bModem = 1;
     Page().FillGrid(Page().GridWithoutPower());
 
-    ModalSeam::SetNextHandler(
-        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::No)->click(); });
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::No); });
     DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
     EXPECT_EQ(Channel(6).m_bScan, 0);
@@ -211,15 +210,14 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     EXPECT_EQ(View().Editing().m_bRequestRefused, 0);
     EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "OFF");
 
-    ModalSeam::SetNextHandler(
-        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });
     DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 1);
     EXPECT_EQ(Doc().m_bModem, 0);
     EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "S");
 
     // Switching scan off never asks.
-    const int opened = ModalSeam::Opened().size();
+    const auto opened = ModalSeam::Opened().size();
     Doc().m_bModem = 1;
     DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
     EXPECT_EQ(Channel(6).m_bScan, 0);

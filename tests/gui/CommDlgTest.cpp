@@ -48,8 +48,7 @@ const std::string kNoRadio =
 
 // A WQ610 configuration, as a radio would hold it: channels 1 and 6 in use.
 Bytes RadioImage() {
-    const EepromImage encoded = EncodeImage(VariedVhfDocument());
-    Bytes image(encoded.begin(), encoded.end());
+    Bytes image = EncodedBytes(VariedVhfDocument());
     for (int i = kWriteBlocks * kBlockSize; i < kImageSize; ++i)
         image[i] = static_cast<uint8_t>(0xC0 + i % 32);
     return image;
@@ -77,10 +76,6 @@ std::vector<std::string> MapCells(CMSFlexGrid& grid) {
     for (int address = 0; address < kImageSize; ++address)
         cells.push_back(CellText(grid, address / 16 + 1, address % 16 + 1));
     return cells;
-}
-
-void Click(QDialog& dialog, int id) {
-    FindControl<QPushButton>(dialog, id)->click();
 }
 
 class CommDlgTest : public GuiFixture {
@@ -138,13 +133,12 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
     EXPECT_FALSE(View().m_Port.IsConnected());
     EXPECT_EQ(View().m_bPortOpen, 1);
-    const EepromImage encoded = EncodeImage(Doc());
-    EXPECT_EQ(image, Bytes(encoded.begin(), encoded.end()));
+    EXPECT_EQ(image, EncodedBytes(Doc()));
 }
 
 // Scrolled down to 1B, the map keeps its heading row 0 ... F in view.
@@ -161,7 +155,7 @@ TEST_F(CommDlgTest, MapKeepsItsHeadingRowWhenScrolledDown) {
         const QPoint lastLabel(2, map.rowViewportPosition(28) + 2);
         ASSERT_NE(map.itemAt(lastLabel), nullptr);
         EXPECT_EQ(map.itemAt(lastLabel)->text().toStdString(), "1B");
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
 }
 
@@ -172,17 +166,18 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     Doc().m_Channel[2].m_nStep = 2;
     Bytes image;
     int completed = 0;
-    std::vector<std::string> mapBefore, mapAfter;
+    std::vector<std::string> mapBefore;
+    std::vector<std::string> mapAfter;
     RunCommunication([&](QDialog& dialog) {
         mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
-        Click(dialog, CommDlgId::Write);
+        ClickButton(dialog, CommDlgId::Write);
         mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         image = DialogImage(dialog);
         completed = Comm(dialog).Protocol().m_bWritten;
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
@@ -215,9 +210,9 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
         auto* bar = FindControl<QProgressBar>(dialog, CommDlgId::Progress);
         QObject::connect(bar, &QProgressBar::valueChanged,
                          [&](int value) { progressMaximum = std::max(progressMaximum, value); });
-        Click(dialog, CommDlgId::Write);
+        ClickButton(dialog, CommDlgId::Write);
         completed = Comm(dialog).Protocol().m_bWritten;
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
     ASSERT_EQ(shown.size(), 2u);
@@ -250,13 +245,13 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     std::string mapCell;
     Bytes image;
     RunCommunication([&](QDialog& dialog) {
-        Click(dialog, CommDlgId::Read);
+        ClickButton(dialog, CommDlgId::Read);
         image = DialogImage(dialog);
         mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 28, 16);
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
@@ -320,7 +315,7 @@ enum class DialogEnd { CloseButton, EscapeKey, CloseBox };
 void EndDialog(QDialog& dialog, DialogEnd end) {
     switch (end) {
     case DialogEnd::CloseButton:
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
         break;
     case DialogEnd::EscapeKey:
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -347,7 +342,7 @@ TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
             ASSERT_NE(ShownForm(View()), afterClose);
         }
         RunCommunication([end](QDialog& dialog) {
-            Click(dialog, CommDlgId::Read);
+            ClickButton(dialog, CommDlgId::Read);
             EndDialog(dialog, end);
         });
         // What CLOSE shows is the radio's configuration
@@ -381,15 +376,17 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     const FailureCase& c = GetParam();
     const Bytes radio = RadioImage();
     StartWithRadio(c.options, radio);
-    Bytes imageBefore, imageAfter;
-    int written = -1, quiet = -1;
+    Bytes imageBefore;
+    Bytes imageAfter;
+    int written = -1;
+    int quiet = -1;
     RunCommunication([&](QDialog& dialog) {
         imageBefore = DialogImage(dialog);
-        Click(dialog, c.button);
+        ClickButton(dialog, c.button);
         imageAfter = DialogImage(dialog);
         written = Comm(dialog).Protocol().m_bWritten;
         quiet = Comm(dialog).Protocol().m_bQuiet;
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, c.message}));
@@ -424,8 +421,8 @@ TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
 
     RunCommunication([&](QDialog& dialog) {
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(dialog, CommDlgId::Write);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Write);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(
         MessageBoxSeam::ShownTexts(),
@@ -447,9 +444,9 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
             dialog.close();
             openAfterClose = View().m_Port.IsConnected();
         });
-        Click(dialog, button);
+        ClickButton(dialog, button);
         shownAfterTransfer = dialog.isVisible();
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_TRUE(openAfterClose);
     EXPECT_TRUE(shownAfterTransfer);
@@ -521,7 +518,7 @@ TEST_F(CommDlgTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
 class CPaintCounter : public QObject {
 public:
     explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         m_nPaints += event->type() == QEvent::Paint;
         return false;
     }
@@ -570,7 +567,7 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
         DoubleClickCell(map, 182 / 16 + 1, 182 % 16 + 1);
         EXPECT_EQ(CellText(map, 182 / 16 + 1, 182 % 16 + 1), "3C");
         EXPECT_EQ(Comm(dialog).m_abImage[182], 0x3C);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(Doc().m_abFactory[12], 0x3C);
 
@@ -578,13 +575,14 @@ TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
         EXPECT_EQ(
             CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 182 / 16 + 1, 182 % 16 + 1),
             "3C");
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
 }
 
 TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
     StartWithRadio();
-    Bytes edited, reopened;
+    Bytes edited;
+    Bytes reopened;
     RunCommunication([&](QDialog& dialog) {
         CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
         EditCell("ff");
@@ -592,11 +590,11 @@ TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
         EXPECT_EQ(CellText(map, 1, 1), "FF");
         EXPECT_EQ(Comm(dialog).m_abImage[0], 0xFF);
         edited = DialogImage(dialog);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     RunCommunication([&](QDialog& dialog) {
         reopened = DialogImage(dialog);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_NE(reopened[0], 0xFF);
     EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
@@ -622,7 +620,7 @@ TEST_F(CommDlgTest, EnterAndF2OnAMapCellOpenItsEditor) {
         QTest::keyClick(&map, Qt::Key_Down);
         QTest::keyClick(&map, Qt::Key_F2);
         stillOpen = dialog.isVisible();
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(addresses, (std::vector<std::string>{"0xb8", "0xc8"}));
     EXPECT_TRUE(stillOpen);
@@ -646,13 +644,13 @@ TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
         if (answer == MsgAnswer::Save)
             FileDialogSeam::SetNextAnswer(QString::fromStdString(saved));
         RunCommunication([](QDialog& dialog) {
-            Click(dialog, CommDlgId::Read);
-            Click(dialog, CommDlgId::Close);
+            ClickButton(dialog, CommDlgId::Read);
+            ClickButton(dialog, CommDlgId::Close);
         });
         const bool read = answer != MsgAnswer::Cancel;
         std::vector<std::string> shown{kTurnRadioOffAndOn, "Save changes to Untitled?"};
         if (read)
-            shown.push_back("Read Complete!");
+            shown.emplace_back("Read Complete!");
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), shown);
         EXPECT_EQ(Doc().m_nModel, read ? 2 : 1);
         EXPECT_EQ(ConfigFileBytes(Doc()) == edited, !read);
@@ -673,8 +671,8 @@ TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
     StartWithRadio({}, radio);
     const std::vector<uint8_t> before = ConfigFileBytes(Doc());
     RunCommunication([](QDialog& dialog) {
-        Click(dialog, CommDlgId::Read);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Read);
+        ClickButton(dialog, CommDlgId::Close);
     });
     ASSERT_EQ(Doc().m_nModel, 2);
     const std::vector<uint8_t> fromRadio = ConfigFileBytes(Doc());
@@ -695,8 +693,8 @@ TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosIma
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
     RunCommunication([](QDialog& dialog) {
-        Click(dialog, CommDlgId::Read);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Read);
+        ClickButton(dialog, CommDlgId::Close);
     });
     ScratchDir files;
     ASSERT_TRUE(Doc().OnSaveDocument(files.File("same.dat")));
@@ -739,8 +737,8 @@ TEST_F(CommDlgTest, FailedReadLeavesTheDocumentAndItsMark) {
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Ok);
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     RunCommunication([](QDialog& dialog) {
-        Click(dialog, CommDlgId::Read);
-        Click(dialog, CommDlgId::Close);
+        ClickButton(dialog, CommDlgId::Read);
+        ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(
         MessageBoxSeam::ShownTexts(),

@@ -7,6 +7,7 @@
 // are gone.
 #include "CommTemplate.h"
 #include "Commands.h"
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CWQ500App.h"
@@ -94,8 +95,8 @@ protected:
     // W/R, then one button of the communication dialog, then OK.
     void Communicate(int button) {
         ModalSeam::SetNextHandler("150", [button](QDialog& dialog) {
-            FindControl<QPushButton>(dialog, button)->click();
-            FindControl<QPushButton>(dialog, CommDlgId::Close)->click();
+            ClickButton(dialog, button);
+            ClickButton(dialog, CommDlgId::Close);
         });
         Frame().Action(Cmd::WriteRead)->trigger();
         Settle();

@@ -85,10 +85,10 @@ TEST_F(FleetDlgTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
         port->setChecked(true);
     }
     FindControl<QCheckBox>(dialog, FleetDlgId::Verify)->setChecked(true);
-    FindControl<QPushButton>(dialog, FleetDlgId::Start)->click();
+    ClickButton(dialog, FleetDlgId::Start);
     EXPECT_TRUE(dialog.IsRunning());
     EXPECT_FALSE(FindControl<QPushButton>(dialog, FleetDlgId::Start)->isEnabled());
-    FindControl<QPushButton>(dialog, FleetDlgId::Close)->click(); // closing waits for the radios
+    ClickButton(dialog, FleetDlgId::Close); // closing waits for the radios
     EXPECT_TRUE(dialog.isVisible());
     WaitForBatch(dialog);
     ASSERT_FALSE(dialog.IsRunning());

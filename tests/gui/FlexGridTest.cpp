@@ -70,8 +70,8 @@ TEST_F(FlexGridScrollTest, LabelColumnStaysWhenScrolledRight) {
 TEST_F(FlexGridScrollTest, ScrolledBothWaysTheHeadingsFollowTheDataCells) {
     ScrollToEnd(m_grid.verticalScrollBar());
     ScrollToEnd(m_grid.horizontalScrollBar());
-    const int lastCol = m_grid.GetCols() - 1;
-    const int lastRow = m_grid.GetRows() - 1;
+    const int lastCol = static_cast<int>(m_grid.GetCols()) - 1;
+    const int lastRow = static_cast<int>(m_grid.GetRows()) - 1;
     const QPoint heading(m_grid.columnViewportPosition(lastCol) + 2, 2);
     const QPoint label(2, m_grid.rowViewportPosition(lastRow) + 2);
     EXPECT_EQ(m_grid.indexAt(heading), m_grid.model()->index(0, lastCol));

@@ -118,6 +118,10 @@ bool ActivateDialogAndWait(QWidget& dialog) {
     return true;
 }
 
+void ClickButton(const QWidget& window, int id) {
+    FindControl<QAbstractButton>(window, id)->click();
+}
+
 void CloseModalBoxSoon() {
     QTimer::singleShot(50, [] {
         if (QWidget* box = QApplication::activeModalWidget())

@@ -88,6 +88,9 @@ bool ActivateAndWait(QWidget& window);
 // The same for a dialog a test types into, whose own focus-in follows the
 // activation.
 bool ActivateDialogAndWait(QWidget& dialog);
+// The user presses the window's button of this control id.
+void ClickButton(const QWidget& window, int id);
+
 // Closes the modal box that is up 50 ms from now, if any.
 void CloseModalBoxSoon();
 

@@ -44,8 +44,7 @@ class OpenedUrls : public QObject {
     Q_OBJECT
 public:
     QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
+    Q_SLOT void Open(const QUrl& url) { urls << url; }
 };
 } // namespace
 

@@ -32,13 +32,11 @@ protected:
 
     // The next import reads this list from a file of that name.
     void OfferList(const std::string& text, const std::string& name = "list.csv") {
-        WriteBytes(m_scratch.File(name), std::vector<uint8_t>(text.begin(), text.end()));
+        WriteText(m_scratch.File(name), text);
         FileDialogSeam::SetNextAnswer(QString::fromStdString(m_scratch.File(name)));
     }
     void OfferStockList(const std::string& name) {
-        const std::vector<uint8_t> bytes =
-            ReadBytes(TPQ_SOURCE_DIR "/tests/data/chirp-csv/" + name);
-        OfferList(std::string(bytes.begin(), bytes.end()), name);
+        OfferList(ReadText(TestDataFile("chirp-csv/" + name)), name);
     }
     // File > Import Channel List, the row dialog answered by body.
     void Import(const std::function<void(QDialog&, QListWidget&)>& body) {
@@ -74,7 +72,8 @@ const std::string kMixedList = "Location,Name,Frequency,Mode,Power\r\n"
 TEST_F(ImportChannelsTest, OnlyTheTickedRowsThatFitAreImported) {
     OfferList(kMixedList);
     QStringList texts;
-    std::vector<bool> enabled, ticked;
+    std::vector<bool> enabled;
+    std::vector<bool> ticked;
     QString summary;
     Import([&](QDialog& dialog, QListWidget& rows) {
         for (int i = 0; i < rows.count(); ++i) {
@@ -170,7 +169,9 @@ TEST_F(ImportChannelsTest, StockListsOfferTheRowsTheModelTakes) {
             ChooseModel(c.model);
         MessageBoxSeam::Reset();
         OfferStockList(c.file);
-        int enabled = 0, ticked = 0, rows = 0;
+        int enabled = 0;
+        int ticked = 0;
+        int rows = 0;
         QString summary;
         bool okOpen = false;
         Import([&](QDialog& dialog, QListWidget& list) {

@@ -179,7 +179,7 @@ TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
         for (QLabel* label : d.findChildren<QLabel*>())
             if (!label->text().isEmpty())
                 texts << label->text();
-        FindControl<QPushButton>(d, DlgId::Ok)->click();
+        ClickButton(d, DlgId::Ok);
     });
     Frame().Action(Cmd::AppAbout)->trigger();
     EXPECT_EQ(ModalSeam::Opened().last(), "100");

@@ -217,8 +217,7 @@ TEST_P(Page3WarningTest, ModemOnWithScanningChannelsAsksFirst) {
     Doc().m_Channel[2].m_bScan = 1;
     Page();
     Click(ModemPageId::Ffsk);
-    ModalSeam::SetNextHandler("134",
-                              [&c](QDialog& d) { FindControl<QPushButton>(d, c.button)->click(); });
+    ModalSeam::SetNextHandler("134", [&c](QDialog& d) { ClickButton(d, c.button); });
     Click(ModemPageId::Modem);
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"134"});
     EXPECT_EQ(Doc().m_bModem, c.modemAfter);
@@ -248,8 +247,7 @@ TEST_F(Page3Test, ScanRequestFromTheChannelsShowsTheModemOff) {
     ModemOn(ModemPageId::Ffsk);
     View().Editing().m_nCurChannel = 2;
     View().Editing().m_bScanRequest = 1;
-    ModalSeam::SetNextHandler(
-        "134", [](QDialog& d) { FindControl<QPushButton>(d, WarningDlgId::Yes)->click(); });
+    ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });
     CWarningDlg warning(View());
     EXPECT_EQ(warning.DoModal(), QDialog::Accepted);
     EXPECT_EQ(Doc().m_bModem, 0);
@@ -577,8 +575,8 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
     Doc().m_bModem = 1;
     Page();
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, ModemCondDlgId::NoModem)->click();
-        FindControl<QPushButton>(d, DlgId::Ok)->click();
+        ClickButton(d, ModemCondDlgId::NoModem);
+        ClickButton(d, DlgId::Ok);
     });
     CModemCondDlg noModem(View());
     noModem.DoModal();
@@ -586,8 +584,8 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
         EXPECT_FALSE(Enabled(id)) << id;
 
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, ModemCondDlgId::Modem)->click();
-        FindControl<QPushButton>(d, DlgId::Ok)->click();
+        ClickButton(d, ModemCondDlgId::Modem);
+        ClickButton(d, DlgId::Ok);
     });
     CModemCondDlg modem(View());
     modem.DoModal();

@@ -23,7 +23,7 @@ protected:
         Start();
     }
     static ModalSeam::Handler Click(int id) {
-        return [id](QDialog& d) { FindControl<QAbstractButton>(d, id)->click(); };
+        return [id](QDialog& d) { ClickButton(d, id); };
     }
     QString ScanCell(int channel) {
         return View().Sheet()->Page1().GridWithoutPower().item(channel, CMyPage1::ColScan)->text();
@@ -33,10 +33,10 @@ protected:
 
 TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QPushButton>(d, DlgId::Ok)->click();
+        ClickButton(d, DlgId::Ok);
         EXPECT_TRUE(d.isVisible());
-        FindControl<QRadioButton>(d, ModemCondDlgId::NoModem)->click();
-        FindControl<QPushButton>(d, DlgId::Ok)->click();
+        ClickButton(d, ModemCondDlgId::NoModem);
+        ClickButton(d, DlgId::Ok);
         EXPECT_FALSE(d.isVisible());
     });
     CModemCondDlg dialog(View());
@@ -58,7 +58,7 @@ TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
 
 TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
-        FindControl<QRadioButton>(d, ModemCondDlgId::Modem)->click();
+        ClickButton(d, ModemCondDlgId::Modem);
         d.reject();
     });
     CModemCondDlg dialog(View());

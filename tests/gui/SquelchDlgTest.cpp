@@ -67,9 +67,6 @@ const std::vector<int> kLockSetB = {
 QAbstractButton& Button(CSquelchDlg& console, int id) {
     return *FindControl<QAbstractButton>(console, id);
 }
-void Click(CSquelchDlg& console, int id) {
-    Button(console, id).click();
-}
 std::string Caption(CSquelchDlg& console, int id) {
     return Button(console, id).text().toStdString();
 }
@@ -104,7 +101,7 @@ protected:
     // Toolbar 32771 as the user gives it. The power-cycle request is
     // answered OK (or Cancel); play runs once the start has ended, while the
     // console is still open.
-    void RunConsole(std::function<void(CSquelchDlg&)> play, bool powerCycled = true) {
+    void RunConsole(const std::function<void(CSquelchDlg&)>& play, bool powerCycled = true) {
         ModalSeam::Reset(); // forget the start-up's dialogs
         ModalSeam::SetNextHandler("145", [powerCycled](QDialog& dialog) {
             FindControl<QPushButton>(dialog, powerCycled ? DlgId::Ok : DlgId::Cancel)->click();
@@ -170,7 +167,7 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
         EXPECT_TRUE(
             Button(console, SquelchDlgId::ScanStop).isChecked()); // the document's scan command 0
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(console, SquelchDlgId::Close);
+        ClickButton(console, SquelchDlgId::Close);
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
@@ -185,12 +182,12 @@ TEST_P(SquelchModemTest, ModemTestDataLocksAllButItsBoxAndReleasesTheReportedMod
     const ModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte});
     RunConsole([&](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::TestData);
+        ClickButton(console, SquelchDlgId::TestData);
         EXPECT_EQ(Caption(console, SquelchDlgId::TestData), "Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetB), std::vector<int>{});
         EXPECT_TRUE(Enabled(console, SquelchDlgId::TestData));
 
-        Click(console, SquelchDlgId::TestData);
+        ClickButton(console, SquelchDlgId::TestData);
         EXPECT_EQ(Caption(console, SquelchDlgId::TestData), "Disable");
         EXPECT_FALSE(Button(console, SquelchDlgId::TestData).isChecked());
         EXPECT_EQ(Enabled(console, SquelchDlgId::Gmsk), c.gmskEnabled);
@@ -256,7 +253,7 @@ TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
                       "5");
             EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}),
                       std::vector<int>{});
-            Click(console, SquelchDlgId::Close);
+            ClickButton(console, SquelchDlgId::Close);
         },
         false);
     EXPECT_TRUE(m_bConsoleStayedOpen);
@@ -278,19 +275,19 @@ TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
         TypeChannel(console, "16");
-        Click(console, SquelchDlgId::ChannelSet);
+        ClickButton(console, SquelchDlgId::ChannelSet);
         EXPECT_EQ(console.m_nChannel, 16);
         EXPECT_EQ(console.m_nScanCmd, -1);
         EXPECT_FALSE(Button(console, SquelchDlgId::ScanStop).isChecked());
-        Click(console, SquelchDlgId::ScanStart);
+        ClickButton(console, SquelchDlgId::ScanStart);
         TypeChannel(console, "17"); // outside 1..16: nothing sent
-        Click(console, SquelchDlgId::ChannelSet);
+        ClickButton(console, SquelchDlgId::ChannelSet);
         EXPECT_EQ(console.m_nScanCmd, -1);
         EXPECT_FALSE(Button(console, SquelchDlgId::ScanStart).isChecked());
         // The arrows move the text; SET sends it.
         TypeChannel(console, "1");
         console.m_spinChannel->Step(+1);
-        Click(console, SquelchDlgId::ChannelSet);
+        ClickButton(console, SquelchDlgId::ChannelSet);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 0F 73", "64 01 65"}));
@@ -299,7 +296,7 @@ TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
 TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::TxMode);
+        ClickButton(console, SquelchDlgId::TxMode);
         EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Tx Mode");
         EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::GpsPower, SquelchDlgId::TestData,
                                          SquelchDlgId::FwUpgrade}),
@@ -307,7 +304,7 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
         MessageBoxSeam::Reset();
         for (int id : {SquelchDlgId::ChannelSet, SquelchDlgId::ScanStart, SquelchDlgId::ScanSet,
                        SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
-            Click(console, id);
+            ClickButton(console, id);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts(6, "This is Tx Mode"));
         EXPECT_EQ(console.m_nScanCmd, 0);
         EXPECT_EQ(console.m_nModem, -1);
@@ -315,8 +312,8 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
              {SquelchDlgId::ScanStart, SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
             EXPECT_FALSE(Button(console, id).isChecked()) << id;
         // The squelch side and the RTX box itself still go out.
-        Click(console, SquelchDlgId::Default);
-        Click(console, SquelchDlgId::TxMode);
+        ClickButton(console, SquelchDlgId::Default);
+        ClickButton(console, SquelchDlgId::TxMode);
         EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Rx Mode");
         EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::GpsPower, SquelchDlgId::TestData,
                                          SquelchDlgId::FwUpgrade}),
@@ -329,12 +326,12 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
 TEST_F(SquelchDlgTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
     StartWithRadio({"--console-answer", "61=65"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::TxMode);
+        ClickButton(console, SquelchDlgId::TxMode);
         EXPECT_EQ(console.m_bTxMode, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::TxMode).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Rx Mode");
         TypeChannel(console, "2");
-        Click(console, SquelchDlgId::ChannelSet); // not refused as Tx mode
+        ClickButton(console, SquelchDlgId::ChannelSet); // not refused as Tx mode
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"This command is not allowed!"});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "64 01 65"}));
@@ -359,7 +356,7 @@ TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
     const WrongModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte});
     RunConsole([&](CSquelchDlg& console) {
-        Click(console, c.testBox);
+        ClickButton(console, c.testBox);
         // The other modem's button is disabled on screen; its handler is still the guard.
         (console.*c.choose)();
         EXPECT_EQ(console.m_nModem, c.nModemKept);
@@ -382,18 +379,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
     StartWithRadio({"--modem", "A2"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::Mark);
+        ClickButton(console, SquelchDlgId::Mark);
         EXPECT_EQ(Caption(console, SquelchDlgId::Mark), "Mark Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
 
-        Click(console, SquelchDlgId::Space);
+        ClickButton(console, SquelchDlgId::Space);
         EXPECT_FALSE(Button(console, SquelchDlgId::Mark).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::Mark), "Mark Disable");
         EXPECT_TRUE(Button(console, SquelchDlgId::Space).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::Space), "Space Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
 
-        Click(console, SquelchDlgId::Space);
+        ClickButton(console, SquelchDlgId::Space);
         EXPECT_EQ(Caption(console, SquelchDlgId::Space), "Space Disable");
         EXPECT_TRUE(Enabled(console, SquelchDlgId::ChannelSet));
         EXPECT_FALSE(
@@ -407,7 +404,7 @@ TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
 TEST_F(SquelchDlgTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
     StartWithRadio({"--modem", "A2", "--console-answer", "7E=55"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::Mark); // 7E 00 7E first: refused, Mark never goes on
+        ClickButton(console, SquelchDlgId::Mark); // 7E 00 7E first: refused, Mark never goes on
         EXPECT_TRUE(Enabled(console, SquelchDlgId::ChannelSet));
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Wrong data transfer!"});
@@ -418,7 +415,7 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
     // Power on (6A 01) and the first two power-off frames get no answer.
     StartWithRadio({"--console-silent-frames", "6A=3"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::GpsPower);
+        ClickButton(console, SquelchDlgId::GpsPower);
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Enable");
         EXPECT_EQ(
             EnabledAmong(console, {SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
@@ -426,10 +423,10 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
             (std::vector<int>{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
                               SquelchDlgId::GpsDataRfOff}));
         EXPECT_TRUE(Button(console, SquelchDlgId::GpsDataDisable).isChecked());
-        Click(console, SquelchDlgId::GpsDataExternalOff);
+        ClickButton(console, SquelchDlgId::GpsDataExternalOff);
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataDisable), " Enable");
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataExternalOff), " External Output Enable");
-        Click(console, SquelchDlgId::GpsPower);
+        ClickButton(console, SquelchDlgId::GpsPower);
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Disable");
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsDataExternalOff), " External Output Disable");
         EXPECT_EQ(
@@ -445,10 +442,11 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
 TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
     StartWithRadio({"--console-answer", "6A="});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::GpsPower);
+        ClickButton(console, SquelchDlgId::GpsPower);
         // A second click reaches the window while power-off is repeated.
-        QTimer::singleShot(500, &console, [&console] { Click(console, SquelchDlgId::ChannelSet); });
-        Click(console, SquelchDlgId::GpsPower);
+        QTimer::singleShot(500, &console,
+                           [&console] { ClickButton(console, SquelchDlgId::ChannelSet); });
+        ClickButton(console, SquelchDlgId::GpsPower);
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Disable");
         // The handler stopped before its after-steps.
         EXPECT_EQ(
@@ -469,15 +467,15 @@ TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
 TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
     StartWithRadio();
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::Custom);
+        ClickButton(console, SquelchDlgId::Custom);
         EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Mode");
         EXPECT_EQ(
             EnabledAmong(console,
                          {SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}),
             (std::vector<int>{SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}));
-        Click(console, SquelchDlgId::SetOpen);
-        Click(console, SquelchDlgId::SetClose);
-        Click(console, SquelchDlgId::Save);
+        ClickButton(console, SquelchDlgId::SetOpen);
+        ClickButton(console, SquelchDlgId::SetClose);
+        ClickButton(console, SquelchDlgId::Save);
         EXPECT_EQ(console.m_bCustom, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::Custom).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Define ?");
@@ -492,10 +490,10 @@ TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
 TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
     StartWithRadio({"--console-answer", "85=AA"});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::FwUpgrade);
+        ClickButton(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(console.m_bFwUpgrade, 1);
         EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Enable");
-        Click(console, SquelchDlgId::FwUpgrade);
+        ClickButton(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(console.m_bFwUpgrade, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Disable");
@@ -506,7 +504,7 @@ TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
 TEST_F(SquelchDlgTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
     StartWithRadio({"--console-answer", "85="});
     RunConsole([](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::FwUpgrade);
+        ClickButton(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
         EXPECT_EQ(console.m_bFwUpgrade, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
@@ -521,15 +519,15 @@ TEST_F(SquelchDlgTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
 TEST_F(SquelchDlgTest, NextConsoleStartsPastWhatTheLastOneLeftQueued) {
     StartWithRadio({"--console-answer", "52=AA 55 55", "--channel", "7"});
     RunConsole([this](CSquelchDlg& console) {
-        Click(console, SquelchDlgId::Default);
+        ClickButton(console, SquelchDlgId::Default);
         EXPECT_TRUE(
             QTest::qWaitFor([this] { return View().m_Port.m_QueueRead.GetCount() == 2; }, 5000));
-        Click(console, SquelchDlgId::Close);
+        ClickButton(console, SquelchDlgId::Close);
     });
     RunConsole([](CSquelchDlg& console) {
         EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
                   "7");
-        Click(console, SquelchDlgId::Close);
+        ClickButton(console, SquelchDlgId::Close);
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
@@ -578,7 +576,7 @@ TEST_P(SquelchChannelEnterTest, EnterInTheChannelBoxPressesSet) {
         EXPECT_TRUE(console.isVisible());
         EXPECT_EQ(console.m_nChannel, 5);
         EXPECT_TRUE(View().m_Port.IsConnected());
-        Click(console, SquelchDlgId::Close);
+        ClickButton(console, SquelchDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 04 68"}));

@@ -57,8 +57,8 @@ TEST_F(StartupTest, WindowOpensAtTheSizeAndPlaceItWasClosedAt) {
 
 TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     ModalSeam::SetNextHandler("147", [](QDialog& dialog) {
-        FindControl<QRadioButton>(dialog, ModemCondDlgId::Modem)->click();
-        FindControl<QPushButton>(dialog, DlgId::Ok)->click();
+        ClickButton(dialog, ModemCondDlgId::Modem);
+        ClickButton(dialog, DlgId::Ok);
     });
     Start();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});

@@ -68,7 +68,7 @@ protected:
         auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
     }
-    static void Ok(QDialog& d) { FindControl<QPushButton>(d, DlgId::Ok)->click(); }
+    static void Ok(QDialog& d) { ClickButton(d, DlgId::Ok); }
 
     // Every pick of kPickCases from the RX CTCSS table, with what it stores and shows.
     void ExpectPickCases();
@@ -231,10 +231,9 @@ TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
 TEST_F(TonePickerTest, CancelChangesNothing) {
     Use(ChannelDlgId::RxCtcssButton, "139", [](QDialog& d) {
         ClickCell(d, 2, 2);
-        FindControl<QPushButton>(d, DlgId::Cancel)->click();
+        ClickButton(d, DlgId::Cancel);
     });
-    Use(ChannelDlgId::TxDcsButton, "137",
-        [](QDialog& d) { FindControl<QPushButton>(d, DlgId::Cancel)->click(); });
+    Use(ChannelDlgId::TxDcsButton, "137", [](QDialog& d) { ClickButton(d, DlgId::Cancel); });
     EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
     EXPECT_EQ(Channel().m_nTxDcs, 754);
     EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
@@ -319,7 +318,7 @@ TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
                 for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur,
                                 TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})
                     EXPECT_TRUE(FindControl<QLineEdit>(d, box)->isEnabled());
-                FindControl<QRadioButton>(d, c.radio)->click();
+                ClickButton(d, c.radio);
                 for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur})
                     EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneA);
                 for (int box : {TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})

@@ -54,7 +54,7 @@ protected:
         // Notices only: an OK button each.
         for (const MessageBoxSeam::Shown& box : MessageBoxSeam::ShownBoxes())
             EXPECT_EQ(box.buttons, MsgButtons::Ok) << box.text;
-        const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
+        std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
         MessageBoxSeam::Reset();
         return shown;
     }
@@ -84,8 +84,8 @@ TEST_P(WriteGateTest, WriteSendsOnlyAWholeConfigurationTheRadioCanTake) {
     }
 
     ModalSeam::SetNextHandler("150", [](QDialog& dialog) {
-        FindControl<QPushButton>(dialog, CommDlgId::Write)->click();
-        FindControl<QPushButton>(dialog, CommDlgId::Close)->click();
+        ClickButton(dialog, CommDlgId::Write);
+        ClickButton(dialog, CommDlgId::Close);
     });
     Frame().Action(Cmd::WriteRead)->trigger();
     Settle();
@@ -118,7 +118,7 @@ TEST_F(WriteGateFixture, WriteToSeveralRadiosTouchesNoRadio) {
     CFleetDlg dialog(Doc(), Frame());
     dialog.show();
     FindControl<QCheckBox>(dialog, FleetDlgId::RowPort)->setChecked(true);
-    FindControl<QPushButton>(dialog, FleetDlgId::Start)->click();
+    ClickButton(dialog, FleetDlgId::Start);
     EXPECT_FALSE(dialog.IsRunning());
     const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
     ASSERT_EQ(shown.size(), 1u);

@@ -78,7 +78,8 @@ class SharedSink : public IMessageSink {
 public:
     SharedSink() : m_previous(GetMessageSink()) { SetMessageSink(this); }
     ~SharedSink() override { SetMessageSink(m_previous); }
-    MsgAnswer Show(const std::string& text, MsgButtons, const std::string&) override {
+    MsgAnswer Show(const std::string& text, MsgButtons /*buttons*/,
+                   const std::string& /*detail*/) override {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_texts.push_back(text);
         m_count = static_cast<int>(m_texts.size());
@@ -213,8 +214,9 @@ TEST_F(CommPortOverPty, ModemLinesAreQuietlyIgnoredOnAPty) {
 TEST_F(CommPortOverPty, AFullQueueDropsLaterBurstsWithAMessage) {
     const std::vector<uint8_t> bytes = Pattern(8191);
     for (size_t at = 0; at < bytes.size(); at += 1000)
-        peer.Send(std::vector<uint8_t>(bytes.begin() + at,
-                                       bytes.begin() + std::min(bytes.size(), at + 1000)));
+        peer.Send(std::vector<uint8_t>(
+            bytes.begin() + static_cast<std::ptrdiff_t>(at),
+            bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 1000))));
     ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 8191; }));
     peer.Send({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ASSERT_TRUE(WaitFor([&] { return messages.Count() > 0; }));
@@ -288,7 +290,7 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     ASSERT_TRUE(MakeFolders(scratch.File("dev")));
     ASSERT_EQ(symlink(peer.SlavePath().c_str(), scratch.File("dev/ttyUSB0").c_str()), 0);
     const std::string pin = "pin:ttyUSB0=" + std::to_string(index + 1) + "\n";
-    WriteBytes(scratch.File("comports.conf"), std::vector<uint8_t>(pin.begin(), pin.end()));
+    WriteText(scratch.File("comports.conf"), pin);
 
     CCommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),

@@ -42,8 +42,7 @@ constexpr std::chrono::milliseconds kSeenWithin = 5000ms;
 
 // What the radio holds at first: the image of a VHF configuration.
 std::vector<uint8_t> RadioImage() {
-    const EepromImage image = EncodeImage(VhfRadioDocument());
-    return std::vector<uint8_t>(image.begin(), image.end());
+    return EncodedBytes(VhfRadioDocument());
 }
 
 class FaultLineTest : public ::testing::Test {
@@ -168,7 +167,8 @@ class COverflowCounter : public IMessageSink {
 public:
     COverflowCounter() : m_previous(GetMessageSink()) { SetMessageSink(this); }
     ~COverflowCounter() override { SetMessageSink(m_previous); }
-    MsgAnswer Show(const std::string& text, MsgButtons, const std::string&) override {
+    MsgAnswer Show(const std::string& text, MsgButtons /*buttons*/,
+                   const std::string& /*detail*/) override {
         ++(text == "m_QueueRead FULL!" ? m_nFull : m_nOther);
         return MsgAnswer::Ok;
     }

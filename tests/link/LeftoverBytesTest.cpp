@@ -55,8 +55,7 @@ void PrintTo(const LeftoverCase& c, std::ostream* out) {
 // refusal byte as the scan flags of channels 1, 3, 5 and 7 (byte 2 of the
 // first frame) when asked.
 std::vector<uint8_t> RadioEeprom(bool refusalByte) {
-    const EepromImage image = EncodeImage(VhfRadioDocument());
-    std::vector<uint8_t> eeprom(image.begin(), image.end());
+    std::vector<uint8_t> eeprom = EncodedBytes(VhfRadioDocument());
     if (refusalByte)
         eeprom[2] = kHandshakeRefused;
     return eeprom;

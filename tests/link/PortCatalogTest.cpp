@@ -30,12 +30,9 @@ protected:
     std::vector<PortEntry> Scan() { return CPortCatalog(Roots()).Scan(); }
     std::string Dev(const std::string& name) const { return scratch.File("dev/" + name); }
     void WriteText(const std::string& name, const std::string& text) {
-        WriteBytes(scratch.File(name), std::vector<uint8_t>(text.begin(), text.end()));
+        ::WriteText(scratch.File(name), text);
     }
-    std::string ReadText(const std::string& name) {
-        const std::vector<uint8_t> bytes = ReadBytes(scratch.File(name));
-        return std::string(bytes.begin(), bytes.end());
-    }
+    std::string ReadText(const std::string& name) { return ::ReadText(scratch.File(name)); }
     // A USB adapter leaves: its node, its sysfs entry and its by-id link go.
     void Unplug(const std::string& tty, const std::string& byId) {
         fs::remove_all(scratch.File("sys/class/tty/" + tty));

@@ -31,8 +31,7 @@ Bytes RadioEeprom() {
     CWQ500Doc doc = VariedVhfDocument();
     doc.m_Channel[1].m_dRxFreq = 151.25;
     doc.m_Channel[1].m_dTxFreq = 151.25;
-    const EepromImage image = EncodeImage(doc);
-    Bytes eeprom(image.begin(), image.end());
+    Bytes eeprom = EncodedBytes(doc);
     for (int i = kPassThruStart; i < kImageSize; ++i) {
         eeprom[i] = static_cast<uint8_t>(0xC0 + i % 32);
     }

@@ -20,13 +20,13 @@ public:
         positions.push_back(position);
     }
     void SetProgressVisible(bool visible) override { progressVisible = visible; }
-    void SetWaitCursor(bool on) override { events.push_back(on ? "wait on" : "wait off"); }
+    void SetWaitCursor(bool on) override { events.emplace_back(on ? "wait on" : "wait off"); }
     void SetVersionText(const std::string& text) override { versionText = text; }
     void SetRadioVersion(int version) override { radioVersion = version; }
     void SelectPllIc(int entry) override { pllEntries.push_back(entry); }
-    void ResetGrids() override { events.push_back("ResetGrids"); }
-    void FillMapGrid() override { events.push_back("FillMapGrid"); }
-    void DocumentDecoded() override { events.push_back("DocumentDecoded"); }
+    void ResetGrids() override { events.emplace_back("ResetGrids"); }
+    void FillMapGrid() override { events.emplace_back("FillMapGrid"); }
+    void DocumentDecoded() override { events.emplace_back("DocumentDecoded"); }
 
     std::vector<std::string> statuses;
     std::vector<int> positions;

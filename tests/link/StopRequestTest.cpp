@@ -45,15 +45,15 @@ TEST(StopRequestThreads, ARequestFromAnotherThreadEndsAWaitUnderWay) {
 }
 
 CStopRequest* g_stopFromHandler = nullptr;
-extern "C" void RequestStopOnSignal(int) {
+extern "C" void RequestStopOnSignal(int /*signal*/) {
     g_stopFromHandler->Request();
 }
 
 TEST(StopRequestThreads, ASignalHandlerMayRequestIt) {
     CStopRequest stop;
     g_stopFromHandler = &stop;
-    struct sigaction action {
-    }, previous{};
+    struct sigaction action {};
+    struct sigaction previous {};
     action.sa_handler = RequestStopOnSignal;
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(0, sigaction(SIGUSR1, &action, &previous));

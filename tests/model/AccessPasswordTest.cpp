@@ -31,10 +31,7 @@ protected:
         settings.Load();
         return settings.Get(kAccessPasswordKey);
     }
-    std::string FileText() const {
-        const std::vector<uint8_t> bytes = ReadBytes(m_path);
-        return std::string(bytes.begin(), bytes.end());
-    }
+    std::string FileText() const { return ReadText(m_path); }
 
     ScratchDir m_dir;
     std::string m_path = m_dir.File("tpq482e.conf");

@@ -10,13 +10,6 @@
 #include <thread>
 #include <vector>
 
-namespace {
-std::string FileText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-} // namespace
-
 TEST(AppSettings, MissingFileIsEmptyUnreadableOneIsRefused) {
     ScratchDir dir;
     CAppSettings missing(dir.File("none.conf"));
@@ -65,7 +58,7 @@ TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {
                              "  extra_ports = /dev/pts/3 \n"
                              "port_memory_file=/tmp/port.dat\n"
                              "# the end\n";
-    WriteBytes(path, std::vector<uint8_t>(mine.begin(), mine.end()));
+    WriteText(path, mine);
     CAppSettings settings(path);
     ASSERT_TRUE(settings.Load());
     EXPECT_EQ(settings.Get("extra_ports"), "/dev/pts/3");
@@ -73,12 +66,12 @@ TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {
 
     settings.Set("access_password_hash", "$y$abc");
     ASSERT_TRUE(settings.Save());
-    EXPECT_EQ(FileText(path), mine + "access_password_hash=$y$abc\n");
+    EXPECT_EQ(ReadText(path), mine + "access_password_hash=$y$abc\n");
 
     settings.Set("port_memory_file", "/tmp/other.dat");
     settings.Remove("access_password_hash");
     ASSERT_TRUE(settings.Save());
-    EXPECT_EQ(FileText(path), "# my radios\n"
+    EXPECT_EQ(ReadText(path), "# my radios\n"
                               "\n"
                               "  extra_ports = /dev/pts/3 \n"
                               "port_memory_file=/tmp/other.dat\n"
@@ -110,7 +103,8 @@ TEST(AppSettings, AChangeSavedMeanwhileIsKept) {
 TEST(AppSettings, SimultaneousSavesLoseNoChange) {
     ScratchDir dir;
     const std::string path = dir.File("s.conf");
-    constexpr int kWriters = 4, kKeysEach = 20;
+    constexpr int kWriters = 4;
+    constexpr int kKeysEach = 20;
     std::vector<std::thread> writers;
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&path, w] {

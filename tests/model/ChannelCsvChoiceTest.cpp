@@ -15,8 +15,7 @@
 namespace {
 
 std::string StockList(const std::string& name) {
-    const std::vector<uint8_t> bytes = ReadBytes(TPQ_SOURCE_DIR "/tests/data/chirp-csv/" + name);
-    return std::string(bytes.begin(), bytes.end());
+    return ReadText(TestDataFile("chirp-csv/" + name));
 }
 
 // The document as its .dat file holds it.

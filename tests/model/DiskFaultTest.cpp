@@ -9,6 +9,7 @@
 // tells the outcome (stderr may be under the size limit too): 0 the
 // operation failed with exactly the expected message, 1 it succeeded,
 // 2 it failed with other messages.
+#include "CliRunner.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "model/AppSettings.h"
@@ -76,10 +77,6 @@ enum ChildExit { kFailedAsExpected = 0, kSucceeded = 1, kOtherMessages = 2 };
                                                                       : kOtherMessages);
 }
 
-std::string CliPath() {
-    return TPQ_BIN_DIR "/tools/tpq482e-cli";
-}
-
 // Runs the command-line tool under the fault, with its own settings in
 // home, and exits with its outcome: the tool must fail (exit 1) and say the
 // message on stderr.
@@ -97,7 +94,7 @@ std::string CliPath() {
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, STDOUT_FILENO);
         std::vector<char*> argv;
-        std::vector<std::string> all = {CliPath()};
+        std::vector<std::string> all = {CliProgram()};
         all.insert(all.end(), args.begin(), args.end());
         for (std::string& arg : all)
             argv.push_back(arg.data());
@@ -228,8 +225,8 @@ TEST_F(DiskFaultTest, PortMemorySaveFailsAndKeepsTheOldFile) {
 
 // Every file the command-line tool writes, under the same faults.
 TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
-    if (access(CliPath().c_str(), X_OK) != 0)
-        GTEST_SKIP() << CliPath() << " is not built";
+    if (access(CliProgram().c_str(), X_OK) != 0)
+        GTEST_SKIP() << CliProgram() << " is not built";
     // Inputs the tool reads, where the unprivileged user can open them (a
     // configuration file is opened for reading and writing).
     const std::string inputs = m_scratch.File("inputs");
@@ -258,7 +255,7 @@ TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
     for (const std::vector<std::string>& command : commands) {
         SCOPED_TRACE(command[0]);
         // A build without Qt has no PDF output.
-        const std::string probe = CliPath() + " " + command[0] + " --help >/dev/null 2>&1";
+        const std::string probe = CliProgram() + " " + command[0] + " --help >/dev/null 2>&1";
         if (std::system(probe.c_str()) != 0)
             continue;
         ExpectEverySaveFaultRefused([&](ProcessFault fault, const std::string& path) {
@@ -354,8 +351,8 @@ TEST_F(DiskFaultTest, ReadOfWhatIsNoFileIsRefusedAtOnce) {
 
 // The command-line tool refuses them as inputs with the reason, at once.
 TEST_F(DiskFaultTest, CommandLineInputsThatAreNoFileAreRefused) {
-    if (access(CliPath().c_str(), X_OK) != 0)
-        GTEST_SKIP() << CliPath() << " is not built";
+    if (access(CliProgram().c_str(), X_OK) != 0)
+        GTEST_SKIP() << CliProgram() << " is not built";
     const std::string home = m_scratch.File("home");
     fs::create_directory(home);
     const std::string config = m_scratch.File("in.dat");

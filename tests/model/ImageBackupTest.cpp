@@ -75,8 +75,10 @@ TEST(ImageBackupTest, FileNameHoldsTheTimeAndTheModel) {
 
 TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
     ScratchDataHome home;
-    const std::vector<uint8_t> first = SomeImage(1), second = SomeImage(2);
-    std::string a, b;
+    const std::vector<uint8_t> first = SomeImage(1);
+    const std::vector<uint8_t> second = SomeImage(2);
+    std::string a;
+    std::string b;
     EXPECT_TRUE(KeepReadBackup(first.data(), first.size(), 3, &a));
     EXPECT_TRUE(KeepReadBackup(second.data(), second.size(), 3, &b));
     ASSERT_FALSE(a.empty());

@@ -53,7 +53,7 @@ constexpr const char* kCopyReadyVar = "TPQ_COPY_READY";
 std::vector<std::string> NewPidNamespace() {
     std::vector<std::string> words = {"unshare", "--pid", "--fork", "--mount-proc", "--kill-child"};
     if (geteuid() != 0)
-        words.push_back("--map-root-user");
+        words.emplace_back("--map-root-user");
     return words;
 }
 
@@ -113,7 +113,7 @@ void PretendAnotherNamespace(const std::string& dir) {
         const std::vector<uint8_t> bytes = ReadBytes(file);
         std::string text(bytes.begin(), bytes.end());
         text = "pid=" + std::to_string(gone) + text.substr(text.find('\n'));
-        WriteBytes(file, std::vector<uint8_t>(text.begin(), text.end()));
+        WriteText(file, text);
     }
     closedir(folder);
 }
@@ -186,7 +186,7 @@ TEST(RecoveryCopy, ALiveCopyOfAnotherPidNamespaceIsNeitherOfferedNorRemoved) {
 TEST(RecoveryCopy, ACopyOfAnotherComputerWhoseLockCannotBeTestedNamesItsHost) {
     ScratchDir dir;
     const std::string info = "pid=1\nstart=1\nhost=bench-pc-2\nfile=site.dat";
-    WriteBytes(dir.File("1-1.info"), std::vector<uint8_t>(info.begin(), info.end()));
+    WriteText(dir.File("1-1.info"), info);
     WriteBytes(dir.File("1-1.dat"), ConfigFileBytes(FullConfiguration()));
     // A lock file that cannot be locked: a folder in its place.
     ASSERT_EQ(0, mkdir(dir.File("1-1.lock").c_str(), 0700));
@@ -249,7 +249,7 @@ TEST(RecoveryCopy, DamagedOrIncompleteLeftoversAreSkipped) {
     WriteBytes(dir.File("1-1.info"), {'x', 'y'});                      // not an information file
     WriteBytes(dir.File("2-1.info"), {'p', 'i', 'd', '=', '2', '\n'}); // no file line
     const std::string orphan = "pid=999999999\nstart=1\nfile=x.dat";
-    WriteBytes(dir.File("3-1.info"), std::vector<uint8_t>(orphan.begin(), orphan.end())); // no copy
+    WriteText(dir.File("3-1.info"), orphan); // no copy
     EXPECT_TRUE(FindLeftoverCopies(dir.Path()).empty());
     EXPECT_TRUE(FindLeftoverCopies(dir.File("missing")).empty());
 }

@@ -49,7 +49,7 @@ ServiceRecord SampleRecord() {
     r.device = "/dev/serial/by-id/usb-FTDI_FT232R_A1B2-if00-port0";
     r.radioVersion = "1.1";
     r.model = "WQ610";
-    r.file = "fleet \"north\"\\2026.dat";
+    r.file = R"(fleet "north"\2026.dat)";
     r.imageSha256 = std::string(64, 'a');
     r.ok = false;
     r.message = "Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed\n\tÜ\x01";
@@ -98,11 +98,6 @@ TEST(ServiceLogTest, AnUnwritableLogGivesTheReason) {
     EXPECT_NE(std::string::npos, reason.find("No such file")) << reason;
 }
 
-std::string TextOf(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
 void AppendText(const std::string& path, const std::string& text) {
     std::vector<uint8_t> bytes = ReadBytes(path);
     bytes.insert(bytes.end(), text.begin(), text.end());
@@ -139,7 +134,7 @@ TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
     ScratchDir dir;
     const std::string path = dir.File("log.jsonl");
     ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
-    const std::string before = TextOf(path);
+    const std::string before = ReadText(path);
     {
         // Room for part of the next line only.
         const CFileSizeLimit full(before.size() + 100);
@@ -147,7 +142,7 @@ TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
         EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, path));
         EXPECT_NE(std::string::npos, reason.find(path + ": File too large")) << reason;
     }
-    EXPECT_EQ(before, TextOf(path));
+    EXPECT_EQ(before, ReadText(path));
     // Space freed: the next record is whole and on its own line.
     ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
     ExpectLog(path, 2, 0);
@@ -161,7 +156,7 @@ TEST(ServiceLogTest, ARecordAfterALineCutShortStartsOnANewLine) {
     AppendText(path, whole.substr(0, whole.size() / 2)); // as a crash leaves it
     ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
     ExpectLog(path, 2, 1);
-    EXPECT_EQ('\n', TextOf(path).back());
+    EXPECT_EQ('\n', ReadText(path).back());
 }
 
 TEST(ServiceLogTest, ALogThatIsAFifoIsRefusedAtOnce) {
@@ -240,7 +235,7 @@ TEST(Utf8TextTest, SequencesThatAreNoUtf8AreEscapedInJsonAndOnTheTerminal) {
         {"\xc2\x9b"
          "1m",
          R"("\u009b1m")", R"(\u009b1m)"}, // C1 CSI
-        {"C:\\a \"b\"", R"("C:\\a \"b\"")", R"(C:\\a "b")"},
+        {R"(C:\a "b")", R"("C:\\a \"b\"")", R"(C:\\a "b")"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.json, JsonQuote(c.text)) << c.text;

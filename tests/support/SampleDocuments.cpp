@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SampleDocuments.h"
 
+#include "eeprom/Image.h"
 #include "model/FrequencyRules.h"
 
 #include <cstring>
+
+std::vector<uint8_t> EncodedBytes(const CWQ500Doc& doc) {
+    const EepromImage image = EncodeImage(doc);
+    return std::vector<uint8_t>(image.begin(), image.end());
+}
 
 CWQ500Doc NewDocument(int model) {
     CWQ500Doc doc;

@@ -6,6 +6,13 @@
 
 #include "model/CWQ500Doc.h"
 
+#include <cstdint>
+#include <vector>
+
+// The image the document encodes to, as the bytes a .bin file or a radio
+// (the simulator's EEPROM file) holds.
+std::vector<uint8_t> EncodedBytes(const CWQ500Doc& doc);
+
 // The document after File>New with the model selected.
 CWQ500Doc NewDocument(int model);
 

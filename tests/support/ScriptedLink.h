@@ -49,8 +49,8 @@ public:
         if (onSleep)
             onSleep();
     }
-    void SetRts(bool on) override { events.push_back(on ? "RTS+" : "RTS-"); }
-    void SetDtr(bool on) override { events.push_back(on ? "DTR+" : "DTR-"); }
+    void SetRts(bool on) override { events.emplace_back(on ? "RTS+" : "RTS-"); }
+    void SetDtr(bool on) override { events.emplace_back(on ? "DTR+" : "DTR-"); }
 
     // Every byte written, in order.
     std::vector<uint8_t> Written() const {

@@ -78,8 +78,16 @@ private:
     std::string m_old;
 };
 
+// A file's bytes (none when it cannot be read), and bytes written as a file.
 std::vector<uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+// The same with the bytes as a string: a text file, or any file to search.
+std::string ReadText(const std::string& path);
+void WriteText(const std::string& path, const std::string& text);
+// True when anything (a file, a folder, a link that leads somewhere) is at path.
+bool FileExists(const std::string& path);
+// A file kept under tests/data of the source tree.
+std::string TestDataFile(const std::string& name);
 
 // A valid name for a case of a parameterized test: letters and digits kept,
 // every other character '_'; "" gives "empty".

@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -33,7 +34,7 @@ std::atomic<int> g_endSignal{0}; // the first SIGTERM or SIGHUP
 
 static_assert(std::atomic<int>::is_always_lock_free, "set from a signal handler");
 
-extern "C" void OnInterrupt(int) {
+extern "C" void OnInterrupt(int /*signal*/) {
     g_interrupts.fetch_add(1);
 }
 
@@ -86,8 +87,8 @@ enum class Display {
 // What the command-line tool shows of one radio's transfer.
 class CRadioDisplay : public IProtocolObserver {
 public:
-    CRadioDisplay(const std::string& port, Display display, bool printVersion)
-        : m_port(port), m_display(display), m_bPrintVersion(printVersion),
+    CRadioDisplay(std::string port, Display display, bool printVersion)
+        : m_port(std::move(port)), m_display(display), m_bPrintVersion(printVersion),
           m_bBar(display == Display::Single && isatty(STDERR_FILENO) != 0 && !QuietRun()) {}
 
     void SetProgressPos(int position) override {
@@ -263,6 +264,7 @@ std::string LastParts(const std::vector<std::string>& parts, size_t count) {
 
 std::vector<std::string> PortTags(const std::vector<RadioPort>& ports) {
     std::vector<std::vector<std::string>> parts;
+    parts.reserve(ports.size());
     for (const RadioPort& port : ports)
         parts.push_back(NameParts(port.name));
     std::vector<size_t> used(ports.size(), 1);
@@ -313,6 +315,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     }
     // The ports open first, as the dialog's are open before WRITE is pressed.
     std::vector<bool> opened;
+    opened.reserve(runs.size());
     for (auto& run : runs) {
         opened.push_back(run->transfer->Open());
     }
@@ -375,6 +378,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         DrawLines(runs, drawn);
     }
     std::vector<RadioResult> results;
+    results.reserve(runs.size());
     for (auto& run : runs) {
         results.push_back(std::move(run->transfer->Result()));
     }

@@ -50,7 +50,8 @@ bool ParseRowList(const std::string& text, std::vector<std::pair<long, long>>& r
         const size_t comma = std::min(text.find(',', start), text.size());
         const std::string item = text.substr(start, comma - start);
         const size_t dash = item.find('-');
-        long first = 0, last = 0;
+        long first = 0;
+        long last = 0;
         if (!ReadWholeNumber(item.substr(0, dash), first) ||
             !ReadWholeNumber(
                 dash == std::string::npos ? item.substr(0, dash) : item.substr(dash + 1), last) ||

@@ -82,7 +82,8 @@ int CmdPrint(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
-    std::string pdf, reason;
+    std::string pdf;
+    std::string reason;
     if (!DataSheetPdfFromModule(doc, pdf, reason)) {
         ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
         return kExitFailure;

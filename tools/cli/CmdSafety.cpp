@@ -151,7 +151,8 @@ int CmdVerify(const ParsedArgs& parsed) {
 int CmdDiff(const ParsedArgs& parsed) {
     if (!AtMostOneStream(parsed.positional, "stdin"))
         return kExitUsage;
-    Image a, b;
+    Image a;
+    Image b;
     if (!LoadAsImage(parsed.positional[0], a) || !LoadAsImage(parsed.positional[1], b))
         return kExitTrouble;
     return ReportComparison(a, b, kImageSize - 1, "the images are the same", parsed.Has("--json"));

@@ -224,12 +224,13 @@ void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
                        block[kBlockChecksumOffset] == BlockChecksum(data) &&
                        block[kBlockFrameSize] == kWriteTrailer[0] &&
                        block[kBlockFrameSize + 1] == kWriteTrailer[1];
+    // A refusal aimed at the block comes first; a bad answer is used up only
+    // by a block that was not refused.
     uint8_t answer = kBlockAck;
-    if (Fire(m_nakBlock, index)) {
-        answer = kBlockRepeat;
-    } else if (Fire(m_badAckBlock, index)) {
+    const bool refused = Fire(m_nakBlock, index);
+    if (!refused && Fire(m_badAckBlock, index)) {
         answer = m_options.badAckByte;
-    } else if (!whole) {
+    } else if (refused || !whole) {
         answer = kBlockRepeat;
     }
     if (answer == kBlockAck) {

@@ -7,19 +7,15 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
-extern char** environ;
-
-namespace {
-std::string ReadText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadBytes(path);
-    return std::string(bytes.begin(), bytes.end());
+std::string CliProgram() {
+    return TPQ_BIN_DIR "/tools/tpq482e-cli";
 }
-} // namespace
 
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input,
                  const std::string& workingDir) {
-    return RunProgram(TPQ_BIN_DIR "/tools/tpq482e-cli", args, input, workingDir);
+    return RunProgram(CliProgram(), args, input, workingDir);
 }
 
 CliResult RunProgram(const std::string& program, const std::vector<std::string>& args,
@@ -28,7 +24,7 @@ CliResult RunProgram(const std::string& program, const std::vector<std::string>&
     ScratchDir capture;
     const std::string stdinPath = input.empty() ? "/dev/null" : capture.File("in");
     if (!input.empty())
-        WriteBytes(stdinPath, std::vector<uint8_t>(input.begin(), input.end()));
+        WriteText(stdinPath, input);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!workingDir.empty())

@@ -14,7 +14,10 @@ struct CliResult {
     std::string err;
 };
 
-// Runs TPQ_BIN_DIR/tools/tpq482e-cli with args; stdin reads input (empty:
+// The built tpq482e-cli.
+std::string CliProgram();
+
+// Runs CliProgram() with args; stdin reads input (empty:
 // /dev/null); in workingDir when one is given.
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input = std::string(),
                  const std::string& workingDir = std::string());
