@@ -98,14 +98,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CWQ500Doc doc;
     EepromImage image = EncodeImage(doc);
     const Press first = (data[0] & 1) != 0 ? Press::Read : Press::Write;
-    const int32_t portOpen = (data[0] & 6) != 0 ? 1 : 0;
+    const bool portOpen = (data[0] & 6) != 0;
     const int secondBits = (data[0] >> 3) & 3;
     const Press second = secondBits == 0   ? Press::None
                          : secondBits == 1 ? Press::Write
                                            : Press::Read;
     CFuzzRadioLink radio(data + 1, size - 1);
     CProgressCheck observer;
-    CProgrammingProtocol protocol(doc, portOpen, radio, observer);
+    CProgrammingProtocol protocol(
+        doc, [portOpen] { return portOpen; }, radio, observer);
 
     PressAndCheck(first, protocol, doc, image, radio);
     if (second != Press::None)

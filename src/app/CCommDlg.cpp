@@ -32,7 +32,6 @@
 #include <thread>
 
 namespace {
-constexpr uint32_t kBaud = 4800;
 constexpr int kOpenPauseMs = 100;
 constexpr long kRowLabelTwips = 600;
 constexpr long kCellTwips = 400;
@@ -48,7 +47,7 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
     MessageBoxSeam::SetUnattended(true);
     auto* dialog = new CCommDlg(view);
     dialog->show();
-    if (view.m_Port.IsConnected())
+    if (view.Session().Port().IsConnected())
         dialog->OnRead();
     return dialog;
 });
@@ -56,8 +55,10 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
 
 CCommDlg::CCommDlg(CWQ500View& view)
     : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
-      m_link(view.m_Port), m_tracedLink(m_link, "communication dialog", SinkObserver()),
-      m_protocol(m_doc, view.m_bPortOpen, m_tracedLink, *this) {
+      m_session(view.Session()), m_link(m_session.Port()),
+      m_tracedLink(m_link, "communication dialog", SinkObserver()),
+      m_protocol(
+          m_doc, [this] { return m_session.PortOpened(); }, m_tracedLink, *this) {
     m_progress = Control<QProgressBar>(CommDlgId::Progress);
     m_gridMap = Control<CMSFlexGrid>(CommDlgId::Map);
     connect(Control<QPushButton>(CommDlgId::Write), &QPushButton::clicked, this,
@@ -87,7 +88,9 @@ void CCommDlg::OnInitDialog() {
     // The dialog is not on the screen yet: a plain pause, so that nothing
     // queued for the dialog runs before it has opened its port.
     std::this_thread::sleep_for(std::chrono::milliseconds(kOpenPauseMs));
-    const bool opened = OpenSelectedPort();
+    const bool opened = ShowIfFailed(m_session.OpenSelectedPort());
+    if (opened)
+        m_strPortName = m_session.SelectedPortName();
     // Raise RTS, drop DTR; quietly nothing on a port that did not open.
     m_link.SetRts(true);
     m_link.SetDtr(false);
@@ -99,20 +102,6 @@ void CCommDlg::OnInitDialog() {
         // Not from inside the first show: the dialog's own loop must be running to end.
         QMetaObject::invokeMethod(
             this, [this] { EndDialog(Rejected); }, Qt::QueuedConnection);
-}
-
-bool CCommDlg::OpenSelectedPort() {
-    const int index = m_view.GetMainFrame().m_nSelectedPort;
-    const std::string name = PortNameForIndex(index);
-    if (!m_view.m_Port.Open(name, kBaud, static_cast<uint16_t>(index))) {
-        ShowMessage("Fail to open PORT" + std::to_string(index + 1), MsgButtons::Ok,
-                    m_view.m_Port.LastOpenError());
-        m_view.m_Port.Close();
-        return false;
-    }
-    m_view.m_bPortOpen = 1;
-    m_strPortName = name;
-    return true;
 }
 
 void CCommDlg::FillMapGrid() {
@@ -208,7 +197,7 @@ void CCommDlg::Transfer(const char* operation, bool write) {
 void CCommDlg::OnOK() {
     if (m_bTransferring)
         return;
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Accepted);
 }
 
@@ -216,7 +205,7 @@ void CCommDlg::OnCancel() {
     // The close box still reaches a dialog whose transfer keeps it painting.
     if (m_bTransferring)
         return;
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Rejected);
 }
 
@@ -261,7 +250,7 @@ void CCommDlg::SetVersionText(const std::string& text) {
 }
 
 void CCommDlg::SetRadioVersion(int version) {
-    m_view.m_nRadioVersion = static_cast<uint8_t>(version);
+    m_session.SetRadioVersion(static_cast<uint8_t>(version));
 }
 
 void CCommDlg::SelectPllIc(int entry) {

@@ -19,6 +19,7 @@ class CMSFlexGrid;
 class CTransferRecord;
 class CWQ500View;
 class CWQ500Doc;
+class RadioSession;
 class QLabel;
 class QProgressBar;
 
@@ -62,14 +63,13 @@ public:
     CMSFlexGrid* m_gridMap;
 
 private:
-    // Opens the frame's selected port; false (after its message) when it cannot.
-    bool OpenSelectedPort();
     // WRITE or READ, recorded in the service log.
     void Transfer(const char* operation, bool write);
     void ShowStatus();
 
     CWQ500View& m_view;
     CWQ500Doc& m_doc;
+    RadioSession& m_session;
     CGuiRadioLink m_link;
     CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     CProgrammingProtocol m_protocol;

@@ -352,15 +352,15 @@ void CMainFrame::BuildPortMenu() {
     for (QAction* action : m_portActions)
         delete action;
     m_portActions.clear();
-    m_nPortSlots = 0;
+    std::vector<int> slotPorts;
     for (const std::string& name : names) {
-        if (m_nPortSlots == kPortMenuSlots)
+        if (static_cast<int>(slotPorts.size()) == kPortMenuSlots)
             break;
         const int index = PortIndexFromName(name);
         if (index < 0)
             continue; // only COM names can be opened by index
-        const int slot = m_nPortSlots++;
-        m_anPortIndex[slot] = index;
+        const int slot = static_cast<int>(slotPorts.size());
+        slotPorts.push_back(index);
         m_astrPortName[slot] = name;
         const int id = Cmd::PortFirst + slot;
         QAction* action = m_pPortMenu->addAction(QString::fromStdString(name));
@@ -372,15 +372,12 @@ void CMainFrame::BuildPortMenu() {
             UpdatePortChecks();
         });
     }
+    m_pView->Session().SetSlotPorts(std::move(slotPorts));
     UpdatePortChecks();
 }
 
-std::vector<int> CMainFrame::FilledSlotPorts() const {
-    return std::vector<int>(m_anPortIndex, m_anPortIndex + m_nPortSlots);
-}
-
 void CMainFrame::UpdatePortChecks() {
-    const int checked = m_pView ? m_pView->m_nPortSlot : 0;
+    const int checked = m_pView ? m_pView->Session().PortSlot() : 0;
     for (size_t slot = 0; slot < m_portActions.size(); ++slot)
         m_portActions[slot]->setChecked(static_cast<int>(slot) == checked);
 }
@@ -388,9 +385,6 @@ void CMainFrame::UpdatePortChecks() {
 void CMainFrame::OnDeviceChange() {
     BuildPortMenu();
     emit PortsChanged();
-    PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_pView->m_PortMemory.m_nPort};
-    RematchRememberedPort(FilledSlotPorts(), RematchTime::OnDeviceChange, choice);
-    m_nSelectedPort = choice.selectedPort;
-    m_pView->m_nPortSlot = choice.portSlot;
+    m_pView->Session().RematchRememberedPort(RematchTime::OnDeviceChange);
     UpdatePortChecks();
 }

@@ -76,9 +76,9 @@ std::optional<uint8_t> CReplyBuffer::At(int position) const {
     return m_abBytes[static_cast<size_t>(position)];
 }
 
-CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen,
+CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen,
                                            IRadioLink& link, IProtocolObserver& observer)
-    : m_nImageSize(kImageSize), m_doc(doc), m_bPortOpen(portOpen), m_link(link),
+    : m_nImageSize(kImageSize), m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link),
       m_observer(observer) {}
 
 void CProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
@@ -111,7 +111,7 @@ std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const 
 
 bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     m_observer.SetProgressVisible(true);
-    if (!m_bPortOpen) {
+    if (!m_isLineOpen()) {
         Report(kMsgPortError);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "model/MessageObserver.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -73,9 +74,9 @@ private:
 
 class CProgrammingProtocol {
 public:
-    // portOpen is the view's m_bPortOpen: 0 until a port was opened once.
-    // A completed read is decoded into doc.
-    CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen, IRadioLink& link,
+    // isLineOpen: false until a port was opened once; a press then ends
+    // before it sends anything. A completed read is decoded into doc.
+    CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen, IRadioLink& link,
                          IProtocolObserver& observer);
 
     // WRITE: handshake, then blocks 0 to 25 of image, whose byte 16 becomes
@@ -144,7 +145,7 @@ private:
     void Report(const std::string& text, const std::string& detail = std::string());
 
     CWQ500Doc& m_doc;
-    const int32_t& m_bPortOpen;
+    std::function<bool()> m_isLineOpen;
     IRadioLink& m_link;
     IProtocolObserver& m_observer;
 };

@@ -134,8 +134,9 @@ void CRadioTransfer::Join() {
 void CRadioTransfer::Run() {
     RadioResult& result = m_result;
     {
-        const int32_t portOpen = 1;
-        CProgrammingProtocol engine(result.doc, portOpen, m_link, *this);
+        // Run opened the port before the engine starts.
+        CProgrammingProtocol engine(
+            result.doc, [] { return true; }, m_link, *this);
         engine.m_bVerify = m_job.verify;
         if (m_job.press == RadioPress::Write) {
             result.image = m_job.image; // byte 16 becomes the radio's

@@ -135,12 +135,12 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
-    EXPECT_FALSE(View().m_Port.IsConnected());
-    EXPECT_EQ(View().m_bPortOpen, 1);
+    EXPECT_FALSE(View().Session().Port().IsConnected());
+    EXPECT_TRUE(View().Session().PortOpened());
     const EepromImage encoded = EncodeImage(Doc());
     EXPECT_EQ(image, Bytes(encoded.begin(), encoded.end()));
 }
@@ -269,7 +269,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
               "VHF 148 - 174 Mhz");
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
-    EXPECT_EQ(View().m_nRadioVersion, 0x11);
+    EXPECT_EQ(View().Session().RadioVersion(), 0x11);
     EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
     CMyPage1& page = View().Sheet()->Page1();
     EXPECT_FALSE(page.GridWithPower().isHidden());
@@ -418,17 +418,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
     StartWithRadio();
     RunCommunication([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 
     RunCommunication([&](QDialog& dialog) {
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         Click(dialog, CommDlgId::Write);
         Click(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(
         MessageBoxSeam::ShownTexts(),
         (std::vector<std::string>{kTurnRadioOffAndOn, kTurnRadioOffAndOn, "Write Complete!"}));
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 // The window manager's close request is no user input: it reaches the dialog
@@ -443,7 +443,7 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
     RunCommunication([&](QDialog& dialog) {
         QTimer::singleShot(500, &dialog, [&] {
             dialog.close();
-            openAfterClose = View().m_Port.IsConnected();
+            openAfterClose = View().Session().Port().IsConnected();
         });
         Click(dialog, button);
         shownAfterTransfer = dialog.isVisible();
@@ -455,7 +455,7 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
               (std::vector<std::string>{kTurnRadioOffAndOn, button == CommDlgId::Write
                                                                 ? "Write Complete!"
                                                                 : "Read Complete!"}));
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest,
@@ -482,10 +482,10 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Fail to open PORT7");
     EXPECT_FALSE(shown[0].detail.empty());
-    EXPECT_EQ(shown[0].detail, View().m_Port.LastOpenError());
+    EXPECT_EQ(shown[0].detail, View().Session().Port().LastOpenError());
     EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
-    EXPECT_EQ(View().m_bPortOpen, 0);
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().PortOpened());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 // Counts the paint events of a widget.

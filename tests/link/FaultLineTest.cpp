@@ -73,7 +73,8 @@ protected:
         MessageRecorder messages;
         CCommPortLink link(m_port);
         CProtocolRecorder observer;
-        CProgrammingProtocol protocol(m_doc, m_portOpen, link, observer);
+        CProgrammingProtocol protocol(
+            m_doc, [] { return true; }, link, observer);
         if (press == Press::Write)
             protocol.OnWrite(m_abImage);
         else
@@ -131,7 +132,6 @@ protected:
     int32_t m_bWritten = 0;       // the last press's outcome
     int32_t m_bRead = 0;
     std::vector<uint8_t> m_radioImage;
-    int32_t m_portOpen = 1;
 };
 
 TEST_F(FaultLineTest, HangUpInTheMiddleOfAWriteFailsAndKeepsTheAcknowledgedBlocks) {

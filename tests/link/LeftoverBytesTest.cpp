@@ -79,7 +79,8 @@ protected:
     }
     // A new communication dialog: a new engine on the port.
     void OpenDialog() {
-        m_engine = std::make_unique<CProgrammingProtocol>(m_doc, m_portOpen, m_link, m_observer);
+        m_engine = std::make_unique<CProgrammingProtocol>(
+            m_doc, [] { return true; }, m_link, m_observer);
     }
     std::vector<std::string> Press(void (CProgrammingProtocol::*button)(EepromImage&)) {
         MessageRecorder messages;
@@ -96,7 +97,6 @@ protected:
     CProtocolRecorder m_observer;
     CWQ500Doc m_doc;
     EepromImage m_image{};
-    int32_t m_portOpen = 1;
     std::unique_ptr<CProgrammingProtocol> m_engine;
 };
 

@@ -77,13 +77,13 @@ protected:
     }
 
     CWQ500Doc doc;
-    int32_t portOpen = 1;
+    bool portOpen = true;
     CProtocolRecorder observer;
     // The engine sleeps before every take; the gap inside a written block is no take.
     ScriptedLink link{ScriptedLink::Answer::DuringSleep, kChecksumGapMs};
     std::vector<int> progressAtWrite; // the progress bar at each write
     MessageRecorder messages;
-    CProgrammingProtocol engine{doc, portOpen, link, observer};
+    CProgrammingProtocol engine{doc, [this] { return portOpen; }, link, observer};
     EepromImage m_image{};
     uint8_t m_abImageBefore[kImageSize];
 };
@@ -159,7 +159,7 @@ TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
 }
 
 TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
-    portOpen = 0;
+    portOpen = false;
     engine.OnWrite(m_image);
     engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Port Error!", "Port Error!"}));

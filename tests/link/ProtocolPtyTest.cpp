@@ -69,10 +69,9 @@ protected:
     CCommPort m_port{SinkObserver()};
     CCommPortLink m_link{m_port};
     CWQ500Doc m_doc;
-    int32_t m_portOpen = 1;
     CProtocolRecorder m_observer;
     MessageRecorder m_messages;
-    CProgrammingProtocol m_engine{m_doc, m_portOpen, m_link, m_observer};
+    CProgrammingProtocol m_engine{m_doc, [] { return true; }, m_link, m_observer};
     EepromImage m_image{};
     Bytes m_radioBefore;
     Bytes m_imageBefore;
