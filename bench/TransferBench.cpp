@@ -99,8 +99,7 @@ bool MeasureWrites(const std::string& line) {
             CProgrammingProtocol engine(
                 doc, [] { return true; }, counted, quiet);
             EepromImage image = EncodeImage(doc);
-            engine.OnWrite(image);
-            ok = engine.m_bWritten != 0;
+            ok = engine.OnWrite(image).IsDone();
             getrusage(RUSAGE_THREAD, &threadAfter);
         });
         writer.join();

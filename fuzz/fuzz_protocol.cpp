@@ -51,14 +51,8 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
     EepromImage imageBefore = image;
     const int writesBefore = radio.m_nWrites;
     const int sleepsBefore = radio.m_nSleeps;
-    // The view acts on the flags after each dialog; a press starts without them.
-    protocol.m_bWritten = 0;
-    protocol.m_bRead = 0;
-
-    if (press == Press::Read)
-        protocol.OnRead(image);
-    else
-        protocol.OnWrite(image);
+    const TransferOutcome outcome =
+        press == Press::Read ? protocol.OnRead(image) : protocol.OnWrite(image);
 
     if (messages.texts.size() > 1)
         FuzzFail("more than one message for one press", messages.texts[1]);
@@ -74,9 +68,11 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
 
     const bool completed = !messages.texts.empty() && (messages.texts[0] == "Write Complete!" ||
                                                        messages.texts[0] == "Read Complete!");
-    if (completed != (protocol.m_bWritten != 0 || protocol.m_bRead != 0))
-        FuzzFail("completion message and the engine's flags disagree");
-    if (protocol.m_bRead != 0) {
+    if (completed != outcome.IsDone())
+        FuzzFail("completion message and the engine's outcome disagree");
+    if (outcome.Message() != (messages.texts.empty() ? "" : messages.texts[0]))
+        FuzzFail("the outcome's message is not the press's");
+    if (outcome.IsDone() && press == Press::Read) {
         if (image != protocol.m_abReadImage)
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);

@@ -159,31 +159,29 @@ void CCommDlg::DocumentDecoded() {
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
-void CCommDlg::OnWrite() {
+TransferOutcome CCommDlg::OnWrite() {
     if (!MayWriteToRadio(m_doc, m_view.GetMainFrame().Tracker()))
-        return;
+        return TransferOutcome::Stopped("");
     // Program > Verify After Write: the radio is read back before "Write Complete!".
     m_protocol.m_bVerify = m_view.GetMainFrame().VerifyAfterWrite();
-    Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
+    return Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
 }
 
-void CCommDlg::OnRead() {
+TransferOutcome CCommDlg::OnRead() {
     // A read replaces the configuration: unsaved changes are asked for first.
     if (!m_view.SaveChangesFirst())
-        return;
-    Transfer(kOpRead, false);
+        return TransferOutcome::Stopped("");
+    return Transfer(kOpRead, false);
 }
 
-void CCommDlg::Transfer(const char* operation, bool write) {
+TransferOutcome CCommDlg::Transfer(const char* operation, bool write) {
     m_bTransferring = true; // CLOSE and the close box wait until it ends
     m_pRecord = std::make_unique<CTransferRecord>(
         operation, m_strPortName, CPortCatalog().IdentityFor(m_strPortName),
         m_view.GetMainFrame().Tracker().Path().toStdString());
-    if (write)
-        m_protocol.OnWrite(m_abImage);
-    else
-        m_protocol.OnRead(m_abImage);
-    const bool ok = (write ? m_protocol.m_bWritten : m_protocol.m_bRead) != 0;
+    const TransferOutcome outcome =
+        write ? m_protocol.OnWrite(m_abImage) : m_protocol.OnRead(m_abImage);
+    const bool ok = outcome.IsDone();
     if (ok || write)
         m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);
     std::string reason;
@@ -192,6 +190,7 @@ void CCommDlg::Transfer(const char* operation, bool write) {
     m_bTransferring = false;
     if (!logged)
         ShowMessage(kMsgServiceLogFailed, MsgButtons::Ok, reason);
+    return outcome;
 }
 
 void CCommDlg::OnOK() {

@@ -32,8 +32,10 @@ public:
     void OnInitDialog() override;
     void OnOK() override;     // CLOSE
     void OnCancel() override; // Escape
-    void OnWrite();
-    void OnRead();
+    // WRITE and READ: how the press ended; stopped when the write check or
+    // the question about unsaved changes kept it from starting.
+    TransferOutcome OnWrite();
+    TransferOutcome OnRead();
     void OnMapDblClick();
     // Headings and all 448 cells from m_abImage.
     void FillMapGrid() override;
@@ -52,7 +54,7 @@ public:
     // view told to show the new document.
     void DocumentDecoded() override;
 
-    // The engine's outcome flags of the last press (m_bWritten, m_bRead, m_bQuiet).
+    // The engine, for its state after a press (m_bQuiet, m_nVerifyDifferences).
     const CProgrammingProtocol& Protocol() const { return m_protocol; }
 
     std::string m_strStatus;
@@ -64,7 +66,7 @@ public:
 
 private:
     // WRITE or READ, recorded in the service log.
-    void Transfer(const char* operation, bool write);
+    TransferOutcome Transfer(const char* operation, bool write);
     void ShowStatus();
 
     CWQ500View& m_view;

@@ -8,6 +8,7 @@
 
 #include "eeprom/EepromImage.h"
 #include "link/RadioLink.h"
+#include "link/TransferOutcome.h"
 #include "model/MessageObserver.h"
 
 #include <cstdint>
@@ -82,10 +83,10 @@ public:
     // WRITE: handshake, then blocks 0 to 25 of image, whose byte 16 becomes
     // the code for the radio's firmware first; with m_bVerify the image is
     // read back in the same session and bytes 0 to 415 compared.
-    void OnWrite(EepromImage& image);
+    TransferOutcome OnWrite(EepromImage& image);
     // READ: handshake, then frames 0 to 27 into m_abReadImage; on success
     // image and the document take the radio's image.
-    void OnRead(EepromImage& image);
+    TransferOutcome OnRead(EepromImage& image);
     // Sends blocks 0 to 25; on failure shows its message and sets m_bQuiet.
     void WriteImage(const EepromImage& image);
     // Receives frames 0 to 27; on failure shows its message and sets m_bQuiet.
@@ -101,8 +102,6 @@ public:
     bool m_bVerify = false;       // a completed write is read back and compared
     int m_nVerifyDifferences = 0; // bytes the last read-back found different
     int32_t m_bQuiet = 0;         // a failure inside WriteImage or ReadImage: no completion
-    int32_t m_bWritten = 0;       // a WRITE of this engine completed
-    int32_t m_bRead = 0;          // a READ of this engine completed
 
     // The reply to a handshake, every byte of the take: bytes an earlier
     // exchange left in the receive queue may come before the radio's answer.
@@ -114,6 +113,9 @@ public:
     EepromImage m_abReadImage{};
 
 private:
+    // The presses without the wait cursor; true when written or read.
+    bool Write(EepromImage& image);
+    bool Read(EepromImage& image);
     // Shows the bar, checks the port, sends the handshake and takes its
     // reply into m_abReply; false when the press ends here (message shown).
     bool Handshake(const uint8_t* handshake, TakeRule rule);
@@ -146,6 +148,7 @@ private:
 
     CWQ500Doc& m_doc;
     std::function<bool()> m_isLineOpen;
+    std::string m_lastMessage; // the current press's last message, for its outcome
     IRadioLink& m_link;
     IProtocolObserver& m_observer;
 };

@@ -140,11 +140,9 @@ void CRadioTransfer::Run() {
         engine.m_bVerify = m_job.verify;
         if (m_job.press == RadioPress::Write) {
             result.image = m_job.image; // byte 16 becomes the radio's
-            engine.OnWrite(result.image);
-            result.completed = engine.m_bWritten != 0;
+            result.completed = engine.OnWrite(result.image).IsDone();
         } else {
-            engine.OnRead(result.image);
-            result.completed = engine.m_bRead != 0;
+            result.completed = engine.OnRead(result.image).IsDone();
         }
     }
     if (result.completed || m_job.press == RadioPress::Write)

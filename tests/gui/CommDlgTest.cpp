@@ -173,10 +173,9 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     std::vector<std::string> mapBefore, mapAfter;
     RunCommunication([&](QDialog& dialog) {
         mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
-        Click(dialog, CommDlgId::Write);
+        completed = Comm(dialog).OnWrite().IsDone();
         mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         image = DialogImage(dialog);
-        completed = Comm(dialog).Protocol().m_bWritten;
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
@@ -213,8 +212,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
         auto* bar = FindControl<QProgressBar>(dialog, CommDlgId::Progress);
         QObject::connect(bar, &QProgressBar::valueChanged,
                          [&](int value) { progressMaximum = std::max(progressMaximum, value); });
-        Click(dialog, CommDlgId::Write);
-        completed = Comm(dialog).Protocol().m_bWritten;
+        completed = Comm(dialog).OnWrite().IsDone();
         Click(dialog, CommDlgId::Close);
     });
     const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
@@ -383,9 +381,9 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     int written = -1, quiet = -1;
     RunCommunication([&](QDialog& dialog) {
         imageBefore = DialogImage(dialog);
-        Click(dialog, c.button);
+        written = (c.button == CommDlgId::Write ? Comm(dialog).OnWrite() : Comm(dialog).OnRead())
+                      .IsDone();
         imageAfter = DialogImage(dialog);
-        written = Comm(dialog).Protocol().m_bWritten;
         quiet = Comm(dialog).Protocol().m_bQuiet;
         Click(dialog, CommDlgId::Close);
     });

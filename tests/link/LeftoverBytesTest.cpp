@@ -82,9 +82,9 @@ protected:
         m_engine = std::make_unique<CProgrammingProtocol>(
             m_doc, [] { return true; }, m_link, m_observer);
     }
-    std::vector<std::string> Press(void (CProgrammingProtocol::*button)(EepromImage&)) {
+    std::vector<std::string> Press(TransferOutcome (CProgrammingProtocol::*button)(EepromImage&)) {
         MessageRecorder messages;
-        ((*m_engine).*button)(m_image);
+        m_outcome = ((*m_engine).*button)(m_image);
         return messages.texts;
     }
 
@@ -98,6 +98,7 @@ protected:
     CWQ500Doc m_doc;
     EepromImage m_image{};
     std::unique_ptr<CProgrammingProtocol> m_engine;
+    TransferOutcome m_outcome = TransferOutcome::Stopped(""); // the last press's
 };
 
 TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
@@ -132,10 +133,10 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
     EXPECT_EQ(Press(write ? &CProgrammingProtocol::OnWrite : &CProgrammingProtocol::OnRead),
               std::vector<std::string>{c.message});
     if (write) {
-        EXPECT_EQ(m_engine->m_bWritten, 1);
+        EXPECT_TRUE(m_outcome.IsDone());
         return;
     }
-    EXPECT_EQ(m_engine->m_bRead, 1);
+    EXPECT_TRUE(m_outcome.IsDone());
     EXPECT_EQ(std::vector<uint8_t>(m_image.begin(), m_image.end()), m_radio);
     EXPECT_EQ(m_doc.m_nModel, 2);
 }
