@@ -151,7 +151,11 @@ void CCommDlg::OnMapDblClick() {
     m_mapCell.m_bMapChanged = 0;
 }
 
-void CCommDlg::DocumentDecoded() {
+void CCommDlg::ImageRead(const EepromImage&) {
+    // m_abImage is the image read: the engine read into it.
+    if (CMySheet* sheet = m_view.Sheet())
+        sheet->Page1().ResetGrids();
+    FillMapGrid();
     m_view.m_bReadDone = true;
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
@@ -252,11 +256,6 @@ void CCommDlg::SetRadioVersion(int version) {
     m_session.SetRadioVersion(static_cast<uint8_t>(version));
 }
 
-void CCommDlg::SelectPllIc(int entry) {
-    m_view.m_cbPllIc->setCurrentIndex(entry);
-}
-
-void CCommDlg::ResetGrids() {
-    if (CMySheet* sheet = m_view.Sheet())
-        sheet->Page1().ResetGrids();
+void CCommDlg::PllIcSeen(int pllIc) {
+    m_view.ShowPllIc(pllIc);
 }

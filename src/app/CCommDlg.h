@@ -38,7 +38,7 @@ public:
     TransferOutcome OnRead();
     void OnMapDblClick();
     // Headings and all 448 cells from m_abImage.
-    void FillMapGrid() override;
+    void FillMapGrid();
 
     // What the protocol engine shows in the window.
     void Message(const std::string& text, const std::string& detail) override;
@@ -48,11 +48,12 @@ public:
     void SetWaitCursor(bool on) override;
     void SetVersionText(const std::string& text) override;
     void SetRadioVersion(int version) override;
-    void SelectPllIc(int entry) override;
-    void ResetGrids() override;
-    // After a completed read: the radio's image is kept as a backup and the
-    // view told to show the new document.
-    void DocumentDecoded() override;
+    // The PLL IC list shows the radio's setting while the read runs.
+    void PllIcSeen(int pllIc) override;
+    // After a completed read: the channel grids are emptied, the map shows
+    // the radio's image, which is kept as a backup, and the view is told to
+    // show the new document.
+    void ImageRead(const EepromImage& image) override;
 
     // The engine, for its state after a press (m_bQuiet, m_nVerifyDifferences).
     const CProgrammingProtocol& Protocol() const { return m_protocol; }

@@ -37,7 +37,7 @@
 
 namespace {
 // PLL IC list: entry 0 is "MB15A02SL" (m_nPllIc 1), entry 1 "MB15E03SL" (0).
-int PllIcEntry(uint8_t pllIc) {
+int PllIcEntry(int pllIc) {
     return pllIc == 1 ? 0 : 1;
 }
 } // namespace
@@ -112,7 +112,11 @@ void CWQ500View::SetBandText() {
 }
 
 void CWQ500View::ShowPllIc() {
-    m_cbPllIc->setCurrentIndex(PllIcEntry(m_doc.m_nPllIc));
+    ShowPllIc(m_doc.m_nPllIc);
+}
+
+void CWQ500View::ShowPllIc(int pllIc) {
+    m_cbPllIc->setCurrentIndex(PllIcEntry(pllIc));
 }
 
 void CWQ500View::ShowGridForModel(bool fill) {

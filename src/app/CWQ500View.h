@@ -80,8 +80,10 @@ public:
     void ShowMembers();
     // Band text of the document's model into m_strBand, shown.
     void SetBandText();
-    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc.
+    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc,
+    // or for a PLL IC setting the document does not hold yet.
     void ShowPllIc();
+    void ShowPllIc(int pllIc);
 
     QComboBox* m_cbPllIc;
     QComboBox* m_cbModel;

@@ -308,10 +308,8 @@ void CProgrammingProtocol::FinishRead(EepromImage& image) {
     Report(kMsgReadComplete);
     SetStatus(kStatusSelect);
     image = m_abReadImage;
-    m_observer.ResetGrids();
-    m_observer.FillMapGrid();
     DecodeImage(image, m_doc);
-    m_observer.DocumentDecoded();
+    m_observer.ImageRead(image);
 }
 
 bool CProgrammingProtocol::StoreFrame(int block) {
@@ -360,7 +358,7 @@ void CProgrammingProtocol::ReadImage() {
             // did not store.
             const bool stored = StoreFrame(block);
             if (block == 0) {
-                m_observer.SelectPllIc((m_abReadImage[4] & 0x01) ? 0 : 1);
+                m_observer.PllIcSeen(static_cast<int>(m_abReadImage.Field(ImageLayout::kPllIc)));
             }
             const uint8_t checksum = FrameChecksum();
             const uint8_t answer = stored && m_abBlockReply.Is(kBlockChecksumOffset, checksum)

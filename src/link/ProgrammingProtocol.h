@@ -20,7 +20,8 @@
 
 class CWQ500Doc;
 
-// What the engine tells the window (or the command-line tool) while it runs.
+// What the engine tells the window (or the command-line tool) while it runs:
+// what it shows and what happened; what to redraw for it is the caller's.
 // Every hook but Message has an empty default, so a caller overrides only
 // what it shows; Message has none, so that no press can end in silence.
 // Message (IMessageObserver) gets every message of a press with the
@@ -39,13 +40,12 @@ public:
     virtual void SetVersionText(const std::string&) {}
     // The version byte itself; reported by a read handshake only.
     virtual void SetRadioVersion(int) {}
-    // After frame 0 of a read: the PLL IC list entry (0 or 1) to select.
-    virtual void SelectPllIc(int) {}
-    // After a completed read, in this order: the channel grids are reset,
-    // the EEPROM map refilled from the read image, then the document decoded.
-    virtual void ResetGrids() {}
-    virtual void FillMapGrid() {}
-    virtual void DocumentDecoded() {}
+    // After each take of frame 0 of a read: the radio's PLL IC setting in it
+    // (bit 0 of byte 4, as the document's m_nPllIc), before the read completes.
+    virtual void PllIcSeen(int) {}
+    // After a completed read: the radio's image, already in the caller's
+    // image and decoded into the document.
+    virtual void ImageRead(const EepromImage&) {}
 };
 
 // How a take stores the bytes it takes.

@@ -320,7 +320,7 @@ protected:
         for (int i = 0; i < kImageSize; ++i) {
             m_abRadio[i] = static_cast<uint8_t>(255 - i);
         }
-        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC entry 0
+        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC 1
     }
     bool ImageIs(const uint8_t* expected) const {
         return std::equal(m_image.data(), m_image.data() + kImageSize, expected);
@@ -338,9 +338,8 @@ TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     EXPECT_EQ(outcome.Message(), "Read Complete!");
     EXPECT_EQ(observer.versionText, "1.1");
     EXPECT_EQ(observer.radioVersion, 0x11);
-    EXPECT_EQ(observer.pllEntries, (std::vector<int>{0}));
-    EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ResetGrids", "FillMapGrid",
-                                                         "DocumentDecoded", "wait off"}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<int>{1}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ImageRead", "wait off"}));
     EXPECT_EQ(observer.statuses,
               (std::vector<std::string>{"Read Data", "Select Write / Read button"}));
     const std::vector<Bytes> answers = ReadAnswers();
@@ -470,7 +469,7 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
     EXPECT_EQ(engine.m_bQuiet, 0);
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
     EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
-    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "DocumentDecoded"), 0);
+    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "ImageRead"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -509,11 +508,11 @@ TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
     EXPECT_TRUE(link.queue.empty());
 }
 
-TEST_F(ProtocolReadTest, PllIcEntryFollowsBit0OfByte4) {
+TEST_F(ProtocolReadTest, PllIcFollowsBit0OfByte4) {
     m_abRadio[4] = 0x4C;
     ScriptRead({0xAA, 0x11}, m_abRadio);
     engine.OnRead(m_image);
-    EXPECT_EQ(observer.pllEntries, (std::vector<int>{1}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<int>{0}));
 }
 
 } // namespace
