@@ -74,7 +74,10 @@ void CTraceLog::Note(const std::string& text) {
 
 bool CTraceLog::Save(std::string* reason) {
     FlushReceived();
-    return WriteFileAtomically(m_path, m_text.data(), m_text.size(), reason);
+    const CoreResult written = WriteFileAtomically(m_path, m_text.data(), m_text.size());
+    if (!written && reason)
+        *reason = written.Reason();
+    return static_cast<bool>(written);
 }
 
 void EnableProgramTrace(const std::string& path) {

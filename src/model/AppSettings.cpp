@@ -87,8 +87,8 @@ std::string MergedText(const std::string& text,
 // The file's text; a missing file is an empty one.
 bool ReadSettingsText(const std::string& path, std::string& text, std::string* reason) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    if (ReadWholeFile(path, bytes, &why)) {
+    const CoreResult read = ReadWholeFile(path, bytes);
+    if (read) {
         text.assign(bytes.begin(), bytes.end());
         return true;
     }
@@ -96,7 +96,7 @@ bool ReadSettingsText(const std::string& path, std::string& text, std::string* r
     if (access(path.c_str(), F_OK) != 0 && errno == ENOENT)
         return true;
     if (reason)
-        *reason = "cannot read the settings file " + path + ": " + why;
+        *reason = "cannot read the settings file " + path + ": " + read.Reason();
     return false;
 }
 
@@ -166,9 +166,13 @@ bool CAppSettings::Save(std::string* reason) {
     if (!ReadSettingsText(m_strPath, text, reason))
         return false;
     const std::string merged = MergedText(text, m_changes);
-    if (!WriteFileAtomically(m_strPath, merged.data(), merged.size(), reason,
-                             FileReaders::OwnerOnly))
+    if (const CoreResult written =
+            WriteFileAtomically(m_strPath, merged.data(), merged.size(), FileReaders::OwnerOnly);
+        !written) {
+        if (reason)
+            *reason = written.Reason();
         return false;
+    }
     m_values = ParsedValues(merged);
     m_changes.clear();
     return true;

@@ -210,13 +210,20 @@ bool CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath,
     if (!m_infoWritten || m_infoOriginal != originalPath) {
         const std::string info = InfoText(originalPath);
         MakeFolders(m_dir); // removed since the start? The write says why it fails.
-        if (!WriteFileAtomically(m_infoPath, info.data(), info.size(), reason))
+        if (const CoreResult written = WriteFileAtomically(m_infoPath, info.data(), info.size());
+            !written) {
+            if (reason)
+                *reason = written.Reason();
             return false;
+        }
         m_infoWritten = true;
         m_infoOriginal = originalPath;
     }
     const std::vector<uint8_t> file = ConfigFileBytes(doc);
-    return WriteFileAtomically(m_copyPath, file.data(), file.size(), reason);
+    const CoreResult written = WriteFileAtomically(m_copyPath, file.data(), file.size());
+    if (!written && reason)
+        *reason = written.Reason();
+    return static_cast<bool>(written);
 }
 
 void CRecoveryCopy::Remove() {

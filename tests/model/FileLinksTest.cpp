@@ -144,9 +144,9 @@ TEST(FileLinks, ALinkThatLoopsIsRefusedAndChangesNothing) {
     ScratchDir dir;
     fs::create_symlink("b", dir.File("a"));
     fs::create_symlink("a", dir.File("b"));
-    std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(dir.File("a"), "x", 1, &reason));
-    EXPECT_FALSE(reason.empty());
+    const CoreResult written = WriteFileAtomically(dir.File("a"), "x", 1);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.Reason().empty());
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"a", "b"}));
 }
 

@@ -34,10 +34,13 @@ bool LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom, std::string&
         return true;
     }
     if (access(path.c_str(), F_OK) != 0) {
-        return WriteFileAtomically(path, eeprom.data(), eeprom.size(), &error);
+        const CoreResult written = WriteFileAtomically(path, eeprom.data(), eeprom.size());
+        error = written.Reason();
+        return static_cast<bool>(written);
     }
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, &error)) {
+    if (const CoreResult read = ReadWholeFile(path, bytes); !read) {
+        error = read.Reason();
         return false;
     }
     if (bytes.size() != eeprom.size()) {
@@ -145,13 +148,14 @@ private:
         if (!asked || m_options.eepromPath.empty()) {
             return;
         }
-        std::string error;
         const CSimRadio::Eeprom& eeprom = m_radio.EepromBytes();
-        if (WriteFileAtomically(m_options.eepromPath, eeprom.data(), eeprom.size(), &error)) {
+        const CoreResult written =
+            WriteFileAtomically(m_options.eepromPath, eeprom.data(), eeprom.size());
+        if (written) {
             m_radio.MarkSaved();
         } else {
             std::fprintf(stderr, "tpq482e-radiosim: cannot save %s: %s\n",
-                         m_options.eepromPath.c_str(), error.c_str());
+                         m_options.eepromPath.c_str(), written.Reason().c_str());
             m_bSaveFailed = true;
         }
     }

@@ -66,6 +66,11 @@ bool DataSheetPdfBytes(const CWQ500Doc& doc, std::string& pdf, std::string* reas
 bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
                        std::string* reason) {
     QByteArray pdf;
-    return RenderDataSheetPdf(doc, layout, pdf, reason) &&
-           WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()), reason);
+    if (!RenderDataSheetPdf(doc, layout, pdf, reason))
+        return false;
+    const CoreResult written =
+        WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()));
+    if (!written && reason)
+        *reason = written.Reason();
+    return static_cast<bool>(written);
 }
