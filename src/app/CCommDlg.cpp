@@ -188,12 +188,10 @@ TransferOutcome CCommDlg::Transfer(const char* operation, bool write) {
     const bool ok = outcome.IsDone();
     if (ok || write)
         m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);
-    std::string reason;
-    const bool logged = m_pRecord->Finish(ok, &reason);
+    const CoreResult logged = m_pRecord->Finish(ok);
     m_pRecord.reset();
     m_bTransferring = false;
-    if (!logged)
-        ShowMessage(kMsgServiceLogFailed, MsgButtons::Ok, reason);
+    ShowIfFailed(logged.Named(kMsgServiceLogFailed));
     return outcome;
 }
 

@@ -231,9 +231,7 @@ void CMainFrame::CreateVerifyToggle() {
         CAppSettings settings;
         settings.Load();
         settings.Set(kVerifyAfterWriteKey, on ? "1" : "0");
-        std::string reason;
-        if (!settings.Save(&reason))
-            ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+        ShowIfFailed(settings.Save().Named("Cannot Save File!"));
     });
 }
 

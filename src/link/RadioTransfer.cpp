@@ -171,9 +171,8 @@ void CRadioTransfer::Run() {
 void CRadioTransfer::Finish() {
     RadioResult& result = m_result;
     m_record.SetRadioVersion(Version());
-    std::string reason;
-    if (!m_record.Finish(result.ok, &reason))
-        m_shown.Message(kMsgServiceLogFailed, reason);
+    if (const CoreResult logged = m_record.Finish(result.ok); !logged)
+        m_shown.Message(kMsgServiceLogFailed, logged.Reason());
     result.version = m_record.Record().radioVersion;
     result.message = m_record.Record().message;
     result.durationMs = m_record.Record().durationMs;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "link/RadioLink.h"
+#include "model/CoreResult.h"
 #include "model/MessageObserver.h"
 
 #include <cstddef>
@@ -26,7 +27,7 @@ public:
     // A line of its own ("RTS on", "session ..."), timestamped like the bytes.
     void Note(const std::string& text);
     // Writes the whole trace to its file; false with the reason.
-    bool Save(std::string* reason = nullptr);
+    CoreResult Save();
 
     const std::string& Path() const { return m_path; }
     const std::string& Text() const { return m_text; }

@@ -85,19 +85,17 @@ std::string MergedText(const std::string& text,
 }
 
 // The file's text; a missing file is an empty one.
-bool ReadSettingsText(const std::string& path, std::string& text, std::string* reason) {
+CoreResult ReadSettingsText(const std::string& path, std::string& text) {
     std::vector<uint8_t> bytes;
     const CoreResult read = ReadWholeFile(path, bytes);
     if (read) {
         text.assign(bytes.begin(), bytes.end());
-        return true;
+        return {};
     }
     text.clear();
     if (access(path.c_str(), F_OK) != 0 && errno == ENOENT)
-        return true;
-    if (reason)
-        *reason = "cannot read the settings file " + path + ": " + read.Reason();
-    return false;
+        return {};
+    return CoreResult::Because("cannot read the settings file " + path + ": " + read.Reason());
 }
 
 // An exclusive lock on a file beside the settings while it lives, so that
@@ -146,36 +144,31 @@ bool CAppSettings::Load() {
     m_values.clear();
     m_changes.clear();
     std::string text;
-    if (!ReadSettingsText(m_strPath, text, nullptr))
+    if (!ReadSettingsText(m_strPath, text))
         return false;
     m_values = ParsedValues(text);
     return true;
 }
 
-bool CAppSettings::Save(std::string* reason) {
+CoreResult CAppSettings::Save() {
     const size_t slash = m_strPath.find_last_of('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(m_strPath.substr(0, slash));
     const CSettingsLock lock(m_strPath + ".lock");
-    if (!lock.Error().empty()) {
-        if (reason)
-            *reason = "cannot lock the settings file " + m_strPath + ": " + lock.Error();
-        return false;
-    }
+    if (!lock.Error().empty())
+        return CoreResult::Because("cannot lock the settings file " + m_strPath + ": " +
+                                   lock.Error());
     std::string text;
-    if (!ReadSettingsText(m_strPath, text, reason))
-        return false;
+    if (CoreResult read = ReadSettingsText(m_strPath, text); !read)
+        return read;
     const std::string merged = MergedText(text, m_changes);
-    if (const CoreResult written =
+    if (CoreResult written =
             WriteFileAtomically(m_strPath, merged.data(), merged.size(), FileReaders::OwnerOnly);
-        !written) {
-        if (reason)
-            *reason = written.Reason();
-        return false;
-    }
+        !written)
+        return written;
     m_values = ParsedValues(merged);
     m_changes.clear();
-    return true;
+    return {};
 }
 
 std::string CAppSettings::Get(const std::string& key, const std::string& fallback) const {

@@ -227,7 +227,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     EXPECT_EQ(settings.Get("verify_after_write"), "1");
     // The service log holds the failed write with the radio's version and its message.
     std::vector<ServiceRecord> records;
-    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records));
     ASSERT_FALSE(records.empty());
     const ServiceRecord& last = records.back();
     EXPECT_EQ(last.operation, kOpWriteVerify);
@@ -278,7 +278,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
 
     // The window's read saves no file: its record is the engine's result, once.
     std::vector<ServiceRecord> records;
-    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].operation, kOpRead);
     EXPECT_TRUE(records[0].ok);
