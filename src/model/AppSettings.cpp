@@ -102,10 +102,13 @@ CoreResult ReadSettingsText(const std::string& path, std::string& text) {
 // the window and the command-line tool never save over each other's changes.
 class CSettingsLock {
 public:
-    explicit CSettingsLock(const std::string& path)
-        : m_fd(OpenRegularFile(path, O_RDWR | O_CREAT, &m_error)) {
-        if (m_fd < 0)
+    explicit CSettingsLock(const std::string& path) {
+        const CoreValue<int> opened = OpenRegularFile(path, O_RDWR | O_CREAT);
+        if (!opened) {
+            m_error = opened.Reason();
             return;
+        }
+        m_fd = opened.Value();
         while (flock(m_fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 m_error = std::strerror(errno);
@@ -125,7 +128,7 @@ public:
 
 private:
     std::string m_error = "not locked";
-    int m_fd;
+    int m_fd = -1;
 };
 
 std::string WithoutLineBreaks(const std::string& text) {

@@ -288,11 +288,11 @@ CoreValue<std::string> CreateFileAtomically(const std::vector<std::string>& name
 
 CoreResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
                          ReadAccess access) {
-    std::string reason;
-    const int fd =
-        OpenRegularFile(path, access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY, &reason);
-    if (fd < 0)
-        return Fail(reason);
+    const CoreValue<int> opened =
+        OpenRegularFile(path, access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY);
+    if (!opened)
+        return opened.Result();
+    const int fd = opened.Value();
     out.clear();
     uint8_t buffer[4096];
     while (out.size() < maxBytes) {

@@ -137,9 +137,10 @@ bool AppendWholeLine(int fd, std::string line, std::string& why) {
 CoreResult AppendServiceRecord(const ServiceRecord& record, const std::string& path) {
     const std::string target = path.empty() ? ServiceLogPath() : path;
     KeepFileSizeLimitAnError();
-    std::string why;
     // Opened for reading too, to look at the file's last byte.
-    const int fd = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT, &why);
+    const CoreValue<int> opened = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT);
+    const int fd = opened ? opened.Value() : -1;
+    std::string why = opened.Reason();
     bool appended = fd >= 0 && AppendWholeLine(fd, ServiceRecordJson(record) + "\n", why);
     if (fd >= 0 && close(fd) != 0 && appended) {
         why = std::strerror(errno);
@@ -219,10 +220,10 @@ CoreResult ForEachServiceRecord(const std::string& path, const ServiceRecordVisi
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
         return {};
-    std::string reason;
-    const int fd = OpenRegularFile(path, O_RDONLY, &reason);
-    if (fd < 0)
-        return CoreResult::Because(reason);
+    const CoreValue<int> opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened)
+        return opened.Result();
+    const int fd = opened.Value();
     const auto reader = std::make_unique<CLineReader>(fd);
     std::string line;
     bool tooLong = false;
