@@ -28,28 +28,25 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom, std::string& error) {
+CoreResult LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom) {
     eeprom.fill(0);
     if (path.empty()) {
-        return true;
+        return {};
     }
     if (access(path.c_str(), F_OK) != 0) {
-        const CoreResult written = WriteFileAtomically(path, eeprom.data(), eeprom.size());
-        error = written.Reason();
-        return static_cast<bool>(written);
+        return WriteFileAtomically(path, eeprom.data(), eeprom.size());
     }
     std::vector<uint8_t> bytes;
-    if (const CoreResult read = ReadWholeFile(path, bytes); !read) {
-        error = read.Reason();
-        return false;
+    if (CoreResult read = ReadWholeFile(path, bytes); !read) {
+        return read;
     }
     if (bytes.size() != eeprom.size()) {
-        error = path + " holds " + std::to_string(bytes.size()) + " bytes, not " +
-                std::to_string(eeprom.size()) + "; left as it is";
-        return false;
+        return CoreResult::Because(path + " holds " + std::to_string(bytes.size()) +
+                                   " bytes, not " + std::to_string(eeprom.size()) +
+                                   "; left as it is");
     }
     std::copy(bytes.begin(), bytes.end(), eeprom.begin());
-    return true;
+    return {};
 }
 
 class CSimulator {
@@ -193,8 +190,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     CSimRadio::Eeprom eeprom{};
-    if (!LoadEeprom(options.eepromPath, eeprom, error)) {
-        return Fail(error);
+    if (const CoreResult loaded = LoadEeprom(options.eepromPath, eeprom); !loaded) {
+        return Fail(loaded.Reason());
     }
     CSimTrace trace;
     if (!options.tracePath.empty() && !trace.Open(options.tracePath)) {
@@ -214,8 +211,12 @@ int main(int argc, char** argv) {
     }
 
     CPtyLine line;
-    if (!line.Open(error) || (!options.linkPath.empty() && !line.Link(options.linkPath, error))) {
-        return Fail(error);
+    CoreResult opened = line.Open();
+    if (opened && !options.linkPath.empty()) {
+        opened = line.Link(options.linkPath);
+    }
+    if (!opened) {
+        return Fail(opened.Reason());
     }
     std::printf("%s\n", line.SlavePath().c_str());
     std::fflush(stdout);
