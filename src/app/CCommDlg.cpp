@@ -14,7 +14,6 @@
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "link/PortCatalog.h"
-#include "link/PortMenuRules.h"
 #include "link/TransferRecord.h"
 #include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
@@ -151,7 +150,7 @@ void CCommDlg::OnMapDblClick() {
     m_mapCell.m_bMapChanged = 0;
 }
 
-void CCommDlg::ImageRead(const EepromImage&) {
+void CCommDlg::ImageRead(const EepromImage& /*image*/) {
     // m_abImage is the image read: the engine read into it.
     if (CMySheet* sheet = m_view.Sheet())
         sheet->Page1().ResetGrids();
@@ -183,8 +182,7 @@ TransferOutcome CCommDlg::Transfer(const char* operation, bool write) {
     m_pRecord = std::make_unique<CTransferRecord>(
         operation, m_strPortName, CPortCatalog().IdentityFor(m_strPortName),
         m_view.GetMainFrame().Tracker().Path().toStdString());
-    const TransferOutcome outcome =
-        write ? m_protocol.OnWrite(m_abImage) : m_protocol.OnRead(m_abImage);
+    TransferOutcome outcome = write ? m_protocol.OnWrite(m_abImage) : m_protocol.OnRead(m_abImage);
     const bool ok = outcome.IsDone();
     if (ok || write)
         m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);

@@ -6,7 +6,6 @@
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "editors/CTurnOffDlg.h"
-#include "link/PortMenuRules.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
