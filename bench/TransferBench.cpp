@@ -96,11 +96,10 @@ bool MeasureWrites(const std::string& line) {
         getrusage(RUSAGE_SELF, &processBefore);
         std::thread writer([&] {
             getrusage(RUSAGE_THREAD, &threadBefore);
-            const int32_t portOpen = 1;
-            CProgrammingProtocol engine(doc, portOpen, counted, quiet);
+            CProgrammingProtocol engine(
+                doc, [] { return true; }, counted, quiet);
             EepromImage image = EncodeImage(doc);
-            engine.OnWrite(image);
-            ok = engine.m_bWritten != 0;
+            ok = engine.OnWrite(image).IsDone();
             getrusage(RUSAGE_THREAD, &threadAfter);
         });
         writer.join();

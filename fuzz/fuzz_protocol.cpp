@@ -51,14 +51,8 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
     EepromImage imageBefore = image;
     const int writesBefore = radio.m_nWrites;
     const int sleepsBefore = radio.m_nSleeps;
-    // The view acts on the flags after each dialog; a press starts without them.
-    protocol.m_bWritten = 0;
-    protocol.m_bRead = 0;
-
-    if (press == Press::Read)
-        protocol.OnRead(image);
-    else
-        protocol.OnWrite(image);
+    const TransferOutcome outcome =
+        press == Press::Read ? protocol.OnRead(image) : protocol.OnWrite(image);
 
     if (messages.texts.size() > 1)
         FuzzFail("more than one message for one press", messages.texts[1]);
@@ -74,9 +68,11 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
 
     const bool completed = !messages.texts.empty() && (messages.texts[0] == "Write Complete!" ||
                                                        messages.texts[0] == "Read Complete!");
-    if (completed != (protocol.m_bWritten != 0 || protocol.m_bRead != 0))
-        FuzzFail("completion message and the engine's flags disagree");
-    if (protocol.m_bRead != 0) {
+    if (completed != outcome.IsDone())
+        FuzzFail("completion message and the engine's outcome disagree");
+    if (outcome.Message() != (messages.texts.empty() ? "" : messages.texts[0]))
+        FuzzFail("the outcome's message is not the press's");
+    if (outcome.IsDone() && press == Press::Read) {
         if (image != protocol.m_abReadImage)
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);
@@ -98,14 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CWQ500Doc doc;
     EepromImage image = EncodeImage(doc);
     const Press first = (data[0] & 1) != 0 ? Press::Read : Press::Write;
-    const int32_t portOpen = (data[0] & 6) != 0 ? 1 : 0;
+    const bool portOpen = (data[0] & 6) != 0;
     const int secondBits = (data[0] >> 3) & 3;
     const Press second = secondBits == 0   ? Press::None
                          : secondBits == 1 ? Press::Write
                                            : Press::Read;
     CFuzzRadioLink radio(data + 1, size - 1);
     CProgressCheck observer;
-    CProgrammingProtocol protocol(doc, portOpen, radio, observer);
+    CProgrammingProtocol protocol(
+        doc, [portOpen] { return portOpen; }, radio, observer);
 
     PressAndCheck(first, protocol, doc, image, radio);
     if (second != Press::None)

@@ -14,7 +14,6 @@
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "link/PortCatalog.h"
-#include "link/PortMenuRules.h"
 #include "link/TransferRecord.h"
 #include "model/CWQ500Doc.h"
 #include "model/ImageBackup.h"
@@ -33,7 +32,6 @@
 #include <thread>
 
 namespace {
-constexpr uint32_t kBaud = 4800;
 constexpr int kOpenPauseMs = 100;
 constexpr long kRowLabelTwips = 600;
 constexpr long kCellTwips = 400;
@@ -49,7 +47,7 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
     MessageBoxSeam::SetUnattended(true);
     auto* dialog = new CCommDlg(view);
     dialog->show();
-    if (view.m_Port.IsConnected())
+    if (view.Session().Port().IsConnected())
         dialog->OnRead();
     return dialog;
 });
@@ -57,8 +55,10 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
 
 CCommDlg::CCommDlg(CWQ500View& view)
     : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
-      m_link(view.m_Port), m_tracedLink(m_link, "communication dialog", SinkObserver()),
-      m_protocol(m_doc, view.m_bPortOpen, m_tracedLink, *this) {
+      m_session(view.Session()), m_link(m_session.Port()),
+      m_tracedLink(m_link, "communication dialog", SinkObserver()),
+      m_protocol(
+          m_doc, [this] { return m_session.PortOpened(); }, m_tracedLink, *this) {
     m_progress = Control<QProgressBar>(CommDlgId::Progress);
     m_gridMap = Control<CMSFlexGrid>(CommDlgId::Map);
     connect(Control<QPushButton>(CommDlgId::Write), &QPushButton::clicked, this,
@@ -88,7 +88,9 @@ void CCommDlg::OnInitDialog() {
     // The dialog is not on the screen yet: a plain pause, so that nothing
     // queued for the dialog runs before it has opened its port.
     std::this_thread::sleep_for(std::chrono::milliseconds(kOpenPauseMs));
-    const bool opened = OpenSelectedPort();
+    const bool opened = ShowIfFailed(m_session.OpenSelectedPort());
+    if (opened)
+        m_strPortName = m_session.SelectedPortName();
     // Raise RTS, drop DTR; quietly nothing on a port that did not open.
     m_link.SetRts(true);
     m_link.SetDtr(false);
@@ -100,21 +102,6 @@ void CCommDlg::OnInitDialog() {
         // Not from inside the first show: the dialog's own loop must be running to end.
         QMetaObject::invokeMethod(
             this, [this] { EndDialog(Rejected); }, Qt::QueuedConnection);
-}
-
-bool CCommDlg::OpenSelectedPort() {
-    const int index = m_view.GetMainFrame().m_nSelectedPort;
-    const std::string name = PortNameForIndex(index);
-    if (!m_view.m_Port.Open(name, kBaud, static_cast<uint16_t>(index))) {
-        const auto failure =
-            m_view.m_Port.OpenFailureMessage("Fail to open PORT" + std::to_string(index + 1));
-        ShowMessage(failure.text, MsgButtons::Ok, failure.detail);
-        m_view.m_Port.Close();
-        return false;
-    }
-    m_view.m_bPortOpen = 1;
-    m_strPortName = name;
-    return true;
 }
 
 void CCommDlg::FillMapGrid() {
@@ -164,7 +151,11 @@ void CCommDlg::OnMapDblClick() {
     m_mapCell.m_bMapChanged = 0;
 }
 
-void CCommDlg::DocumentDecoded() {
+void CCommDlg::ImageRead(const EepromImage& /*image*/) {
+    // m_abImage is the image read: the engine read into it.
+    if (CMySheet* sheet = m_view.Sheet())
+        sheet->Page1().ResetGrids();
+    FillMapGrid();
     m_view.m_bReadDone = true;
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
@@ -173,45 +164,41 @@ void CCommDlg::DocumentDecoded() {
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
-void CCommDlg::OnWrite() {
+TransferOutcome CCommDlg::OnWrite() {
     if (!MayWriteToRadio(m_doc, m_view.GetMainFrame().Tracker()))
-        return;
+        return TransferOutcome::Stopped("");
     // Program > Verify After Write: the radio is read back before "Write Complete!".
     m_protocol.m_bVerify = m_view.GetMainFrame().VerifyAfterWrite();
-    Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
+    return Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
 }
 
-void CCommDlg::OnRead() {
+TransferOutcome CCommDlg::OnRead() {
     // A read replaces the configuration: unsaved changes are asked for first.
     if (!m_view.SaveChangesFirst())
-        return;
-    Transfer(kOpRead, false);
+        return TransferOutcome::Stopped("");
+    return Transfer(kOpRead, false);
 }
 
-void CCommDlg::Transfer(const char* operation, bool write) {
+TransferOutcome CCommDlg::Transfer(const char* operation, bool write) {
     m_bTransferring = true; // CLOSE and the close box wait until it ends
     m_pRecord = std::make_unique<CTransferRecord>(
         operation, m_strPortName, CPortCatalog().IdentityFor(m_strPortName),
         m_view.GetMainFrame().Tracker().Path().toStdString());
-    if (write)
-        m_protocol.OnWrite(m_abImage);
-    else
-        m_protocol.OnRead(m_abImage);
-    const bool ok = (write ? m_protocol.m_bWritten : m_protocol.m_bRead) != 0;
+    TransferOutcome outcome = write ? m_protocol.OnWrite(m_abImage) : m_protocol.OnRead(m_abImage);
+    const bool ok = outcome.IsDone();
     if (ok || write)
         m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);
-    std::string reason;
-    const bool logged = m_pRecord->Finish(ok, &reason);
+    const CoreResult logged = m_pRecord->Finish(ok);
     m_pRecord.reset();
     m_bTransferring = false;
-    if (!logged)
-        ShowMessage(kMsgServiceLogFailed, MsgButtons::Ok, reason);
+    ShowIfFailed(logged.Named(kMsgServiceLogFailed));
+    return outcome;
 }
 
 void CCommDlg::OnOK() {
     if (m_bTransferring)
         return;
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Accepted);
 }
 
@@ -219,7 +206,7 @@ void CCommDlg::OnCancel() {
     // The close box still reaches a dialog whose transfer keeps it painting.
     if (m_bTransferring)
         return;
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Rejected);
 }
 
@@ -264,14 +251,9 @@ void CCommDlg::SetVersionText(const std::string& text) {
 }
 
 void CCommDlg::SetRadioVersion(int version) {
-    m_view.m_nRadioVersion = static_cast<uint8_t>(version);
+    m_session.SetRadioVersion(static_cast<uint8_t>(version));
 }
 
-void CCommDlg::SelectPllIc(int entry) {
-    m_view.m_cbPllIc->setCurrentIndex(entry);
-}
-
-void CCommDlg::ResetGrids() {
-    if (CMySheet* sheet = m_view.Sheet())
-        sheet->Page1().ResetGrids();
+void CCommDlg::PllIcSeen(int pllIc) {
+    m_view.ShowPllIc(pllIc);
 }

@@ -19,6 +19,7 @@ class CMSFlexGrid;
 class CTransferRecord;
 class CWQ500View;
 class CWQ500Doc;
+class RadioSession;
 class QLabel;
 class QProgressBar;
 
@@ -31,11 +32,13 @@ public:
     void OnInitDialog() override;
     void OnOK() override;     // CLOSE
     void OnCancel() override; // Escape
-    void OnWrite();
-    void OnRead();
+    // WRITE and READ: how the press ended; stopped when the write check or
+    // the question about unsaved changes kept it from starting.
+    TransferOutcome OnWrite();
+    TransferOutcome OnRead();
     void OnMapDblClick();
     // Headings and all 448 cells from m_abImage.
-    void FillMapGrid() override;
+    void FillMapGrid();
 
     // What the protocol engine shows in the window.
     void Message(const std::string& text, const std::string& detail) override;
@@ -45,13 +48,14 @@ public:
     void SetWaitCursor(bool on) override;
     void SetVersionText(const std::string& text) override;
     void SetRadioVersion(int version) override;
-    void SelectPllIc(int entry) override;
-    void ResetGrids() override;
-    // After a completed read: the radio's image is kept as a backup and the
-    // view told to show the new document.
-    void DocumentDecoded() override;
+    // The PLL IC list shows the radio's setting while the read runs.
+    void PllIcSeen(int pllIc) override;
+    // After a completed read: the channel grids are emptied, the map shows
+    // the radio's image, which is kept as a backup, and the view is told to
+    // show the new document.
+    void ImageRead(const EepromImage& image) override;
 
-    // The engine's outcome flags of the last press (m_bWritten, m_bRead, m_bQuiet).
+    // The engine, for its state after a press (m_bQuiet, m_nVerifyDifferences).
     const CProgrammingProtocol& Protocol() const { return m_protocol; }
 
     std::string m_strStatus;
@@ -62,14 +66,13 @@ public:
     CMSFlexGrid* m_gridMap;
 
 private:
-    // Opens the frame's selected port; false (after its message) when it cannot.
-    bool OpenSelectedPort();
     // WRITE or READ, recorded in the service log.
-    void Transfer(const char* operation, bool write);
+    TransferOutcome Transfer(const char* operation, bool write);
     void ShowStatus();
 
     CWQ500View& m_view;
     CWQ500Doc& m_doc;
+    RadioSession& m_session;
     CGuiRadioLink m_link;
     CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     CProgrammingProtocol m_protocol;

@@ -252,9 +252,7 @@ void CMainFrame::CreateVerifyToggle() {
         CAppSettings settings;
         settings.Load();
         settings.Set(kVerifyAfterWriteKey, on ? "1" : "0");
-        std::string reason;
-        if (!settings.Save(&reason))
-            ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+        ShowIfFailed(settings.Save().Named("Cannot Save File!"));
     });
 }
 
@@ -376,10 +374,10 @@ void CMainFrame::BuildPortMenu() {
     for (QAction* action : m_portActions)
         delete action;
     m_portActions.clear();
-    m_nPortSlots = 0;
+    std::vector<int> slotPorts;
     for (const PortSlot& port : BuildPortSlots(names)) {
-        const int slot = m_nPortSlots++;
-        m_anPortIndex[slot] = port.portIndex;
+        const int slot = static_cast<int>(slotPorts.size());
+        slotPorts.push_back(port.portIndex);
         m_astrPortName[slot] = port.name;
         const int id = Cmd::PortFirst + slot;
         // A maker's "&" is shown, not taken for an accelerator.
@@ -393,15 +391,12 @@ void CMainFrame::BuildPortMenu() {
             UpdatePortChecks();
         });
     }
+    m_pView->Session().SetSlotPorts(std::move(slotPorts));
     UpdatePortChecks();
 }
 
-std::vector<int> CMainFrame::FilledSlotPorts() const {
-    return std::vector<int>(m_anPortIndex, m_anPortIndex + m_nPortSlots);
-}
-
 void CMainFrame::UpdatePortChecks() {
-    const int checked = m_pView ? m_pView->m_nPortSlot : 0;
+    const int checked = m_pView ? m_pView->Session().PortSlot() : 0;
     for (size_t slot = 0; slot < m_portActions.size(); ++slot)
         m_portActions[slot]->setChecked(static_cast<int>(slot) == checked);
 }
@@ -409,9 +404,6 @@ void CMainFrame::UpdatePortChecks() {
 void CMainFrame::OnDeviceChange() {
     BuildPortMenu();
     emit PortsChanged();
-    PortChoice choice{m_nSelectedPort, m_pView->m_nPortSlot, m_pView->m_PortMemory.m_nPort};
-    RematchRememberedPort(FilledSlotPorts(), RematchTime::OnDeviceChange, choice);
-    m_nSelectedPort = choice.selectedPort;
-    m_pView->m_nPortSlot = choice.portSlot;
+    m_pView->Session().RematchRememberedPort(RematchTime::OnDeviceChange);
     UpdatePortChecks();
 }

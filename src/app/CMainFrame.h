@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main frame: menu 128, toolbar 128, status bar ("Ready", prompts, CAP,
-// NUM, SCRL) and the Port menu, around the form view. It owns the selected
-// serial port m_nSelectedPort that the communication dialog and the console
-// open, and rebuilds the Port menu whenever serial devices come or go.
+// NUM, SCRL) and the Port menu, around the form view. The Port menu shows
+// and makes the choice of the view's radio session, and is rebuilt whenever
+// serial devices come or go.
 #pragma once
 
 #include "model/CWQ500Doc.h"
@@ -74,15 +74,10 @@ signals:
     void PortsChanged();
 
 public:
-    // The port index of each filled slot, in menu order.
-    std::vector<int> FilledSlotPorts() const;
-    // A check mark on the item of the view's m_nPortSlot.
+    // A check mark on the item of the session's port slot.
     void UpdatePortChecks();
 
-    int m_nSelectedPort = 0;
-    int m_anPortIndex[kPortTable] = {};
     std::string m_astrPortName[kPortTable];
-    int m_nPortSlots = 0; // slots filled by the last build
 
 protected:
     // Asks before unsaved changes are thrown away; Cancel keeps the window

@@ -6,7 +6,6 @@
 #include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "editors/CTurnOffDlg.h"
-#include "link/PortMenuRules.h"
 #include "model/CWQ500Doc.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
@@ -27,7 +26,6 @@ namespace {
 
 using C = ConsoleCommand;
 
-constexpr uint32_t kBaud = 4800;
 constexpr int kFirstChannel = 1;
 constexpr int kLastChannel = 16;
 constexpr const char kDefaultUnmuted[] = "- 113"; // dBm
@@ -130,7 +128,8 @@ bool IsFault(ConsoleOutcome outcome) {
 
 CSquelchDlg::CSquelchDlg(CWQ500View& view)
     : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
-      m_link(view.m_Port), m_tracedLink(m_link, "squelch console", SinkObserver()),
+      m_session(view.Session()), m_link(m_session.Port()),
+      m_tracedLink(m_link, "squelch console", SinkObserver()),
       m_engine(m_tracedLink, SinkObserver()) {
     m_spinChannel = Control<CSpinButton>(SquelchDlgId::ChannelSpin);
     m_btnSetOpen = Control<QPushButton>(SquelchDlgId::SetOpen);
@@ -198,7 +197,10 @@ void CSquelchDlg::OnInitDialog() {
 void CSquelchDlg::Start() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_bWaitCursor = true;
-    const bool opened = OpenSelectedPort();
+    const bool opened = ShowIfFailed(m_session.OpenSelectedPort());
+    if (!opened)
+        // Nothing can reach the radio: no power-cycle request, no query.
+        EndDialog(Rejected);
     if (opened) {
         m_link.SetRts(false);
         m_link.SetDtr(false);
@@ -217,21 +219,6 @@ void CSquelchDlg::Start() {
     m_bStarted = true;
 }
 
-bool CSquelchDlg::OpenSelectedPort() {
-    const int index = m_view.GetMainFrame().m_nSelectedPort;
-    if (!m_view.m_Port.Open(PortNameForIndex(index), kBaud, static_cast<uint16_t>(index))) {
-        const auto failure =
-            m_view.m_Port.OpenFailureMessage("Fail to open PORT" + std::to_string(index + 1));
-        ShowMessage(failure.text, MsgButtons::Ok, failure.detail);
-        m_view.m_Port.Close();
-        // Nothing can reach the radio: no power-cycle request, no query.
-        EndDialog(Rejected);
-        return false;
-    }
-    m_view.m_bPortOpen = 1;
-    return true;
-}
-
 void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
     // The whole answer is looked at, also when it holds an error byte.
     if (start.nChannel >= 0)
@@ -239,7 +226,7 @@ void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
     if (start.nModem >= 0)
         ShowModem(start.nModem);
     if (!start.bOk) {
-        m_view.m_Port.Close();
+        m_session.ClosePort();
         EndDialog(Accepted);
     }
 }
@@ -264,7 +251,7 @@ void CSquelchDlg::FinishStart() {
 }
 
 void CSquelchDlg::OnOK() {
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Accepted);
 }
 
@@ -272,7 +259,7 @@ void CSquelchDlg::OnCancel() {
     // The close box still reaches a window that keeps painting during an exchange.
     if (m_nExchanges > 0)
         return;
-    m_view.m_Port.Close();
+    m_session.ClosePort();
     EndDialog(Rejected);
 }
 
@@ -302,7 +289,7 @@ template <class Body> void CSquelchDlg::Handle(Body body) {
 
 bool CSquelchDlg::MaySend(const ConsoleCommandRow& row) {
     m_engine.m_bTxMode = m_bTxMode != 0;
-    m_engine.m_bPortOpen = m_view.m_bPortOpen != 0;
+    m_engine.m_bPortOpen = m_session.PortOpened();
     return m_engine.MaySend(row);
 }
 

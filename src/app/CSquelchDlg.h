@@ -19,6 +19,7 @@
 class CSpinButton;
 class CWQ500Doc;
 class CWQ500View;
+class RadioSession;
 class QPushButton;
 
 // The console's members, kept apart so that a refused click can put them
@@ -92,7 +93,6 @@ protected:
 
 private:
     void Start();
-    bool OpenSelectedPort();
     void ApplyStartAnswer(const ConsoleStart& start);
 
     // Runs a handler as a click: the check boxes and radio buttons show the
@@ -121,6 +121,7 @@ private:
 
     CWQ500View& m_view;
     CWQ500Doc& m_doc;
+    RadioSession& m_session;
     CGuiRadioLink m_link;
     CTracedLink m_tracedLink; // logs the line when the program runs with --trace
     ConsoleEngine m_engine;

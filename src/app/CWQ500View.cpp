@@ -41,16 +41,13 @@
 
 namespace {
 // PLL IC list: entry 0 is "MB15A02SL" (m_nPllIc 1), entry 1 "MB15E03SL" (0).
-int PllIcEntry(uint8_t pllIc) {
+int PllIcEntry(int pllIc) {
     return pllIc == 1 ? 0 : 1;
 }
-
-// The remembered port while the port-memory file has not given one.
-constexpr int kNoRememberedPort = -1;
 } // namespace
 
 CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
-    : QWidget(parent), m_Port(SinkObserver()), m_doc(doc), m_frame(frame) {
+    : QWidget(parent), m_session(SinkObserver()), m_doc(doc), m_frame(frame) {
     BuildTemplate(g_Template101, *this);
     m_cbModel = Control<QComboBox>(FormViewId::Model);
     m_cbPllIc = Control<QComboBox>(FormViewId::PllIc);
@@ -59,11 +56,8 @@ CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
 }
 
 CWQ500View::~CWQ500View() {
-    m_Port.Close();
-    // Ended before the ports were listed without a port-memory file: there is
-    // still no port to remember.
-    if (m_PortMemory.m_nPort != kNoRememberedPort)
-        ShowIfFailed(m_PortMemory.Write(PortMemoryPath()));
+    m_session.ClosePort();
+    ShowIfFailed(m_session.WriteRememberedPort(PortMemoryPath()));
 }
 
 void CWQ500View::OnInitialUpdate() {
@@ -72,12 +66,7 @@ void CWQ500View::OnInitialUpdate() {
     m_pSheet->setGeometry(sheetFrame->rect());
     m_pSheet->show();
 
-    // A missing file is the first run: no remembered port, so the first listed
-    // port is taken, and nothing to report.
-    if (QFileInfo::exists(QString::fromStdString(PortMemoryPath())))
-        ShowIfFailed(m_PortMemory.Read(PortMemoryPath()));
-    else
-        m_PortMemory.m_nPort = kNoRememberedPort;
+    ShowIfFailed(m_session.ReadRememberedPort(PortMemoryPath()));
 
     ShowMembers();
     m_cbModel->setCurrentIndex(1);
@@ -90,11 +79,7 @@ void CWQ500View::OnInitialUpdate() {
 }
 
 void CWQ500View::SelectRememberedPort() {
-    PortChoice choice{m_frame.m_nSelectedPort, m_nPortSlot, m_PortMemory.m_nPort};
-    RematchRememberedPort(m_frame.FilledSlotPorts(), RematchTime::AtStart, choice);
-    m_frame.m_nSelectedPort = choice.selectedPort;
-    m_nPortSlot = choice.portSlot;
-    m_PortMemory.m_nPort = choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
+    m_session.RematchRememberedPort(RematchTime::AtStart);
     m_frame.UpdatePortChecks();
 }
 
@@ -132,7 +117,11 @@ void CWQ500View::SetBandText() {
 }
 
 void CWQ500View::ShowPllIc() {
-    m_cbPllIc->setCurrentIndex(PllIcEntry(m_doc.m_nPllIc));
+    ShowPllIc(m_doc.m_nPllIc);
+}
+
+void CWQ500View::ShowPllIc(int pllIc) {
+    m_cbPllIc->setCurrentIndex(PllIcEntry(pllIc));
 }
 
 void CWQ500View::ShowGridForModel(bool fill) {
@@ -366,14 +355,9 @@ void CWQ500View::OnPllIcChange() {
 }
 
 void CWQ500View::OnPortCommand(int commandId) {
-    const std::vector<int> ports = m_frame.FilledSlotPorts();
-    const int slot = commandId - Cmd::PortFirst;
-    if (slot < 0 || slot >= static_cast<int>(ports.size()))
+    if (!m_session.ChooseSlot(commandId - Cmd::PortFirst))
         return;
-    m_nPortSlot = slot;
-    m_PortMemory.m_nPort = ports[slot];
-    m_frame.m_nSelectedPort = ports[slot];
-    ShowIfFailed(m_PortMemory.Write(PortMemoryPath()));
+    ShowIfFailed(m_session.WriteRememberedPort(PortMemoryPath()));
     m_frame.UpdatePortChecks();
 }
 

@@ -2,18 +2,15 @@
 // The form view (template 101) that fills the main frame: model list, band
 // and version line, and the property sheet inside the black frame 1000. It
 // carries out the document commands (New, Open, Save, Print), the Program
-// and Port commands and Help, and keeps the view side of the radio link: the
-// serial port, the Port-menu slot, the remembered port and the radio's
-// firmware version. It owns what the editors share while editing and the
-// console's channel.
+// and Port commands and Help, and owns the radio session (RadioSession.h),
+// what the editors share while editing and the console's channel.
 #pragma once
 
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
 #include "eeprom/EepromImage.h"
-#include "link/CCommPort.h"
+#include "link/RadioSession.h"
 #include "model/CWQ500Doc.h"
-#include "model/PortMemory.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QWidget>
@@ -34,6 +31,10 @@ public:
     CWQ500Doc& GetDocument() override { return m_doc; }
     CEditingState& Editing() override { return m_editing; }
     CMainFrame& GetMainFrame() { return m_frame; }
+    // The radio on the line: the Port menu's choice, the open port, the
+    // remembered port (read at the first update, written on a port choice
+    // and at the end) and the radio's version.
+    RadioSession& Session() { return m_session; }
     CMySheet* Sheet() override { return m_pSheet; }
     QWidget* DialogParent() override { return this; }
     void RecordChange(const std::string& stepName) override;
@@ -89,18 +90,15 @@ public:
     void ShowMembers();
     // Band text of the document's model into m_strBand, shown.
     void SetBandText();
-    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc.
+    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc,
+    // or for a PLL IC setting the document does not hold yet.
     void ShowPllIc();
+    void ShowPllIc(int pllIc);
 
     QComboBox* m_cbPllIc;
     QComboBox* m_cbModel;
     std::string m_strBand;
     std::string m_strVersion;
-    int m_bPortOpen = 0;
-    CCommPort m_Port;
-    int m_nPortSlot = 0;
-    CPortMemory m_PortMemory; // read at the first update, written on a port choice and at the end
-    uint8_t m_nRadioVersion = 0;
     bool m_bReadDone = false;                // the communication dialog completed a read
     std::optional<EepromImage> m_radioImage; // the image of the last completed read
     int m_nDrawCount = 0;                    // paints so far; the first starts the port set-up
@@ -122,6 +120,7 @@ private:
     // newName: Save As, so the file goes first in the recent-file list.
     bool SaveTo(const QString& path, bool newName);
 
+    RadioSession m_session;
     CWQ500Doc& m_doc;
     CMainFrame& m_frame;
     CMySheet* m_pSheet = nullptr;

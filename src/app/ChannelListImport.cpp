@@ -23,11 +23,8 @@ bool ReadChannelList(const QString& path, std::string& text) {
         return false;
     }
     std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!ReadWholeFile(path.toStdString(), bytes, &reason)) {
-        ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+    if (!ShowIfFailed(ReadWholeFile(path.toStdString(), bytes).Named("Cannot Open File!")))
         return false;
-    }
     if (bytes.size() > kMaxChannelListBytes) { // it grew since it was measured
         ShowMessage("Cannot Open File!", MsgButtons::Ok, tooLarge);
         return false;

@@ -137,9 +137,8 @@ void CDocumentTracker::FollowModifiedMark() {
 void CDocumentTracker::WriteRecoveryCopy() {
     if (!IsModified())
         return;
-    std::string reason;
     // A copy that cannot be written is tried again with the next change; the
     // document itself is not at risk, so no box interrupts the user.
-    if (!m_recovery.Write(m_doc, m_path.toStdString(), &reason))
-        std::fprintf(stderr, "tpq482e: recovery copy not written: %s\n", reason.c_str());
+    if (const CoreResult written = m_recovery.Write(m_doc, m_path.toStdString()); !written)
+        std::fprintf(stderr, "tpq482e: recovery copy not written: %s\n", written.Reason().c_str());
 }

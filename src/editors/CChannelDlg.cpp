@@ -454,25 +454,23 @@ void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
         CCtcssDlg picker(*this, button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
         if (picker.DoModal() != Accepted)
             return;
-        caption->setText(QString::fromStdString(m_strCtcssResult));
-        (button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) = TextToDouble(m_strCtcssResult);
+        caption->setText(QString::fromStdString(picker.Result()));
+        (button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) = TextToDouble(picker.Result());
         break;
     }
     case ChannelToneButton::Dcs: {
-        m_strDcsResult.clear();
         CDcsDlg picker(*this, button.receive ? ch.m_nRxDcs : ch.m_nTxDcs);
         if (picker.DoModal() != Accepted)
             return;
-        caption->setText(QString::fromStdString(m_strDcsResult));
-        (button.receive ? ch.m_nRxDcs : ch.m_nTxDcs) = TextToInt(m_strDcsResult);
+        caption->setText(QString::fromStdString(picker.Result()));
+        (button.receive ? ch.m_nRxDcs : ch.m_nTxDcs) = TextToInt(picker.Result());
         break;
     }
     case ChannelToneButton::TwoTone: {
-        m_strTwoToneResult.clear();
         CTwoToneDlg picker(*this);
         if (picker.DoModal() != Accepted)
             return;
-        caption->setText(QString::fromStdString(m_strTwoToneResult));
+        caption->setText(QString::fromStdString(picker.Result()));
         break;
     }
     }

@@ -32,11 +32,6 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    // Written by the pickers on OK.
-    std::string m_strDcsResult = "23.0";
-    std::string m_strCtcssResult = "67.0";
-    std::string m_strTwoToneResult;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

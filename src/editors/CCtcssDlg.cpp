@@ -12,8 +12,7 @@ constexpr long kColumnTwips = 1000;
 }
 
 CCtcssDlg::CCtcssDlg(CChannelDlg& editor, double tone)
-    : CTonePickerDlg(g_Template139, kColumnTwips, CtcssIndex(tone), editor.m_strCtcssResult,
-                     &editor) {}
+    : CTonePickerDlg(g_Template139, kColumnTwips, CtcssIndex(tone), &editor) {}
 
 QString CCtcssDlg::CellText(int index) const {
     return QString::fromStdString(RealText("%4.1f", g_adCtcssTones[index]));

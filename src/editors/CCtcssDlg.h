@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CTCSS picker (template 139): the 49 tones in a 7 x 7 grid, the eleven
-// marked tones on pink; OK gives the current cell's text ("67.0") to the
-// editor's CTCSS result.
+// marked tones on pink; OK ends with the current cell's text ("67.0") as
+// the result.
 #pragma once
 
 #include "editors/CTonePickerDlg.h"

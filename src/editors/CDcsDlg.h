@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DCS picker (template 137): the 104 codes in an 8 x 13 grid; OK gives the
-// current cell's three digits ("023") to the editor's DCS result.
+// DCS picker (template 137): the 104 codes in an 8 x 13 grid; OK ends with
+// the current cell's three digits ("023") as the result.
 #pragma once
 
 #include "editors/CTonePickerDlg.h"

@@ -31,6 +31,7 @@ void CModemCondDlg::OnOK() {
     }
     if (CMyPage3* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr) {
         page->ApplyNoModem();
+        page->SettleUnsetDelays();
         page->Refresh();
     }
     EndDialog(Accepted);

@@ -141,7 +141,7 @@ void CMyPage2::ShowTicked(int id, bool ticked, const char* onCaption, const char
 }
 
 void CMyPage2::Refresh() {
-    CWQ500Doc& doc = Doc();
+    const CWQ500Doc& doc = Doc();
     ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
                   Control<QRadioButton>(SystemPageId::BusyPortCheck), doc.m_bBusyPortCheck ? 1 : 0);
 

@@ -167,7 +167,16 @@ CMyPage2* CMyPage3::CreatedPage2() {
 }
 
 void CMyPage3::OnInitDialog() {
+    SettleUnsetDelays();
     Refresh();
+}
+
+void CMyPage3::SettleUnsetDelays() {
+    CWQ500Doc& doc = Doc();
+    if (doc.m_nTxOnDelay == 0)
+        doc.m_nTxOnDelay = kShownZeroTxOnDelay;
+    if (doc.m_nRxOnDelay == 0)
+        doc.m_nRxOnDelay = kShownZeroRxOnDelay;
 }
 
 void CMyPage3::FillBaudLists(ModemType type) {
@@ -227,7 +236,7 @@ void CMyPage3::ApplyModem() {
 }
 
 void CMyPage3::Refresh() {
-    CWQ500Doc& doc = Doc();
+    const CWQ500Doc& doc = Doc();
     const ModemType type = doc.m_bGMSK   ? ModemType::GMSK
                            : doc.m_bFFSK ? ModemType::FFSK
                            : doc.m_bAFSK ? ModemType::AFSK
@@ -268,11 +277,7 @@ void CMyPage3::Refresh() {
     ShowRadioPair(Control<QRadioButton>(ModemPageId::DumbMode),
                   Control<QRadioButton>(ModemPageId::AutoMode), dumb ? 0 : 1);
 
-    // Delays: a TX ON or RX ON delay of 0 is taken for never set.
-    if (doc.m_nTxOnDelay == 0)
-        doc.m_nTxOnDelay = kShownZeroTxOnDelay;
-    if (doc.m_nRxOnDelay == 0)
-        doc.m_nRxOnDelay = kShownZeroRxOnDelay;
+    // Delays, settled by SettleUnsetDelays.
     for (const DelayCheck& check : kDelayChecks)
         SetBoxText(*this, check.id, QString::number(doc.*check.field));
 

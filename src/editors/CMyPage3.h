@@ -31,8 +31,12 @@ public:
     ~CMyPage3() override;
 
     // Sets every control from the document and lays the page out for the
-    // modem condition (MODEM: ApplyModem, NO MODEM: ApplyNoModem).
+    // modem condition (MODEM: ApplyModem, NO MODEM: ApplyNoModem). It only
+    // reads the document; SettleUnsetDelays comes first.
     void Refresh() override;
+    // A TX ON or RX ON delay of 0 is taken for never set: the document takes
+    // the delay the page shows for it. Before each Refresh.
+    void SettleUnsetDelays();
     void ApplyNoModem();
     void ApplyModem();
     // The modem was switched off from outside (the WARNING dialog).

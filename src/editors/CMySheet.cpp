@@ -83,6 +83,8 @@ CMyPage3* CMySheet::CreatedPage3() {
 void CMySheet::RefreshPages() {
     if (CMyPage2* page = CreatedPage2())
         page->Refresh();
-    if (CMyPage3* page = CreatedPage3())
+    if (CMyPage3* page = CreatedPage3()) {
+        page->SettleUnsetDelays();
         page->Refresh();
+    }
 }

@@ -5,9 +5,9 @@
 #include "ui/CMSFlexGrid.h"
 
 CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, int startIndex,
-                               std::string& result, QWidget* parent)
+                               QWidget* parent)
     : CTemplateDialog(tpl, parent), m_pGrid(Control<CMSFlexGrid>(TonePickerId::Grid)),
-      m_nColumnTwips(columnTwips), m_nStartIndex(startIndex), m_strResult(result) {}
+      m_nColumnTwips(columnTwips), m_nStartIndex(startIndex) {}
 
 void CTonePickerDlg::OnInitDialog() {
     CMSFlexGrid& grid = *m_pGrid;
@@ -49,6 +49,6 @@ void CTonePickerDlg::OnOK() {
     }
     m_pGrid->SetRow(current.row());
     m_pGrid->SetCol(current.column());
-    m_strResult = m_pGrid->GetText().toStdString();
+    m_result = m_pGrid->GetText().toStdString();
     EndDialog(Accepted);
 }

@@ -66,7 +66,7 @@ void CTwoToneDlg::OnInitDialog() {
     m_nGroup = ch.m_nToneGroup;
     if (IsGroup(m_nGroup)) {
         Control<QRadioButton>(kGroupRadios[m_nGroup])->setChecked(true);
-        m_editor.m_strTwoToneResult = kGroupTexts[m_nGroup];
+        m_result = kGroupTexts[m_nGroup];
         EnableBoxes();
     }
     for (const TwoToneBox& box : kBoxes)
@@ -99,7 +99,7 @@ void CTwoToneDlg::OnGroup(int group) {
 void CTwoToneDlg::OnOK() {
     m_pLeave->CheckFocusedBox();
     if (IsGroup(m_nGroup)) {
-        m_editor.m_strTwoToneResult = kGroupTexts[m_nGroup];
+        m_result = kGroupTexts[m_nGroup];
         Channel().m_nToneGroup = m_nGroup;
     }
     EndDialog(Accepted);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TWO TONE DATA (template 138): frequency and duration of tone A and tone B
 // of the channel being edited, and the group of tones it answers to. Every
-// box and radio stores into the channel at once; OK gives the group's text
-// to the editor, Cancel keeps what was stored.
+// box and radio stores into the channel at once; OK ends with the group's
+// text as the result, Cancel keeps what was stored.
 #pragma once
 
 #include "ui/CTemplateDialog.h"
+
+#include <string>
 
 class CChannelDlg;
 class CLeaveBoxFilter;
@@ -20,6 +22,8 @@ public:
 
     void OnInitDialog() override;
     void OnOK() override;
+    // The group's text ("Tone B"); "" for a channel without a group.
+    const std::string& Result() const { return m_result; }
 
 private:
     CChannel& Channel();
@@ -30,4 +34,5 @@ private:
     CChannelDlg& m_editor;
     CLeaveBoxFilter* m_pLeave;
     int m_nGroup = -1;
+    std::string m_result;
 };

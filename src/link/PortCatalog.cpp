@@ -142,7 +142,7 @@ struct NumbersFile {
         const size_t slash = path.find_last_of('/');
         if (slash != std::string::npos && slash > 0)
             MakeFolders(path.substr(0, slash));
-        return WriteFileAtomically(path, text.data(), text.size());
+        return static_cast<bool>(WriteFileAtomically(path, text.data(), text.size()));
     }
 
     bool IsPinned(int n) const {

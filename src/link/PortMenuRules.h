@@ -35,8 +35,8 @@ std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames
 
 // The three values the port choice is made of.
 struct PortChoice {
-    int selectedPort;   // the frame's m_nSelectedPort: index of the port to open
-    int portSlot;       // the view's m_nPortSlot: slot carrying the check mark
+    int selectedPort;   // index of the port to open
+    int portSlot;       // the Port menu slot carrying the check mark
     int rememberedPort; // CPortMemory's m_nPort: kept in the port-memory file
 };
 
@@ -45,7 +45,7 @@ enum class RematchTime {
     OnDeviceChange // after a device change: a miss keeps the remembered port
 };
 
-// slotPorts: the port index of each filled slot in menu order (m_anPortIndex).
+// slotPorts: the port index of each filled slot in menu order.
 // Looks for choice.rememberedPort among the slots and updates choice; returns
 // the slot where it was found, -1 when it is not listed.
 int RematchRememberedPort(const std::vector<int>& slotPorts, RematchTime when, PortChoice& choice);

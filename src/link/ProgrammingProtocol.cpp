@@ -76,12 +76,13 @@ std::optional<uint8_t> CReplyBuffer::At(int position) const {
     return m_abBytes[static_cast<size_t>(position)];
 }
 
-CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen,
+CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen,
                                            IRadioLink& link, IProtocolObserver& observer)
-    : m_nImageSize(kImageSize), m_doc(doc), m_bPortOpen(portOpen), m_link(link),
+    : m_nImageSize(kImageSize), m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link),
       m_observer(observer) {}
 
 void CProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
+    m_lastMessage = text;
     m_observer.Message(text, detail);
 }
 
@@ -111,7 +112,7 @@ std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const 
 
 bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     m_observer.SetProgressVisible(true);
-    if (!m_bPortOpen) {
+    if (!m_isLineOpen()) {
         Report(kMsgPortError);
         return false;
     }
@@ -144,16 +145,23 @@ CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
     return {};
 }
 
-void CProgrammingProtocol::OnWrite(EepromImage& image) {
+TransferOutcome CProgrammingProtocol::OnWrite(EepromImage& image) {
     CWaitCursor wait(m_observer);
+    m_lastMessage.clear();
+    const bool written = Write(image);
+    return written ? TransferOutcome::Done(m_lastMessage) : TransferOutcome::Failed(m_lastMessage);
+}
+
+bool CProgrammingProtocol::Write(EepromImage& image) {
     if (!Handshake(kWriteHandshake, TakeRule::NonZeroBytes)) {
-        return;
+        return false;
     }
     const HandshakeAnswer answer = ScanHandshakeReply(true);
     if (answer.bRefused) {
         Report(kMsgWriteFail);
-        return;
+        return false;
     }
+    bool written = false;
     if (answer.version) {
         const uint8_t version = *answer.version;
         m_observer.SetVersionText(FormatVersion("%d . %d", version));
@@ -165,15 +173,16 @@ void CProgrammingProtocol::OnWrite(EepromImage& image) {
         HideProgress();
         if (m_bQuiet) {
             m_bQuiet = 0;
-            return;
+            return false;
         }
         Report(kMsgWriteComplete);
-        m_bWritten = 1;
+        written = true;
     } else {
         // Bytes without the radio's answer: left-overs, or a radio that did not answer.
         Report(kMsgNoRadio);
     }
     SetStatus(kStatusSelect);
+    return written;
 }
 
 void CProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
@@ -260,21 +269,27 @@ int32_t CProgrammingProtocol::CheckBlockReply() {
     return m_nRetry;
 }
 
-void CProgrammingProtocol::OnRead(EepromImage& image) {
+TransferOutcome CProgrammingProtocol::OnRead(EepromImage& image) {
     CWaitCursor wait(m_observer);
+    m_lastMessage.clear();
+    const bool read = Read(image);
+    return read ? TransferOutcome::Done(m_lastMessage) : TransferOutcome::Failed(m_lastMessage);
+}
+
+bool CProgrammingProtocol::Read(EepromImage& image) {
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
-        return;
+        return false;
     }
     // No doubled form here: AA AA 23 is version 10.10.
     const HandshakeAnswer answer = ScanHandshakeReply(false);
     if (answer.bRefused) {
         Report(kMsgReadFail);
-        return;
+        return false;
     }
     if (!answer.version) {
         // Bytes without the radio's answer: left-overs, or a radio that did not answer.
         Report(kMsgNoRadio);
-        return;
+        return false;
     }
     SetStatus(kStatusReadData);
     m_observer.SetRadioVersion(*answer.version);
@@ -283,20 +298,18 @@ void CProgrammingProtocol::OnRead(EepromImage& image) {
     HideProgress();
     if (m_bQuiet) {
         m_bQuiet = 0;
-        return;
+        return false;
     }
     FinishRead(image);
+    return true;
 }
 
 void CProgrammingProtocol::FinishRead(EepromImage& image) {
     Report(kMsgReadComplete);
     SetStatus(kStatusSelect);
     image = m_abReadImage;
-    m_bRead = 1;
-    m_observer.ResetGrids();
-    m_observer.FillMapGrid();
     DecodeImage(image, m_doc);
-    m_observer.DocumentDecoded();
+    m_observer.ImageRead(image);
 }
 
 bool CProgrammingProtocol::StoreFrame(int block) {
@@ -345,7 +358,7 @@ void CProgrammingProtocol::ReadImage() {
             // did not store.
             const bool stored = StoreFrame(block);
             if (block == 0) {
-                m_observer.SelectPllIc((m_abReadImage[4] & 0x01) ? 0 : 1);
+                m_observer.PllIcSeen(static_cast<int>(m_abReadImage.Field(ImageLayout::kPllIc)));
             }
             const uint8_t checksum = FrameChecksum();
             const uint8_t answer = stored && m_abBlockReply.Is(kBlockChecksumOffset, checksum)

@@ -8,9 +8,11 @@
 
 #include "eeprom/EepromImage.h"
 #include "link/RadioLink.h"
+#include "link/TransferOutcome.h"
 #include "model/MessageObserver.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -18,7 +20,8 @@
 
 class CWQ500Doc;
 
-// What the engine tells the window (or the command-line tool) while it runs.
+// What the engine tells the window (or the command-line tool) while it runs:
+// what it shows and what happened; what to redraw for it is the caller's.
 // Every hook but Message has an empty default, so a caller overrides only
 // what it shows; Message has none, so that no press can end in silence.
 // Message (IMessageObserver) gets every message of a press with the
@@ -37,13 +40,12 @@ public:
     virtual void SetVersionText(const std::string&) {}
     // The version byte itself; reported by a read handshake only.
     virtual void SetRadioVersion(int) {}
-    // After frame 0 of a read: the PLL IC list entry (0 or 1) to select.
-    virtual void SelectPllIc(int) {}
-    // After a completed read, in this order: the channel grids are reset,
-    // the EEPROM map refilled from the read image, then the document decoded.
-    virtual void ResetGrids() {}
-    virtual void FillMapGrid() {}
-    virtual void DocumentDecoded() {}
+    // After each take of frame 0 of a read: the radio's PLL IC setting in it
+    // (bit 0 of byte 4, as the document's m_nPllIc), before the read completes.
+    virtual void PllIcSeen(int) {}
+    // After a completed read: the radio's image, already in the caller's
+    // image and decoded into the document.
+    virtual void ImageRead(const EepromImage&) {}
 };
 
 // How a take stores the bytes it takes.
@@ -73,18 +75,18 @@ private:
 
 class CProgrammingProtocol {
 public:
-    // portOpen is the view's m_bPortOpen: 0 until a port was opened once.
-    // A completed read is decoded into doc.
-    CProgrammingProtocol(CWQ500Doc& doc, const int32_t& portOpen, IRadioLink& link,
+    // isLineOpen: false until a port was opened once; a press then ends
+    // before it sends anything. A completed read is decoded into doc.
+    CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen, IRadioLink& link,
                          IProtocolObserver& observer);
 
     // WRITE: handshake, then blocks 0 to 25 of image, whose byte 16 becomes
     // the code for the radio's firmware first; with m_bVerify the image is
     // read back in the same session and bytes 0 to 415 compared.
-    void OnWrite(EepromImage& image);
+    TransferOutcome OnWrite(EepromImage& image);
     // READ: handshake, then frames 0 to 27 into m_abReadImage; on success
     // image and the document take the radio's image.
-    void OnRead(EepromImage& image);
+    TransferOutcome OnRead(EepromImage& image);
     // Sends blocks 0 to 25; on failure shows its message and sets m_bQuiet.
     void WriteImage(const EepromImage& image);
     // Receives frames 0 to 27; on failure shows its message and sets m_bQuiet.
@@ -100,8 +102,6 @@ public:
     bool m_bVerify = false;       // a completed write is read back and compared
     int m_nVerifyDifferences = 0; // bytes the last read-back found different
     int32_t m_bQuiet = 0;         // a failure inside WriteImage or ReadImage: no completion
-    int32_t m_bWritten = 0;       // a WRITE of this engine completed
-    int32_t m_bRead = 0;          // a READ of this engine completed
 
     // The reply to a handshake, every byte of the take: bytes an earlier
     // exchange left in the receive queue may come before the radio's answer.
@@ -113,6 +113,9 @@ public:
     EepromImage m_abReadImage{};
 
 private:
+    // The presses without the wait cursor; true when written or read.
+    bool Write(EepromImage& image);
+    bool Read(EepromImage& image);
     // Shows the bar, checks the port, sends the handshake and takes its
     // reply into m_abReply; false when the press ends here (message shown).
     bool Handshake(const uint8_t* handshake, TakeRule rule);
@@ -144,7 +147,8 @@ private:
     void Report(const std::string& text, const std::string& detail = std::string());
 
     CWQ500Doc& m_doc;
-    const int32_t& m_bPortOpen;
+    std::function<bool()> m_isLineOpen;
+    std::string m_lastMessage; // the current press's last message, for its outcome
     IRadioLink& m_link;
     IProtocolObserver& m_observer;
 };

@@ -125,16 +125,15 @@ void CRadioTransfer::Join() {
 void CRadioTransfer::Run() {
     RadioResult& result = m_result;
     {
-        const int32_t portOpen = 1;
-        CProgrammingProtocol engine(result.doc, portOpen, m_link, *this);
+        // Run opened the port before the engine starts.
+        CProgrammingProtocol engine(
+            result.doc, [] { return true; }, m_link, *this);
         engine.m_bVerify = m_job.verify;
         if (m_job.press == RadioPress::Write) {
             result.image = m_job.image; // byte 16 becomes the radio's
-            engine.OnWrite(result.image);
-            result.completed = engine.m_bWritten != 0;
+            result.completed = engine.OnWrite(result.image).IsDone();
         } else {
-            engine.OnRead(result.image);
-            result.completed = engine.m_bRead != 0;
+            result.completed = engine.OnRead(result.image).IsDone();
         }
     }
     if (result.completed || m_job.press == RadioPress::Write)
@@ -163,9 +162,8 @@ void CRadioTransfer::Run() {
 void CRadioTransfer::Finish() {
     RadioResult& result = m_result;
     m_record.SetRadioVersion(Version());
-    std::string reason;
-    if (!m_record.Finish(result.ok, &reason))
-        m_shown.Message(kMsgServiceLogFailed, reason);
+    if (const CoreResult logged = m_record.Finish(result.ok); !logged)
+        m_shown.Message(kMsgServiceLogFailed, logged.Reason());
     result.version = m_record.Record().radioVersion;
     result.message = m_record.Record().message;
     result.durationMs = m_record.Record().durationMs;

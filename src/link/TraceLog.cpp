@@ -79,11 +79,11 @@ void CTraceLog::Note(const std::string& text) {
     Append(TimeStamp() + " " + text + "\n");
 }
 
-bool CTraceLog::Save(std::string* reason) {
+CoreResult CTraceLog::Save() {
     FlushReceived();
     if (m_path.empty())
-        return true;
-    return WriteFileAtomically(m_path, m_text.data(), m_text.size(), reason);
+        return {};
+    return WriteFileAtomically(m_path, m_text.data(), m_text.size());
 }
 
 void EnableProgramTrace(const std::string& path) {
@@ -127,9 +127,10 @@ CTracedLink::CTracedLink(IRadioLink& inner, const std::string& session, IMessage
     : CTracedLink(inner, ProgramTrace(), session, observer) {}
 
 CTracedLink::~CTracedLink() {
-    std::string reason;
-    if (m_trace && !m_trace->Save(&reason))
-        m_observer.Message(kMsgTraceFailed, m_trace->Path() + ": " + reason);
+    if (!m_trace)
+        return;
+    if (const CoreResult saved = m_trace->Save(); !saved)
+        m_observer.Message(kMsgTraceFailed, m_trace->Path() + ": " + saved.Reason());
 }
 
 int CTracedLink::Write(const uint8_t* data, int count) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "link/RadioLink.h"
+#include "model/CoreResult.h"
 #include "model/MessageObserver.h"
 
 #include <cstddef>
@@ -26,9 +27,9 @@ public:
     void Received(uint8_t byte);
     // A line of its own ("RTS on", "session ..."), timestamped like the bytes.
     void Note(const std::string& text);
-    // Writes the whole trace to its file; false with the reason. A trace
-    // without a path only echoes.
-    bool Save(std::string* reason = nullptr);
+    // Writes the whole trace to its file, or the failure with its reason. A
+    // trace without a path only echoes.
+    CoreResult Save();
     // Every line also goes to stream as it is complete, after prefix (the
     // command-line tool's --verbose: each exchange on stderr).
     void EchoTo(std::FILE* stream, std::string prefix);

@@ -38,11 +38,11 @@ void CTransferRecord::NoteMessage(const std::string& text, const std::string& de
     m_record.message = detail.empty() ? text : text + ": " + detail;
 }
 
-bool CTransferRecord::Finish(bool ok, std::string* reason) {
+CoreResult CTransferRecord::Finish(bool ok) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.ok = ok;
     m_record.durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                               std::chrono::steady_clock::now() - m_start)
                               .count();
-    return AppendServiceRecord(m_record, reason);
+    return AppendServiceRecord(m_record);
 }

@@ -27,7 +27,7 @@ public:
     void NoteMessage(const std::string& text, const std::string& detail);
     // Appends the record; false with the reason when the log cannot be
     // written (the transfer's own result stays as it is).
-    bool Finish(bool ok, std::string* reason = nullptr);
+    CoreResult Finish(bool ok);
 
     const ServiceRecord& Record() const { return m_record; }
 

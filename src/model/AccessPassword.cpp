@@ -56,12 +56,10 @@ bool SameText(const std::string& a, const std::string& b) {
 // Loads the settings before a change. A missing file is an empty one; a
 // file that exists but cannot be read is refused, as saving over it would
 // lose the other settings.
-bool LoadSettings(CAppSettings& settings, std::string* reason) {
+CoreResult LoadSettings(CAppSettings& settings) {
     if (settings.Load())
-        return true;
-    if (reason)
-        *reason = "cannot read the settings file " + settings.Path();
-    return false;
+        return {};
+    return CoreResult::Because("cannot read the settings file " + settings.Path());
 }
 
 } // namespace
@@ -76,37 +74,28 @@ bool CheckAccessPassword(int32_t typed, const std::string& settingsPath) {
     return !hashed.empty() && SameText(hashed, stored);
 }
 
-bool SetAccessPassword(int32_t password, std::string* reason, const std::string& settingsPath) {
-    if (password == 0) {
-        if (reason)
-            *reason = kZeroPasswordRefusal;
-        return false;
-    }
-    if (password < 0 || password > kMaxAccessPassword) {
-        if (reason)
-            *reason = "the password must be a number of 1 to 9 digits";
-        return false;
-    }
+CoreResult SetAccessPassword(int32_t password, const std::string& settingsPath) {
+    if (password == 0)
+        return CoreResult::Because(kZeroPasswordRefusal);
+    if (password < 0 || password > kMaxAccessPassword)
+        return CoreResult::Because("the password must be a number of 1 to 9 digits");
     const std::string salt = NewSalt();
     const std::string hashed = salt.empty() ? std::string() : Crypt(PasswordText(password), salt);
-    if (hashed.empty()) {
-        if (reason)
-            *reason = "the system's crypt library cannot hash the password";
-        return false;
-    }
+    if (hashed.empty())
+        return CoreResult::Because("the system's crypt library cannot hash the password");
     CAppSettings settings(settingsPath);
-    if (!LoadSettings(settings, reason))
-        return false;
+    if (CoreResult loaded = LoadSettings(settings); !loaded)
+        return loaded;
     settings.Set(kAccessPasswordKey, hashed);
-    return settings.Save(reason);
+    return settings.Save();
 }
 
-bool ResetAccessPassword(std::string* reason, const std::string& settingsPath) {
+CoreResult ResetAccessPassword(const std::string& settingsPath) {
     CAppSettings settings(settingsPath);
-    if (!LoadSettings(settings, reason))
-        return false;
+    if (CoreResult loaded = LoadSettings(settings); !loaded)
+        return loaded;
     settings.Remove(kAccessPasswordKey);
-    return settings.Save(reason);
+    return settings.Save();
 }
 
 bool ParseAccessPassword(const std::string& text, int32_t& password) {

@@ -6,6 +6,8 @@
 // number itself.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,13 +27,12 @@ bool CheckAccessPassword(int32_t typed, const std::string& settingsPath = std::s
 constexpr const char kZeroPasswordRefusal[] =
     "0 cannot be the access password: an empty password box reads as 0";
 
-// Stores a new password (1 to kMaxAccessPassword) as a salted hash. On false
-// nothing changed and reason tells why (kZeroPasswordRefusal for 0).
-bool SetAccessPassword(int32_t password, std::string* reason,
-                       const std::string& settingsPath = std::string());
+// Stores a new password (1 to kMaxAccessPassword) as a salted hash. On a
+// failure nothing changed and its reason tells why (kZeroPasswordRefusal for 0).
+CoreResult SetAccessPassword(int32_t password, const std::string& settingsPath = std::string());
 
 // Back to the default 5283: the setting is removed.
-bool ResetAccessPassword(std::string* reason, const std::string& settingsPath = std::string());
+CoreResult ResetAccessPassword(const std::string& settingsPath = std::string());
 
 // The password as the user writes it: 1 to 9 decimal digits, nothing else.
 // False for any other text.

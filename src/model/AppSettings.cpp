@@ -85,29 +85,30 @@ std::string MergedText(const std::string& text,
 }
 
 // The file's text; a missing file is an empty one.
-bool ReadSettingsText(const std::string& path, std::string& text, std::string* reason) {
+CoreResult ReadSettingsText(const std::string& path, std::string& text) {
     std::vector<uint8_t> bytes;
-    std::string why;
-    if (ReadWholeFile(path, bytes, &why)) {
+    const CoreResult read = ReadWholeFile(path, bytes);
+    if (read) {
         text.assign(bytes.begin(), bytes.end());
-        return true;
+        return {};
     }
     text.clear();
     if (access(path.c_str(), F_OK) != 0 && errno == ENOENT)
-        return true;
-    if (reason)
-        *reason = "cannot read the settings file " + path + ": " + why;
-    return false;
+        return {};
+    return CoreResult::Because("cannot read the settings file " + path + ": " + read.Reason());
 }
 
 // An exclusive lock on a file beside the settings while it lives, so that
 // the window and the command-line tool never save over each other's changes.
 class CSettingsLock {
 public:
-    explicit CSettingsLock(const std::string& path)
-        : m_fd(OpenRegularFile(path, O_RDWR | O_CREAT, &m_error)) {
-        if (m_fd < 0)
+    explicit CSettingsLock(const std::string& path) {
+        const CoreValue<int> opened = OpenRegularFile(path, O_RDWR | O_CREAT);
+        if (!opened) {
+            m_error = opened.Reason();
             return;
+        }
+        m_fd = opened.Value();
         while (flock(m_fd, LOCK_EX) != 0) {
             if (errno != EINTR) {
                 m_error = std::strerror(errno);
@@ -127,7 +128,7 @@ public:
 
 private:
     std::string m_error = "not locked";
-    int m_fd;
+    int m_fd = -1;
 };
 
 std::string WithoutLineBreaks(const std::string& text) {
@@ -146,32 +147,31 @@ bool CAppSettings::Load() {
     m_values.clear();
     m_changes.clear();
     std::string text;
-    if (!ReadSettingsText(m_strPath, text, nullptr))
+    if (!ReadSettingsText(m_strPath, text))
         return false;
     m_values = ParsedValues(text);
     return true;
 }
 
-bool CAppSettings::Save(std::string* reason) {
+CoreResult CAppSettings::Save() {
     const size_t slash = m_strPath.find_last_of('/');
     if (slash != std::string::npos && slash > 0)
         MakeFolders(m_strPath.substr(0, slash));
     const CSettingsLock lock(m_strPath + ".lock");
-    if (!lock.Error().empty()) {
-        if (reason)
-            *reason = "cannot lock the settings file " + m_strPath + ": " + lock.Error();
-        return false;
-    }
+    if (!lock.Error().empty())
+        return CoreResult::Because("cannot lock the settings file " + m_strPath + ": " +
+                                   lock.Error());
     std::string text;
-    if (!ReadSettingsText(m_strPath, text, reason))
-        return false;
+    if (CoreResult read = ReadSettingsText(m_strPath, text); !read)
+        return read;
     const std::string merged = MergedText(text, m_changes);
-    if (!WriteFileAtomically(m_strPath, merged.data(), merged.size(), reason,
-                             FileReaders::OwnerOnly))
-        return false;
+    if (CoreResult written =
+            WriteFileAtomically(m_strPath, merged.data(), merged.size(), FileReaders::OwnerOnly);
+        !written)
+        return written;
     m_values = ParsedValues(merged);
     m_changes.clear();
-    return true;
+    return {};
 }
 
 std::string CAppSettings::Get(const std::string& key, const std::string& fallback) const {

@@ -6,6 +6,8 @@
 // does not change are kept as they are.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -20,8 +22,9 @@ public:
     // Writes the keys Set and Remove changed since Load into the file as it is
     // now, re-read under a lock: a change another program (the window, the
     // command-line tool) saved meanwhile stays. Atomic; the file is the user's
-    // alone (0600), as it may hold the access password's hash.
-    bool Save(std::string* reason = nullptr);
+    // alone (0600), as it may hold the access password's hash. A failure
+    // carries its reason ("cannot lock the settings file PATH: ...").
+    CoreResult Save();
 
     std::string Get(const std::string& key, const std::string& fallback = std::string()) const;
     void Set(const std::string& key, const std::string& value);

@@ -20,14 +20,12 @@ constexpr const char* kNotRegular = kNotRegularFile;
 // As the kernel's limit on symbolic links followed in one path.
 constexpr int kMaxLinkHops = 40;
 
-bool Fail(std::string* reason, const std::string& text) {
-    if (reason)
-        *reason = text;
-    return false;
+CoreResult Fail(const std::string& text) {
+    return CoreResult::Because(text);
 }
 
-bool Fail(std::string* reason, int err) {
-    return Fail(reason, std::strerror(err));
+CoreResult Fail(int err) {
+    return Fail(std::strerror(err));
 }
 
 std::string FolderOf(const std::string& path) {
@@ -40,22 +38,22 @@ std::string FolderOf(const std::string& path) {
 // The file a path names once its symbolic links are followed (a relative
 // link from the link's own folder), so that a save writes the file a link
 // points to and keeps the link. A dangling link names the file it points to.
-bool FollowLinks(const std::string& path, std::string& target, std::string* reason) {
+CoreResult FollowLinks(const std::string& path, std::string& target) {
     target = path;
     for (int hop = 0; hop < kMaxLinkHops; ++hop) {
         struct stat st {};
         if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return true;
+            return {};
         char link[PATH_MAX];
         const ssize_t n = readlink(target.c_str(), link, sizeof link);
         if (n < 0)
-            return Fail(reason, errno);
+            return Fail(errno);
         if (static_cast<size_t>(n) == sizeof link)
-            return Fail(reason, ENAMETOOLONG);
+            return Fail(ENAMETOOLONG);
         const std::string next(link, static_cast<size_t>(n));
         target = next[0] == '/' ? next : FolderOf(target) + "/" + next;
     }
-    return Fail(reason, ELOOP);
+    return Fail(ELOOP);
 }
 
 // Permissions of the new file: those of the file it replaces, else 0666
@@ -219,47 +217,47 @@ void KeepFileSizeLimitAnError() {
     sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string* reason, FileReaders readers) {
+CoreResult WriteFileAtomically(const std::string& path, const void* data, size_t size,
+                               FileReaders readers) {
     KeepFileSizeLimitAnError();
     std::string target;
-    if (!FollowLinks(path, target, reason))
-        return false;
+    if (CoreResult followed = FollowLinks(path, target); !followed)
+        return followed;
     struct stat replaced {};
     const bool exists = stat(target.c_str(), &replaced) == 0;
     if (exists) {
         if (S_ISDIR(replaced.st_mode))
-            return Fail(reason, EISDIR);
+            return Fail(EISDIR);
         // A device or FIFO is not replaced by a file of the same name.
         if (!S_ISREG(replaced.st_mode))
-            return Fail(reason, kNotRegular);
+            return Fail(kNotRegular);
         // A file the user may not write is refused rather than replaced by
         // the rename, as creating over a read-only file is.
         if (access(target.c_str(), W_OK) != 0)
-            return Fail(reason, errno);
+            return Fail(errno);
     }
     CTemporaryFile temporary;
     int err = temporary.Fill(target, data, size, NewFileMode(replaced, exists, readers));
     if (err == 0 && rename(temporary.Path().c_str(), target.c_str()) != 0)
         err = errno;
     if (err != 0)
-        return Fail(reason, err);
+        return Fail(err);
     temporary.Placed();
     SyncFolder(target);
-    return true;
+    return {};
 }
 
-bool CreateFileAtomically(const std::vector<std::string>& names, const void* data, size_t size,
-                          std::string* created, std::string* reason) {
+CoreValue<std::string> CreateFileAtomically(const std::vector<std::string>& names, const void* data,
+                                            size_t size) {
     KeepFileSizeLimitAnError();
     if (names.empty())
-        return Fail(reason, EINVAL);
+        return Fail(EINVAL);
     const mode_t mode = NewFileMode({}, false, FileReaders::ByUmask);
     CTemporaryFile temporary;
     if (const int err =
             temporary.Fill(FolderOf(names.front()) + "/" + kNewFileBase, data, size, mode);
         err != 0)
-        return Fail(reason, err);
+        return Fail(err);
     for (const std::string& name : names) {
         // link() fails on a name that exists, whoever made it a moment ago.
         int err = link(temporary.Path().c_str(), name.c_str()) == 0 ? 0 : errno;
@@ -281,21 +279,20 @@ bool CreateFileAtomically(const std::vector<std::string>& names, const void* dat
         if (err == EEXIST)
             continue;
         if (err != 0)
-            return Fail(reason, err);
+            return Fail(err);
         SyncFolder(name);
-        if (created)
-            *created = name;
-        return true;
+        return name;
     }
-    return Fail(reason, names.front() + " and the names after it exist");
+    return Fail(names.front() + " and the names after it exist");
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::string* reason,
-                   size_t maxBytes, ReadAccess access) {
-    const int fd =
-        OpenRegularFile(path, access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY, reason);
-    if (fd < 0)
-        return false;
+CoreResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes,
+                         ReadAccess access) {
+    const CoreValue<int> opened =
+        OpenRegularFile(path, access == ReadAccess::ForUpdate ? O_RDWR : O_RDONLY);
+    if (!opened)
+        return opened.Result();
+    const int fd = opened.Value();
     out.clear();
     uint8_t buffer[4096];
     while (out.size() < maxBytes) {
@@ -306,12 +303,12 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, std::stri
         if (n < 0) {
             const int err = errno;
             close(fd);
-            return Fail(reason, err);
+            return Fail(err);
         }
         if (n == 0)
             break;
         out.insert(out.end(), buffer, buffer + n);
     }
     close(fd);
-    return true;
+    return {};
 }

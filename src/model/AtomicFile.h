@@ -18,6 +18,8 @@
 // at once, never waited on.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -29,29 +31,27 @@
 // rewritten: a file holding the access password's hash).
 enum class FileReaders { ByUmask, OwnerOnly };
 
-// On failure returns false and, when given, sets *reason to the system's text.
-bool WriteFileAtomically(const std::string& path, const void* data, size_t size,
-                         std::string* reason = nullptr, FileReaders readers = FileReaders::ByUmask);
+// A failure carries the system's text as its reason (CoreResult::Because).
+CoreResult WriteFileAtomically(const std::string& path, const void* data, size_t size,
+                               FileReaders readers = FileReaders::ByUmask);
 
 // Writes a new file under the first of names that is free, whole and
 // durably as WriteFileAtomically does; the name is taken with link(), so a
 // file another process makes at the same moment is never written over (a
-// folder without hard links takes the name with O_EXCL first). *created is
-// the name taken. All names taken: false, the reason
-// says so.
-bool CreateFileAtomically(const std::vector<std::string>& names, const void* data, size_t size,
-                          std::string* created = nullptr, std::string* reason = nullptr);
+// folder without hard links takes the name with O_EXCL first). Gives the
+// name taken. All names taken: a failure whose reason says so.
+CoreValue<std::string> CreateFileAtomically(const std::vector<std::string>& names, const void* data,
+                                            size_t size);
 
 // How a read opens the file: ForUpdate opens it for reading and writing, so
 // a read-only file is refused too (the configuration file).
 enum class ReadAccess { ReadOnly, ForUpdate };
 
-// Reads a regular file, at most maxBytes of it. On failure returns false and
-// sets *reason ("not a regular file" for a FIFO or a device).
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
-                   std::string* reason = nullptr,
-                   size_t maxBytes = std::numeric_limits<size_t>::max(),
-                   ReadAccess access = ReadAccess::ReadOnly);
+// Reads a regular file, at most maxBytes of it. A failure carries the reason
+// ("not a regular file" for a FIFO or a device).
+CoreResult ReadWholeFile(const std::string& path, std::vector<uint8_t>& out,
+                         size_t maxBytes = std::numeric_limits<size_t>::max(),
+                         ReadAccess access = ReadAccess::ReadOnly);
 
 // Makes a write that runs into the file-size limit fail with EFBIG instead of
 // ending the process by SIGXFSZ. WriteFileAtomically calls it; a writer of

@@ -95,18 +95,16 @@ CoreResult CannotSave(const std::string& reason) {
 // when it cannot.
 CoreResult ReadFilePrefix(const std::string& path, ReadAccess access, size_t maxBytes,
                           std::vector<uint8_t>& out) {
-    std::string reason;
-    if (!ReadWholeFile(path, out, &reason, maxBytes, access))
-        return CannotOpen(reason);
+    if (const CoreResult read = ReadWholeFile(path, out, maxBytes, access); !read)
+        return CannotOpen(read.Reason());
     return {};
 }
 
 // Replaces the file with bytes; "Cannot Save File!" when it cannot (a
 // read-only target included: WriteFileAtomically refuses it).
 CoreResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& bytes) {
-    std::string reason;
-    if (!WriteFileAtomically(path, bytes.data(), bytes.size(), &reason))
-        return CannotSave(reason);
+    if (const CoreResult written = WriteFileAtomically(path, bytes.data(), bytes.size()); !written)
+        return CannotSave(written.Reason());
     return {};
 }
 } // namespace

@@ -37,11 +37,10 @@ CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model, std:
     std::vector<std::string> names = {stem + ".bin"};
     for (int n = 2; n <= kMaxSameSecond; ++n)
         names.push_back(stem + "-" + std::to_string(n) + ".bin");
-    std::string path;
-    std::string reason;
-    if (!CreateFileAtomically(names, image, size, &path, &reason))
-        return CoreResult::Failure(kMsgBackupFailed, reason);
+    const CoreValue<std::string> created = CreateFileAtomically(names, image, size);
+    if (!created)
+        return created.Result().Named(kMsgBackupFailed);
     if (kept)
-        *kept = path;
+        *kept = created.Value();
     return {};
 }

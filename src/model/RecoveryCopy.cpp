@@ -153,7 +153,8 @@ std::string HostName() {
 }
 
 CRecoveryCopy::CRecoveryCopy(std::string dir) : m_dir(std::move(dir)) {
-    HoldLock(nullptr);
+    // A lock that cannot be had now is tried again at the first Write, which reports it.
+    static_cast<void>(HoldLock());
 }
 
 CRecoveryCopy::~CRecoveryCopy() {
@@ -165,9 +166,9 @@ CRecoveryCopy::~CRecoveryCopy() {
     close(m_lockFd);
 }
 
-bool CRecoveryCopy::HoldLock(std::string* reason) {
+CoreResult CRecoveryCopy::HoldLock() {
     if (m_lockFd >= 0)
-        return true;
+        return {};
     MakeFolders(m_dir); // the first window of a new home; else the lock file says why not
     // Several windows of one process each get their own copy; a name is
     // taken by creating its lock file, so a window of another PID
@@ -182,41 +183,39 @@ bool CRecoveryCopy::HoldLock(std::string* reason) {
         if (fd < 0 && errno == EEXIST)
             continue;
         if (fd < 0 || flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (reason)
-                *reason = base + kLockSuffix + ": " + std::strerror(errno);
+            CoreResult failure =
+                CoreResult::Because(base + kLockSuffix + ": " + std::strerror(errno));
             if (fd >= 0) {
                 unlink((base + kLockSuffix).c_str());
                 close(fd);
             }
-            return false;
+            return failure;
         }
         m_lockFd = fd;
         m_lockPath = base + kLockSuffix;
         m_copyPath = base + kCopySuffix;
         m_infoPath = base + kInfoSuffix;
-        return true;
+        return {};
     }
-    if (reason)
-        *reason = m_dir + ": no free name for a recovery copy";
-    return false;
+    return CoreResult::Because(m_dir + ": no free name for a recovery copy");
 }
 
-bool CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath,
-                          std::string* reason) {
+CoreResult CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath) {
     // Never a copy that another window could take for a leftover.
-    if (!HoldLock(reason))
-        return false;
+    if (CoreResult locked = HoldLock(); !locked)
+        return locked;
     // The information first: a copy is never without it.
     if (!m_infoWritten || m_infoOriginal != originalPath) {
         const std::string info = InfoText(originalPath);
         MakeFolders(m_dir); // removed since the start? The write says why it fails.
-        if (!WriteFileAtomically(m_infoPath, info.data(), info.size(), reason))
-            return false;
+        if (CoreResult written = WriteFileAtomically(m_infoPath, info.data(), info.size());
+            !written)
+            return written;
         m_infoWritten = true;
         m_infoOriginal = originalPath;
     }
     const std::vector<uint8_t> file = ConfigFileBytes(doc);
-    return WriteFileAtomically(m_copyPath, file.data(), file.size(), reason);
+    return WriteFileAtomically(m_copyPath, file.data(), file.size());
 }
 
 void CRecoveryCopy::Remove() {

@@ -13,6 +13,7 @@
 
 #include "model/AppPaths.h"
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <cstdint>
 #include <ctime>
@@ -29,17 +30,15 @@ public:
     CRecoveryCopy& operator=(const CRecoveryCopy&) = delete;
 
     // Writes the copy of the document, whose file is originalPath ("" when
-    // untitled). On failure (the lock included) returns false and sets
-    // *reason when given.
-    bool Write(const CWQ500Doc& doc, const std::string& originalPath,
-               std::string* reason = nullptr);
+    // untitled). A failure (the lock's included) carries its reason.
+    CoreResult Write(const CWQ500Doc& doc, const std::string& originalPath);
     // Removes the copy and its information file; nothing when there is none.
     void Remove();
     bool Exists() const;
     const std::string& CopyPath() const { return m_copyPath; }
 
 private:
-    bool HoldLock(std::string* reason);
+    CoreResult HoldLock();
 
     std::string m_dir;
     int m_lockFd = -1;

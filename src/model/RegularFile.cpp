@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 namespace {
-int Refuse(std::string* reason, const std::string& text) {
-    if (reason)
-        *reason = text;
-    return -1;
+CoreResult Refuse(const std::string& text) {
+    return CoreResult::Because(text);
 }
 
 // "" for a regular file, else why it is not one.
@@ -22,17 +20,17 @@ std::string NotRegular(const struct stat& st) {
 }
 } // namespace
 
-int OpenRegularFile(const std::string& path, int flags, std::string* reason, mode_t mode) {
+CoreValue<int> OpenRegularFile(const std::string& path, int flags, mode_t mode) {
     struct stat st {};
     if (stat(path.c_str(), &st) == 0) {
         if (const std::string why = NotRegular(st); !why.empty())
-            return Refuse(reason, why);
+            return Refuse(why);
     } else if (errno != ENOENT || !(flags & O_CREAT)) {
-        return Refuse(reason, std::strerror(errno));
+        return Refuse(std::strerror(errno));
     }
     const int fd = open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
     if (fd < 0)
-        return Refuse(reason, std::strerror(errno));
+        return Refuse(std::strerror(errno));
     std::string why = fstat(fd, &st) == 0 ? NotRegular(st) : std::strerror(errno);
     if (why.empty()) {
         const int status = fcntl(fd, F_GETFL);
@@ -41,7 +39,7 @@ int OpenRegularFile(const std::string& path, int flags, std::string* reason, mod
     }
     if (!why.empty()) {
         close(fd);
-        return Refuse(reason, why);
+        return Refuse(why);
     }
     return fd;
 }

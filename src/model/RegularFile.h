@@ -4,6 +4,8 @@
 // for ever, and opening a device can act on it.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <string>
 #include <sys/types.h>
 
@@ -15,5 +17,5 @@ constexpr const char kNotRegularFile[] = "not a regular file";
 // else is refused before it is opened, the open itself does not wait
 // (O_NONBLOCK, O_NOCTTY), and the type is checked once more on the open
 // file, in case the path changed in between. The descriptor is blocking
-// again and closed on exec. -1 on failure, with *reason the system's text.
-int OpenRegularFile(const std::string& path, int flags, std::string* reason, mode_t mode = 0600);
+// again and closed on exec. A failure carries the system's text.
+CoreValue<int> OpenRegularFile(const std::string& path, int flags, mode_t mode = 0600);

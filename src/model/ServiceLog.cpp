@@ -134,21 +134,21 @@ bool AppendWholeLine(int fd, std::string line, std::string& why) {
 
 } // namespace
 
-bool AppendServiceRecord(const ServiceRecord& record, std::string* reason,
-                         const std::string& path) {
+CoreResult AppendServiceRecord(const ServiceRecord& record, const std::string& path) {
     const std::string target = path.empty() ? ServiceLogPath() : path;
     KeepFileSizeLimitAnError();
-    std::string why;
     // Opened for reading too, to look at the file's last byte.
-    const int fd = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT, &why);
+    const CoreValue<int> opened = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT);
+    const int fd = opened ? opened.Value() : -1;
+    std::string why = opened.Reason();
     bool appended = fd >= 0 && AppendWholeLine(fd, ServiceRecordJson(record) + "\n", why);
     if (fd >= 0 && close(fd) != 0 && appended) {
         why = std::strerror(errno);
         appended = false;
     }
-    if (!appended && reason)
-        *reason = target + ": " + why;
-    return appended;
+    if (!appended)
+        return CoreResult::Because(target + ": " + why);
+    return {};
 }
 
 namespace {
@@ -213,16 +213,17 @@ private:
 
 } // namespace
 
-bool ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
-                          size_t* skipped, std::string* reason) {
+CoreResult ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
+                                size_t* skipped) {
     if (skipped)
         *skipped = 0;
     struct stat st {};
     if (stat(path.c_str(), &st) != 0 && errno == ENOENT)
-        return true;
-    const int fd = OpenRegularFile(path, O_RDONLY, reason);
-    if (fd < 0)
-        return false;
+        return {};
+    const CoreValue<int> opened = OpenRegularFile(path, O_RDONLY);
+    if (!opened)
+        return opened.Result();
+    const int fd = opened.Value();
     const auto reader = std::make_unique<CLineReader>(fd);
     std::string line;
     bool tooLong = false;
@@ -241,16 +242,13 @@ bool ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& v
     }
     const int error = reader->Error();
     close(fd);
-    if (error != 0) {
-        if (reason)
-            *reason = std::strerror(error);
-        return false;
-    }
-    return true;
+    if (error != 0)
+        return CoreResult::Because(std::strerror(error));
+    return {};
 }
 
-bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records, size_t* skipped,
-                    std::string* reason) {
+CoreResult ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records,
+                          size_t* skipped) {
     records.clear();
     return ForEachServiceRecord(
         path,
@@ -258,7 +256,7 @@ bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records
             records.push_back(std::move(record));
             return true;
         },
-        skipped, reason);
+        skipped);
 }
 
 std::optional<std::time_t> ParseIsoTime(const std::string& text) {

@@ -8,6 +8,8 @@
 // back, so the log holds whole lines only.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -52,10 +54,10 @@ std::optional<ServiceRecord> ParseServiceRecord(const std::string& line);
 
 // Appends the record as one line to the log at path (ServiceLogPath() when
 // empty): on a line of its own even after a line cut short, and whole or not
-// at all. False with the file and the system's reason when it could not (a
-// log that is no regular file is refused, never waited on).
-bool AppendServiceRecord(const ServiceRecord& record, std::string* reason = nullptr,
-                         const std::string& path = std::string());
+// at all. A failure's reason names the file and the system's reason (a log
+// that is no regular file is refused, never waited on).
+CoreResult AppendServiceRecord(const ServiceRecord& record,
+                               const std::string& path = std::string());
 
 // A line longer than this is no record (a record is a few hundred bytes),
 // so that reading a damaged log needs no more memory than this.
@@ -67,14 +69,14 @@ using ServiceRecordVisitor = std::function<bool(ServiceRecord& record)>;
 // Reads the log a block at a time and hands visit its records in file
 // order, so its memory stays the same whatever the log's size; lines that
 // are not records are counted in *skipped. A missing log is an empty one;
-// false only when it exists and cannot be read (a FIFO or a device is
+// a failure only when it exists and cannot be read (a FIFO or a device is
 // refused, not waited on).
-bool ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
-                          size_t* skipped, std::string* reason);
+CoreResult ForEachServiceRecord(const std::string& path, const ServiceRecordVisitor& visit,
+                                size_t* skipped);
 
 // The log's records in file order, as ForEachServiceRecord reads them.
-bool ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records, size_t* skipped,
-                    std::string* reason);
+CoreResult ReadServiceLog(const std::string& path, std::vector<ServiceRecord>& records,
+                          size_t* skipped = nullptr);
 
 // The seconds since the epoch of an ISO 8601 time: "YYYY-MM-DD", optionally
 // "THH:MM" or "THH:MM:SS", optionally a zone "Z" or "+HH:MM" (without one,

@@ -86,8 +86,7 @@ protected:
     }
     std::vector<ServiceRecord> Records() const {
         std::vector<ServiceRecord> records;
-        EXPECT_TRUE(
-            ReadServiceLog(m_dir.File("TPQ-482E/service-log.jsonl"), records, nullptr, nullptr));
+        EXPECT_TRUE(ReadServiceLog(m_dir.File("TPQ-482E/service-log.jsonl"), records));
         return records;
     }
     bool HoldsTheImage(const Bytes& eeprom) const {

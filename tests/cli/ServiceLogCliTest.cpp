@@ -126,7 +126,7 @@ TEST_P(ServiceLogRecordTest, TheRecordSaysHowTheCommandEnded) {
 
     // One record, whose result is the command's.
     std::vector<ServiceRecord> records;
-    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records));
     ASSERT_EQ(1u, records.size());
     const ServiceRecord& r = records[0];
     EXPECT_EQ(c.operation, r.operation);

@@ -132,12 +132,12 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{kTurnRadioOffAndOn});
-    EXPECT_FALSE(View().m_Port.IsConnected());
-    EXPECT_EQ(View().m_bPortOpen, 1);
+    EXPECT_FALSE(View().Session().Port().IsConnected());
+    EXPECT_TRUE(View().Session().PortOpened());
     EXPECT_EQ(image, EncodedBytes(Doc()));
 }
 
@@ -170,10 +170,9 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     std::vector<std::string> mapAfter;
     RunCommunication([&](QDialog& dialog) {
         mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
-        ClickButton(dialog, CommDlgId::Write);
+        completed = Comm(dialog).OnWrite().IsDone();
         mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
         image = DialogImage(dialog);
-        completed = Comm(dialog).Protocol().m_bWritten;
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
@@ -210,8 +209,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
         auto* bar = FindControl<QProgressBar>(dialog, CommDlgId::Progress);
         QObject::connect(bar, &QProgressBar::valueChanged,
                          [&](int value) { progressMaximum = std::max(progressMaximum, value); });
-        ClickButton(dialog, CommDlgId::Write);
-        completed = Comm(dialog).Protocol().m_bWritten;
+        completed = Comm(dialog).OnWrite().IsDone();
         ClickButton(dialog, CommDlgId::Close);
     });
     const std::vector<std::string> shown = MessageBoxSeam::ShownTexts();
@@ -226,7 +224,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     EXPECT_EQ(settings.Get("verify_after_write"), "1");
     // The service log holds the failed write with the radio's version and its message.
     std::vector<ServiceRecord> records;
-    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records));
     ASSERT_FALSE(records.empty());
     const ServiceRecord& last = records.back();
     EXPECT_EQ(last.operation, kOpWriteVerify);
@@ -266,7 +264,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
               "VHF 148 - 174 Mhz");
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
-    EXPECT_EQ(View().m_nRadioVersion, 0x11);
+    EXPECT_EQ(View().Session().RadioVersion(), 0x11);
     EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
     CMyPage1& page = View().Sheet()->Page1();
     EXPECT_FALSE(page.GridWithPower().isHidden());
@@ -277,7 +275,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
 
     // The window's read saves no file: its record is the engine's result, once.
     std::vector<ServiceRecord> records;
-    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records, nullptr, nullptr));
+    ASSERT_TRUE(ReadServiceLog(ServiceLogPath(), records));
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].operation, kOpRead);
     EXPECT_TRUE(records[0].ok);
@@ -382,9 +380,9 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     int quiet = -1;
     RunCommunication([&](QDialog& dialog) {
         imageBefore = DialogImage(dialog);
-        ClickButton(dialog, c.button);
+        written = (c.button == CommDlgId::Write ? Comm(dialog).OnWrite() : Comm(dialog).OnRead())
+                      .IsDone();
         imageAfter = DialogImage(dialog);
-        written = Comm(dialog).Protocol().m_bWritten;
         quiet = Comm(dialog).Protocol().m_bQuiet;
         ClickButton(dialog, CommDlgId::Close);
     });
@@ -417,17 +415,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
     StartWithRadio();
     RunCommunication([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 
     RunCommunication([&](QDialog& dialog) {
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(dialog, CommDlgId::Write);
         ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(
         MessageBoxSeam::ShownTexts(),
         (std::vector<std::string>{kTurnRadioOffAndOn, kTurnRadioOffAndOn, "Write Complete!"}));
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 // The window manager's close request is no user input: it reaches the dialog
@@ -442,7 +440,7 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
     RunCommunication([&](QDialog& dialog) {
         QTimer::singleShot(500, &dialog, [&] {
             dialog.close();
-            openAfterClose = View().m_Port.IsConnected();
+            openAfterClose = View().Session().Port().IsConnected();
         });
         ClickButton(dialog, button);
         shownAfterTransfer = dialog.isVisible();
@@ -454,7 +452,7 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
               (std::vector<std::string>{kTurnRadioOffAndOn, button == CommDlgId::Write
                                                                 ? "Write Complete!"
                                                                 : "Read Complete!"}));
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest,
@@ -481,10 +479,10 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Fail to open PORT7");
     EXPECT_FALSE(shown[0].detail.empty());
-    EXPECT_EQ(shown[0].detail, View().m_Port.LastOpenError());
+    EXPECT_EQ(shown[0].detail, View().Session().Port().LastOpenError());
     EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
-    EXPECT_EQ(View().m_bPortOpen, 0);
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().PortOpened());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 // Another transfer of the program (a radio of Write Several, here a port of
@@ -510,7 +508,7 @@ TEST_F(CommDlgTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
                                  std::to_string(QCoreApplication::applicationPid()) +
                                  " (test_gui)");
     EXPECT_EQ(shown[0].detail, "");
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
     EXPECT_TRUE(other.IsConnected());
 }
 

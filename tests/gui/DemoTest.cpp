@@ -110,8 +110,8 @@ protected:
 };
 
 TEST_F(DemoTest, TheSimulatedRadioIsComOneAndSelected) {
-    EXPECT_EQ(Frame().m_nSelectedPort, 0);
-    const std::vector<int> portSlots = Frame().FilledSlotPorts();
+    EXPECT_EQ(Frame().GetActiveView().Session().SelectedPort(), 0);
+    const std::vector<int> portSlots = Frame().GetActiveView().Session().SlotPorts();
     ASSERT_FALSE(portSlots.empty());
     EXPECT_EQ(portSlots[0], 0);
 }

@@ -197,7 +197,7 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
         CEditingState& editing = View().Editing();
         editing = {5, 440.5, 441.5, 1, 1, 1, 1, 2, 1, 1}; // every field, in its order
         View().m_nConsoleChannel = 9;
-        View().m_PortMemory.m_nPort = 4;
+        View().Session().RememberedPort().m_nPort = 4;
         command();
         EXPECT_EQ(editing.m_bOutOfBand, 0);
         EXPECT_EQ(editing.m_bScanRequest, 0);
@@ -210,6 +210,6 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
         EXPECT_EQ(editing.m_dPendingRxFreq, 440.5);
         EXPECT_EQ(editing.m_dPendingTxFreq, 441.5);
         EXPECT_EQ(editing.m_nModemCondition, 2);
-        EXPECT_EQ(View().m_PortMemory.m_nPort, 4);
+        EXPECT_EQ(View().Session().RememberedPort().m_nPort, 4);
     }
 }

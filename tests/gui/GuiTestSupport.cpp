@@ -82,7 +82,7 @@ void GuiFixture::StartWithPort(const std::string& ptyPath) {
             m_ports.push_back(ComName(entry.comNumber));
     ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
     Start();
-    ASSERT_EQ(PortNameForIndex(Frame().m_nSelectedPort), m_ports[0]);
+    ASSERT_EQ(PortNameForIndex(View().Session().SelectedPort()), m_ports[0]);
 }
 
 void GuiFixture::ChooseModel(int model) {

@@ -117,15 +117,14 @@ TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
 }
 
 TEST_F(MapEditDlgTest, ChangedPasswordReplacesTheDefault) {
-    std::string reason;
-    ASSERT_TRUE(SetAccessPassword(4711, &reason)) << reason;
+    ASSERT_TRUE(SetAccessPassword(4711));
     Edit(1, 1, [&] {
         GivePassword("5283");
         EXPECT_FALSE(Box(MapEditDlgId::Value)->isEnabled());
         GivePassword("4711");
         EXPECT_TRUE(Box(MapEditDlgId::Value)->isEnabled());
     });
-    ASSERT_TRUE(ResetAccessPassword(&reason)) << reason;
+    ASSERT_TRUE(ResetAccessPassword());
     EXPECT_EQ(m_messages.texts, std::vector<std::string>{"Wrong password!"});
 }
 

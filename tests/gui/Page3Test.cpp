@@ -18,6 +18,7 @@
 #include "editors/CMySheet.h"
 #include "editors/CWarningDlg.h"
 #include "eeprom/Image.h"
+#include "model/ConfigFileBytes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -366,13 +367,23 @@ TEST_F(Page3Test, RefusedDelaysShowTheirDefaultsAfterARefresh) {
     Enter(ModemPageId::RxOnDelay, "128");
     EXPECT_EQ(Doc().m_nTxOnDelay, 0);
     EXPECT_EQ(Doc().m_nRxOnDelay, 0);
-    Page().Refresh();
+    View().Sheet()->RefreshPages(); // as the window refreshes the pages
     EXPECT_EQ(Text(ModemPageId::TxOffDelay), "0");
     EXPECT_EQ(Text(ModemPageId::TxOnDelay), "20");
     EXPECT_EQ(Text(ModemPageId::RxOnDelay), "14");
     EXPECT_EQ(Doc().m_nTxOffDelay, 0);
     EXPECT_EQ(Doc().m_nTxOnDelay, 20);
     EXPECT_EQ(Doc().m_nRxOnDelay, 14);
+}
+
+TEST_F(Page3Test, ARefreshOnlyReadsTheDocument) {
+    Page();
+    Doc().m_nTxOnDelay = 0;
+    Doc().m_nRxOnDelay = 0;
+    const std::vector<uint8_t> before = ConfigFileBytes(Doc());
+    Page().Refresh();
+    EXPECT_EQ(ConfigFileBytes(Doc()), before);
+    EXPECT_EQ(Text(ModemPageId::TxOnDelay), "0");
 }
 
 TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {

@@ -35,10 +35,10 @@ TEST_F(PortMenuTest, AtMostSixPortsInTheSystemsOrder) {
     Start();
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM3*", "110=COM1", "111=COM10", "112=COM4",
                                         "113=COM5", "114=COM6"}));
-    EXPECT_EQ(Frame().FilledSlotPorts(), (std::vector<int>{2, 0, 9, 3, 4, 5}));
+    EXPECT_EQ(View().Session().SlotPorts(), (std::vector<int>{2, 0, 9, 3, 4, 5}));
     // No remembered port: the first listed one is taken.
-    EXPECT_EQ(Frame().m_nSelectedPort, 2);
-    EXPECT_EQ(View().m_PortMemory.m_nPort, 2);
+    EXPECT_EQ(View().Session().SelectedPort(), 2);
+    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 2);
 }
 
 TEST_F(PortMenuTest, EachPortShowsItsAdapterAndIsChosenByItsComName) {
@@ -49,7 +49,7 @@ TEST_F(PortMenuTest, EachPortShowsItsAdapterAndIsChosenByItsComName) {
                                         "110=COM3  FTDI FT232R USB UART  A10K1234  /dev/ttyUSB0",
                                         "111=COM4  Black && Decker Serial  /dev/ttyUSB1"}));
     Frame().findChild<QAction*>("110")->trigger();
-    EXPECT_EQ(Frame().m_nSelectedPort, 2);
+    EXPECT_EQ(View().Session().SelectedPort(), 2);
     EXPECT_EQ(StoredPort(), 2);
     EXPECT_EQ(Frame().CatalogPortNames(), (std::vector<std::string>{"COM1", "COM3", "COM4"}));
 }
@@ -58,8 +58,8 @@ TEST_F(PortMenuTest, RememberedPortIsSelectedAtStart) {
     RememberPort(9);
     m_ports = {"COM1", "COM3", "COM10"};
     Start();
-    EXPECT_EQ(Frame().m_nSelectedPort, 9);
-    EXPECT_EQ(View().m_nPortSlot, 2);
+    EXPECT_EQ(View().Session().SelectedPort(), 9);
+    EXPECT_EQ(View().Session().PortSlot(), 2);
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3", "111=COM10*"}));
 }
 
@@ -67,17 +67,17 @@ TEST_F(PortMenuTest, PulledAdapterComesBackSelected) {
     RememberPort(3);
     m_ports = {"COM1", "COM4"};
     Start();
-    ASSERT_EQ(Frame().m_nSelectedPort, 3);
+    ASSERT_EQ(View().Session().SelectedPort(), 3);
 
     m_ports = {"COM1"};
     Frame().OnDeviceChange();
-    EXPECT_EQ(Frame().m_nSelectedPort, 0);
+    EXPECT_EQ(View().Session().SelectedPort(), 0);
     EXPECT_EQ(MenuTexts(), QStringList{"109=COM1*"});
-    EXPECT_EQ(View().m_PortMemory.m_nPort, 3);
+    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 3);
 
     m_ports = {"COM4", "COM1"};
     Frame().OnDeviceChange();
-    EXPECT_EQ(Frame().m_nSelectedPort, 3);
+    EXPECT_EQ(View().Session().SelectedPort(), 3);
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM4*", "110=COM1"}));
 }
 
@@ -86,8 +86,8 @@ TEST_F(PortMenuTest, ChoosingAPortWritesThePortMemoryAtOnce) {
     Start();
     Frame().findChild<QMenu*>("port_menu")->actions().at(1)->trigger();
     EXPECT_EQ(StoredPort(), 2);
-    EXPECT_EQ(Frame().m_nSelectedPort, 2);
-    EXPECT_EQ(View().m_PortMemory.m_nPort, 2);
+    EXPECT_EQ(View().Session().SelectedPort(), 2);
+    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 2);
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3*"}));
 }
 

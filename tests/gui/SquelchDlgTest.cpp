@@ -166,15 +166,15 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
             std::vector<int>{});
         EXPECT_TRUE(
             Button(console, SquelchDlgId::ScanStop).isChecked()); // the document's scan command 0
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(console, SquelchDlgId::Close);
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(ModalSeam::Opened(), (QStringList{"146", "145"}));
     EXPECT_EQ(View().m_nConsoleChannel, 7);
-    EXPECT_EQ(View().m_bPortOpen, 1);
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_TRUE(View().Session().PortOpened());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
 }
 
@@ -230,7 +230,7 @@ TEST_P(SquelchFailedStartTest, ShowsErrorClosesThePortAndEnds) {
     RunConsole(nullptr);
     EXPECT_FALSE(m_bConsoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
     EXPECT_EQ(View().m_nConsoleChannel, GetParam().channelAfter);
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
 }
@@ -268,7 +268,7 @@ TEST_F(SquelchDlgTest, PortThatCannotOpenEndsTheConsoleBeforeThePowerCycle) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Fail to open PORT7"});
     EXPECT_FALSE(MessageBoxSeam::ShownBoxes()[0].detail.empty());
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"146"});
-    EXPECT_EQ(View().m_bPortOpen, 0);
+    EXPECT_FALSE(View().Session().PortOpened());
 }
 
 TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
@@ -520,8 +520,8 @@ TEST_F(SquelchDlgTest, NextConsoleStartsPastWhatTheLastOneLeftQueued) {
     StartWithRadio({"--console-answer", "52=AA 55 55", "--channel", "7"});
     RunConsole([this](CSquelchDlg& console) {
         ClickButton(console, SquelchDlgId::Default);
-        EXPECT_TRUE(
-            QTest::qWaitFor([this] { return View().m_Port.m_QueueRead.GetCount() == 2; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return View().Session().Port().m_QueueRead.GetCount() == 2; }, 5000));
         ClickButton(console, SquelchDlgId::Close);
     });
     RunConsole([](CSquelchDlg& console) {
@@ -552,7 +552,7 @@ TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
         EXPECT_FALSE(console.isVisible());
     });
     EXPECT_TRUE(m_bConsoleStayedOpen);
-    EXPECT_FALSE(View().m_Port.IsConnected());
+    EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -575,7 +575,7 @@ TEST_P(SquelchChannelEnterTest, EnterInTheChannelBoxPressesSet) {
         QTest::keyClick(FindControl<QLineEdit>(console, SquelchDlgId::Channel), key);
         EXPECT_TRUE(console.isVisible());
         EXPECT_EQ(console.m_nChannel, 5);
-        EXPECT_TRUE(View().m_Port.IsConnected());
+        EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(console, SquelchDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});

@@ -96,7 +96,6 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
         EXPECT_TRUE(grid.hasFocus() || !d.isActiveWindow());
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strCtcssResult, "254.1");
     EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
     EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
 
@@ -110,7 +109,7 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
         EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strDcsResult, "754");
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::TxDcsButton)->text(), "754");
     EXPECT_EQ(Channel().m_nTxDcs, 754);
     EXPECT_EQ(Cell(1, CMyPage1::ColTxOpt), "754");
 }
@@ -179,7 +178,7 @@ void TonePickerTest::ExpectPickCases() {
             ClickCell(d, c.row, c.col);
             Ok(d);
         });
-        EXPECT_EQ(m_pEditor->m_strCtcssResult, c.text);
+        EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), c.text);
         EXPECT_DOUBLE_EQ(Channel().m_dRxCtcss, c.tone);
         EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt).trimmed(), c.text);
     }
@@ -196,7 +195,8 @@ TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
         QTest::keyClick(&grid, Qt::Key_Down);
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strDcsResult, "073"); // row 1, column 1
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxDcsButton)->text(),
+              "073"); // row 1, column 1
 }
 
 struct TabCase {
@@ -221,10 +221,7 @@ TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
             Ok(d);
         });
         EXPECT_TRUE(leftGrid) << c.dialog;
-        EXPECT_EQ(c.button == ChannelDlgId::RxCtcssButton ? m_pEditor->m_strCtcssResult
-                                                          : m_pEditor->m_strDcsResult,
-                  c.first)
-            << c.dialog;
+        EXPECT_EQ(m_pEditor->Control<QPushButton>(c.button)->text(), c.first) << c.dialog;
     }
 }
 
@@ -327,7 +324,6 @@ TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
             });
             EXPECT_EQ(Channel().m_nToneGroup, c.group) << c.radio << " ok " << ok;
             if (ok) {
-                EXPECT_EQ(m_pEditor->m_strTwoToneResult, c.text);
                 EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(),
                           c.text);
             }
@@ -352,5 +348,5 @@ TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
         EXPECT_EQ(texts, (QStringList{"1230", " 500", "2450", "10000"}));
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->m_strTwoToneResult, "Tone B");
+    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Tone B");
 }

@@ -116,9 +116,9 @@ TEST_P(ConsoleStartAfterLeftoversTest, StartFindsTheRadiosAnswer) {
     switch (c.before) {
     case Before::FailedRead: {
         CWQ500Doc doc;
-        const int32_t portOpen = 1;
         CProtocolRecorder observer;
-        CProgrammingProtocol engine(doc, portOpen, m_link, observer);
+        CProgrammingProtocol engine(
+            doc, [] { return true; }, m_link, observer);
         EepromImage image{};
         engine.OnRead(image);
         break;

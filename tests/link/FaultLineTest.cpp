@@ -72,13 +72,10 @@ protected:
         MessageRecorder messages;
         CCommPortLink link(m_port);
         CProtocolRecorder observer;
-        CProgrammingProtocol protocol(m_doc, m_portOpen, link, observer);
-        if (press == Press::Write)
-            protocol.OnWrite(m_abImage);
-        else
-            protocol.OnRead(m_abImage);
-        m_bWritten = protocol.m_bWritten;
-        m_bRead = protocol.m_bRead;
+        CProgrammingProtocol protocol(
+            m_doc, [] { return true; }, link, observer);
+        m_outcome =
+            press == Press::Write ? protocol.OnWrite(m_abImage) : protocol.OnRead(m_abImage);
         return messages.texts;
     }
 
@@ -106,7 +103,7 @@ protected:
         EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), m_abImage.data()));
         EXPECT_EQ(m_doc.m_nModel, 3);
         EXPECT_EQ(m_doc.m_Channel[0].m_dRxFreq, 450.125);
-        EXPECT_EQ(m_bRead, 0);
+        EXPECT_FALSE(m_outcome.IsDone());
     }
 
     // The radio's EEPROM holds the written blocks before `blocks` (m_abImage
@@ -125,18 +122,16 @@ protected:
     CSimulatorHarness m_sim;
     CCommPort m_port{SinkObserver()};
     CWQ500Doc m_doc;
-    std::vector<uint8_t> m_image; // the image as encoded
-    EepromImage m_abImage{};      // the image the presses work on
-    int32_t m_bWritten = 0;       // the last press's outcome
-    int32_t m_bRead = 0;
+    std::vector<uint8_t> m_image;                             // the image as encoded
+    EepromImage m_abImage{};                                  // the image the presses work on
+    TransferOutcome m_outcome = TransferOutcome::Stopped(""); // the last press's
     std::vector<uint8_t> m_radioImage;
-    int32_t m_portOpen = 1;
 };
 
 TEST_F(FaultLineTest, HangUpInTheMiddleOfAWriteFailsAndKeepsTheAcknowledgedBlocks) {
     Connect({"--hang-up-after", "10"});
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Fail!"});
-    EXPECT_EQ(m_bWritten, 0);
+    EXPECT_FALSE(m_outcome.IsDone());
     EXPECT_TRUE(WaitFor([&] { return !m_sim.IsRunning(); }, kSeenWithin));
     ExpectRadioHoldsFirstBlocks(11);
     ExpectReceiveThreadEndsAndAFreshRadioWorks();

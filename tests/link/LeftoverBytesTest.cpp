@@ -78,11 +78,12 @@ protected:
     }
     // A new communication dialog: a new engine on the port.
     void OpenDialog() {
-        m_engine = std::make_unique<CProgrammingProtocol>(m_doc, m_portOpen, m_link, m_observer);
+        m_engine = std::make_unique<CProgrammingProtocol>(
+            m_doc, [] { return true; }, m_link, m_observer);
     }
-    std::vector<std::string> Press(void (CProgrammingProtocol::*button)(EepromImage&)) {
+    std::vector<std::string> Press(TransferOutcome (CProgrammingProtocol::*button)(EepromImage&)) {
         MessageRecorder messages;
-        ((*m_engine).*button)(m_image);
+        m_outcome = ((*m_engine).*button)(m_image);
         return messages.texts;
     }
 
@@ -95,8 +96,8 @@ protected:
     CProtocolRecorder m_observer;
     CWQ500Doc m_doc;
     EepromImage m_image{};
-    int32_t m_portOpen = 1;
     std::unique_ptr<CProgrammingProtocol> m_engine;
+    TransferOutcome m_outcome = TransferOutcome::Stopped(""); // the last press's
 };
 
 TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
@@ -131,10 +132,10 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
     EXPECT_EQ(Press(write ? &CProgrammingProtocol::OnWrite : &CProgrammingProtocol::OnRead),
               std::vector<std::string>{c.message});
     if (write) {
-        EXPECT_EQ(m_engine->m_bWritten, 1);
+        EXPECT_TRUE(m_outcome.IsDone());
         return;
     }
-    EXPECT_EQ(m_engine->m_bRead, 1);
+    EXPECT_TRUE(m_outcome.IsDone());
     EXPECT_EQ(std::vector<uint8_t>(m_image.begin(), m_image.end()), m_radio);
     EXPECT_EQ(m_doc.m_nModel, 2);
 }

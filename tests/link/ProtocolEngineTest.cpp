@@ -77,13 +77,13 @@ protected:
     }
 
     CWQ500Doc doc;
-    int32_t portOpen = 1;
+    bool portOpen = true;
     CProtocolRecorder observer;
     // The engine sleeps before every take; the gap inside a written block is no take.
     ScriptedLink link{ScriptedLink::Answer::DuringSleep, kChecksumGapMs};
     std::vector<int> progressAtWrite; // the progress bar at each write
     MessageRecorder messages;
-    CProgrammingProtocol engine{doc, portOpen, link, observer};
+    CProgrammingProtocol engine{doc, [this] { return portOpen; }, link, observer};
     EepromImage m_image{};
     uint8_t m_abImageBefore[kImageSize];
 };
@@ -104,20 +104,20 @@ class WriteHandshakeTest : public ProtocolEngineTest,
 TEST_P(WriteHandshakeTest, ReplyDecidesVersionAndByte16) {
     const WriteHandshakeCase& c = GetParam();
     ScriptWrite(c.reply);
-    engine.OnWrite(m_image);
+    const TransferOutcome outcome = engine.OnWrite(m_image);
 
     EXPECT_EQ(messages.texts, c.messages);
     EXPECT_EQ(observer.versionText, c.version);
     const std::vector<Bytes> sendings = Sendings(link.Written());
     if (c.byte16 < 0) {
         EXPECT_TRUE(sendings.empty());
-        EXPECT_EQ(engine.m_bWritten, 0);
+        EXPECT_FALSE(outcome.IsDone());
         return;
     }
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
     EXPECT_EQ(sendings[1][kBlockDataOffset + 0], c.byte16);
     EXPECT_EQ(m_image[kVersionByteIndex], c.byte16);
-    EXPECT_EQ(engine.m_bWritten, 1);
+    EXPECT_TRUE(outcome.IsDone());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +159,7 @@ TEST_F(ProtocolEngineTest, HandshakeWithoutAcceptanceResetsTheMessageLine) {
 }
 
 TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
-    portOpen = 0;
+    portOpen = false;
     engine.OnWrite(m_image);
     engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Port Error!", "Port Error!"}));
@@ -173,10 +173,11 @@ TEST_F(ProtocolEngineTest, PortNeverOpenedSendsNothing) {
 
 TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     ScriptWrite({0xAA, 0xAA, 0x12});
-    engine.OnWrite(m_image);
+    const TransferOutcome outcome = engine.OnWrite(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
-    EXPECT_EQ(engine.m_bWritten, 1);
+    EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Done);
+    EXPECT_EQ(outcome.Message(), "Write Complete!");
     EXPECT_EQ(engine.m_bQuiet, 0);
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
@@ -219,7 +220,7 @@ TEST_F(ProtocolEngineTest, ProgressStandsAt399AfterBlock24AndIsFullBeforeBlock25
 
 TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
     ScriptWrite({0xAA, 0x11}, std::vector<Bytes>(kWriteBlocks, Bytes{kBlockRepeat}));
-    engine.OnWrite(m_image);
+    const TransferOutcome outcome = engine.OnWrite(m_image);
 
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), 4u);
@@ -227,7 +228,8 @@ TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
         EXPECT_EQ(sending[4], 0x00); // block 0 every time
     }
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
-    EXPECT_EQ(engine.m_bWritten, 0);
+    EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
+    EXPECT_EQ(outcome.Message(), "Write Fail!");
     EXPECT_EQ(engine.m_bQuiet, 0); // carried to the handler, which cleared it
     EXPECT_FALSE(observer.progressVisible);
 }
@@ -247,7 +249,7 @@ TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
     std::vector<Bytes> replies(3, Bytes{kBlockAck});
     replies.insert(replies.end(), c.repliesToBlock3.begin(), c.repliesToBlock3.end());
     ScriptWrite({0xAA, 0x11}, replies);
-    engine.OnWrite(m_image);
+    const TransferOutcome outcome = engine.OnWrite(m_image);
 
     const std::vector<Bytes> sendings = Sendings(link.Written());
     const size_t ofBlock3 =
@@ -257,7 +259,7 @@ TEST_P(BlockReplyTest, OnlyTheFirstByteOfTheReplyCounts) {
     EXPECT_EQ(ofBlock3, c.sendingsOfBlock3);
     EXPECT_EQ(messages.texts,
               (std::vector<std::string>{c.completes ? "Write Complete!" : "Write Fail!"}));
-    EXPECT_EQ(engine.m_bWritten, c.completes ? 1 : 0);
+    EXPECT_EQ(outcome.IsDone(), c.completes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,9 +292,23 @@ TEST_F(ProtocolEngineTest, WriteAfterAFailedWriteCanComplete) {
     ASSERT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
 
     ScriptWrite({0xAA, 0x11});
-    engine.OnWrite(m_image);
+    const TransferOutcome outcome = engine.OnWrite(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!", "Write Complete!"}));
-    EXPECT_EQ(engine.m_bWritten, 1);
+    EXPECT_TRUE(outcome.IsDone());
+}
+
+TEST_F(ProtocolEngineTest, AFailedWriteAfterACompletedOneFailsWithItsMessage) {
+    ScriptWrite({0xAA, 0x11});
+    ASSERT_TRUE(engine.OnWrite(m_image).IsDone());
+
+    ScriptWrite({0x55}); // refused
+    const TransferOutcome refused = engine.OnWrite(m_image);
+    EXPECT_EQ(refused.End(), TransferOutcome::Ending::Failed);
+    EXPECT_EQ(refused.Message(), "Write Fail!");
+    portOpen = false;
+    const TransferOutcome neverOpened = engine.OnRead(m_image);
+    EXPECT_EQ(neverOpened.End(), TransferOutcome::Ending::Failed);
+    EXPECT_EQ(neverOpened.Message(), "Port Error!");
 }
 
 // --- reading ---------------------------------------------------------------
@@ -304,7 +320,7 @@ protected:
         for (int i = 0; i < kImageSize; ++i) {
             m_abRadio[i] = static_cast<uint8_t>(255 - i);
         }
-        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC entry 0
+        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC 1
     }
     bool ImageIs(const uint8_t* expected) const {
         return std::equal(m_image.data(), m_image.data() + kImageSize, expected);
@@ -314,16 +330,16 @@ protected:
 
 TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     ScriptRead({0xAA, 0x11}, m_abRadio);
-    engine.OnRead(m_image);
+    const TransferOutcome outcome = engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
     EXPECT_TRUE(ImageIs(m_abRadio)); // bytes 416 to 447 included
-    EXPECT_EQ(engine.m_bRead, 1);
+    EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Done);
+    EXPECT_EQ(outcome.Message(), "Read Complete!");
     EXPECT_EQ(observer.versionText, "1.1");
     EXPECT_EQ(observer.radioVersion, 0x11);
-    EXPECT_EQ(observer.pllEntries, (std::vector<int>{0}));
-    EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ResetGrids", "FillMapGrid",
-                                                         "DocumentDecoded", "wait off"}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<int>{1}));
+    EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ImageRead", "wait off"}));
     EXPECT_EQ(observer.statuses,
               (std::vector<std::string>{"Read Data", "Select Write / Read button"}));
     const std::vector<Bytes> answers = ReadAnswers();
@@ -443,16 +459,17 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("before.dat")));
 
-    engine.OnRead(m_image);
+    const TransferOutcome outcome = engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message}));
     EXPECT_EQ(ReadAnswers().size(), static_cast<size_t>(c.block) + c.answersToBlock);
     EXPECT_TRUE(ImageIs(m_abImageBefore));
-    EXPECT_EQ(engine.m_bRead, 0);
+    EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
+    EXPECT_EQ(outcome.Message(), c.message);
     EXPECT_EQ(engine.m_bQuiet, 0);
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
     EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
-    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "DocumentDecoded"), 0);
+    EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "ImageRead"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -491,11 +508,11 @@ TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
     EXPECT_TRUE(link.queue.empty());
 }
 
-TEST_F(ProtocolReadTest, PllIcEntryFollowsBit0OfByte4) {
+TEST_F(ProtocolReadTest, PllIcFollowsBit0OfByte4) {
     m_abRadio[4] = 0x4C;
     ScriptRead({0xAA, 0x11}, m_abRadio);
     engine.OnRead(m_image);
-    EXPECT_EQ(observer.pllEntries, (std::vector<int>{1}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<int>{0}));
 }
 
 } // namespace

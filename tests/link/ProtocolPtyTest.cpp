@@ -68,10 +68,9 @@ protected:
     CCommPort m_port{SinkObserver()};
     CCommPortLink m_link{m_port};
     CWQ500Doc m_doc;
-    int32_t m_portOpen = 1;
     CProtocolRecorder m_observer;
     MessageRecorder m_messages;
-    CProgrammingProtocol m_engine{m_doc, m_portOpen, m_link, m_observer};
+    CProgrammingProtocol m_engine{m_doc, [] { return true; }, m_link, m_observer};
     EepromImage m_image{};
     Bytes m_radioBefore;
     Bytes m_imageBefore;
@@ -93,11 +92,11 @@ class ProtocolPtyWriteTest : public ProtocolPtyTest,
 TEST_P(ProtocolPtyWriteTest, RadioHoldsImageBytes0To415AndKeepsItsPassThroughBlock) {
     const WriteVersionCase& c = GetParam();
     Connect({"--radio-version", c.version});
-    m_engine.OnWrite(m_image);
+    const TransferOutcome outcome = m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Write Complete!"}));
     EXPECT_EQ(m_observer.versionText, c.text);
-    EXPECT_EQ(m_engine.m_bWritten, 1);
+    EXPECT_TRUE(outcome.IsDone());
     Bytes expected = m_imageBefore;
     expected[16] = c.byte16;
     const Bytes radio = RadioAfter();
@@ -119,11 +118,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, ProtocolPtyWriteTest,
 
 TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
     Connect({"--radio-version", "12"});
-    m_engine.OnRead(m_image);
+    const TransferOutcome outcome = m_engine.OnRead(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{"Read Complete!"}));
     EXPECT_EQ(m_observer.versionText, "1.2");
-    EXPECT_EQ(m_engine.m_bRead, 1);
+    EXPECT_TRUE(outcome.IsDone());
     EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), m_image.data()));
 
     // The document is the decoded radio image, pass-through block included.
@@ -157,18 +156,14 @@ class ProtocolPtyFaultTest : public ProtocolPtyTest,
 TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
     const FaultCase& c = GetParam();
     Connect(c.options);
-    if (c.write) {
-        m_engine.OnWrite(m_image);
-    } else {
-        m_engine.OnRead(m_image);
-    }
+    const TransferOutcome outcome = c.write ? m_engine.OnWrite(m_image) : m_engine.OnRead(m_image);
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
     EXPECT_EQ(m_engine.m_bQuiet, 0);
     EXPECT_FALSE(m_observer.progressVisible && m_observer.progress != 0);
 
     const bool complete = c.message == "Write Complete!" || c.message == "Read Complete!";
     if (c.write) {
-        EXPECT_EQ(m_engine.m_bWritten, complete ? 1 : 0);
+        EXPECT_EQ(outcome.IsDone(), complete);
         // The radio keeps every block it acknowledged and nothing else.
         const Bytes radio = RadioAfter();
         ASSERT_EQ(radio.size(), static_cast<size_t>(kImageSize));
@@ -178,7 +173,7 @@ TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
         EXPECT_EQ(radio, expected);
         return;
     }
-    EXPECT_EQ(m_engine.m_bRead, complete ? 1 : 0);
+    EXPECT_EQ(outcome.IsDone(), complete);
     const Bytes& image = complete ? m_radioBefore : m_imageBefore;
     EXPECT_TRUE(std::equal(image.begin(), image.end(), m_image.data()));
 }
@@ -236,15 +231,15 @@ TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) 
     const VerifyCase& c = GetParam();
     Connect(c.options);
     m_engine.m_bVerify = true;
-    m_engine.OnWrite(m_image);
+    const TransferOutcome outcome = m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
     ASSERT_EQ(m_messages.details.size(), 1u);
     EXPECT_NE(m_messages.details[0].find(c.detailPart), std::string::npos) << m_messages.details[0];
-    EXPECT_EQ(m_engine.m_bWritten, c.message == "Write Complete!" ? 1 : 0);
+    EXPECT_EQ(outcome.IsDone(), c.message == "Write Complete!");
+    EXPECT_EQ(outcome.Message(), c.message);
     EXPECT_EQ(m_engine.m_bQuiet, 0);
     // The read-back replaces neither the map nor the document.
-    EXPECT_EQ(m_engine.m_bRead, 0);
     Bytes expected = m_imageBefore;
     expected[16] = 3;
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), m_image.begin()));

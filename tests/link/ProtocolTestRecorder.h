@@ -23,10 +23,8 @@ public:
     void SetWaitCursor(bool on) override { events.emplace_back(on ? "wait on" : "wait off"); }
     void SetVersionText(const std::string& text) override { versionText = text; }
     void SetRadioVersion(int version) override { radioVersion = version; }
-    void SelectPllIc(int entry) override { pllEntries.push_back(entry); }
-    void ResetGrids() override { events.emplace_back("ResetGrids"); }
-    void FillMapGrid() override { events.emplace_back("FillMapGrid"); }
-    void DocumentDecoded() override { events.emplace_back("DocumentDecoded"); }
+    void PllIcSeen(int pllIc) override { pllIcs.push_back(pllIc); }
+    void ImageRead(const EepromImage&) override { events.emplace_back("ImageRead"); }
 
     std::vector<std::string> statuses;
     std::vector<int> positions;
@@ -35,5 +33,5 @@ public:
     std::vector<std::string> events;
     std::string versionText;
     int radioVersion = -1;
-    std::vector<int> pllEntries;
+    std::vector<int> pllIcs;
 };

@@ -44,8 +44,7 @@ TEST_F(AccessPasswordTest, DefaultIs5283WithoutASetting) {
 }
 
 TEST_F(AccessPasswordTest, ChangedPasswordIsStoredOnlyAsASaltedHash) {
-    std::string reason;
-    ASSERT_TRUE(SetAccessPassword(70417, &reason, m_path)) << reason;
+    ASSERT_TRUE(SetAccessPassword(70417, m_path));
 
     EXPECT_TRUE(CheckAccessPassword(70417, m_path));
     EXPECT_FALSE(CheckAccessPassword(5283, m_path));
@@ -56,7 +55,7 @@ TEST_F(AccessPasswordTest, ChangedPasswordIsStoredOnlyAsASaltedHash) {
     EXPECT_EQ(FileText().find("70417"), std::string::npos) << "password in clear text";
 
     // Setting the same password again draws a new salt.
-    ASSERT_TRUE(SetAccessPassword(70417, &reason, m_path)) << reason;
+    ASSERT_TRUE(SetAccessPassword(70417, m_path));
     EXPECT_NE(StoredHash(), hash);
     EXPECT_TRUE(CheckAccessPassword(70417, m_path));
 }
@@ -66,10 +65,9 @@ TEST_F(AccessPasswordTest, OtherSettingsSurviveASetAndAReset) {
     settings.Set("extra_ports", "/dev/pts/9");
     ASSERT_TRUE(settings.Save());
 
-    std::string reason;
-    ASSERT_TRUE(SetAccessPassword(1, &reason, m_path)) << reason;
+    ASSERT_TRUE(SetAccessPassword(1, m_path));
     EXPECT_TRUE(CheckAccessPassword(1, m_path));
-    ASSERT_TRUE(ResetAccessPassword(&reason, m_path)) << reason;
+    ASSERT_TRUE(ResetAccessPassword(m_path));
 
     EXPECT_TRUE(StoredHash().empty());
     EXPECT_TRUE(CheckAccessPassword(5283, m_path));
@@ -90,17 +88,16 @@ TEST_F(AccessPasswordTest, DamagedHashMatchesNothing) {
 
 TEST_F(AccessPasswordTest, PasswordsThatCannotBeTypedAreRefused) {
     for (int32_t bad : {-1, 1000000000}) {
-        std::string reason;
-        EXPECT_FALSE(SetAccessPassword(bad, &reason, m_path)) << bad;
-        EXPECT_FALSE(reason.empty());
+        const CoreResult set = SetAccessPassword(bad, m_path);
+        EXPECT_FALSE(set) << bad;
+        EXPECT_FALSE(set.Reason().empty());
     }
     // The map editor reads an empty password box as 0.
-    std::string zeroReason;
-    EXPECT_FALSE(SetAccessPassword(0, &zeroReason, m_path));
-    EXPECT_EQ(zeroReason, kZeroPasswordRefusal);
+    const CoreResult zero = SetAccessPassword(0, m_path);
+    EXPECT_FALSE(zero);
+    EXPECT_EQ(zero.Reason(), kZeroPasswordRefusal);
     EXPECT_TRUE(StoredHash().empty());
-    std::string reason;
-    EXPECT_TRUE(SetAccessPassword(kMaxAccessPassword, &reason, m_path)) << reason;
+    EXPECT_TRUE(SetAccessPassword(kMaxAccessPassword, m_path));
     EXPECT_TRUE(CheckAccessPassword(kMaxAccessPassword, m_path));
 }
 
@@ -110,8 +107,7 @@ TEST_F(AccessPasswordTest, TheHashIsKeptInAFileAndFolderOfTheUserAlone) {
     const ScopedUmask everyoneMayRead(0);
     const std::string folder = m_dir.File("config/TPQ-482E");
     const std::string path = folder + "/tpq482e.conf";
-    std::string reason;
-    EXPECT_TRUE(SetAccessPassword(1234, &reason, path)) << reason;
+    EXPECT_TRUE(SetAccessPassword(1234, path));
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
@@ -121,10 +117,10 @@ TEST_F(AccessPasswordTest, TheHashIsKeptInAFileAndFolderOfTheUserAlone) {
     }
     // A file that others could read (an older program's) becomes the user's alone.
     chmod(path.c_str(), 0644);
-    EXPECT_TRUE(SetAccessPassword(4321, &reason, path)) << reason;
+    EXPECT_TRUE(SetAccessPassword(4321, path));
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
-    EXPECT_TRUE(ResetAccessPassword(&reason, path)) << reason;
+    EXPECT_TRUE(ResetAccessPassword(path));
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0600u);
 }
@@ -134,12 +130,12 @@ TEST_F(AccessPasswordTest, SettingsThatCannotBeReadAreNotReplaced) {
     // save would replace whatever other settings it was meant to hold.
     const std::string folder = m_dir.File("folder.conf");
     ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
-    std::string reason;
-    EXPECT_FALSE(SetAccessPassword(1234, &reason, folder));
-    EXPECT_NE(reason.find(folder), std::string::npos) << reason;
-    reason.clear();
-    EXPECT_FALSE(ResetAccessPassword(&reason, folder));
-    EXPECT_FALSE(reason.empty());
+    const CoreResult set = SetAccessPassword(1234, folder);
+    EXPECT_FALSE(set);
+    EXPECT_NE(set.Reason().find(folder), std::string::npos) << set.Reason();
+    const CoreResult reset = ResetAccessPassword(folder);
+    EXPECT_FALSE(reset);
+    EXPECT_FALSE(reset.Reason().empty());
     struct stat st {};
     EXPECT_TRUE(stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
 }

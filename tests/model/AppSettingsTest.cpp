@@ -41,9 +41,9 @@ TEST(AppSettings, ALockThatIsNoFileRefusesTheSaveAtOnce) {
     ASSERT_EQ(0, mkfifo((path + ".lock").c_str(), 0600));
     CAppSettings settings(path);
     settings.Set("extra_ports", "/dev/pts/3");
-    std::string reason;
-    EXPECT_FALSE(settings.Save(&reason));
-    EXPECT_EQ("cannot lock the settings file " + path + ": not a regular file", reason);
+    const CoreResult saved = settings.Save();
+    EXPECT_FALSE(saved);
+    EXPECT_EQ("cannot lock the settings file " + path + ": not a regular file", saved.Reason());
     struct stat st {};
     EXPECT_NE(0, stat(path.c_str(), &st)) << "nothing saved without the lock";
 }
@@ -112,7 +112,7 @@ TEST(AppSettings, SimultaneousSavesLoseNoChange) {
                 CAppSettings settings(path);
                 settings.Load();
                 settings.Set("key_" + std::to_string(w) + "_" + std::to_string(k), "1");
-                settings.Save();
+                EXPECT_TRUE(settings.Save());
             }
         });
     }

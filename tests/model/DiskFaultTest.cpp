@@ -339,9 +339,9 @@ TEST_F(DiskFaultTest, ReadOfWhatIsNoFileIsRefusedAtOnce) {
         SCOPED_TRACE(fault.name);
         const std::string path = fault.prepare(m_folder);
         std::vector<uint8_t> bytes;
-        std::string reason;
-        EXPECT_FALSE(ReadWholeFile(path, bytes, &reason));
-        EXPECT_FALSE(reason.empty());
+        const CoreResult read = ReadWholeFile(path, bytes);
+        EXPECT_FALSE(read);
+        EXPECT_FALSE(read.Reason().empty());
         if (fault.name != std::string("file vanished")) {
             CAppSettings settings(path);
             EXPECT_FALSE(settings.Load());

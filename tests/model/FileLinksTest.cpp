@@ -53,8 +53,8 @@ std::vector<Writer> Writers() {
          [](const std::string& path) {
              CAppSettings settings(path);
              settings.Set("extra_ports", "/dev/pts/4");
-             std::string reason;
-             EXPECT_TRUE(settings.Save(&reason)) << reason;
+             const CoreResult saved = settings.Save();
+             EXPECT_TRUE(saved) << saved.Reason();
              return Bytes("extra_ports=/dev/pts/4\n");
          }},
         {"trace", 0640,
@@ -62,8 +62,8 @@ std::vector<Writer> Writers() {
              CTraceLog trace(path);
              const uint8_t bytes[] = {0x76, 0x57, 0xCD};
              trace.Sent(bytes, 3);
-             std::string reason;
-             EXPECT_TRUE(trace.Save(&reason)) << reason;
+             const CoreResult saved = trace.Save();
+             EXPECT_TRUE(saved) << saved.Reason();
              return Bytes(trace.Text());
          }},
     };
@@ -144,9 +144,9 @@ TEST(FileLinks, ALinkThatLoopsIsRefusedAndChangesNothing) {
     ScratchDir dir;
     fs::create_symlink("b", dir.File("a"));
     fs::create_symlink("a", dir.File("b"));
-    std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(dir.File("a"), "x", 1, &reason));
-    EXPECT_FALSE(reason.empty());
+    const CoreResult written = WriteFileAtomically(dir.File("a"), "x", 1);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.Reason().empty());
     EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"a", "b"}));
 }
 

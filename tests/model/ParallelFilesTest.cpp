@@ -91,16 +91,17 @@ TEST(ParallelFilesTest, ANewFileTakesTheNextFreeNameAndNeverAnExistingOne) {
     ScratchDir dir;
     WriteBytes(dir.File("a.bin"), {9});
     const std::vector<uint8_t> bytes = {1, 2, 3};
-    std::string created;
-    ASSERT_TRUE(CreateFileAtomically({dir.File("a.bin"), dir.File("a-2.bin")}, bytes.data(),
-                                     bytes.size(), &created));
+    const CoreValue<std::string> taken =
+        CreateFileAtomically({dir.File("a.bin"), dir.File("a-2.bin")}, bytes.data(), bytes.size());
+    ASSERT_TRUE(taken);
+    const std::string created = taken.Value();
     EXPECT_EQ(dir.File("a-2.bin"), created);
     EXPECT_EQ(std::vector<uint8_t>{9}, ReadBytes(dir.File("a.bin")));
     EXPECT_EQ(bytes, ReadBytes(created));
-    std::string reason;
-    EXPECT_FALSE(CreateFileAtomically({dir.File("a.bin"), dir.File("a-2.bin")}, bytes.data(),
-                                      bytes.size(), &created, &reason));
-    EXPECT_NE(std::string::npos, reason.find("exist")) << reason;
+    const CoreValue<std::string> refused =
+        CreateFileAtomically({dir.File("a.bin"), dir.File("a-2.bin")}, bytes.data(), bytes.size());
+    EXPECT_FALSE(refused);
+    EXPECT_NE(std::string::npos, refused.Reason().find("exist")) << refused.Reason();
     EXPECT_EQ((std::set<std::string>{"a.bin", "a-2.bin"}), Entries(dir.Path()));
 }
 
@@ -129,7 +130,7 @@ TEST(ParallelFilesTest, TheNextSaveRemovesTheTemporariesOfKilledSaves) {
         const pid_t pid = fork();
         if (pid == 0) {
             for (;;)
-                WriteFileAtomically(path, bytes.data(), bytes.size());
+                static_cast<void>(WriteFileAtomically(path, bytes.data(), bytes.size()));
         }
         usleep(static_cast<useconds_t>(500 + kill * 137 % 2000));
         ::kill(pid, SIGKILL);

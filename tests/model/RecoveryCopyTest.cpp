@@ -260,9 +260,9 @@ TEST(RecoveryCopy, FailedWriteIsReported) {
     const std::string notAFolder = dir.File("plain");
     WriteBytes(notAFolder, {1});
     CRecoveryCopy copy(notAFolder);
-    std::string reason;
-    EXPECT_FALSE(copy.Write(CWQ500Doc(), "", &reason));
-    EXPECT_FALSE(reason.empty());
+    const CoreResult written = copy.Write(CWQ500Doc(), "");
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.Reason().empty());
     EXPECT_FALSE(copy.Exists());
 }
 

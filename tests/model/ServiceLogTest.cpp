@@ -73,29 +73,29 @@ TEST(ServiceLogTest, ARecordIsOneLineAndReadsBackAsItWas) {
 TEST(ServiceLogTest, LinesThatAreNoRecordsAreSkippedAndCounted) {
     ScratchDir dir;
     const std::string path = dir.File("log.jsonl");
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     const std::string junk = "not json\n{\"time\": \"x\"}\n{\"time\": \"x\", \"operation\": "
                              "{\"nested\": 1}}\n\n";
     std::vector<uint8_t> bytes = ReadBytes(path);
     bytes.insert(bytes.end(), junk.begin(), junk.end());
     WriteBytes(path, bytes);
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
 
     std::vector<ServiceRecord> records;
     size_t skipped = 0;
-    std::string reason;
-    ASSERT_TRUE(ReadServiceLog(path, records, &skipped, &reason)) << reason;
+    const CoreResult read = ReadServiceLog(path, records, &skipped);
+    ASSERT_TRUE(read) << read.Reason();
     EXPECT_EQ(2u, records.size());
     EXPECT_EQ(3u, skipped);
-    ASSERT_TRUE(ReadServiceLog(dir.File("none.jsonl"), records, &skipped, &reason));
+    ASSERT_TRUE(ReadServiceLog(dir.File("none.jsonl"), records, &skipped));
     EXPECT_TRUE(records.empty());
 }
 
 TEST(ServiceLogTest, AnUnwritableLogGivesTheReason) {
     ScratchDir dir;
-    std::string reason;
-    EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, dir.File("no/such/log.jsonl")));
-    EXPECT_NE(std::string::npos, reason.find("No such file")) << reason;
+    const CoreResult appended = AppendServiceRecord(SampleRecord(), dir.File("no/such/log.jsonl"));
+    EXPECT_FALSE(appended);
+    EXPECT_NE(std::string::npos, appended.Reason().find("No such file")) << appended.Reason();
 }
 
 void AppendText(const std::string& path, const std::string& text) {
@@ -108,7 +108,7 @@ void AppendText(const std::string& path, const std::string& text) {
 void ExpectLog(const std::string& path, size_t records, size_t skipped) {
     std::vector<ServiceRecord> read;
     size_t notRecords = 0;
-    ASSERT_TRUE(ReadServiceLog(path, read, &notRecords, nullptr));
+    ASSERT_TRUE(ReadServiceLog(path, read, &notRecords));
     EXPECT_EQ(records, read.size());
     EXPECT_EQ(skipped, notRecords);
 }
@@ -133,28 +133,29 @@ private:
 TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
     ScratchDir dir;
     const std::string path = dir.File("log.jsonl");
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     const std::string before = ReadText(path);
     {
         // Room for part of the next line only.
         const CFileSizeLimit full(before.size() + 100);
-        std::string reason;
-        EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, path));
-        EXPECT_NE(std::string::npos, reason.find(path + ": File too large")) << reason;
+        const CoreResult appended = AppendServiceRecord(SampleRecord(), path);
+        EXPECT_FALSE(appended);
+        EXPECT_NE(std::string::npos, appended.Reason().find(path + ": File too large"))
+            << appended.Reason();
     }
     EXPECT_EQ(before, ReadText(path));
     // Space freed: the next record is whole and on its own line.
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     ExpectLog(path, 2, 0);
 }
 
 TEST(ServiceLogTest, ARecordAfterALineCutShortStartsOnANewLine) {
     ScratchDir dir;
     const std::string path = dir.File("log.jsonl");
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     const std::string whole = ServiceRecordJson(SampleRecord());
     AppendText(path, whole.substr(0, whole.size() / 2)); // as a crash leaves it
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     ExpectLog(path, 2, 1);
     EXPECT_EQ('\n', ReadText(path).back());
 }
@@ -166,15 +167,16 @@ TEST(ServiceLogTest, ALogThatIsAFifoIsRefusedAtOnce) {
     // A reader at the other end, so that a blocking open would not wait but write.
     const int reader = open(path.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    std::string reason;
-    EXPECT_FALSE(AppendServiceRecord(SampleRecord(), &reason, path));
-    EXPECT_EQ(path + ": not a regular file", reason);
+    const CoreResult appended = AppendServiceRecord(SampleRecord(), path);
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(path + ": not a regular file", appended.Reason());
     char byte = 0;
     EXPECT_EQ(0, read(reader, &byte, 1)) << "nothing was written into the FIFO";
     close(reader);
     std::vector<ServiceRecord> records;
-    EXPECT_FALSE(ReadServiceLog(path, records, nullptr, &reason));
-    EXPECT_EQ("not a regular file", reason);
+    const CoreResult read = ReadServiceLog(path, records);
+    EXPECT_FALSE(read);
+    EXPECT_EQ("not a regular file", read.Reason());
 }
 
 TEST(ServiceLogTest, NamesThatAreNoUtf8StayJsonAndComeBackAsTheirBytes) {
@@ -249,14 +251,14 @@ TEST(Utf8TextTest, SequencesThatAreNoUtf8AreEscapedInJsonAndOnTheTerminal) {
 TEST(ServiceLogTest, ReadingGoesOnPastALineTooLongAndStopsWhenTold) {
     ScratchDir dir;
     const std::string path = dir.File("log.jsonl");
-    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+    ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     AppendText(path, std::string(kMaxServiceLineBytes + 10, 'x') + "\n");
     for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(AppendServiceRecord(SampleRecord(), nullptr, path));
+        ASSERT_TRUE(AppendServiceRecord(SampleRecord(), path));
     size_t skipped = 0;
     int seen = 0;
     ASSERT_TRUE(ForEachServiceRecord(
-        path, [&](ServiceRecord&) { return ++seen < 3; }, &skipped, nullptr));
+        path, [&](ServiceRecord&) { return ++seen < 3; }, &skipped));
     EXPECT_EQ(3, seen);
     EXPECT_EQ(1u, skipped);
 }
@@ -274,7 +276,7 @@ TEST(ServiceLogThreadTest, LinesAppendedFromManyThreadsAtOnceNeverInterleave) {
             r.message = std::string(3000, static_cast<char>('a' + t)); // longer than a pipe buffer
             for (int i = 0; i < kLines; ++i) {
                 r.durationMs = i;
-                AppendServiceRecord(r, nullptr, path);
+                EXPECT_TRUE(AppendServiceRecord(r, path));
             }
         });
     }
@@ -283,7 +285,7 @@ TEST(ServiceLogThreadTest, LinesAppendedFromManyThreadsAtOnceNeverInterleave) {
     }
     std::vector<ServiceRecord> records;
     size_t skipped = 0;
-    ASSERT_TRUE(ReadServiceLog(path, records, &skipped, nullptr));
+    ASSERT_TRUE(ReadServiceLog(path, records, &skipped));
     EXPECT_EQ(0u, skipped);
     ASSERT_EQ(static_cast<size_t>(kThreads * kLines), records.size());
     for (const ServiceRecord& r : records) {

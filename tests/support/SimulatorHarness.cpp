@@ -135,6 +135,7 @@ int CSimulatorHarness::Stop() {
 
 std::vector<uint8_t> CSimulatorHarness::ReadEeprom() const {
     std::vector<uint8_t> bytes;
-    ReadWholeFile(m_eepromPath, bytes);
+    if (!ReadWholeFile(m_eepromPath, bytes))
+        bytes.clear(); // no file: no bytes, which the caller's check shows
     return bytes;
 }

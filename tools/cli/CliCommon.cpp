@@ -253,11 +253,8 @@ bool ReadInputFile(const std::string& path, size_t most, const std::string& what
             return RefuseInput(path, what,
                                Bytes(static_cast<unsigned long long>(st.st_size)) + ", at most " +
                                    std::to_string(most));
-        std::string reason;
-        if (!ReadWholeFile(path, bytes, &reason)) {
-            ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+        if (!ShowIfFailed(ReadWholeFile(path, bytes).Named("Cannot Open File!")))
             return false;
-        }
     }
     // Standard input is read only to one byte past the limit.
     if (bytes.size() > most)
@@ -429,10 +426,7 @@ bool CloseStdout() {
 CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t size) {
     if (path == kStdStream)
         return TryWriteStdout(std::string(static_cast<const char*>(data), size));
-    std::string reason;
-    if (!WriteFileAtomically(path, data, size, &reason))
-        return CoreResult::Failure("Cannot Save File!", reason);
-    return {};
+    return WriteFileAtomically(path, data, size).Named("Cannot Save File!");
 }
 
 CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path) {

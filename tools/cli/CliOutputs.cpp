@@ -27,6 +27,8 @@ COutputFiles::~COutputFiles() {
         if (!before.existed)
             unlink(before.path.c_str());
         else if (before.restorable)
-            WriteFileAtomically(before.path, before.bytes.data(), before.bytes.size());
+            // Best effort on the way out: nothing is left to report to.
+            static_cast<void>(
+                WriteFileAtomically(before.path, before.bytes.data(), before.bytes.size()));
     }
 }

@@ -86,8 +86,7 @@ int CmdLog(const ParsedArgs& parsed) {
     };
     const std::string path = ServiceLogPath();
     size_t skipped = 0;
-    std::string reason;
-    const bool read = ForEachServiceRecord(path, print, &skipped, &reason);
+    const CoreResult read = ForEachServiceRecord(path, print, &skipped);
     if (read)
         start();
     if (json && started)
@@ -97,7 +96,7 @@ int CmdLog(const ParsedArgs& parsed) {
                      kProgramName, skipped, EscapedForTerminal(path).c_str());
     }
     if (!read) {
-        ShowMessage("Cannot Open File!", MsgButtons::Ok, reason);
+        ShowMessage("Cannot Open File!", MsgButtons::Ok, read.Reason());
         return kExitFailure;
     }
     return kExitOk;

@@ -55,10 +55,9 @@ int Fail(const std::string& problem) {
 } // namespace
 
 int CmdPassword(const ParsedArgs& parsed) {
-    std::string reason;
     if (parsed.Has("--reset-password")) {
-        if (!ResetAccessPassword(&reason))
-            return Fail("the access password was not reset: " + reason);
+        if (const CoreResult reset = ResetAccessPassword(); !reset)
+            return Fail("the access password was not reset: " + reset.Reason());
         std::printf("The access password is the default again.\n");
         return kExitOk;
     }
@@ -80,8 +79,8 @@ int CmdPassword(const ParsedArgs& parsed) {
         return Fail("the password must be a number of 1 to 9 digits; nothing changed");
     if (first != second)
         return Fail("the two entries differ; nothing changed");
-    if (!SetAccessPassword(password, &reason))
-        return Fail("the access password was not changed: " + reason);
+    if (const CoreResult set = SetAccessPassword(password); !set)
+        return Fail("the access password was not changed: " + set.Reason());
     std::printf("The access password is changed.\n");
     return kExitOk;
 }

@@ -82,12 +82,9 @@ int CmdPrint(const ParsedArgs& parsed) {
     CWQ500Doc doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
-    std::string pdf;
-    std::string reason;
-    if (!DataSheetPdfFromModule(doc, pdf, reason)) {
-        ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+    const CoreValue<std::string> pdf = DataSheetPdfFromModule(doc);
+    if (!ShowIfFailed(pdf.Result().Named("Cannot Save File!")))
         return kExitFailure;
-    }
-    return WriteOutputFile(path, pdf.data(), pdf.size()) ? kExitOk : kExitFailure;
+    return WriteOutputFile(path, pdf.Value().data(), pdf.Value().size()) ? kExitOk : kExitFailure;
 }
 #endif

@@ -12,35 +12,33 @@
 namespace {
 
 // The folder of the running program, from the kernel's link to it.
-bool ProgramFolder(std::string& folder, std::string& reason) {
+CoreValue<std::string> ProgramFolder() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) {
-        reason = std::string("/proc/self/exe: ") + std::strerror(errno);
-        return false;
-    }
-    folder.assign(path, static_cast<size_t>(length));
+    if (length <= 0)
+        return CoreResult::Because(std::string("/proc/self/exe: ") + std::strerror(errno));
+    std::string folder(path, static_cast<size_t>(length));
     folder.erase(folder.find_last_of('/'));
-    return true;
+    return folder;
 }
 
 } // namespace
 
-bool DataSheetPdfFromModule(const CWQ500Doc& doc, std::string& pdf, std::string& reason) {
-    std::string folder;
-    if (!ProgramFolder(folder, reason))
-        return false;
-    const std::string path = folder + "/" TPQ_DATASHEET_MODULE;
+CoreValue<std::string> DataSheetPdfFromModule(const CWQ500Doc& doc) {
+    const CoreValue<std::string> folder = ProgramFolder();
+    if (!folder)
+        return folder.Result();
+    const std::string path = folder.Value() + "/" TPQ_DATASHEET_MODULE;
     // Never unloaded: Qt keeps threads and exit handlers in it until the program ends.
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!module) {
-        reason = dlerror();
-        return false;
-    }
+    if (!module)
+        return CoreResult::Because(dlerror());
     const auto entry = reinterpret_cast<DataSheetPdfFunction>(dlsym(module, kDataSheetPdfEntry));
-    if (!entry) {
-        reason = dlerror();
-        return false;
-    }
-    return entry(doc, pdf, reason);
+    if (!entry)
+        return CoreResult::Because(dlerror());
+    std::string pdf;
+    std::string reason;
+    if (!entry(doc, pdf, reason))
+        return CoreResult::Because(reason);
+    return pdf;
 }

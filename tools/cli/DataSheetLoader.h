@@ -5,10 +5,12 @@
 
 #include "model/CWQ500Doc.h"
 
+#include "model/CoreResult.h"
+
 #include <string>
 
 // Loads the module from its place beside the program's folder (the same
 // path in the build tree and installed) and makes both pages as one PDF.
-// On failure returns false and sets reason (the loader's when the module
-// cannot be loaded).
-bool DataSheetPdfFromModule(const CWQ500Doc& doc, std::string& pdf, std::string& reason);
+// A failure carries its reason (the loader's when the module cannot be
+// loaded).
+CoreValue<std::string> DataSheetPdfFromModule(const CWQ500Doc& doc);

@@ -21,31 +21,26 @@ CPtyLine::~CPtyLine() {
     Close();
 }
 
-bool CPtyLine::Open(std::string& error) {
+CoreResult CPtyLine::Open() {
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_master < 0) {
-        error = Reason("posix_openpt");
-        return false;
+        return CoreResult::Because(Reason("posix_openpt"));
     }
     if (grantpt(m_master) != 0 || unlockpt(m_master) != 0) {
-        error = Reason("unlockpt");
-        return false;
+        return CoreResult::Because(Reason("unlockpt"));
     }
     const char* name = ptsname(m_master);
     if (name == nullptr) {
-        error = Reason("ptsname");
-        return false;
+        return CoreResult::Because(Reason("ptsname"));
     }
     m_slavePath = name;
     m_slave = open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_slave < 0) {
-        error = Reason(name);
-        return false;
+        return CoreResult::Because(Reason(name));
     }
     termios tio{};
     if (tcgetattr(m_slave, &tio) != 0) {
-        error = Reason("tcgetattr");
-        return false;
+        return CoreResult::Because(Reason("tcgetattr"));
     }
     cfmakeraw(&tio);
     tio.c_cflag &= ~static_cast<tcflag_t>(CSTOPB | PARENB | CSIZE);
@@ -53,33 +48,29 @@ bool CPtyLine::Open(std::string& error) {
     cfsetispeed(&tio, B4800);
     cfsetospeed(&tio, B4800);
     if (tcsetattr(m_slave, TCSANOW, &tio) != 0) {
-        error = Reason("tcsetattr");
-        return false;
+        return CoreResult::Because(Reason("tcsetattr"));
     }
     // Answers are dropped rather than block the simulator when nobody reads.
     const int flags = fcntl(m_master, F_GETFL);
     if (flags < 0 || fcntl(m_master, F_SETFL, flags | O_NONBLOCK) != 0) {
-        error = Reason("fcntl");
-        return false;
+        return CoreResult::Because(Reason("fcntl"));
     }
-    return true;
+    return {};
 }
 
-bool CPtyLine::Link(const std::string& path, std::string& error) {
+CoreResult CPtyLine::Link(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) {
         if (!S_ISLNK(info.st_mode)) {
-            error = path + " exists and is not a symlink";
-            return false;
+            return CoreResult::Because(path + " exists and is not a symlink");
         }
         unlink(path.c_str());
     }
     if (symlink(m_slavePath.c_str(), path.c_str()) != 0) {
-        error = Reason(path.c_str());
-        return false;
+        return CoreResult::Because(Reason(path.c_str()));
     }
     m_linkPath = path;
-    return true;
+    return {};
 }
 
 void CPtyLine::Close() {

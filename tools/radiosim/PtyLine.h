@@ -5,6 +5,8 @@
 // line stays up while the program closes and reopens its port.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <string>
 
 class CPtyLine {
@@ -14,10 +16,10 @@ public:
     CPtyLine(const CPtyLine&) = delete;
     CPtyLine& operator=(const CPtyLine&) = delete;
 
-    // Opens the pair, slave raw at 8N1; on false, error tells why.
-    bool Open(std::string& error);
+    // Opens the pair, slave raw at 8N1; a failure tells why.
+    CoreResult Open();
     // Makes path a symlink to the slave device (replacing an older symlink).
-    bool Link(const std::string& path, std::string& error);
+    CoreResult Link(const std::string& path);
     // The line's hang-up: closes both ends and removes the symlink.
     void Close();
 

@@ -28,25 +28,25 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-bool LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom, std::string& error) {
+CoreResult LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom) {
     eeprom.fill(0);
     if (path.empty()) {
-        return true;
+        return {};
     }
     if (access(path.c_str(), F_OK) != 0) {
-        return WriteFileAtomically(path, eeprom.data(), eeprom.size(), &error);
+        return WriteFileAtomically(path, eeprom.data(), eeprom.size());
     }
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, bytes, &error)) {
-        return false;
+    if (CoreResult read = ReadWholeFile(path, bytes); !read) {
+        return read;
     }
     if (bytes.size() != eeprom.size()) {
-        error = path + " holds " + std::to_string(bytes.size()) + " bytes, not " +
-                std::to_string(eeprom.size()) + "; left as it is";
-        return false;
+        return CoreResult::Because(path + " holds " + std::to_string(bytes.size()) +
+                                   " bytes, not " + std::to_string(eeprom.size()) +
+                                   "; left as it is");
     }
     std::copy(bytes.begin(), bytes.end(), eeprom.begin());
-    return true;
+    return {};
 }
 
 class CSimulator {
@@ -145,13 +145,14 @@ private:
         if (!asked || m_options.eepromPath.empty()) {
             return;
         }
-        std::string error;
         const CSimRadio::Eeprom& eeprom = m_radio.EepromBytes();
-        if (WriteFileAtomically(m_options.eepromPath, eeprom.data(), eeprom.size(), &error)) {
+        const CoreResult written =
+            WriteFileAtomically(m_options.eepromPath, eeprom.data(), eeprom.size());
+        if (written) {
             m_radio.MarkSaved();
         } else {
             std::fprintf(stderr, "tpq482e-radiosim: cannot save %s: %s\n",
-                         m_options.eepromPath.c_str(), error.c_str());
+                         m_options.eepromPath.c_str(), written.Reason().c_str());
             m_bSaveFailed = true;
         }
     }
@@ -189,8 +190,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     CSimRadio::Eeprom eeprom{};
-    if (!LoadEeprom(options.eepromPath, eeprom, error)) {
-        return Fail(error);
+    if (const CoreResult loaded = LoadEeprom(options.eepromPath, eeprom); !loaded) {
+        return Fail(loaded.Reason());
     }
     CSimTrace trace;
     if (!options.tracePath.empty() && !trace.Open(options.tracePath)) {
@@ -210,8 +211,12 @@ int main(int argc, char** argv) {
     }
 
     CPtyLine line;
-    if (!line.Open(error) || (!options.linkPath.empty() && !line.Link(options.linkPath, error))) {
-        return Fail(error);
+    CoreResult opened = line.Open();
+    if (opened && !options.linkPath.empty()) {
+        opened = line.Link(options.linkPath);
+    }
+    if (!opened) {
+        return Fail(opened.Reason());
     }
     std::printf("%s\n", line.SlavePath().c_str());
     std::fflush(stdout);

@@ -17,7 +17,11 @@ TpqDataSheetPdf(const CWQ500Doc& doc, std::string& pdf, std::string& reason) {
     char name[] = "tpq482e-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    return DataSheetPdfBytes(doc, pdf, &reason);
+    // A plain signature across the module's boundary.
+    const CoreValue<std::string> bytes = DataSheetPdfBytes(doc);
+    pdf = bytes.Value();
+    reason = bytes.Reason();
+    return static_cast<bool>(bytes);
 }
 
 static_assert(std::is_same_v<decltype(&TpqDataSheetPdf), DataSheetPdfFunction>,

@@ -39,8 +39,7 @@ QPageLayout DataSheetPdfLayout() {
                        QPageLayout::Inch);
 }
 
-bool RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, QByteArray& pdf,
-                        std::string* reason) {
+CoreResult RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, QByteArray& pdf) {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -48,24 +47,22 @@ bool RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, QByteAr
     writer.setCreator(QStringLiteral("TPQ-482E"));
     writer.setPageLayout(layout);
     if (RenderDataSheet(writer, doc))
-        return true;
-    if (reason)
-        *reason = "the data sheet could not be drawn";
-    return false;
+        return {};
+    return CoreResult::Because("the data sheet could not be drawn");
 }
 } // namespace
 
-bool DataSheetPdfBytes(const CWQ500Doc& doc, std::string& pdf, std::string* reason) {
+CoreValue<std::string> DataSheetPdfBytes(const CWQ500Doc& doc) {
     QByteArray bytes;
-    if (!RenderDataSheetPdf(doc, DataSheetPdfLayout(), bytes, reason))
-        return false;
-    pdf.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
-    return true;
+    if (CoreResult rendered = RenderDataSheetPdf(doc, DataSheetPdfLayout(), bytes); !rendered)
+        return rendered;
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
-                       std::string* reason) {
+CoreResult WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc,
+                             const QPageLayout& layout) {
     QByteArray pdf;
-    return RenderDataSheetPdf(doc, layout, pdf, reason) &&
-           WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()), reason);
+    if (CoreResult rendered = RenderDataSheetPdf(doc, layout, pdf); !rendered)
+        return rendered;
+    return WriteFileAtomically(path, pdf.constData(), static_cast<size_t>(pdf.size()));
 }

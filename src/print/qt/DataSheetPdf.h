@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/CWQ500Doc.h"
+#include "model/CoreResult.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -19,12 +20,11 @@ QPageSize DataSheetPageSize();
 QPageSize PageSizeForTerritory(QLocale::Territory territory);
 
 // Both pages as one PDF in memory, on DataSheetPageSize() with a quarter-inch
-// margin. On failure returns false and sets *reason. Needs a QGuiApplication
-// (fonts).
-bool DataSheetPdfBytes(const CWQ500Doc& doc, std::string& pdf, std::string* reason);
+// margin; a failure carries its reason. Needs a QGuiApplication (fonts).
+CoreValue<std::string> DataSheetPdfBytes(const CWQ500Doc& doc);
 
 // Writes both pages on the given paper and margins (those the print dialog
 // chose) to path as one PDF, atomically: a failure leaves an existing file
-// as it was. On failure returns false and sets *reason.
-bool WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc, const QPageLayout& layout,
-                       std::string* reason);
+// as it was; a failure carries its reason.
+CoreResult WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc,
+                             const QPageLayout& layout);

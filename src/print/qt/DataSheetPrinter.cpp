@@ -33,10 +33,8 @@ CoreResult PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
         return {};
     const QString file = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        std::string reason;
-        if (!WriteDataSheetPdf(file.toStdString(), doc, printer.pageLayout(), &reason))
-            return CoreResult::Failure("Cannot Save File!", reason);
-        return {};
+        return WriteDataSheetPdf(file.toStdString(), doc, printer.pageLayout())
+            .Named("Cannot Save File!");
     }
     if (!PrintDataSheetTo(printer, doc))
         return CoreResult::Failure("Cannot Print!", "the printer did not take the job");

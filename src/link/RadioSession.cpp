@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/RadioSession.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+constexpr uint32_t kBaud = 4800;
+// The remembered port while the port-memory file has not given one.
+constexpr int kNoRememberedPort = -1;
+} // namespace
+
+RadioSession::RadioSession(IMessageObserver& portObserver) : m_port(portObserver) {}
+
+CoreResult RadioSession::OpenSelectedPort() {
+    if (!m_port.Open(SelectedPortName(), kBaud, static_cast<uint16_t>(m_selectedPort))) {
+        // "Fail to open PORT3", or "COM3 is in use by PID 1234 (minicom)".
+        const CCommPort::OpenFailure why =
+            m_port.OpenFailureMessage("Fail to open PORT" + std::to_string(m_selectedPort + 1));
+        CoreResult failure = CoreResult::Failure(why.text, why.detail);
+        m_port.Close();
+        return failure;
+    }
+    m_portOpened = true;
+    return {};
+}
+
+bool RadioSession::ChooseSlot(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(m_slotPorts.size()))
+        return false;
+    m_portSlot = slot;
+    m_portMemory.m_nPort = m_slotPorts[static_cast<size_t>(slot)];
+    m_selectedPort = m_portMemory.m_nPort;
+    return true;
+}
+
+void RadioSession::RematchRememberedPort(RematchTime when) {
+    PortChoice choice{m_selectedPort, m_portSlot, m_portMemory.m_nPort};
+    ::RematchRememberedPort(m_slotPorts, when, choice);
+    m_selectedPort = choice.selectedPort;
+    m_portSlot = choice.portSlot;
+    if (when == RematchTime::AtStart)
+        m_portMemory.m_nPort =
+            choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
+}
+
+CoreResult RadioSession::ReadRememberedPort(const std::string& path) {
+    // A missing file is the first run: no remembered port, so the first
+    // listed port is taken, and nothing to report.
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        m_portMemory.m_nPort = kNoRememberedPort;
+        return {};
+    }
+    return m_portMemory.Read(path);
+}
+
+CoreResult RadioSession::WriteRememberedPort(const std::string& path) const {
+    // Ended before the ports were listed without a port-memory file: there
+    // is still no port to remember.
+    if (m_portMemory.m_nPort == kNoRememberedPort)
+        return {};
+    return m_portMemory.Write(path);
+}

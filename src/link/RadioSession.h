@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The radio on the line, one for the window: the port the Port menu selected
+// (and the port of each of its slots), the serial port opened for it and
+// whether a port was ever opened, the port remembered between runs and the
+// radio's firmware version. The frame's Port menu, the view, the
+// communication dialog and the console share it; opening the selected port
+// is done here only.
+#pragma once
+
+#include "link/CCommPort.h"
+#include "link/PortMenuRules.h"
+#include "model/CoreResult.h"
+#include "model/PortMemory.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class IMessageObserver;
+
+class RadioSession {
+public:
+    // portObserver: the port's receive-thread messages (CCommPort).
+    explicit RadioSession(IMessageObserver& portObserver);
+
+    CCommPort& Port() { return m_port; }
+    // Opens the selected port at 4800 baud. When it cannot be opened, the port
+    // is closed again and "Fail to open PORTn" comes back with the reason.
+    CoreResult OpenSelectedPort();
+    void ClosePort() { m_port.Close(); }
+    // False until a port was opened once: the engines send nothing before.
+    bool PortOpened() const { return m_portOpened; }
+
+    // The index of the port to open (0 is COM1) and its name.
+    int SelectedPort() const { return m_selectedPort; }
+    std::string SelectedPortName() const { return PortNameForIndex(m_selectedPort); }
+
+    // The Port menu: the port index of each filled slot in menu order, and
+    // the slot that carries the check mark.
+    void SetSlotPorts(std::vector<int> ports) { m_slotPorts = std::move(ports); }
+    const std::vector<int>& SlotPorts() const { return m_slotPorts; }
+    int PortSlot() const { return m_portSlot; }
+    // A Port menu item: its port is selected and remembered. False for a
+    // slot that is not filled, which changes nothing.
+    bool ChooseSlot(int slot);
+    // Looks for the remembered port among the slots (RematchRememberedPort):
+    // at start a miss also replaces the remembered port, after a device
+    // change it keeps it.
+    void RematchRememberedPort(RematchTime when);
+
+    // The port-memory file, read at the first update. Without the file no
+    // port is remembered until the ports are listed, and nothing is written
+    // before.
+    CoreResult ReadRememberedPort(const std::string& path);
+    CoreResult WriteRememberedPort(const std::string& path) const;
+    CPortMemory& RememberedPort() { return m_portMemory; }
+
+    // The version byte of the last read handshake.
+    uint8_t RadioVersion() const { return m_radioVersion; }
+    void SetRadioVersion(uint8_t version) { m_radioVersion = version; }
+
+private:
+    CCommPort m_port;
+    bool m_portOpened = false;
+    int m_selectedPort = 0;
+    int m_portSlot = 0;
+    std::vector<int> m_slotPorts;
+    CPortMemory m_portMemory;
+    uint8_t m_radioVersion = 0;
+};

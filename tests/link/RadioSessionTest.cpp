@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "link/RadioSession.h"
+
+#include "TestSupport.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+// COM251: no system lists it.
+constexpr int kUnlistedPort = 250;
+} // namespace
+
+TEST(RadioSession, APortThatDoesNotOpenIsNamedWithItsReasonAndLeftClosed) {
+    RadioSession session(SinkObserver());
+    session.SetSlotPorts({kUnlistedPort});
+    session.RematchRememberedPort(RematchTime::AtStart);
+    ASSERT_EQ(session.SelectedPortName(), "\\\\.\\COM251");
+    const CoreResult opened = session.OpenSelectedPort();
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Text(), "Fail to open PORT251");
+    EXPECT_EQ(opened.Reason(), session.Port().LastOpenError());
+    EXPECT_FALSE(opened.Reason().empty());
+    EXPECT_FALSE(session.Port().IsConnected());
+    EXPECT_FALSE(session.PortOpened());
+}
+
+TEST(RadioSession, AChosenSlotIsSelectedAndRemembered) {
+    RadioSession session(SinkObserver());
+    session.SetSlotPorts({2, 0, 9});
+    EXPECT_TRUE(session.ChooseSlot(2));
+    EXPECT_EQ(session.PortSlot(), 2);
+    EXPECT_EQ(session.SelectedPort(), 9);
+    EXPECT_EQ(session.RememberedPort().m_nPort, 9);
+    // An empty slot changes nothing.
+    EXPECT_FALSE(session.ChooseSlot(3));
+    EXPECT_FALSE(session.ChooseSlot(-1));
+    EXPECT_EQ(session.PortSlot(), 2);
+    EXPECT_EQ(session.SelectedPort(), 9);
+}
+
+TEST(RadioSession, WithoutAPortMemoryFileNothingIsWrittenBeforeThePortsAreListed) {
+    ScratchDir dir;
+    const std::string path = dir.File("port.dat");
+    RadioSession session(SinkObserver());
+    ASSERT_TRUE(session.ReadRememberedPort(path));
+    ASSERT_TRUE(session.WriteRememberedPort(path));
+    EXPECT_FALSE(std::ifstream(path).good());
+
+    // Listed: a miss at start takes the first listed port, which is then written.
+    session.SetSlotPorts({3, 1});
+    session.RematchRememberedPort(RematchTime::AtStart);
+    EXPECT_EQ(session.SelectedPort(), 3);
+    ASSERT_TRUE(session.WriteRememberedPort(path));
+    RadioSession next(SinkObserver());
+    ASSERT_TRUE(next.ReadRememberedPort(path));
+    EXPECT_EQ(next.RememberedPort().m_nPort, 3);
+}
+
+TEST(RadioSession, ADeviceChangeKeepsTheRememberedPortThatWentAway) {
+    RadioSession session(SinkObserver());
+    session.RememberedPort().m_nPort = 3;
+    session.SetSlotPorts({0, 3});
+    session.RematchRememberedPort(RematchTime::AtStart);
+    ASSERT_EQ(session.PortSlot(), 1);
+    session.SetSlotPorts({0});
+    session.RematchRememberedPort(RematchTime::OnDeviceChange);
+    EXPECT_EQ(session.SelectedPort(), 0);
+    EXPECT_EQ(session.PortSlot(), 0);
+    EXPECT_EQ(session.RememberedPort().m_nPort, 3);
+}
