@@ -293,9 +293,8 @@ void CWQ500View::OnExportChannels() {
     if (path.isEmpty())
         return;
     const std::string csv = ExportChannelCsv(m_doc);
-    std::string reason;
-    if (!WriteFileAtomically(path.toStdString(), csv.data(), csv.size(), &reason))
-        ShowMessage("Cannot Save File!", MsgButtons::Ok, reason);
+    ShowIfFailed(
+        WriteFileAtomically(path.toStdString(), csv.data(), csv.size()).Named("Cannot Save File!"));
 }
 
 void CWQ500View::OnCompare() {
