@@ -264,6 +264,7 @@ std::vector<std::string> CMainFrame::CatalogPortNames() const {
     std::vector<std::string> listings;
     m_listPorts(listings);
     std::vector<std::string> names;
+    names.reserve(listings.size());
     for (const std::string& listing : listings)
         names.push_back(ListedComName(listing));
     return names;

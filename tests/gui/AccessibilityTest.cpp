@@ -58,7 +58,7 @@ protected:
     std::string NamelessShown(QWidget& window) {
         window.show();
         Settle();
-        const std::string nameless = Nameless(window);
+        std::string nameless = Nameless(window);
         window.hide();
         return nameless;
     }

@@ -704,7 +704,8 @@ TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosIma
     ASSERT_FALSE(expected.empty());
 
     FileDialogSeam::SetNextAnswer(QString::fromStdString(files.File("same.dat")));
-    QStringList againstFile, againstRadio;
+    QStringList againstFile;
+    QStringList againstRadio;
     ModalSeam::SetNextHandler("Compare", [&](QDialog& dialog) {
         auto* list = dialog.findChild<QListWidget*>("Differences");
         auto* against = dialog.findChild<QComboBox*>("Against");

@@ -18,8 +18,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 // A program that keeps device open on its standard input, without locking
@@ -28,7 +26,7 @@ namespace {
 class DeviceHolder {
 public:
     DeviceHolder(const std::string& device, const std::string& program = "sleep") {
-        const std::string script = "exec \"$1\" 60 <>\"$0\"";
+        const std::string script = R"(exec "$1" 60 <>"$0")";
         std::vector<std::string> words = {"sh", "-c", script, device, program};
         std::vector<char*> argv;
         for (std::string& word : words)
@@ -68,7 +66,7 @@ protected:
     }
     // A copy of sleep named brltty, to play the braille display service.
     std::string Brltty() {
-        const std::string path = m_dir.File("brltty");
+        std::string path = m_dir.File("brltty");
         std::ifstream in("/bin/sleep", std::ios::binary);
         std::ofstream out(path, std::ios::binary);
         out << in.rdbuf();

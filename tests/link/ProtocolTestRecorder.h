@@ -24,7 +24,7 @@ public:
     void SetVersionText(const std::string& text) override { versionText = text; }
     void SetRadioVersion(int version) override { radioVersion = version; }
     void PllIcSeen(int pllIc) override { pllIcs.push_back(pllIc); }
-    void ImageRead(const EepromImage&) override { events.emplace_back("ImageRead"); }
+    void ImageRead(const EepromImage& /*image*/) override { events.emplace_back("ImageRead"); }
 
     std::vector<std::string> statuses;
     std::vector<int> positions;

@@ -10,7 +10,7 @@
 
 #include "SampleDocuments.h"
 
-#include <cstring>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -30,7 +30,8 @@ CWQ500Doc Numbered(int filled) {
 std::vector<int> Order(const CWQ500Doc& doc) {
     std::vector<int> order;
     for (const CChannel& ch : doc.m_Channel)
-        order.push_back(ch.m_dRxFreq == 0 ? 0 : static_cast<int>(ch.m_dRxFreq - 450.0 + 0.5));
+        order.push_back(ch.m_dRxFreq == 0 ? 0
+                                          : static_cast<int>(std::lround(ch.m_dRxFreq - 450.0)));
     return order;
 }
 // Channels from..from+count-1 of Order.
@@ -86,8 +87,9 @@ TEST(ChannelListEditTest, InsertRemoveAndDeleteShiftOrEmptyChannels) {
     EXPECT_EQ((std::vector<int>{0, 2, 3, 4, 5, 0}), Order(doc, 1, 6));
     EXPECT_EQ("Delete 2 channels", EmptyChannels(doc, {3, 2}, "Delete").stepName);
     EXPECT_EQ((std::vector<int>{0, 0, 0, 4, 5, 0}), Order(doc, 1, 6));
-    const CChannel empty{};
-    EXPECT_EQ(0, std::memcmp(&empty, &doc.m_Channel[2], sizeof empty)); // power gone too
+    CWQ500Doc emptied = doc;
+    emptied.m_Channel[2] = CChannel{};
+    EXPECT_EQ(ConfigFileBytes(emptied), ConfigFileBytes(doc)); // power gone too
 
     CWQ500Doc full = Numbered(16);
     RemoveChannel(full, 16);

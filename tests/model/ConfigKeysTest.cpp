@@ -94,7 +94,8 @@ TEST(ConfigKeysTest, EachKeyTakesAndRefusesWhatItsEditorDoes) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         CWQ500Doc doc = Sample();
         const std::vector<uint8_t> before = ConfigFileBytes(doc);
-        std::string value, reason;
+        std::string value;
+        std::string reason;
         const bool set = SetConfigValue(doc, c.key, c.value, reason);
         EXPECT_EQ(*c.reason == '\0', set);
         if (!set) {

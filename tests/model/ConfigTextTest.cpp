@@ -23,7 +23,8 @@ std::vector<uint8_t> RandomFile(std::mt19937& random, bool plausible) {
         b = static_cast<uint8_t>(byte(random));
     if (plausible) {
         CWQ500Doc doc = NewDocument(static_cast<int>(random() % 6));
-        doc.m_Channel[random() % 16].m_dRxFreq = 150.0 + (random() % 4000) * 0.00625;
+        doc.m_Channel[random() % 16].m_dRxFreq =
+            150.0 + static_cast<double>(random() % 4000) * 0.00625;
         doc.m_nScanDelay = static_cast<int32_t>(random() % 15);
         bytes = ConfigFileBytes(doc);
     }

@@ -94,7 +94,7 @@ TEST(ParallelFilesTest, ANewFileTakesTheNextFreeNameAndNeverAnExistingOne) {
     const CoreValue<std::string> taken =
         CreateFileAtomically({dir.File("a.bin"), dir.File("a-2.bin")}, bytes.data(), bytes.size());
     ASSERT_TRUE(taken);
-    const std::string created = taken.Value();
+    const std::string& created = taken.Value();
     EXPECT_EQ(dir.File("a-2.bin"), created);
     EXPECT_EQ(std::vector<uint8_t>{9}, ReadBytes(dir.File("a.bin")));
     EXPECT_EQ(bytes, ReadBytes(created));
