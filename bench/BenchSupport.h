@@ -29,7 +29,7 @@ private:
 
 // Every channel in use, so the file holds no run of defaults.
 inline void FillConfiguration(CWQ500Doc& doc) {
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.SetDefaults();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         CChannel& ch = doc.m_Channel[i];

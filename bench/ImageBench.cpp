@@ -10,7 +10,7 @@ namespace {
 
 CWQ500Doc FullConfiguration() {
     CWQ500Doc doc;
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.SetDefaults();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         CChannel& ch = doc.m_Channel[i];

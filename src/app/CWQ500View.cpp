@@ -76,7 +76,7 @@ void CWQ500View::OnInitialUpdate() {
         m_PortMemory.m_nPort = kNoRememberedPort;
 
     ShowMembers();
-    m_cbModel->setCurrentIndex(1);
+    m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
     SetBandText();
     m_cbPllIc->setCurrentIndex(1);
     m_doc.m_nPllIc = 0;
@@ -144,7 +144,7 @@ void CWQ500View::ShowGridForModel(bool fill) {
 }
 
 void CWQ500View::OnModelChange() {
-    const int selected = m_cbModel->currentIndex();
+    const Model selected = ModelAt(m_cbModel->currentIndex());
     if (selected == m_doc.m_nModel)
         return;
     m_doc.m_nModel = selected;
@@ -166,8 +166,8 @@ void CWQ500View::OnFileNew() {
     // from the model a new document has, WQ540, rather than from no model.
     const bool noModel = m_cbModel->currentIndex() < 0;
     if (noModel)
-        m_cbModel->setCurrentIndex(CWQ500Doc::kStartModel);
-    m_doc.m_nModel = m_cbModel->currentIndex();
+        m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
+    m_doc.m_nModel = ModelAt(m_cbModel->currentIndex());
     ResetToDefaults();
     if (noModel) {
         SetBandText();
@@ -185,7 +185,7 @@ void CWQ500View::OnFileNew() {
 
 void CWQ500View::ShowLoadedDocument() {
     // A model outside the list (a damaged file) leaves the list without a selection.
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
     SetBandText();
     ShowGridForModel(true);
     if (m_pSheet)
@@ -308,7 +308,7 @@ void CWQ500View::OnWriteRead() {
     const bool read = std::exchange(m_bReadDone, false);
     if (!closed && !read)
         return;
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
     if (!read)
         return;
     ShowGridForModel(true);

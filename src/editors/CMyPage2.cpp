@@ -207,8 +207,7 @@ void CMyPage2::ShowSquelchState() {
         EnableControls(*this, {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}, false);
         return;
     }
-    const int model = Doc().m_nModel;
-    const bool busyPortAllowed = model >= 0 && model <= 3;
+    const bool busyPortAllowed = HasBusyPortCheck(Doc().m_nModel);
     EnableControls(*this, {SystemPageId::RssiCheck}, true);
     EnableControls(*this, {SystemPageId::BusyPortCheck}, busyPortAllowed);
     if (!busyPortAllowed)

@@ -70,16 +70,11 @@ const std::vector<const char*> kAutoFlowControls = {"NONE", "Xon/Xoff", "RTS/CTS
 
 // The VHF models accept no tone-only TX delay below 400 ms (position 4).
 constexpr int kTxDelay2Shortest = 4;
-const char* ShortTxDelay2Message(int model) {
-    switch (model) {
-    case 0:
-        return "WQ510 dosen't have under 400 value";
-    case 2:
-    case 4:
-        return "WQ610 dosen't have under 400 value";
-    default:
+const char* ShortTxDelay2Message(Model model) {
+    if (!IsVhfModel(model))
         return nullptr;
-    }
+    return IsFamily(model, Family::WQ500) ? "WQ510 dosen't have under 400 value"
+                                          : "WQ610 dosen't have under 400 value";
 }
 
 constexpr int kDumbMode = 1;
@@ -101,10 +96,6 @@ const DelayCheck* FindDelayCheck(int id) {
         if (check.id == id)
             return &check;
     return nullptr;
-}
-
-bool IsVhf(int model) {
-    return model == 0 || model == 2 || model == 4;
 }
 
 void FillList(QComboBox* list, const std::vector<const char*>& entries, int selected) {
@@ -486,7 +477,7 @@ void CMyPage3::OnDefault() {
     doc.m_nSizeOpt = kDefaultSizeOpt;
     doc.m_nFlowControl = kDefaultFlowControl;
     doc.m_nTxDelay1 = kDefaultTxDelay1;
-    doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
+    doc.m_nTxDelay2 = IsVhfModel(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
     doc.m_nStartBitErrors = 0;
     SetTicked(*this, ModemPageId::BaseBlock, false);
     EnableControls(*this, {ModemPageId::BaseBlockSize}, false);

@@ -28,13 +28,13 @@ public:
     }
 
     // Step 1.
-    int32_t DecodeModel() {
+    Model DecodeModel() {
         const bool uhf = Get(kUhfBand) != 0;
         if (Get(kPowerModel) == 0)
-            return uhf ? 1 : 0;
+            return uhf ? Model::WQ540 : Model::WQ510;
         if (Get(kEFamilyOrBaseBlock) != 0)
-            return uhf ? 5 : 4;
-        return uhf ? 3 : 2;
+            return uhf ? Model::WQ640E : Model::WQ610E;
+        return uhf ? Model::WQ640 : Model::WQ610;
     }
 
     // Steps 2 and 3.

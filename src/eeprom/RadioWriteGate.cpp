@@ -79,7 +79,7 @@ public:
 
     RadioWriteCheck Run() {
         if (!FindModel(m_doc.m_nModel))
-            Refuse("Model " + std::to_string(m_doc.m_nModel) +
+            Refuse("Model " + std::to_string(static_cast<int32_t>(m_doc.m_nModel)) +
                    " is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E");
         CheckOptions();
         if (m_doc.m_nPllIc > 1)

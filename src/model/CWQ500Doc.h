@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/CoreResult.h"
+#include "model/ModelTable.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ class CWQ500Doc {
 public:
     static constexpr int kChannels = 16;
     static constexpr int kFactoryBytes = 14;
-    static constexpr int32_t kStartModel = 1; // WQ540, the model of a new document
+    static constexpr Model kStartModel = Model::WQ540; // the model of a new document
     static constexpr const char* kTitle = "WQ500/600/600E Data Radio PC Programmer";
 
     CWQ500Doc();
@@ -57,7 +58,7 @@ public:
     CoreResult OnSaveDocument(const std::string& path);
 
     // Model and hardware.
-    int32_t m_nModel = 0;
+    Model m_nModel = Model::WQ510;
     uint8_t m_nPllIc = 0; // 1 = MB15A02SL, 0 = MB15E03SL
     uint8_t m_abFactory[kFactoryBytes] = {};
 

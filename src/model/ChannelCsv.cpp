@@ -580,7 +580,8 @@ bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
         }
     }
     if (!FindModel(doc.m_nModel)) {
-        error = {records[0].line, "the file's model " + std::to_string(doc.m_nModel) +
+        error = {records[0].line, "the file's model " +
+                                      std::to_string(static_cast<int32_t>(doc.m_nModel)) +
                                       " is unknown, so its band is unknown"};
         return false;
     }

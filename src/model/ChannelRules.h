@@ -4,6 +4,8 @@
 // entries the model's band check flags, and the refusal of a negative entry.
 #pragma once
 
+#include "model/ModelTable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,8 +22,8 @@ double BoxFrequency(const std::string& text, double storedMhz);
 // Whether a receive frequency needs the out-of-band NOTICE: above 0 and
 // outside the model's band (every frequency for a model index the program
 // does not know).
-bool IsOutOfBand(int32_t model, double mhz);
+bool IsOutOfBand(Model model, double mhz);
 
 // The answer to a negative frequency: "Valid Settings " and the model's band
 // as the form view shows it ("Valid Settings VHF 148 - 174 Mhz").
-std::string NegativeFrequencyMessage(int32_t model);
+std::string NegativeFrequencyMessage(Model model);

@@ -35,6 +35,8 @@ void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
     uint64_t bits = 0;
     if (field.i32) {
         bits = static_cast<uint32_t>(owner.*field.i32);
+    } else if (field.model) {
+        bits = static_cast<uint32_t>(owner.*field.model);
     } else if (field.f64) {
         std::memcpy(&bits, &(owner.*field.f64), sizeof(double));
     } else {
@@ -47,6 +49,8 @@ template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, c
     const uint64_t bits = GetLittleEndian(in, field.size);
     if (field.i32) {
         owner.*field.i32 = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    } else if (field.model) {
+        owner.*field.model = static_cast<Model>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
     } else if (field.f64) {
         std::memcpy(&(owner.*field.f64), &bits, sizeof(double));
     } else {

@@ -16,14 +16,17 @@ constexpr FieldWords<Owner> W(Member Owner::*member, const char* label, const ch
                               Shown shown, const char* unit = "", int first = 0, int step = 1,
                               const char* const* texts = nullptr, int count = 0) {
     if constexpr (std::is_same_v<Member, double>)
-        return {nullptr, member, label, key, shown, unit, first, step, texts, count};
+        return {nullptr, nullptr, member, label, key, shown, unit, first, step, texts, count};
+    else if constexpr (std::is_same_v<Member, Model>)
+        return {nullptr, member, nullptr, label, key, shown, unit, first, step, texts, count};
     else
-        return {member, nullptr, label, key, shown, unit, first, step, texts, count};
+        return {member, nullptr, nullptr, label, key, shown, unit, first, step, texts, count};
 }
 template <class Owner, size_t N>
 constexpr FieldWords<Owner> ListOf(int32_t Owner::*member, const char* label, const char* key,
                                    const char* const (&texts)[N]) {
-    return {member, nullptr, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N)};
+    return {
+        member, nullptr, nullptr, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N)};
 }
 
 // The texts of the lists as the pages show their entries.
@@ -120,6 +123,9 @@ const FieldWords<Owner>* Find(const FieldWords<Owner> (&table)[N], Member Owner:
         if constexpr (std::is_same_v<Member, double>) {
             if (words.f64 == member)
                 return &words;
+        } else if constexpr (std::is_same_v<Member, Model>) {
+            if (words.model == member)
+                return &words;
         } else if (words.i32 == member) {
             return &words;
         }
@@ -146,6 +152,10 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const bool plain = size < 1e9 && (size >= 1e-4 || size == 0);
         return RealText(plain ? format : "%g", value);
     }
+    if (words.model) {
+        const Model model = owner.*words.model;
+        return FindModel(model) ? ModelTag(model) : IntegerText(static_cast<int32_t>(model));
+    }
     const int32_t value = owner.*words.i32;
     switch (words.shown) {
     case Shown::Flag:
@@ -162,8 +172,6 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         return IntegerText(value);
     case Shown::Dcs:
         return PrintfText("%03d", value);
-    case Shown::Model:
-        return FindModel(value) ? ModelTag(value) : IntegerText(value);
     default:
         return IntegerText(value);
     }
@@ -180,6 +188,9 @@ const FieldWords<C>* ChannelWords(int& count) {
 }
 
 const FieldWords<D>* WordsOf(int32_t D::*member) {
+    return Find(kOptionWords, member);
+}
+const FieldWords<D>* WordsOf(Model D::*member) {
     return Find(kOptionWords, member);
 }
 const FieldWords<D>* WordsOf(double D::*member) {

@@ -26,9 +26,11 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
-// One field of Owner (CWQ500Doc or CChannel): exactly one of i32 and f64 set.
+// One field of Owner (CWQ500Doc or CChannel): exactly one of i32, model and
+// f64 set.
 template <class Owner> struct FieldWords {
     int32_t Owner::*i32;
+    Model Owner::*model;
     double Owner::*f64;
     const char* label; // "Scan delay time"
     const char* key;   // "scan_delay"
@@ -47,6 +49,7 @@ const FieldWords<CChannel>* ChannelWords(int& count);
 
 // The words of a member; nullptr when it has none.
 const FieldWords<CWQ500Doc>* WordsOf(int32_t CWQ500Doc::*member);
+const FieldWords<CWQ500Doc>* WordsOf(Model CWQ500Doc::*member);
 const FieldWords<CWQ500Doc>* WordsOf(double CWQ500Doc::*member);
 const FieldWords<CChannel>* WordsOf(int32_t CChannel::*member);
 const FieldWords<CChannel>* WordsOf(double CChannel::*member);

@@ -128,7 +128,7 @@ void Add(PrintPage& page, int x, int y, std::string text) {
 } // namespace
 
 PrintPage LayoutChannelPage(const CWQ500Doc& doc) {
-    const bool layoutA = doc.m_nModel == 0 || doc.m_nModel == 1;
+    const bool layoutA = IsFamily(doc.m_nModel, Family::WQ500);
     PrintPage page;
     const ModelInfo* model = FindModel(doc.m_nModel);
     Add(page, kModelX, kModelY, model ? model->sheetLabel : "");

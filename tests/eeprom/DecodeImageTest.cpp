@@ -26,7 +26,7 @@ TEST(DecodeImage, ModelFromTheModelBits) {
         image[4] = static_cast<uint8_t>(c.byte4);
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        EXPECT_EQ(doc.m_nModel, c.model) << c.byte181 << "/" << c.byte4;
+        EXPECT_EQ(doc.m_nModel, ModelAt(c.model)) << c.byte181 << "/" << c.byte4;
     }
 }
 

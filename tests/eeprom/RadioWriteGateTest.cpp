@@ -27,7 +27,7 @@ CWQ500Doc GoodDocument() {
 }
 
 const BadCase kBadCases[] = {
-    {"Model9", [](CWQ500Doc& d) { d.m_nModel = 9; },
+    {"Model9", [](CWQ500Doc& d) { d.m_nModel = static_cast<Model>(9); },
      "Model 9 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"},
     {"NanRx", [](CWQ500Doc& d) { d.m_Channel[2].m_dRxFreq = std::nan(""); },
      "Channel 3: RX frequency is not a number"},
@@ -136,7 +136,7 @@ TEST(RadioWriteGate, WholeFileIs1822Bytes) {
     EXPECT_EQ(WholeFileProblem("stdin", 0), "stdin is 0 bytes; a configuration file is 1822 bytes");
     // A file's problem comes first, before those of the configuration.
     CWQ500Doc doc = GoodDocument();
-    doc.m_nModel = 7;
+    doc.m_nModel = static_cast<Model>(7);
     const std::string problem = WholeFileProblem("a.dat", 500);
     EXPECT_EQ(CheckForRadio(doc, problem).refusals,
               (std::vector<std::string>{

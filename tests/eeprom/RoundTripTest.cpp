@@ -16,7 +16,6 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
         int32_t CWQ500Doc::*field;
         const char* name;
     } kFields[] = {
-        {&CWQ500Doc::m_nModel, "m_nModel"},
         {&CWQ500Doc::m_bSquelch, "m_bSquelch"},
         {&CWQ500Doc::m_bBusyPortCheck, "m_bBusyPortCheck"},
         {&CWQ500Doc::m_bPowerSave, "m_bPowerSave"},
@@ -60,6 +59,7 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
         {&CWQ500Doc::m_nTxOnDelay, "m_nTxOnDelay"},
         {&CWQ500Doc::m_nRxOnDelay, "m_nRxOnDelay"},
     };
+    EXPECT_EQ(got.m_nModel, want.m_nModel) << "m_nModel";
     for (const auto& f : kFields)
         EXPECT_EQ(got.*f.field, want.*f.field) << f.name;
     for (int k = 0; k < CWQ500Doc::kFactoryBytes; ++k)
@@ -191,13 +191,14 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
          }},
         {"WQ610 with base block size reads back as WQ610E",
          [](CWQ500Doc& d) {
-             d.m_nModel = 2;
+             d.m_nModel = Model::WQ610;
              d.m_bBaseBlockOn = 1;
          },
-         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nModel, 4); }},
-        {"E family reads back with base block size in use", [](CWQ500Doc& d) { d.m_nModel = 5; },
+         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nModel, Model::WQ610E); }},
+        {"E family reads back with base block size in use",
+         [](CWQ500Doc& d) { d.m_nModel = Model::WQ640E; },
          [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_nModel, 5);
+             EXPECT_EQ(d.m_nModel, Model::WQ640E);
              EXPECT_EQ(d.m_bBaseBlockOn, 1);
          }},
         {"UHF 2.5 kHz step loses counter bit 11", [](CWQ500Doc& d) { Program(d, 0, 490, 490, 3); },

@@ -38,7 +38,7 @@ protected:
     }
     void UseModel(int model) {
         View().m_cbModel->setCurrentIndex(model);
-        Doc().m_nModel = model;
+        Doc().m_nModel = ModelAt(model);
     }
     CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
     CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }

@@ -26,7 +26,7 @@ protected:
         return grid.GetCellBackColor();
     }
     void UseModel(int model) {
-        Doc().m_nModel = model;
+        Doc().m_nModel = ModelAt(model);
         View().m_cbModel->setCurrentIndex(model);
         Page().ModelGrid().show();
     }

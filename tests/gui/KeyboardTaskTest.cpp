@@ -95,7 +95,7 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     TabTo(FormViewId::Model);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    ASSERT_EQ(Doc().m_nModel, 3);
+    ASSERT_EQ(Doc().m_nModel, Model::WQ640);
 
     // The channel table: channel 2's row, Enter opens its editor; RX
     // frequency, CTCSS on receive with 88.5 Hz from the picker, OK.

@@ -627,7 +627,7 @@ TEST_P(Page3OutsideTest, ValueOutsideTheListShowsNoEntry) {
     doc.m_bFFSK = 1;
     doc.m_bModem = 1;
     doc.m_bBaseBlockOn = 1;
-    doc.m_nModel = 1;
+    doc.m_nModel = Model::WQ540;
     doc.*c.field = c.value;
     Page().Refresh();
     QComboBox* list = Ctl<QComboBox>(c.list);

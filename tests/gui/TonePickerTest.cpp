@@ -29,7 +29,7 @@ protected:
         GuiFixture::SetUp();
         Start();
         View().m_cbModel->setCurrentIndex(2);
-        Doc().m_nModel = 2; // WQ610
+        Doc().m_nModel = Model::WQ610; // WQ610
         CChannel& ch = Doc().m_Channel[0];
         ch.m_dRxFreq = ch.m_dTxFreq = 150.0125;
         ch.m_nStep = 1;

@@ -169,7 +169,7 @@ class ChannelCsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
 TEST_P(ChannelCsvBadRowTest, IsRefusedWithItsLineAndChangesNothing) {
     const BadRow& bad = GetParam();
     CWQ500Doc doc = EveryChannelKindDocument();
-    doc.m_nModel = bad.model;
+    doc.m_nModel = ModelAt(bad.model);
     doc.m_bModem = bad.modemOn ? 1 : 0;
     const CWQ500Doc before = doc;
     CsvRowError error;
@@ -261,12 +261,12 @@ TEST(FrequencyRulesTest, RxStepAndRoundingAsTheChannelEditor) {
 }
 
 TEST(FrequencyRulesTest, ModelBands) {
-    EXPECT_FALSE(IsInModelBand(3, 449.9));
-    EXPECT_TRUE(IsInModelBand(3, 490.0));
-    EXPECT_TRUE(IsInModelBand(4, 146.0));
-    EXPECT_FALSE(IsInModelBand(0, 147.9875));
-    EXPECT_TRUE(IsInModelBand(2, 174.0));
-    EXPECT_FALSE(IsInModelBand(6, 150.0));
+    EXPECT_FALSE(IsInModelBand(Model::WQ640, 449.9));
+    EXPECT_TRUE(IsInModelBand(Model::WQ640, 490.0));
+    EXPECT_TRUE(IsInModelBand(Model::WQ610E, 146.0));
+    EXPECT_FALSE(IsInModelBand(Model::WQ510, 147.9875));
+    EXPECT_TRUE(IsInModelBand(Model::WQ610, 174.0));
+    EXPECT_FALSE(IsInModelBand(static_cast<Model>(6), 150.0));
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST(ConfigFile, SaveThenLoadReproducesEveryByte) {
 
 TEST(ConfigFile, FieldsLieAtTheirOffsets) {
     CWQ500Doc doc;
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.m_dSpare1 = 1.25;
     doc.m_dSpare2 = -2.5;
     doc.m_dLastTone = 88.5;
@@ -253,7 +253,7 @@ TEST(ConfigFile, FiveHundredByteFileKeepsLaterChannels) {
 TEST(ConfigFile, ModelAndFrequenciesAreTakenWithoutChecks) {
     ScratchDir dir;
     CWQ500Doc source;
-    source.m_nModel = 4; // WQ610E, a VHF model
+    source.m_nModel = Model::WQ610E; // WQ610E, a VHF model
     source.m_Channel[0].m_dRxFreq = 460.125;
     source.m_Channel[0].m_dTxFreq = 470.0;
     source.m_nScanSpeed = 123456; // out of its range
@@ -263,7 +263,7 @@ TEST(ConfigFile, ModelAndFrequenciesAreTakenWithoutChecks) {
     CWQ500Doc doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("odd.dat")));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(doc.m_nModel, 4);
+    EXPECT_EQ(doc.m_nModel, Model::WQ610E);
     EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, 460.125);
     EXPECT_EQ(doc.m_Channel[0].m_dTxFreq, 470.0);
     EXPECT_EQ(doc.m_nScanSpeed, 123456);
@@ -299,10 +299,10 @@ TEST(ConfigFile, UnopenableFileIsRefusedAndChangesNothing) {
         const std::string failure = AsOrdinaryUser([&] {
             MessageRecorder messages;
             CWQ500Doc doc;
-            doc.m_nModel = 3;
+            doc.m_nModel = Model::WQ640;
             doc.m_Channel[0].m_dRxFreq = 455.0;
             const bool ok = ShowIfFailed(doc.OnOpenDocument(path));
-            if (doc.m_nModel != 3 || doc.m_Channel[0].m_dRxFreq != 455.0)
+            if (doc.m_nModel != Model::WQ640 || doc.m_Channel[0].m_dRxFreq != 455.0)
                 return std::string("document changed");
             return Refused(ok, messages, "Cannot Open File!");
         });

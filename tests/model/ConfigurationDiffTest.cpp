@@ -33,7 +33,7 @@ TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
 TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
     CWQ500Doc a = NewDocument(3);
     CWQ500Doc b = a;
-    b.m_nModel = 1;
+    b.m_nModel = Model::WQ540;
     const std::vector<FieldDifference> d = CompareConfigurations(a, b);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].text, "Model WQ640 → WQ540");
@@ -45,7 +45,7 @@ TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
 TEST(ConfigurationDiff, DamagedValuesShowAsTheyAre) {
     CWQ500Doc a = NewDocument(1);
     CWQ500Doc b = a;
-    b.m_nModel = 9;
+    b.m_nModel = static_cast<Model>(9);
     b.m_nFlowControl = 7;
     b.m_Channel[0].m_dRxFreq = std::nan("");
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{

@@ -29,7 +29,7 @@ void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
 
 TEST(Document, ConstructedHoldsWq540Defaults) {
     CWQ500Doc doc;
-    EXPECT_EQ(doc.m_nModel, 1);
+    EXPECT_EQ(doc.m_nModel, Model::WQ540);
     EXPECT_EQ(doc.m_nTxDelay2, 1);
     EXPECT_EQ(doc.m_abFactory[2], 7);
     EXPECT_EQ(doc.m_abFactory[12], 32);
@@ -47,7 +47,7 @@ TEST(Document, DefaultsFollowTheModel) {
                  {3, 32, 1, 1, 7},  {4, 32, 4, 0, 12}, {5, 32, 1, 0, 7}};
     for (const Case& c : cases) {
         CWQ500Doc doc;
-        doc.m_nModel = c.model;
+        doc.m_nModel = ModelAt(c.model);
         doc.SetDefaults();
         EXPECT_EQ(doc.m_abFactory[12], c.factory12) << c.model;
         EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2) << c.model;
@@ -148,8 +148,37 @@ TEST(Document, TitleIsAlwaysTheProgramTitle) {
 }
 
 TEST(ModelTable, OutOfRangeModelsHaveNoRow) {
-    EXPECT_EQ(FindModel(-1), nullptr);
-    EXPECT_EQ(FindModel(6), nullptr);
-    EXPECT_STREQ(FindModel(5)->listText, "WQ640 E ");
-    EXPECT_STREQ(FindModel(4)->bandText, "VHF 146 - 174 Mhz");
+    EXPECT_EQ(FindModel(static_cast<Model>(-1)), nullptr);
+    EXPECT_EQ(FindModel(static_cast<Model>(6)), nullptr);
+    EXPECT_STREQ(FindModel(Model::WQ640E)->listText, "WQ640 E ");
+    EXPECT_STREQ(FindModel(Model::WQ610E)->bandText, "VHF 146 - 174 Mhz");
+}
+
+// What sets each model apart, asked of the model table; a value a damaged
+// file holds has none of the properties.
+TEST(ModelTable, PropertiesOfEachModel) {
+    const struct {
+        Model model;
+        bool vhf, uhf, wq500, eFamily, power, busyPort;
+    } cases[] = {
+        {Model::WQ510, true, false, true, false, false, true},
+        {Model::WQ540, false, true, true, false, false, true},
+        {Model::WQ610, true, false, false, false, true, true},
+        {Model::WQ640, false, true, false, false, true, true},
+        {Model::WQ610E, true, false, false, true, true, false},
+        {Model::WQ640E, false, true, false, true, true, false},
+        {static_cast<Model>(6), false, false, false, false, false, false},
+        {static_cast<Model>(-1), false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const int n = ModelPosition(c.model);
+        EXPECT_EQ(IsVhfModel(c.model), c.vhf) << n;
+        EXPECT_EQ(IsUhfModel(c.model), c.uhf) << n;
+        EXPECT_EQ(IsFamily(c.model, Family::WQ500), c.wq500) << n;
+        EXPECT_EQ(IsFamily(c.model, Family::WQ600E), c.eFamily) << n;
+        EXPECT_EQ(HasPowerSetting(c.model), c.power) << n;
+        EXPECT_EQ(HasBusyPortCheck(c.model), c.busyPort) << n;
+    }
+    EXPECT_EQ(ModelAt(4), Model::WQ610E);
+    EXPECT_EQ(ModelTag(static_cast<Model>(6)), "unknown");
 }

@@ -51,7 +51,7 @@ std::vector<GateFile> GateFiles() {
          "RandomHundred is 100 bytes; a configuration file is 1822 bytes"},
         {"FiveThousand", long5000, false,
          "FiveThousand is 5000 bytes; a configuration file is 1822 bytes"},
-        {"Model9", FileOf([](CWQ500Doc& d) { d.m_nModel = 9; }), false,
+        {"Model9", FileOf([](CWQ500Doc& d) { d.m_nModel = static_cast<Model>(9); }), false,
          "Model 9 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"},
         {"NanFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[1].m_dTxFreq = std::nan(""); }),
          false, "Channel 2: TX frequency is not a number"},

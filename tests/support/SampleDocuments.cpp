@@ -7,7 +7,7 @@
 
 CWQ500Doc NewDocument(int model) {
     CWQ500Doc doc;
-    doc.m_nModel = model;
+    doc.m_nModel = ModelAt(model);
     doc.SetDefaults();
     return doc;
 }
