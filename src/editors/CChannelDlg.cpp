@@ -384,7 +384,7 @@ void CChannelDlg::OnScanBox() {
         warning.DoModal();
         const bool refused = editing.m_bRequestRefused != 0;
         ch.m_bScan = refused ? 0 : 1;
-        m_bScanBox = ch.m_bScan;
+        m_bScanBox = ch.m_bScan.Stored();
         SetScanCell(refused ? "OFF" : "S");
         editing.m_bRequestRefused = 0;
     }

@@ -184,7 +184,7 @@ void CMyPage1::SetCellText(int channel, int column, const std::string& text) {
 }
 
 // Width and Power flip in place; an empty channel keeps its flags.
-void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, const char* setText,
+void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
                         const char* clearText) {
     if (emptyChannel)
         return;

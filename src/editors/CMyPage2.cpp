@@ -73,7 +73,7 @@ const ListField kLists[] = {
 // Tick boxes that only store their value and may name it in their caption.
 struct CMyPage2::PlainBox {
     int id;
-    int32_t CWQ500Doc::*field;
+    Flag CWQ500Doc::*field;
     const char* onCaption;
     const char* offCaption;
 };

@@ -16,7 +16,7 @@ using namespace ImageLayout;
 
 namespace {
 
-bool On(int32_t flag) {
+bool On(Flag flag) {
     return flag != 0;
 }
 bool Programmed(const CChannel& ch) {

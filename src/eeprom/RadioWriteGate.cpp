@@ -19,14 +19,14 @@ using D = CWQ500Doc;
 using C = CChannel;
 
 // An option the image holds as value = first + step * raw, raw the bits of
-// its field: the values the decoder can give. `when` names the flag without
-// which the encoder leaves the field out (nullptr: always encoded).
+// its field: the values the decoder can give. `when` tells whether the
+// encoder puts the field in (nullptr: always encoded).
 struct OptionRule {
     int32_t D::*member;
     ImageField field;
     int first;
     int step;
-    int32_t D::*when;
+    bool (*when)(const D&);
 };
 
 // clang-format off
@@ -34,17 +34,17 @@ const OptionRule kOptionRules[] = {
     {&D::m_nTxTimeOut,      kTxTimeOut,      0,   10,  nullptr},
     {&D::m_nScanDelay,      kScanDelay,      -1,  1,   nullptr},
     {&D::m_nScanSpeed,      kScanSpeed,      10,  10,  nullptr},
-    {&D::m_nPowerSaveDelay, kPowerSaveDelay, 0,   1,   &D::m_bPowerSave},
-    {&D::m_nPowerSaveOff,   kPowerSaveOff,   30,  20,  &D::m_bPowerSave},
-    {&D::m_nPowerSaveOn,    kPowerSaveOn,    20,  10,  &D::m_nPowerSaveOn},
-    {&D::m_nHangOnTime,     kHangOnTime,     180, 10,  &D::m_bHangOn},
+    {&D::m_nPowerSaveDelay, kPowerSaveDelay, 0,   1,   [](const D& d) { return d.m_bPowerSave != 0; }},
+    {&D::m_nPowerSaveOff,   kPowerSaveOff,   30,  20,  [](const D& d) { return d.m_bPowerSave != 0; }},
+    {&D::m_nPowerSaveOn,    kPowerSaveOn,    20,  10,  [](const D& d) { return d.m_nPowerSaveOn != 0; }},
+    {&D::m_nHangOnTime,     kHangOnTime,     180, 10,  [](const D& d) { return d.m_bHangOn != 0; }},
     {&D::m_nTxOnDelay,      kTxOnDelay,      0,   2,   nullptr},
     {&D::m_nTxOffDelay,     kTxOffDelay,     0,   2,   nullptr},
     {&D::m_nRxOnDelay,      kRxOnDelay,      0,   2,   nullptr},
     {&D::m_nGpsDelay,       kGpsDelay,       50,  10,  nullptr},
     {&D::m_nGpsTxTime,      kGpsTxTime,      0,   1,   nullptr},
     {&D::m_nGpsCycle,       kGpsCycle,       -1,  1,   nullptr},
-    {&D::m_nBaseBlock,      kBaseBlock,      -1,  1,   &D::m_nBaseBlock},
+    {&D::m_nBaseBlock,      kBaseBlock,      -1,  1,   [](const D& d) { return d.m_nBaseBlock != 0; }},
     {&D::m_nPreamble,       kPreamble,       0,   1,   nullptr},
     {&D::m_nWaitBusy,       kWaitBusy,       0,   1,   nullptr},
     {&D::m_nStartBitErrors, kStartBitErrors, 0,   1,   nullptr},
@@ -95,7 +95,7 @@ private:
 
     void CheckOptions() {
         for (const OptionRule& rule : kOptionRules) {
-            if (rule.when && m_doc.*rule.when == 0)
+            if (rule.when && !rule.when(m_doc))
                 continue;
             if (!Holds(rule, m_doc.*rule.member))
                 Refuse(Named(0, rule.member, m_doc) + " is not a setting of the radio");

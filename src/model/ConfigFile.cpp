@@ -35,6 +35,8 @@ void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
     uint64_t bits = 0;
     if (field.i32) {
         bits = static_cast<uint32_t>(owner.*field.i32);
+    } else if (field.flag) {
+        bits = static_cast<uint32_t>((owner.*field.flag).Stored());
     } else if (field.model) {
         bits = static_cast<uint32_t>(owner.*field.model);
     } else if (field.f64) {
@@ -49,6 +51,8 @@ template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, c
     const uint64_t bits = GetLittleEndian(in, field.size);
     if (field.i32) {
         owner.*field.i32 = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    } else if (field.flag) {
+        owner.*field.flag = static_cast<int32_t>(static_cast<uint32_t>(bits));
     } else if (field.model) {
         owner.*field.model = static_cast<Model>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
     } else if (field.f64) {

@@ -19,6 +19,8 @@ uint64_t Bits(double value) {
 template <class Owner> bool Same(const FieldWords<Owner>& words, const Owner& a, const Owner& b) {
     if (words.f64)
         return Bits(a.*words.f64) == Bits(b.*words.f64);
+    if (words.flag)
+        return a.*words.flag == b.*words.flag; // their numbers: 2 is not 1
     if (words.model)
         return a.*words.model == b.*words.model;
     return a.*words.i32 == b.*words.i32;

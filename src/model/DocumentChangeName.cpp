@@ -25,7 +25,9 @@ template <class Owner> std::string LabelOf(const Field<Owner>& field) {
             words = WordsOf(field.model);
     }
     if (!words)
-        words = field.i32 ? WordsOf(field.i32) : WordsOf(field.f64);
+        words = field.i32    ? WordsOf(field.i32)
+                : field.flag ? WordsOf(field.flag)
+                             : WordsOf(field.f64);
     return words ? words->label : "";
 }
 

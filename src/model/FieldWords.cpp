@@ -16,17 +16,23 @@ constexpr FieldWords<Owner> W(Member Owner::*member, const char* label, const ch
                               Shown shown, const char* unit = "", int first = 0, int step = 1,
                               const char* const* texts = nullptr, int count = 0) {
     if constexpr (std::is_same_v<Member, double>)
-        return {nullptr, nullptr, member, label, key, shown, unit, first, step, texts, count};
+        return {nullptr, nullptr, nullptr, member, label, key,
+                shown,   unit,    first,   step,   texts, count};
     else if constexpr (std::is_same_v<Member, Model>)
-        return {nullptr, member, nullptr, label, key, shown, unit, first, step, texts, count};
+        return {nullptr, nullptr, member, nullptr, label, key,
+                shown,   unit,    first,  step,    texts, count};
+    else if constexpr (std::is_same_v<Member, Flag>)
+        return {nullptr, member, nullptr, nullptr, label, key,
+                shown,   unit,   first,   step,    texts, count};
     else
-        return {member, nullptr, nullptr, label, key, shown, unit, first, step, texts, count};
+        return {member, nullptr, nullptr, nullptr, label, key,
+                shown,  unit,    first,   step,    texts, count};
 }
 template <class Owner, size_t N>
 constexpr FieldWords<Owner> ListOf(int32_t Owner::*member, const char* label, const char* key,
                                    const char* const (&texts)[N]) {
-    return {
-        member, nullptr, nullptr, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N)};
+    return {member,      nullptr, nullptr, nullptr, label, key,
+            Shown::List, "",      0,       1,       texts, static_cast<int>(N)};
 }
 
 // The texts of the lists as the pages show their entries.
@@ -126,6 +132,9 @@ const FieldWords<Owner>* Find(const FieldWords<Owner> (&table)[N], Member Owner:
         } else if constexpr (std::is_same_v<Member, Model>) {
             if (words.model == member)
                 return &words;
+        } else if constexpr (std::is_same_v<Member, Flag>) {
+            if (words.flag == member)
+                return &words;
         } else if (words.i32 == member) {
             return &words;
         }
@@ -156,7 +165,7 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const Model model = owner.*words.model;
         return FindModel(model) ? ModelTag(model) : IntegerText(static_cast<int32_t>(model));
     }
-    const int32_t value = owner.*words.i32;
+    const int32_t value = words.flag ? (owner.*words.flag).Stored() : owner.*words.i32;
     switch (words.shown) {
     case Shown::Flag:
         return value != 0 ? "ON" : "OFF";
@@ -190,6 +199,9 @@ const FieldWords<C>* ChannelWords(int& count) {
 const FieldWords<D>* WordsOf(int32_t D::*member) {
     return Find(kOptionWords, member);
 }
+const FieldWords<D>* WordsOf(Flag D::*member) {
+    return Find(kOptionWords, member);
+}
 const FieldWords<D>* WordsOf(Model D::*member) {
     return Find(kOptionWords, member);
 }
@@ -197,6 +209,9 @@ const FieldWords<D>* WordsOf(double D::*member) {
     return Find(kOptionWords, member);
 }
 const FieldWords<C>* WordsOf(int32_t C::*member) {
+    return Find(kChannelWords, member);
+}
+const FieldWords<C>* WordsOf(Flag C::*member) {
     return Find(kChannelWords, member);
 }
 const FieldWords<C>* WordsOf(double C::*member) {

@@ -26,10 +26,11 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
-// One field of Owner (CWQ500Doc or CChannel): exactly one of i32, model and
-// f64 set.
+// One field of Owner (CWQ500Doc or CChannel): exactly one of i32, flag,
+// model and f64 set.
 template <class Owner> struct FieldWords {
     int32_t Owner::*i32;
+    Flag Owner::*flag;
     Model Owner::*model;
     double Owner::*f64;
     const char* label; // "Scan delay time"
@@ -49,9 +50,11 @@ const FieldWords<CChannel>* ChannelWords(int& count);
 
 // The words of a member; nullptr when it has none.
 const FieldWords<CWQ500Doc>* WordsOf(int32_t CWQ500Doc::*member);
+const FieldWords<CWQ500Doc>* WordsOf(Flag CWQ500Doc::*member);
 const FieldWords<CWQ500Doc>* WordsOf(Model CWQ500Doc::*member);
 const FieldWords<CWQ500Doc>* WordsOf(double CWQ500Doc::*member);
 const FieldWords<CChannel>* WordsOf(int32_t CChannel::*member);
+const FieldWords<CChannel>* WordsOf(Flag CChannel::*member);
 const FieldWords<CChannel>* WordsOf(double CChannel::*member);
 
 // The value of the field in owner as the window shows it, without its unit:

@@ -2,6 +2,7 @@
 // Encoding a document and decoding its image gives the document back, except
 // where the radio's format cannot carry a value.
 #include "ImageTestSupport.h"
+#include "NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@ namespace {
 // Compares every field the image carries.
 void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
     static const struct {
-        int32_t CWQ500Doc::*field;
+        NumberField<CWQ500Doc> field;
         const char* name;
     } kFields[] = {
         {&CWQ500Doc::m_bSquelch, "m_bSquelch"},
@@ -61,7 +62,7 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
     };
     EXPECT_EQ(got.m_nModel, want.m_nModel) << "m_nModel";
     for (const auto& f : kFields)
-        EXPECT_EQ(got.*f.field, want.*f.field) << f.name;
+        EXPECT_EQ(f.field.Get(got), f.field.Get(want)) << f.name;
     for (int k = 0; k < CWQ500Doc::kFactoryBytes; ++k)
         EXPECT_EQ(got.m_abFactory[k], want.m_abFactory[k]) << "m_abFactory[" << k << "]";
     for (int g = 0; g < 8; ++g)

@@ -204,7 +204,8 @@ TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) 
             const CChannel& ch = Channel(2);
             EXPECT_EQ(ch.m_dRxFreq, 0.0) << box;
             EXPECT_EQ(ch.m_dTxFreq, 0.0) << box;
-            EXPECT_EQ(ch.m_bScan + ch.m_bWide + ch.m_nRxOpt + ch.m_nTxOpt, 0) << box;
+            EXPECT_EQ(ch.m_bScan.Stored() + ch.m_bWide.Stored() + ch.m_nRxOpt + ch.m_nTxOpt, 0)
+                << box;
             EXPECT_EQ(ch.m_bPowerHigh, 1) << box;
             EXPECT_EQ(ch.m_dRxCtcss, 100.0) << box;
             EXPECT_EQ(ch.m_nTxDcs, 754) << box;
@@ -404,9 +405,9 @@ TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
             for (bool on : {true, false}) {
                 box->click();
                 const CChannel& ch = Channel(3);
-                const int flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
-                                 : c.box == ChannelDlgId::WidthN ? ch.m_bWide
-                                                                 : ch.m_bPowerHigh;
+                const Flag flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
+                                  : c.box == ChannelDlgId::WidthN ? ch.m_bWide
+                                                                  : ch.m_bPowerHigh;
                 EXPECT_EQ(flag, on ? 1 : 0) << c.box;
                 EXPECT_EQ(box->text(), on ? c.captionOn : c.captionOff) << c.box;
                 EXPECT_EQ(Cell(3, c.column), on ? c.cellOn : c.cellOff) << c.box;

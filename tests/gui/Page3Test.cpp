@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "ModemCondTemplate.h"
 #include "ModemPageTemplate.h"
+#include "NumberField.h"
 #include "TestSupport.h"
 #include "WarningTemplate.h"
 #include "editors/CModemCondDlg.h"
@@ -464,7 +465,7 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     CWQ500Doc& doc = Doc();
     EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
-    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
         {&CWQ500Doc::m_nBaseBlock, 0},
         {&CWQ500Doc::m_nPreamble, 2},
         {&CWQ500Doc::m_nWaitBusy, 9},
@@ -475,7 +476,7 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
         {&CWQ500Doc::m_bBaseBlockOn, 1}, // the box only shows unticked
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(doc.*field, value);
+        EXPECT_EQ(field.Get(doc), value);
     const std::pair<int, const char*> shown[] = {
         {ModemPageId::BaseBlockSize, "NONE"}, {ModemPageId::Preamble, "32"},
         {ModemPageId::WaitBusy, "1000"},      {ModemPageId::FlowControl, "Xon/Xoff"},
@@ -556,7 +557,7 @@ TEST_F(Page3Test, AutoModeFlowNoneTakesTheBaseBlockAway) {
 
 TEST_F(Page3Test, OptionBoxCaptions) {
     Page();
-    const std::tuple<int, int32_t CWQ500Doc::*, const char*, const char*> boxes[] = {
+    const std::tuple<int, Flag CWQ500Doc::*, const char*, const char*> boxes[] = {
         {ModemPageId::TxForcing, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode",
          "Disable Tx Forcing Mode"},
         {ModemPageId::InitData, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
@@ -733,7 +734,7 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
 
     CWQ500Doc saved;
     SaveAndReload(saved);
-    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
         {&CWQ500Doc::m_bFFSK, 1},          {&CWQ500Doc::m_bGMSK, 0},
         {&CWQ500Doc::m_bAFSK, 0},          {&CWQ500Doc::m_bModem, 1},
         {&CWQ500Doc::m_nBaudS, 1},         {&CWQ500Doc::m_nBaudN, 1},
@@ -746,7 +747,7 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
         {&CWQ500Doc::m_nTxOnDelay, 100},   {&CWQ500Doc::m_nRxOnDelay, 64},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(saved.*field, value);
+        EXPECT_EQ(field.Get(saved), value);
 
     ExpectImage(saved, {
                            {19, 7, 1, 0, "GMSK"},

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "NumberField.h"
 #include "model/CWQ500Doc.h"
 #include "model/ModelTable.h"
 
@@ -77,7 +78,7 @@ TEST(Document, DefaultsKeepStepAndBaud) {
 TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     using D = CWQ500Doc;
     struct Reset {
-        int32_t D::*field;
+        NumberField<D> field;
         int32_t value;
     };
     // clang-format off
@@ -113,7 +114,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
 
     CWQ500Doc doc;
     for (const Reset& r : kReset)
-        doc.*r.field = kDirty;
+        r.field.Set(doc, kDirty);
     for (int32_t D::*field : kKept)
         doc.*field = kDirty;
     for (double D::*field : kKeptDoubles)
@@ -127,7 +128,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     doc.SetDefaults();
 
     for (const Reset& r : kReset)
-        EXPECT_EQ(doc.*r.field, r.value) << "reset field " << (&r - kReset);
+        EXPECT_EQ(r.field.Get(doc), r.value) << "reset field " << (&r - kReset);
     for (int32_t D::*const& field : kKept)
         EXPECT_EQ(doc.*field, kDirty) << "kept field " << (&field - kKept);
     for (double D::*const& field : kKeptDoubles)
