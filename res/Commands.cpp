@@ -37,7 +37,7 @@ const CommandInfo* FindCommand(int id) {
 }
 
 // The recent files follow the last item of the File popup at run time.
-const std::vector<MenuPopup> g_Menu128 = {
+const std::vector<MenuPopup> g_MainMenu = {
     {"&File",
      {{Cmd::FileNew, "&New\tCtrl+N"},
       {Cmd::FileOpen, "&Open...\tCtrl+O"},
@@ -61,7 +61,7 @@ const std::vector<MenuPopup> g_Menu128 = {
     {"&Help", {{Cmd::Help, "&Help For TPQ-482E"}, {Cmd::AppAbout, "&About TPQ-482E..."}}},
 };
 
-const std::vector<int> g_Toolbar128 = {
+const std::vector<int> g_MainToolbar = {
     Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator, Cmd::FilePrint,
     Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::Help,
 };

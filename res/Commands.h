@@ -54,6 +54,6 @@ struct MenuPopup {
 };
 
 // Menu 128, popups in order; the third (Port) holds the placeholder only.
-extern const std::vector<MenuPopup> g_Menu128;
+extern const std::vector<MenuPopup> g_MainMenu;
 // Toolbar 128, left to right; kSeparator is a gap.
-extern const std::vector<int> g_Toolbar128;
+extern const std::vector<int> g_MainToolbar;

@@ -55,7 +55,7 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
 } // namespace
 
 CCommDlg::CCommDlg(CWQ500View& view)
-    : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
+    : CTemplateDialog(g_CommTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_link(view.m_Port), m_tracedLink(m_link, "communication dialog", SinkObserver()),
       m_protocol(m_doc, view.m_bPortOpen, m_tracedLink, *this) {
     m_progress = Control<QProgressBar>(CommDlgId::Progress);

@@ -74,7 +74,7 @@ struct ControlState {
 
 std::vector<ControlState> SaveControls(const QWidget& dialog) {
     std::vector<ControlState> states;
-    for (const ControlSpec& control : g_Template146.controls) {
+    for (const ControlSpec& control : g_ConsoleTemplate.controls) {
         if (control.id == kNoId)
             continue;
         QWidget* widget = FindControl<QWidget>(dialog, control.id);
@@ -128,7 +128,7 @@ bool IsFault(ConsoleOutcome outcome) {
 } // namespace
 
 CSquelchDlg::CSquelchDlg(CWQ500View& view)
-    : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
+    : CTemplateDialog(g_ConsoleTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_link(view.m_Port), m_tracedLink(m_link, "squelch console", SinkObserver()),
       m_engine(m_tracedLink, SinkObserver()) {
     m_spinChannel = Control<CSpinButton>(SquelchDlgId::ChannelSpin);

@@ -47,7 +47,7 @@ constexpr int kNoRememberedPort = -1;
 
 CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), m_Port(SinkObserver()), m_doc(doc), m_frame(frame) {
-    BuildTemplate(g_Template101, *this);
+    BuildTemplate(g_FormViewTemplate, *this);
     m_cbModel = Control<QComboBox>(FormViewId::Model);
     m_cbPllIc = Control<QComboBox>(FormViewId::PllIc);
     connect(m_cbModel, &QComboBox::activated, this, [this] { OnModelChange(); });

@@ -101,7 +101,7 @@ const ChannelToneButton kToneButtonRoles[] = {
 };
 
 CChannelDlg::CChannelDlg(IEditorHost& host)
-    : CTemplateDialog(g_Template132, host.DialogParent()), m_host(host),
+    : CTemplateDialog(g_ChannelEditorTemplate, host.DialogParent()), m_host(host),
       m_pLeave(new CLeaveBoxFilter(this)), m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
       m_pRxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
       m_pTxBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {

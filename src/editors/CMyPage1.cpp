@@ -53,7 +53,7 @@ std::string OptionText(const CChannel& ch, bool receive) {
 } // namespace
 
 CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template103, sheetFont, parent), m_host(host),
+    : CSheetPage(g_ChannelPageTemplate, sheetFont, parent), m_host(host),
       m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
       m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)) {
     for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {

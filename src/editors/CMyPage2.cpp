@@ -100,7 +100,7 @@ QString Decimal(int value) {
 } // namespace
 
 CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template104, sheetFont, parent), m_host(host),
+    : CSheetPage(g_SystemPageTemplate, sheetFont, parent), m_host(host),
       m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
       m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
       m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)),

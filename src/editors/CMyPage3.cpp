@@ -112,7 +112,7 @@ bool AnyChannelScans(const CWQ500Doc& doc) {
 } // namespace
 
 CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template105, sheetFont, parent), m_host(host),
+    : CSheetPage(g_ModemPageTemplate, sheetFont, parent), m_host(host),
       m_cbBaudS(Control<QComboBox>(ModemPageId::BaudS)),
       m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
       m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
