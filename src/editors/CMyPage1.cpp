@@ -36,13 +36,13 @@ const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 // Receive (column 2) or transmit (column 4) option of a channel.
 std::string OptionText(const CChannel& ch, bool receive) {
     switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
-    case 0:
+    case Signalling::None:
         return "NO";
-    case 1:
+    case Signalling::Ctcss:
         return PrintfText("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
-    case 2:
+    case Signalling::Dcs:
         return PrintfText("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
-    case 3:
+    case Signalling::TwoTone:
         if (receive && ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
             return kToneGroupTexts[ch.m_nToneGroup];
         return std::string();
@@ -96,11 +96,11 @@ std::string CMyPage1::CellText(const CChannel& ch, int column) {
 unsigned long CMyPage1::OptionColour(const CChannel& ch, int column) {
     const bool receive = column == ColRxOpt;
     switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
-    case 1:
+    case Signalling::Ctcss:
         return IsPinkTone(receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) ? kPink : kLightYellow;
-    case 2:
+    case Signalling::Dcs:
         return kLightCyan;
-    case 3:
+    case Signalling::TwoTone:
         return receive ? kLightBlue : kWhite;
     default:
         return kWhite;

@@ -410,11 +410,11 @@ void CMyPage3::OnModem() {
 void CMyPage3::ShowToneNotice() {
     const CWQ500Doc& doc = Doc();
     for (const CChannel& ch : doc.m_Channel) {
-        if (doc.m_bGMSK && (ch.m_nRxOpt != 0 || ch.m_nTxOpt != 0)) {
+        if (doc.m_bGMSK && (ch.m_nRxOpt != Signalling::None || ch.m_nTxOpt != Signalling::None)) {
             ShowMessage("Tone isn't used in GMSK modem");
             return;
         }
-        if (doc.m_bFFSK && ch.m_nRxOpt == 3) {
+        if (doc.m_bFFSK && ch.m_nRxOpt == Signalling::TwoTone) {
             ShowMessage("Two Tone isn't used in FFSK modem");
             return;
         }

@@ -119,15 +119,15 @@ void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_nModel) && On(ch.m_bPowerHigh));
 
     switch (ch.m_nRxOpt) {
-    case 1:
+    case Signalling::Ctcss:
         OrChannel(image, i, kRxCode, CtcssCode(ch.m_dRxCtcss));
         OrChannel(image, i, kRxIsCtcss, 1);
         break;
-    case 2:
+    case Signalling::Dcs:
         OrChannel(image, i, kRxCode, DcsCode(ch.m_nRxDcs));
         OrChannel(image, i, kRxIsDcs, 1);
         break;
-    case 3: {
+    case Signalling::TwoTone: {
         const bool known = ch.m_nToneGroup >= 0 && ch.m_nToneGroup < kTwoToneGroups;
         OrChannel(image, i, kRxCode,
                   known ? kTwoToneCodeFirst + ch.m_nToneGroup : kBadToneGroupCode);
@@ -136,9 +136,9 @@ void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     default:
         break;
     }
-    if (ch.m_nTxOpt == 1)
+    if (ch.m_nTxOpt == Signalling::Ctcss)
         OrChannel(image, i, kTxCode, CtcssCode(ch.m_dTxCtcss));
-    else if (ch.m_nTxOpt == 2)
+    else if (ch.m_nTxOpt == Signalling::Dcs)
         OrChannel(image, i, kTxCode, DcsCode(ch.m_nTxDcs));
 
     OrChannel(image, i, kNarrow, !On(ch.m_bWide));
@@ -231,7 +231,8 @@ void PutCheckBytes(EepromImage& image) {
 void PutTwoTone(EepromImage& image, const CWQ500Doc& doc) {
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         const CChannel& ch = doc.m_Channel[i];
-        if (ch.m_nRxOpt != 3 || ch.m_nToneGroup < 0 || ch.m_nToneGroup >= kTwoToneGroups)
+        if (ch.m_nRxOpt != Signalling::TwoTone || ch.m_nToneGroup < 0 ||
+            ch.m_nToneGroup >= kTwoToneGroups)
             continue;
         const bool both = ch.m_nToneGroup == 2;
         const EncodedTone tones[kTones] = {EncodeTone(ch.m_dToneAFreq, ch.m_dToneADur, both),

@@ -147,10 +147,10 @@ private:
             Refuse(Named(channel, member, ch) + " is beyond what the radio can hold");
     }
 
-    void CheckTone(int channel, const C& ch, int32_t option, double C::*tone, int32_t C::*dcs) {
-        if (option == 1 && CtcssIndex(ch.*tone) < 0)
+    void CheckTone(int channel, const C& ch, Signalling option, double C::*tone, int32_t C::*dcs) {
+        if (option == Signalling::Ctcss && CtcssIndex(ch.*tone) < 0)
             Refuse(Named(channel, tone, ch) + " is not a tone of the CTCSS table");
-        if (option == 2 && DcsIndex(ch.*dcs) < 0)
+        if (option == Signalling::Dcs && DcsIndex(ch.*dcs) < 0)
             Refuse(Named(channel, dcs, ch) + " is not a code of the DCS table");
     }
 
@@ -179,13 +179,13 @@ private:
         CheckFrequency(channel, ch, &C::m_dTxFreq, false);
         if (ch.m_nStep < 0 || ch.m_nStep > 3)
             Refuse(Named(channel, &C::m_nStep, ch) + " is not a step of the radio");
-        if (ch.m_nRxOpt < 0 || ch.m_nRxOpt > 3)
+        if (ch.m_nRxOpt < Signalling::None || ch.m_nRxOpt > Signalling::TwoTone)
             Refuse(Named(channel, &C::m_nRxOpt, ch) + " is not None, CTCSS, DCS or Two tone");
-        if (ch.m_nTxOpt < 0 || ch.m_nTxOpt > 2)
+        if (ch.m_nTxOpt < Signalling::None || ch.m_nTxOpt > Signalling::Dcs)
             Refuse(Named(channel, &C::m_nTxOpt, ch) + " is not None, CTCSS or DCS");
         CheckTone(channel, ch, ch.m_nRxOpt, &C::m_dRxCtcss, &C::m_nRxDcs);
         CheckTone(channel, ch, ch.m_nTxOpt, &C::m_dTxCtcss, &C::m_nTxDcs);
-        if (ch.m_nRxOpt == 3)
+        if (ch.m_nRxOpt == Signalling::TwoTone)
             CheckTwoTone(channel, ch);
         WarnOutOfBand(channel, ch.m_dRxFreq);
     }

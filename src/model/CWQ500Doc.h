@@ -14,6 +14,10 @@
 #include <cstdint>
 #include <string>
 
+// A channel's signalling, as the RX and TX option lists place it (the TX
+// list has no two tone). A file may hold any other value; it stays as it is.
+enum class Signalling : int32_t { None, Ctcss, Dcs, TwoTone };
+
 // One channel record. Entry i of m_Channel is shown as channel i + 1.
 struct CChannel {
     double m_dRxFreq = 0.0; // MHz; 0 = empty channel
@@ -21,8 +25,8 @@ struct CChannel {
     Flag m_bScan{};
     int32_t m_nStep = 0; // 1 = 6.25 kHz, 2 = 5 kHz, 3 = 2.5 kHz, 0 = not set
     Flag m_bWide{};
-    int32_t m_nRxOpt = 0; // 0 none, 1 CTCSS, 2 DCS, 3 two tone
-    int32_t m_nTxOpt = 0; // 0 none, 1 CTCSS, 2 DCS
+    Signalling m_nRxOpt = Signalling::None;
+    Signalling m_nTxOpt = Signalling::None;
     double m_dRxCtcss = 0.0;
     double m_dTxCtcss = 0.0;
     int32_t m_nRxDcs = 0; // octal digits read as decimal: 23 is code 023

@@ -39,6 +39,8 @@ void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
         bits = static_cast<uint32_t>((owner.*field.flag).Stored());
     } else if (field.model) {
         bits = static_cast<uint32_t>(owner.*field.model);
+    } else if (field.signalling) {
+        bits = static_cast<uint32_t>(owner.*field.signalling);
     } else if (field.f64) {
         std::memcpy(&bits, &(owner.*field.f64), sizeof(double));
     } else {
@@ -55,6 +57,9 @@ template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, c
         owner.*field.flag = static_cast<int32_t>(static_cast<uint32_t>(bits));
     } else if (field.model) {
         owner.*field.model = static_cast<Model>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
+    } else if (field.signalling) {
+        owner.*field.signalling =
+            static_cast<Signalling>(static_cast<int32_t>(static_cast<uint32_t>(bits)));
     } else if (field.f64) {
         std::memcpy(&(owner.*field.f64), &bits, sizeof(double));
     } else {

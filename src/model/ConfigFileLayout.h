@@ -12,34 +12,38 @@
 namespace ConfigFileLayout {
 
 // One field of a record: its place in the file and the member that holds it.
-// Exactly one of i32, flag, model, f64 and u8Array is set; u8Array fields
-// are one entry (u8Index) of a byte array. A flag and the model are i32s in
-// the file.
+// Exactly one of i32, flag, model, signalling, f64 and u8Array is set;
+// u8Array fields are one entry (u8Index) of a byte array. A flag, the model
+// and the signalling are i32s in the file.
 template <class Owner> struct Field {
     int offset;
     int size;
     int32_t Owner::*i32;
     Flag Owner::*flag;
     Model Owner::*model;
+    Signalling Owner::*signalling;
     double Owner::*f64;
     uint8_t (Owner::*u8Array)[CWQ500Doc::kFactoryBytes];
     int u8Index;
 };
 
 template <class Owner> constexpr Field<Owner> I32(int offset, int32_t Owner::*member) {
-    return {offset, 4, member, nullptr, nullptr, nullptr, nullptr, 0};
+    return {offset, 4, member, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
 }
 template <class Owner> constexpr Field<Owner> I32(int offset, Flag Owner::*member) {
-    return {offset, 4, nullptr, member, nullptr, nullptr, nullptr, 0};
+    return {offset, 4, nullptr, member, nullptr, nullptr, nullptr, nullptr, 0};
 }
 template <class Owner> constexpr Field<Owner> I32(int offset, Model Owner::*member) {
-    return {offset, 4, nullptr, nullptr, member, nullptr, nullptr, 0};
+    return {offset, 4, nullptr, nullptr, member, nullptr, nullptr, nullptr, 0};
+}
+template <class Owner> constexpr Field<Owner> I32(int offset, Signalling Owner::*member) {
+    return {offset, 4, nullptr, nullptr, nullptr, member, nullptr, nullptr, 0};
 }
 template <class Owner> constexpr Field<Owner> F64(int offset, double Owner::*member) {
-    return {offset, 8, nullptr, nullptr, nullptr, member, nullptr, 0};
+    return {offset, 8, nullptr, nullptr, nullptr, nullptr, member, nullptr, 0};
 }
 constexpr Field<CWQ500Doc> FactoryByte(int offset, int index) {
-    return {offset, 1, nullptr, nullptr, nullptr, nullptr, &CWQ500Doc::m_abFactory, index};
+    return {offset, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &CWQ500Doc::m_abFactory, index};
 }
 
 using D = CWQ500Doc;

@@ -23,6 +23,8 @@ template <class Owner> bool Same(const FieldWords<Owner>& words, const Owner& a,
         return a.*words.flag == b.*words.flag; // their numbers: 2 is not 1
     if (words.model)
         return a.*words.model == b.*words.model;
+    if (words.signalling)
+        return a.*words.signalling == b.*words.signalling;
     return a.*words.i32 == b.*words.i32;
 }
 

@@ -23,6 +23,8 @@ template <class Owner> std::string LabelOf(const Field<Owner>& field) {
     if constexpr (std::is_same_v<Owner, CWQ500Doc>) {
         if (field.model)
             words = WordsOf(field.model);
+    } else if (field.signalling) {
+        words = WordsOf(field.signalling);
     }
     if (!words)
         words = field.i32    ? WordsOf(field.i32)

@@ -11,28 +11,33 @@ namespace {
 using D = CWQ500Doc;
 using C = CChannel;
 
+// The member pointer of words that holds a Member of Owner.
+template <class Member, class Owner, class Words> constexpr auto& SlotOf(Words& words) {
+    if constexpr (std::is_same_v<Member, double>)
+        return words.f64;
+    else if constexpr (std::is_same_v<Member, Model>)
+        return words.model;
+    else if constexpr (std::is_same_v<Member, Flag>)
+        return words.flag;
+    else if constexpr (std::is_same_v<Member, Signalling>)
+        return words.signalling;
+    else
+        return words.i32;
+}
+
 template <class Owner, class Member>
 constexpr FieldWords<Owner> W(Member Owner::*member, const char* label, const char* key,
                               Shown shown, const char* unit = "", int first = 0, int step = 1,
                               const char* const* texts = nullptr, int count = 0) {
-    if constexpr (std::is_same_v<Member, double>)
-        return {nullptr, nullptr, nullptr, member, label, key,
-                shown,   unit,    first,   step,   texts, count};
-    else if constexpr (std::is_same_v<Member, Model>)
-        return {nullptr, nullptr, member, nullptr, label, key,
-                shown,   unit,    first,  step,    texts, count};
-    else if constexpr (std::is_same_v<Member, Flag>)
-        return {nullptr, member, nullptr, nullptr, label, key,
-                shown,   unit,   first,   step,    texts, count};
-    else
-        return {member, nullptr, nullptr, nullptr, label, key,
-                shown,  unit,    first,   step,    texts, count};
+    FieldWords<Owner> words{nullptr, nullptr, nullptr, nullptr, nullptr, label, key,
+                            shown,   unit,    first,   step,    texts,   count};
+    SlotOf<Member, Owner>(words) = member;
+    return words;
 }
-template <class Owner, size_t N>
-constexpr FieldWords<Owner> ListOf(int32_t Owner::*member, const char* label, const char* key,
+template <class Owner, class Member, size_t N>
+constexpr FieldWords<Owner> ListOf(Member Owner::*member, const char* label, const char* key,
                                    const char* const (&texts)[N]) {
-    return {member,      nullptr, nullptr, nullptr, label, key,
-            Shown::List, "",      0,       1,       texts, static_cast<int>(N)};
+    return W(member, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N));
 }
 
 // The texts of the lists as the pages show their entries.
@@ -126,18 +131,8 @@ const FieldWords<C> kChannelWords[] = {
 template <class Owner, class Member, size_t N>
 const FieldWords<Owner>* Find(const FieldWords<Owner> (&table)[N], Member Owner::*member) {
     for (const FieldWords<Owner>& words : table) {
-        if constexpr (std::is_same_v<Member, double>) {
-            if (words.f64 == member)
-                return &words;
-        } else if constexpr (std::is_same_v<Member, Model>) {
-            if (words.model == member)
-                return &words;
-        } else if constexpr (std::is_same_v<Member, Flag>) {
-            if (words.flag == member)
-                return &words;
-        } else if (words.i32 == member) {
+        if (SlotOf<Member, Owner>(words) == member)
             return &words;
-        }
     }
     return nullptr;
 }
@@ -165,7 +160,9 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const Model model = owner.*words.model;
         return FindModel(model) ? ModelTag(model) : IntegerText(static_cast<int32_t>(model));
     }
-    const int32_t value = words.flag ? (owner.*words.flag).Stored() : owner.*words.i32;
+    const int32_t value = words.flag         ? (owner.*words.flag).Stored()
+                          : words.signalling ? static_cast<int32_t>(owner.*words.signalling)
+                                             : owner.*words.i32;
     switch (words.shown) {
     case Shown::Flag:
         return value != 0 ? "ON" : "OFF";
@@ -209,6 +206,9 @@ const FieldWords<D>* WordsOf(double D::*member) {
     return Find(kOptionWords, member);
 }
 const FieldWords<C>* WordsOf(int32_t C::*member) {
+    return Find(kChannelWords, member);
+}
+const FieldWords<C>* WordsOf(Signalling C::*member) {
     return Find(kChannelWords, member);
 }
 const FieldWords<C>* WordsOf(Flag C::*member) {

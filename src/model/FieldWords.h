@@ -27,11 +27,12 @@ enum class Shown {
 };
 
 // One field of Owner (CWQ500Doc or CChannel): exactly one of i32, flag,
-// model and f64 set.
+// model, signalling and f64 set.
 template <class Owner> struct FieldWords {
     int32_t Owner::*i32;
     Flag Owner::*flag;
     Model Owner::*model;
+    Signalling Owner::*signalling;
     double Owner::*f64;
     const char* label; // "Scan delay time"
     const char* key;   // "scan_delay"
@@ -55,6 +56,7 @@ const FieldWords<CWQ500Doc>* WordsOf(Model CWQ500Doc::*member);
 const FieldWords<CWQ500Doc>* WordsOf(double CWQ500Doc::*member);
 const FieldWords<CChannel>* WordsOf(int32_t CChannel::*member);
 const FieldWords<CChannel>* WordsOf(Flag CChannel::*member);
+const FieldWords<CChannel>* WordsOf(Signalling CChannel::*member);
 const FieldWords<CChannel>* WordsOf(double CChannel::*member);
 
 // The value of the field in owner as the window shows it, without its unit:

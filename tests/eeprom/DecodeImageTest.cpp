@@ -51,8 +51,8 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
         EXPECT_EQ(ch.m_dRxFreq, 0);
         EXPECT_EQ(ch.m_dTxFreq, 0);
         EXPECT_EQ(ch.m_nStep, 2) << "kept";
-        EXPECT_EQ(ch.m_nRxOpt, 0);
-        EXPECT_EQ(ch.m_nTxOpt, 0);
+        EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
+        EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
         EXPECT_EQ(ch.m_bScan, 0);
     }
 }
@@ -244,7 +244,8 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EXPECT_EQ(ch.m_bWide, 0);
     EXPECT_EQ(ch.m_bPowerHigh, 0);
     EXPECT_EQ(ch.m_nStep, 2) << "kept";
-    EXPECT_EQ(ch.m_nRxOpt, 2) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::Dcs)
+        << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
 }
 
 TEST(DecodeImage, Signalling) {
@@ -270,8 +271,8 @@ TEST(DecodeImage, Signalling) {
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[2];
-        EXPECT_EQ(ch.m_nRxOpt, c.rxOpt) << c.what;
-        EXPECT_EQ(ch.m_nTxOpt, c.txOpt) << c.what;
+        EXPECT_EQ(ch.m_nRxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
+        EXPECT_EQ(ch.m_nTxOpt, static_cast<Signalling>(c.txOpt)) << c.what;
         EXPECT_EQ(ch.m_nToneGroup, 1) << c.what << ": two-tone values untouched";
         EXPECT_EQ(ch.m_dToneAFreq, 1234) << c.what;
         EXPECT_EQ(ch.m_dToneBDur, 5670) << c.what;
@@ -347,7 +348,7 @@ TEST(DecodeImage, TwoToneBlock) {
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[11];
-        EXPECT_EQ(ch.m_nRxOpt, 3) << c.what;
+        EXPECT_EQ(ch.m_nRxOpt, Signalling::TwoTone) << c.what;
         EXPECT_EQ(ch.m_nToneGroup, c.code - 154) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_dToneAFreq, c.aHz) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_dToneADur, c.aMs) << c.what;

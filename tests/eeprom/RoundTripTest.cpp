@@ -82,19 +82,19 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
         if (w.m_dRxFreq == 0)
             continue;
         EXPECT_EQ(g.m_nStep, w.m_nStep);
-        if (w.m_nRxOpt == 1) {
+        if (w.m_nRxOpt == Signalling::Ctcss) {
             EXPECT_EQ(g.m_dRxCtcss, w.m_dRxCtcss);
         }
-        if (w.m_nRxOpt == 2) {
+        if (w.m_nRxOpt == Signalling::Dcs) {
             EXPECT_EQ(g.m_nRxDcs, w.m_nRxDcs);
         }
-        if (w.m_nTxOpt == 1) {
+        if (w.m_nTxOpt == Signalling::Ctcss) {
             EXPECT_EQ(g.m_dTxCtcss, w.m_dTxCtcss);
         }
-        if (w.m_nTxOpt == 2) {
+        if (w.m_nTxOpt == Signalling::Dcs) {
             EXPECT_EQ(g.m_nTxDcs, w.m_nTxDcs);
         }
-        if (w.m_nRxOpt == 3) {
+        if (w.m_nRxOpt == Signalling::TwoTone) {
             EXPECT_EQ(g.m_nToneGroup, w.m_nToneGroup);
             EXPECT_EQ(g.m_dToneAFreq, w.m_dToneAFreq);
             EXPECT_EQ(g.m_dToneADur, w.m_dToneADur);
@@ -138,7 +138,7 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
         {"two-tone frequencies and durations",
          [](CWQ500Doc& d) {
              CChannel& ch = Program(d, 0, 460.0125, 460.0125, 1);
-             ch.m_nRxOpt = 3;
+             ch.m_nRxOpt = Signalling::TwoTone;
              ch.m_nToneGroup = 2;
              ch.m_dToneAFreq = 1000;
              ch.m_dToneADur = 300;

@@ -122,7 +122,7 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     const CChannel& ch = Doc().m_Channel[1];
     EXPECT_EQ(ch.m_dRxFreq, 460.0125);
     EXPECT_EQ(ch.m_dTxFreq, 460.0125);
-    EXPECT_EQ(ch.m_nRxOpt, 1);
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::Ctcss);
     EXPECT_EQ(ch.m_dRxCtcss, 88.5);
 
     // Program > W/R with Ctrl+W, WRITE, CLOSE.

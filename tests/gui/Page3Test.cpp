@@ -282,15 +282,15 @@ class Page3NoticeTest : public Page3Test, public ::testing::WithParamInterface<N
 TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
     const NoticeCase& c = GetParam();
     for (int channel = c.channel; channel <= CWQ500Doc::kChannels; ++channel) {
-        Doc().m_Channel[channel - 1].m_nRxOpt = c.rxOpt;
-        Doc().m_Channel[channel - 1].m_nTxOpt = c.txOpt;
+        Doc().m_Channel[channel - 1].m_nRxOpt = static_cast<Signalling>(c.rxOpt);
+        Doc().m_Channel[channel - 1].m_nTxOpt = static_cast<Signalling>(c.txOpt);
     }
     View().Editing().m_bGmskNoticeShown = 1;
     View().Editing().m_bFfskNoticeShown = 1;
     ModemOn(c.typeBox);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, c.rxOpt);
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, c.txOpt);
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, static_cast<Signalling>(c.rxOpt));
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, static_cast<Signalling>(c.txOpt));
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // Off again: the channel editor's one-time notices count afresh.

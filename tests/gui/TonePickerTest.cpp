@@ -33,8 +33,8 @@ protected:
         CChannel& ch = Doc().m_Channel[0];
         ch.m_dRxFreq = ch.m_dTxFreq = 150.0125;
         ch.m_nStep = 1;
-        ch.m_nRxOpt = 3;
-        ch.m_nTxOpt = 2;
+        ch.m_nRxOpt = Signalling::TwoTone;
+        ch.m_nTxOpt = Signalling::Dcs;
         ch.m_dRxCtcss = 254.1;
         ch.m_nTxDcs = 754;
         ch.m_nToneGroup = 2;

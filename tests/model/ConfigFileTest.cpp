@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/FieldWords.h"
 #include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
@@ -404,3 +405,36 @@ TEST(PortMemory, FailuresLeaveThePortAlone) {
                       "Cannot Save File!"),
               "");
 }
+
+namespace {
+// A channel's signalling is the position in the option list, an i32 at +28
+// (RX) and +32 (TX) of its record; a number outside the list stays as it is.
+TEST(ConfigFile, SignallingIsTheListPosition) {
+    const struct {
+        Signalling option;
+        int32_t stored;
+        const char* shown;
+    } cases[] = {
+        {Signalling::None, 0, "None"},        {Signalling::Ctcss, 1, "CTCSS"},
+        {Signalling::Dcs, 2, "DCS"},          {Signalling::TwoTone, 3, "Two tone"},
+        {static_cast<Signalling>(7), 7, "7"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        CWQ500Doc doc;
+        doc.m_Channel[1].m_nRxOpt = c.option;
+        doc.m_Channel[1].m_nTxOpt = c.option;
+        const std::vector<uint8_t> file = SavedBytes(doc, dir);
+        const auto i32At = [&file](size_t at) {
+            return static_cast<int32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
+                                        static_cast<uint32_t>(file[at + 3]) << 24);
+        };
+        EXPECT_EQ(i32At(220 + 100 + 28), c.stored);
+        EXPECT_EQ(i32At(220 + 100 + 32), c.stored);
+        CWQ500Doc read;
+        ASSERT_TRUE(read.OnOpenDocument(dir.File("saved.dat")));
+        EXPECT_EQ(read.m_Channel[1].m_nRxOpt, c.option);
+        EXPECT_EQ(ValueText(*WordsOf(&CChannel::m_nRxOpt), read.m_Channel[1]), c.shown);
+    }
+}
+} // namespace

@@ -18,7 +18,7 @@ TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
     b.m_Channel[7].m_bScan = 0;
     b.m_nScanDelay = 4;
     b.m_nFlowControl = 2;
-    b.m_Channel[2].m_nRxOpt = 1;
+    b.m_Channel[2].m_nRxOpt = Signalling::Ctcss;
     b.m_Channel[2].m_dRxCtcss = 88.5;
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
                                          "Scan delay time 4 → 5 s",

@@ -13,8 +13,8 @@ void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
     EXPECT_EQ(ch.m_bScan, 0);
     EXPECT_EQ(ch.m_nStep, step);
     EXPECT_EQ(ch.m_bWide, 0);
-    EXPECT_EQ(ch.m_nRxOpt, 0);
-    EXPECT_EQ(ch.m_nTxOpt, 0);
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
+    EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
     EXPECT_EQ(ch.m_dRxCtcss, 67.0);
     EXPECT_EQ(ch.m_dTxCtcss, 67.0);
     EXPECT_EQ(ch.m_nRxDcs, 23);
@@ -123,7 +123,23 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         byte = kDirty;
     doc.m_anPassThru[3][7] = kDirty;
     for (CChannel& ch : doc.m_Channel)
-        ch = CChannel{460.5, 461.5, 1, 2, 1, 3, 2, 88.5, 88.5, 754, 754, 1, 1000, 50, 2000, 60, 1};
+        ch = CChannel{460.5,
+                      461.5,
+                      1,
+                      2,
+                      1,
+                      Signalling::TwoTone,
+                      Signalling::Dcs,
+                      88.5,
+                      88.5,
+                      754,
+                      754,
+                      1,
+                      1000,
+                      50,
+                      2000,
+                      60,
+                      1};
 
     doc.SetDefaults();
 

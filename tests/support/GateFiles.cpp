@@ -58,7 +58,7 @@ std::vector<GateFile> GateFiles() {
         {"NegativeFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[0].m_dRxFreq = -45.1; }), false,
          "Channel 1: RX frequency -45.1000 MHz is negative"},
         {"ToneNotInTable", FileOf([](CWQ500Doc& d) {
-             d.m_Channel[0].m_nTxOpt = 1;
+             d.m_Channel[0].m_nTxOpt = Signalling::Ctcss;
              d.m_Channel[0].m_dTxCtcss = 70.0;
          }),
          false, "Channel 1: TX CTCSS 70.0 Hz is not a tone of the CTCSS table"},
