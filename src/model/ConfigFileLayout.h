@@ -46,6 +46,30 @@ constexpr Field<CWQ500Doc> FactoryByte(int offset, int index) {
     return {offset, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &CWQ500Doc::m_abFactory, index};
 }
 
+// Whether the field is one of the i32s of the file, and its number there.
+template <class Owner> constexpr bool IsI32(const Field<Owner>& field) {
+    return field.i32 || field.flag || field.model || field.signalling;
+}
+template <class Owner> int32_t I32Value(const Field<Owner>& field, const Owner& owner) {
+    if (field.flag)
+        return (owner.*field.flag).Stored();
+    if (field.model)
+        return static_cast<int32_t>(owner.*field.model);
+    if (field.signalling)
+        return static_cast<int32_t>(owner.*field.signalling);
+    return owner.*field.i32;
+}
+template <class Owner> void SetI32Value(const Field<Owner>& field, Owner& owner, int32_t value) {
+    if (field.flag)
+        owner.*field.flag = value;
+    else if (field.model)
+        owner.*field.model = static_cast<Model>(value);
+    else if (field.signalling)
+        owner.*field.signalling = static_cast<Signalling>(value);
+    else
+        owner.*field.i32 = value;
+}
+
 using D = CWQ500Doc;
 using C = CChannel;
 

@@ -156,13 +156,7 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const bool plain = size < 1e9 && (size >= 1e-4 || size == 0);
         return RealText(plain ? format : "%g", value);
     }
-    if (words.model) {
-        const Model model = owner.*words.model;
-        return FindModel(model) ? ModelTag(model) : IntegerText(static_cast<int32_t>(model));
-    }
-    const int32_t value = words.flag         ? (owner.*words.flag).Stored()
-                          : words.signalling ? static_cast<int32_t>(owner.*words.signalling)
-                                             : owner.*words.i32;
+    const int32_t value = IntegerValue(words, owner);
     switch (words.shown) {
     case Shown::Flag:
         return value != 0 ? "ON" : "OFF";
@@ -178,6 +172,8 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         return IntegerText(value);
     case Shown::Dcs:
         return PrintfText("%03d", value);
+    case Shown::Model:
+        return FindModel(ModelAt(value)) ? ModelTag(ModelAt(value)) : IntegerText(value);
     default:
         return IntegerText(value);
     }

@@ -44,6 +44,18 @@ template <class Owner> struct FieldWords {
     int count;
 };
 
+// The number of a field that is not a double: an i32's, a flag's, the
+// model's, a list position's.
+template <class Owner> int32_t IntegerValue(const FieldWords<Owner>& words, const Owner& owner) {
+    if (words.flag)
+        return (owner.*words.flag).Stored();
+    if (words.model)
+        return static_cast<int32_t>(owner.*words.model);
+    if (words.signalling)
+        return static_cast<int32_t>(owner.*words.signalling);
+    return owner.*words.i32;
+}
+
 // The option fields of the configuration file and the fields of a channel,
 // each once, in file order.
 const FieldWords<CWQ500Doc>* OptionWords(int& count);
