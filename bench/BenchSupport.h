@@ -29,15 +29,15 @@ private:
 
 // Every channel in use, so the file holds no run of defaults.
 inline void FillConfiguration(CWQ500Doc& doc) {
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.SetDefaults();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         CChannel& ch = doc.m_Channel[i];
         ch.m_dRxFreq = 450.0125 + 0.5 * i;
         ch.m_dTxFreq = ch.m_dRxFreq + 5.0;
         ch.m_nStep = 1;
-        ch.m_nRxOpt = i % 4;
-        ch.m_nTxOpt = i % 3;
+        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
+        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
         ch.m_dToneAFreq = 500.0 + i;
         ch.m_dToneBFreq = 700.0 + i;
     }

@@ -10,7 +10,7 @@ namespace {
 
 CWQ500Doc FullConfiguration() {
     CWQ500Doc doc;
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.SetDefaults();
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         CChannel& ch = doc.m_Channel[i];
@@ -18,8 +18,8 @@ CWQ500Doc FullConfiguration() {
         ch.m_dTxFreq = 465.0125 + 0.025 * i;
         ch.m_nStep = 1;
         ch.m_bScan = 1;
-        ch.m_nRxOpt = 3;
-        ch.m_nTxOpt = 1;
+        ch.m_nRxOpt = Signalling::TwoTone;
+        ch.m_nTxOpt = Signalling::Ctcss;
         ch.m_dTxCtcss = 254.1;
         ch.m_nToneGroup = i % 3;
         ch.m_dToneAFreq = 300 + 170 * i;

@@ -68,7 +68,7 @@ double CpuSeconds(const rusage& usage) {
 }
 
 void MakeDocument(CWQ500Doc& doc) {
-    doc.m_nModel = 2;
+    doc.m_nModel = Model::WQ610;
 }
 
 // Writes through the pauses a transfer uses, on a thread of its own so

@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return -1;
     CFuzzMessages messages;
     CWQ500Doc doc;
-    doc.m_nModel = data[0] % 6;
+    doc.m_nModel = ModelAt(data[0] % 6);
     doc.SetDefaults();
     const CWQ500Doc before = doc;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);

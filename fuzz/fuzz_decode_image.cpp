@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CFuzzMessages messages;
     CWQ500Doc doc;
     if (size > static_cast<size_t>(kImageSize)) {
-        doc.m_nModel = data[kImageSize] % 6;
+        doc.m_nModel = ModelAt(data[kImageSize] % 6);
         doc.SetDefaults();
     }
     EepromImage image{};

@@ -2,7 +2,7 @@
 // About box.
 #include "AboutTemplate.h"
 
-const DialogTemplate g_Template100 = {
+const DialogTemplate g_AboutTemplate = {
     100,
     "About TPQ-482E",
     235,

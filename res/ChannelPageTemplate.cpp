@@ -3,7 +3,7 @@
 // on the same spot.
 #include "ChannelPageTemplate.h"
 
-const DialogTemplate g_Template103 = {
+const DialogTemplate g_ChannelPageTemplate = {
     103,
     "                 CHANNEL DATA                ",
     413,

@@ -3,7 +3,7 @@
 // WRITE, READ and CLOSE buttons.
 #include "CommTemplate.h"
 
-const DialogTemplate g_Template150 = {
+const DialogTemplate g_CommTemplate = {
     150,
     "COMMUNICATION",
     292,

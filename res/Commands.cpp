@@ -55,7 +55,7 @@ const CommandInfo* FindCommand(int id) {
 }
 
 // The recent files follow the last item of the File popup at run time.
-const std::vector<MenuPopup> g_Menu128 = {
+const std::vector<MenuPopup> g_MainMenu = {
     {"&File",
      {{Cmd::FileNew, "&New\tCtrl+N"},
       {Cmd::FileOpen, "&Open...\tCtrl+O"},
@@ -101,7 +101,7 @@ const std::vector<int> g_ChannelGridMenu = {
     Cmd::EditSortByRx,
 };
 
-const std::vector<int> g_Toolbar128 = {
+const std::vector<int> g_MainToolbar = {
     Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator, Cmd::FilePrint,
     Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::Help,
 };

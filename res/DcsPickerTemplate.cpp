@@ -2,7 +2,7 @@
 // DCS picker: the 104 codes as an 8 x 13 grid.
 #include "TonePickerTemplates.h"
 
-const DialogTemplate g_Template137 = {
+const DialogTemplate g_DcsPickerTemplate = {
     137,
     " DCS",
     297,

@@ -2,7 +2,7 @@
 // Form view: model, band and version line above the property sheet's frame.
 #include "FormViewTemplate.h"
 
-const DialogTemplate g_Template101 = {
+const DialogTemplate g_FormViewTemplate = {
     101,
     "",
     385,

@@ -2,7 +2,7 @@
 // NOTICE: keep an out-of-band receive frequency?
 #include "NoticeTemplate.h"
 
-const DialogTemplate g_Template136 = {
+const DialogTemplate g_NoticeTemplate = {
     136,
     " NOTICE",
     169,

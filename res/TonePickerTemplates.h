@@ -10,5 +10,5 @@ namespace TonePickerId {
 constexpr int Grid = 1001; // the tones
 } // namespace TonePickerId
 
-extern const DialogTemplate g_Template137; // DCS picker
-extern const DialogTemplate g_Template139; // CTCSS picker
+extern const DialogTemplate g_DcsPickerTemplate;   // DCS picker
+extern const DialogTemplate g_CtcssPickerTemplate; // CTCSS picker

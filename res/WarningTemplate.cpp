@@ -2,7 +2,7 @@
 // WARNING: a switched-on modem against scanning channels.
 #include "WarningTemplate.h"
 
-const DialogTemplate g_Template134 = {
+const DialogTemplate g_WarningTemplate = {
     134,
     " WARNING",
     221,

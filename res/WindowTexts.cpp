@@ -8,9 +8,10 @@
 #include <set>
 
 const std::vector<const DialogTemplate*> g_AllTemplates = {
-    &g_Template100, &g_Template101, &g_Template103, &g_Template104, &g_Template105, &g_Template132,
-    &g_Template134, &g_Template136, &g_Template137, &g_Template138, &g_Template139, &g_Template145,
-    &g_Template146, &g_Template147, &g_Template150, &g_Template152,
+    &g_AboutTemplate,     &g_FormViewTemplate,      &g_ChannelPageTemplate, &g_SystemPageTemplate,
+    &g_ModemPageTemplate, &g_ChannelEditorTemplate, &g_WarningTemplate,     &g_NoticeTemplate,
+    &g_DcsPickerTemplate, &g_TwoToneTemplate,       &g_CtcssPickerTemplate, &g_TurnOffTemplate,
+    &g_ConsoleTemplate,   &g_ModemCondTemplate,     &g_CommTemplate,        &g_MapEditTemplate,
 };
 
 // clang-format off
@@ -225,7 +226,7 @@ std::vector<TranslatableText> TranslatableTexts() {
             if (control.kind != CtlKind::Picture)
                 add(context, control.text);
     }
-    for (const MenuPopup& popup : g_Menu128) {
+    for (const MenuPopup& popup : g_MainMenu) {
         add("Menu", popup.title);
         for (const MenuItem& item : popup.items)
             add("Menu", item.text);
@@ -236,10 +237,10 @@ std::vector<TranslatableText> TranslatableTexts() {
             add("Command", info->toolTip);
         }
     };
-    for (const MenuPopup& popup : g_Menu128)
+    for (const MenuPopup& popup : g_MainMenu)
         for (const MenuItem& item : popup.items)
             addCommand(item.id);
-    for (int id : g_Toolbar128)
+    for (int id : g_MainToolbar)
         addCommand(id);
     for (const char* message : g_MessageTexts)
         add("Message", message);

@@ -54,7 +54,7 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
 } // namespace
 
 CCommDlg::CCommDlg(CWQ500View& view)
-    : CTemplateDialog(g_Template150, &view), m_view(view), m_doc(view.GetDocument()),
+    : CTemplateDialog(g_CommTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_session(view.Session()), m_link(m_session.Port()),
       m_tracedLink(m_link, "communication dialog", SinkObserver()),
       m_protocol(

@@ -35,7 +35,7 @@ constexpr const char kVerifyAfterWriteKey[] = "verify_after_write";
 // The window's size and place, kept with the framework's settings.
 constexpr const char kWindowPlacementKey[] = "Settings/WindowPlacement";
 const DialogPreview kAboutPreview(100, [](CWQ500View& view) {
-    return new CTemplateDialog(g_Template100, &view);
+    return new CTemplateDialog(g_AboutTemplate, &view);
 });
 
 // Commands the view carries out.
@@ -74,7 +74,7 @@ bool ListSystemPorts(std::vector<std::string>& names) {
 }
 
 QString MenuText(int id) {
-    for (const MenuPopup& popup : g_Menu128)
+    for (const MenuPopup& popup : g_MainMenu)
         for (const MenuItem& item : popup.items)
             if (item.id == id)
                 return Translated("Menu", item.text);
@@ -137,11 +137,11 @@ void CMainFrame::CreateActions() {
         }
         m_actions.push_back(action);
     };
-    for (const MenuPopup& popup : g_Menu128)
+    for (const MenuPopup& popup : g_MainMenu)
         for (const MenuItem& item : popup.items)
             if (item.id != kSeparator)
                 add(item.id);
-    for (int id : g_Toolbar128)
+    for (int id : g_MainToolbar)
         if (id != kSeparator && !Action(id))
             add(id);
     // Only while a grid has the focus, so that Ctrl+C, Del and the arrows
@@ -168,7 +168,7 @@ std::vector<QAction*> CMainFrame::ChannelGridActions() const {
 }
 
 void CMainFrame::CreateMenus() {
-    for (const MenuPopup& popup : g_Menu128) {
+    for (const MenuPopup& popup : g_MainMenu) {
         QMenu* menu = menuBar()->addMenu(Translated("Menu", popup.title));
         for (const MenuItem& item : popup.items) {
             if (item.id == kSeparator)
@@ -192,7 +192,7 @@ void CMainFrame::CreateToolBar() {
     m_pToolBar = addToolBar(Translated("MainFrame", "Toolbar"));
     m_pToolBar->setObjectName("toolbar_128");
     m_pToolBar->setIconSize(QSize(23, 22));
-    for (int id : g_Toolbar128) {
+    for (int id : g_MainToolbar) {
         if (id == kSeparator)
             m_pToolBar->addSeparator();
         else
@@ -348,7 +348,7 @@ void CMainFrame::ShowHelpWindow() {
 }
 
 void CMainFrame::OnAbout() {
-    CTemplateDialog about(g_Template100, this);
+    CTemplateDialog about(g_AboutTemplate, this);
     about.DoModal();
 }
 

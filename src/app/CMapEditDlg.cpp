@@ -46,7 +46,7 @@ const DialogPreview kPreview(152, [](CWQ500View& view) {
 } // namespace
 
 CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent)
-    : CTemplateDialog(g_Template152, parent), m_doc(doc), m_cell(cell),
+    : CTemplateDialog(g_MapEditTemplate, parent), m_doc(doc), m_cell(cell),
       m_pLeave(new CLeaveBoxFilter(this)) {
     m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
     m_editValue = Control<QLineEdit>(MapEditDlgId::Value);

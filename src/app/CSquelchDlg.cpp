@@ -73,7 +73,7 @@ struct ControlState {
 
 std::vector<ControlState> SaveControls(const QWidget& dialog) {
     std::vector<ControlState> states;
-    for (const ControlSpec& control : g_Template146.controls) {
+    for (const ControlSpec& control : g_ConsoleTemplate.controls) {
         if (control.id == kNoId)
             continue;
         QWidget* widget = FindControl<QWidget>(dialog, control.id);
@@ -127,7 +127,7 @@ bool IsFault(ConsoleOutcome outcome) {
 } // namespace
 
 CSquelchDlg::CSquelchDlg(CWQ500View& view)
-    : CTemplateDialog(g_Template146, &view), m_view(view), m_doc(view.GetDocument()),
+    : CTemplateDialog(g_ConsoleTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_session(view.Session()), m_link(m_session.Port()),
       m_tracedLink(m_link, "squelch console", SinkObserver()),
       m_engine(m_tracedLink, SinkObserver()) {

@@ -48,7 +48,7 @@ int PllIcEntry(int pllIc) {
 
 CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
     : QWidget(parent), m_session(SinkObserver()), m_doc(doc), m_frame(frame) {
-    BuildTemplate(g_Template101, *this);
+    BuildTemplate(g_FormViewTemplate, *this);
     m_cbModel = Control<QComboBox>(FormViewId::Model);
     m_cbPllIc = Control<QComboBox>(FormViewId::PllIc);
     connect(m_cbModel, &QComboBox::activated, this, [this] { OnModelChange(); });
@@ -69,7 +69,7 @@ void CWQ500View::OnInitialUpdate() {
     ShowIfFailed(m_session.ReadRememberedPort(PortMemoryPath()));
 
     ShowMembers();
-    m_cbModel->setCurrentIndex(1);
+    m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
     SetBandText();
     m_cbPllIc->setCurrentIndex(1);
     m_doc.m_nPllIc = 0;
@@ -138,7 +138,7 @@ void CWQ500View::ShowGridForModel(bool fill) {
 }
 
 void CWQ500View::OnModelChange() {
-    const int selected = m_cbModel->currentIndex();
+    const Model selected = ModelAt(m_cbModel->currentIndex());
     if (selected == m_doc.m_nModel)
         return;
     m_doc.m_nModel = selected;
@@ -160,8 +160,8 @@ void CWQ500View::OnFileNew() {
     // from the model a new document has, WQ540, rather than from no model.
     const bool noModel = m_cbModel->currentIndex() < 0;
     if (noModel)
-        m_cbModel->setCurrentIndex(CWQ500Doc::kStartModel);
-    m_doc.m_nModel = m_cbModel->currentIndex();
+        m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
+    m_doc.m_nModel = ModelAt(m_cbModel->currentIndex());
     ResetToDefaults();
     if (noModel) {
         SetBandText();
@@ -179,7 +179,7 @@ void CWQ500View::OnFileNew() {
 
 void CWQ500View::ShowLoadedDocument() {
     // A model outside the list (a damaged file) leaves the list without a selection.
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
     SetBandText();
     ShowGridForModel(true);
     if (m_pSheet)
@@ -334,7 +334,7 @@ void CWQ500View::OnWriteRead() {
     const bool read = std::exchange(m_bReadDone, false);
     if (!closed && !read)
         return;
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? m_doc.m_nModel : -1);
+    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
     if (!read)
         return;
     ShowGridForModel(true);

@@ -102,7 +102,7 @@ const ChannelToneButton kToneButtonRoles[] = {
 };
 
 CChannelDlg::CChannelDlg(IEditorHost& host)
-    : CTemplateDialog(g_Template132, host.DialogParent()), m_host(host),
+    : CTemplateDialog(g_ChannelEditorTemplate, host.DialogParent()), m_host(host),
       m_pLeave(new CLeaveBoxFilter(this)), m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
       m_pRxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
       m_pTxBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {
@@ -193,8 +193,8 @@ void CChannelDlg::LoadChannel() {
     m_bPowerBox = ch.m_bPowerHigh ? 1 : 0;
     m_strRx = FrequencyText(ch.m_dRxFreq);
     m_strTx = FrequencyText(ch.m_dTxFreq);
-    m_nRxOption = ch.m_nRxOpt;
-    m_nTxOption = ch.m_nTxOpt;
+    m_nRxOption = static_cast<int>(ch.m_nRxOpt);
+    m_nTxOption = static_cast<int>(ch.m_nTxOpt);
     Control<QPushButton>(ChannelDlgId::RxCtcssButton)
         ->setText(QString::fromStdString(RealText("%5.1f", ch.m_dRxCtcss)));
     Control<QPushButton>(ChannelDlgId::RxDcsButton)
@@ -267,7 +267,8 @@ void CChannelDlg::SetScanCell(const char* text) {
 
 void CChannelDlg::ClearOptions() {
     CChannel& ch = Channel();
-    ch.m_bScan = ch.m_bWide = ch.m_nRxOpt = ch.m_nTxOpt = 0;
+    ch.m_bScan = ch.m_bWide = 0;
+    ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
     m_bScanBox = m_bWidthBox = 0;
     m_nRxOption = m_nTxOption = 0;
     ShowFields();
@@ -386,7 +387,7 @@ void CChannelDlg::OnScanBox() {
         warning.DoModal();
         const bool refused = editing.m_bRequestRefused != 0;
         ch.m_bScan = refused ? 0 : 1;
-        m_bScanBox = ch.m_bScan;
+        m_bScanBox = ch.m_bScan.Stored();
         SetScanCell(refused ? "OFF" : "S");
         editing.m_bRequestRefused = 0;
     }
@@ -436,7 +437,7 @@ void CChannelDlg::OnOption(const ChannelOptionRadio& radio) {
     if (radio.ffskNotice)
         FfskNotice();
     CChannel& ch = Channel();
-    (radio.receive ? ch.m_nRxOpt : ch.m_nTxOpt) = radio.option;
+    (radio.receive ? ch.m_nRxOpt : ch.m_nTxOpt) = static_cast<Signalling>(radio.option);
     if (radio.receive && radio.option == 3) {
         ch.m_nToneGroup = 2;
         Control<QPushButton>(ChannelDlgId::RxTwoToneButton)

@@ -12,7 +12,7 @@ constexpr long kColumnTwips = 1000;
 }
 
 CCtcssDlg::CCtcssDlg(CChannelDlg& editor, double tone)
-    : CTonePickerDlg(g_Template139, kColumnTwips, CtcssIndex(tone), &editor) {}
+    : CTonePickerDlg(g_CtcssPickerTemplate, kColumnTwips, CtcssIndex(tone), &editor) {}
 
 QString CCtcssDlg::CellText(int index) const {
     return QString::fromStdString(RealText("%4.1f", g_adCtcssTones[index]));

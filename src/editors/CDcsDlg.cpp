@@ -11,7 +11,7 @@ constexpr long kColumnTwips = 650;
 }
 
 CDcsDlg::CDcsDlg(CChannelDlg& editor, int32_t code)
-    : CTonePickerDlg(g_Template137, kColumnTwips, DcsIndex(code), &editor) {}
+    : CTonePickerDlg(g_DcsPickerTemplate, kColumnTwips, DcsIndex(code), &editor) {}
 
 QString CDcsDlg::CellText(int index) const {
     return QString::fromStdString(PrintfText("%03d", static_cast<int>(g_anDcsCodes[index])));

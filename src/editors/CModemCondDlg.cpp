@@ -11,7 +11,7 @@
 #include <QRadioButton>
 
 CModemCondDlg::CModemCondDlg(IEditorHost& host)
-    : CTemplateDialog(g_Template147, host.DialogParent()), m_host(host) {
+    : CTemplateDialog(g_ModemCondTemplate, host.DialogParent()), m_host(host) {
     connect(Control<QRadioButton>(ModemCondDlgId::NoModem), &QRadioButton::clicked, this,
             [this] { Choose(kNoModem); });
     connect(Control<QRadioButton>(ModemCondDlgId::Modem), &QRadioButton::clicked, this,

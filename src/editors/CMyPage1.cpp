@@ -39,13 +39,13 @@ const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 // Receive (column 2) or transmit (column 4) option of a channel.
 std::string OptionText(const CChannel& ch, bool receive) {
     switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
-    case 0:
+    case Signalling::None:
         return "NO";
-    case 1:
+    case Signalling::Ctcss:
         return PrintfText("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
-    case 2:
+    case Signalling::Dcs:
         return PrintfText("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
-    case 3:
+    case Signalling::TwoTone:
         if (receive && ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
             return kToneGroupTexts[ch.m_nToneGroup];
         return std::string();
@@ -56,7 +56,7 @@ std::string OptionText(const CChannel& ch, bool receive) {
 } // namespace
 
 CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template103, sheetFont, parent), m_host(host),
+    : CSheetPage(g_ChannelPageTemplate, sheetFont, parent), m_host(host),
       m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
       m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)),
       m_commands(host, *this) {
@@ -101,11 +101,11 @@ std::string CMyPage1::CellText(const CChannel& ch, int column) {
 unsigned long CMyPage1::OptionColour(const CChannel& ch, int column) {
     const bool receive = column == ColRxOpt;
     switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
-    case 1:
+    case Signalling::Ctcss:
         return IsPinkTone(receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) ? kPink : kLightYellow;
-    case 2:
+    case Signalling::Dcs:
         return kLightCyan;
-    case 3:
+    case Signalling::TwoTone:
         return receive ? kLightBlue : kWhite;
     default:
         return kWhite;
@@ -208,7 +208,7 @@ void CMyPage1::RunCommand(int commandId) {
 }
 
 // Width and Power flip in place; an empty channel keeps its flags.
-void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, const char* setText,
+void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
                         const char* clearText) {
     if (emptyChannel)
         return;

@@ -6,6 +6,7 @@
 // Enter and F2 open the editor of the current cell's channel.
 #pragma once
 
+#include "model/Flag.h"
 #include "ui/CSheetPage.h"
 
 #include "editors/ChannelGridCommands.h"
@@ -72,7 +73,7 @@ public:
 
 private:
     void SetupGrid(CMSFlexGrid& grid);
-    static void FlipFlag(CMSFlexGrid& grid, bool emptyChannel, int32_t& flag, const char* setText,
+    static void FlipFlag(CMSFlexGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
                          const char* clearText);
     void WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq);
     CWQ500Doc& Doc();

@@ -57,7 +57,7 @@ const ListField kLists[] = {
 // Tick boxes that only store their value and may name it in their caption.
 struct CMyPage2::PlainBox {
     int id;
-    int32_t CWQ500Doc::*field;
+    Flag CWQ500Doc::*field;
     const char* onCaption;
     const char* offCaption;
 };
@@ -84,7 +84,7 @@ QString Decimal(int value) {
 } // namespace
 
 CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template104, sheetFont, parent), m_host(host),
+    : CSheetPage(g_SystemPageTemplate, sheetFont, parent), m_host(host),
       m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
       m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
       m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)),
@@ -191,8 +191,7 @@ void CMyPage2::ShowSquelchState() {
         EnableControls(*this, {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}, false);
         return;
     }
-    const int model = Doc().m_nModel;
-    const bool busyPortAllowed = model >= 0 && model <= 3;
+    const bool busyPortAllowed = HasBusyPortCheck(Doc().m_nModel);
     EnableControls(*this, {SystemPageId::RssiCheck}, true);
     EnableControls(*this, {SystemPageId::BusyPortCheck}, busyPortAllowed);
     if (!busyPortAllowed)

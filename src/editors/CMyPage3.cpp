@@ -68,16 +68,11 @@ const std::vector<const char*> kAutoFlowControls = {"NONE", "Xon/Xoff", "RTS/CTS
 
 // The VHF models accept no tone-only TX delay below 400 ms (position 4).
 constexpr int kTxDelay2Shortest = 4;
-const char* ShortTxDelay2Message(int model) {
-    switch (model) {
-    case 0:
-        return "WQ510 dosen't have under 400 value";
-    case 2:
-    case 4:
-        return "WQ610 dosen't have under 400 value";
-    default:
+const char* ShortTxDelay2Message(Model model) {
+    if (!IsVhfModel(model))
         return nullptr;
-    }
+    return IsFamily(model, Family::WQ500) ? "WQ510 dosen't have under 400 value"
+                                          : "WQ610 dosen't have under 400 value";
 }
 
 constexpr int kDumbMode = 1;
@@ -101,10 +96,6 @@ const DelayCheck* FindDelayCheck(int id) {
     return nullptr;
 }
 
-bool IsVhf(int model) {
-    return model == 0 || model == 2 || model == 4;
-}
-
 void FillList(QComboBox* list, const std::vector<const char*>& entries, int selected) {
     list->clear();
     for (const char* entry : entries)
@@ -119,7 +110,7 @@ bool AnyChannelScans(const CWQ500Doc& doc) {
 } // namespace
 
 CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_Template105, sheetFont, parent), m_host(host),
+    : CSheetPage(g_ModemPageTemplate, sheetFont, parent), m_host(host),
       m_cbBaudS(Control<QComboBox>(ModemPageId::BaudS)),
       m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
       m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
@@ -422,11 +413,11 @@ void CMyPage3::OnModem() {
 void CMyPage3::ShowToneNotice() {
     const CWQ500Doc& doc = Doc();
     for (const CChannel& ch : doc.m_Channel) {
-        if (doc.m_bGMSK && (ch.m_nRxOpt != 0 || ch.m_nTxOpt != 0)) {
+        if (doc.m_bGMSK && (ch.m_nRxOpt != Signalling::None || ch.m_nTxOpt != Signalling::None)) {
             ShowMessage("Tone isn't used in GMSK modem");
             return;
         }
-        if (doc.m_bFFSK && ch.m_nRxOpt == 3) {
+        if (doc.m_bFFSK && ch.m_nRxOpt == Signalling::TwoTone) {
             ShowMessage("Two Tone isn't used in FFSK modem");
             return;
         }
@@ -489,7 +480,7 @@ void CMyPage3::OnDefault() {
     doc.m_nSizeOpt = kDefaultSizeOpt;
     doc.m_nFlowControl = kDefaultFlowControl;
     doc.m_nTxDelay1 = kDefaultTxDelay1;
-    doc.m_nTxDelay2 = IsVhf(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
+    doc.m_nTxDelay2 = IsVhfModel(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
     doc.m_nStartBitErrors = 0;
     SetTicked(*this, ModemPageId::BaseBlock, false);
     EnableControls(*this, {ModemPageId::BaseBlockSize}, false);

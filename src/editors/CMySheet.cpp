@@ -21,8 +21,8 @@ CMySheet::CMySheet(IEditorHost& host, QWidget* parent)
     setFont(m_font);
     m_pPage1 = new CMyPage1(host, m_font, this);
     addTab(m_pPage1, m_pPage1->Caption());
-    m_pStandIn2 = AddStandIn(g_Template104);
-    m_pStandIn3 = AddStandIn(g_Template105);
+    m_pStandIn2 = AddStandIn(g_SystemPageTemplate);
+    m_pStandIn3 = AddStandIn(g_ModemPageTemplate);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { OnTabShown(index); });
 }
 

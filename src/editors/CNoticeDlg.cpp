@@ -7,7 +7,7 @@
 #include "model/CWQ500Doc.h"
 
 CNoticeDlg::CNoticeDlg(IEditorHost& host)
-    : CTemplateDialog(g_Template136, host.DialogParent()), m_host(host) {}
+    : CTemplateDialog(g_NoticeTemplate, host.DialogParent()), m_host(host) {}
 
 CChannel* CNoticeDlg::CurrentChannel() {
     const int current = m_host.Editing().m_nCurChannel;

@@ -3,4 +3,4 @@
 
 #include "Templates.h"
 
-CTurnOffDlg::CTurnOffDlg(QWidget* parent) : CTemplateDialog(g_Template145, parent) {}
+CTurnOffDlg::CTurnOffDlg(QWidget* parent) : CTemplateDialog(g_TurnOffTemplate, parent) {}

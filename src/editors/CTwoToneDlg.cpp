@@ -39,7 +39,7 @@ bool IsGroup(int group) {
 } // namespace
 
 CTwoToneDlg::CTwoToneDlg(CChannelDlg& editor)
-    : CTemplateDialog(g_Template138, &editor), m_editor(editor),
+    : CTemplateDialog(g_TwoToneTemplate, &editor), m_editor(editor),
       m_pLeave(new CLeaveBoxFilter(this)) {
     for (const TwoToneBox& box : kBoxes)
         m_pLeave->Watch(Control<QLineEdit>(box.id), [this, &box] { OnBoxLeft(box); });

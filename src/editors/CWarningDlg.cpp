@@ -10,7 +10,7 @@
 #include "model/CWQ500Doc.h"
 
 CWarningDlg::CWarningDlg(IEditorHost& host)
-    : CTemplateDialog(g_Template134, host.DialogParent()), m_host(host) {}
+    : CTemplateDialog(g_WarningTemplate, host.DialogParent()), m_host(host) {}
 
 void CWarningDlg::SwitchModemOff() {
     m_host.GetDocument().m_bModem = 0;

@@ -28,13 +28,13 @@ public:
     }
 
     // Step 1.
-    int32_t DecodeModel() {
+    Model DecodeModel() {
         const bool uhf = Get(kUhfBand) != 0;
         if (Get(kPowerModel) == 0)
-            return uhf ? 1 : 0;
+            return uhf ? Model::WQ540 : Model::WQ510;
         if (Get(kEFamilyOrBaseBlock) != 0)
-            return uhf ? 5 : 4;
-        return uhf ? 3 : 2;
+            return uhf ? Model::WQ640E : Model::WQ610E;
+        return uhf ? Model::WQ640 : Model::WQ610;
     }
 
     // Steps 2 and 3.
@@ -146,34 +146,35 @@ public:
     // A CTCSS or DCS code, the same code space both ways: stores the tone or
     // code (also as the last one taken) and gives the option 1 or 2; 0 when the
     // code is neither.
-    int32_t DecodeToneOrCode(CWQ500Doc& doc, int code, double& ctcss, int32_t& dcs) {
+    Signalling DecodeToneOrCode(CWQ500Doc& doc, int code, double& ctcss, int32_t& dcs) {
         if (code >= kCtcssCodeFirst && code < kDcsCodeFirst) {
             ctcss = doc.m_dLastTone = g_adCtcssTones[code - kCtcssCodeFirst];
-            return 1;
+            return Signalling::Ctcss;
         }
         if (code >= kDcsCodeFirst && code < kTwoToneCodeFirst) {
             dcs = doc.m_nLastDcs = g_anDcsCodes[code - kDcsCodeFirst];
-            return 2;
+            return Signalling::Dcs;
         }
-        return 0;
+        return Signalling::None;
     }
 
     // Step 9: a channel whose byte +4 is 0 has no signalling.
     void DecodeSignalling(CWQ500Doc& doc, int i) {
         CChannel& ch = doc.m_Channel[i];
         if (GetChannel(i, Byte(4)) == 0) {
-            ch.m_nRxOpt = 0;
-            ch.m_nTxOpt = 0;
+            ch.m_nRxOpt = Signalling::None;
+            ch.m_nTxOpt = Signalling::None;
             return;
         }
         const int rx = GetChannel(i, kRxCode);
         if (rx == kNoSignalling) {
-            ch.m_nRxOpt = 0;
-        } else if (const int32_t option = DecodeToneOrCode(doc, rx, ch.m_dRxCtcss, ch.m_nRxDcs)) {
+            ch.m_nRxOpt = Signalling::None;
+        } else if (const Signalling option = DecodeToneOrCode(doc, rx, ch.m_dRxCtcss, ch.m_nRxDcs);
+                   option != Signalling::None) {
             ch.m_nRxOpt = option;
         } else {
             // 154..156 carry a tone group; the codes above only the option.
-            ch.m_nRxOpt = 3;
+            ch.m_nRxOpt = Signalling::TwoTone;
             if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
                 ch.m_nToneGroup = rx - kTwoToneCodeFirst;
                 DecodeTwoTone(ch, i, rx == kTwoToneBothCode);
@@ -181,8 +182,9 @@ public:
         }
         const int tx = GetChannel(i, kTxCode);
         if (tx == kNoSignalling)
-            ch.m_nTxOpt = 0;
-        else if (const int32_t option = DecodeToneOrCode(doc, tx, ch.m_dTxCtcss, ch.m_nTxDcs))
+            ch.m_nTxOpt = Signalling::None;
+        else if (const Signalling option = DecodeToneOrCode(doc, tx, ch.m_dTxCtcss, ch.m_nTxDcs);
+                 option != Signalling::None)
             ch.m_nTxOpt = option; // two-tone codes leave the TX option as it was
     }
 

@@ -16,7 +16,7 @@ using namespace ImageLayout;
 
 namespace {
 
-bool On(int32_t flag) {
+bool On(Flag flag) {
     return flag != 0;
 }
 bool Programmed(const CChannel& ch) {
@@ -35,6 +35,12 @@ int StepCode(int32_t step) {
     return kUnsetStepCode;
 }
 
+// The WQ510 and WQ610, the VHF models outside the E family, keep their own
+// factory byte 12 in byte 182.
+bool OwnsByte182(Model model) {
+    return IsVhfModel(model) && !IsFamily(model, Family::WQ600E);
+}
+
 // Band segment boundaries (MHz) of the TX frequency by model: the segment
 // is the number of boundaries at or below the frequency.
 struct BandSegments {
@@ -45,13 +51,13 @@ constexpr BandSegments kVhfSegments = {2, {157, 165}};
 constexpr BandSegments kUhfSegments = {2, {463, 477}};
 constexpr BandSegments kVhfESegments = {7, {149.5, 153, 156.5, 160, 163.5, 167, 170.5}};
 constexpr BandSegments kUhfESegments = {7, {455, 460, 465, 470, 475, 480, 485}};
-constexpr const BandSegments* kSegmentsByModel[kModelCount] = {
-    &kVhfSegments, &kUhfSegments, &kVhfSegments, &kUhfSegments, &kVhfESegments, &kUhfESegments};
 
-int BandSegment(int32_t model, double txMhz) {
-    if (model < 0 || model >= kModelCount)
+int BandSegment(Model model, double txMhz) {
+    if (!FindModel(model))
         return 0;
-    const BandSegments& table = *kSegmentsByModel[model];
+    const bool eFamily = IsFamily(model, Family::WQ600E);
+    const BandSegments& table = IsVhfModel(model) ? (eFamily ? kVhfESegments : kVhfSegments)
+                                                  : (eFamily ? kUhfESegments : kUhfSegments);
     int segment = 0;
     for (int i = 0; i < table.count; ++i)
         if (txMhz >= table.from[i])
@@ -100,7 +106,7 @@ void PutRadioParameters(EepromImage& image, const CWQ500Doc& doc) {
         image.OrField(Byte(kFactory8To11First + i), f[8 + i]);
     image.OrField(kFixed180, kFixed180Value);
     image.OrField(kFactory13, f[13]);
-    const bool ownByte182 = doc.m_nModel == 0 || doc.m_nModel == 2;
+    const bool ownByte182 = OwnsByte182(doc.m_nModel);
     image.OrField(kFactory12, ownByte182 ? f[12] : kByte182OtherModels);
 }
 
@@ -113,15 +119,15 @@ void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_nModel) && On(ch.m_bPowerHigh));
 
     switch (ch.m_nRxOpt) {
-    case 1:
+    case Signalling::Ctcss:
         OrChannel(image, i, kRxCode, CtcssCode(ch.m_dRxCtcss));
         OrChannel(image, i, kRxIsCtcss, 1);
         break;
-    case 2:
+    case Signalling::Dcs:
         OrChannel(image, i, kRxCode, DcsCode(ch.m_nRxDcs));
         OrChannel(image, i, kRxIsDcs, 1);
         break;
-    case 3: {
+    case Signalling::TwoTone: {
         const bool known = ch.m_nToneGroup >= 0 && ch.m_nToneGroup < kTwoToneGroups;
         OrChannel(image, i, kRxCode,
                   known ? kTwoToneCodeFirst + ch.m_nToneGroup : kBadToneGroupCode);
@@ -130,9 +136,9 @@ void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     default:
         break;
     }
-    if (ch.m_nTxOpt == 1)
+    if (ch.m_nTxOpt == Signalling::Ctcss)
         OrChannel(image, i, kTxCode, CtcssCode(ch.m_dTxCtcss));
-    else if (ch.m_nTxOpt == 2)
+    else if (ch.m_nTxOpt == Signalling::Dcs)
         OrChannel(image, i, kTxCode, DcsCode(ch.m_nTxDcs));
 
     OrChannel(image, i, kNarrow, !On(ch.m_bWide));
@@ -146,7 +152,8 @@ void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
     PutDivider(image, i, DividerValue(ch.m_dTxFreq * 1000000, stepHz), kTxCounterBHigh,
                kTxCounterBLow, kTxSwallow);
     const int segment = BandSegment(doc.m_nModel, ch.m_dTxFreq);
-    OrChannel(image, i, IsEFamily(doc.m_nModel) ? kBandSegmentEFamily : kBandSegment, segment);
+    OrChannel(image, i, IsFamily(doc.m_nModel, Family::WQ600E) ? kBandSegmentEFamily : kBandSegment,
+              segment);
 }
 
 // Step 7.
@@ -224,7 +231,8 @@ void PutCheckBytes(EepromImage& image) {
 void PutTwoTone(EepromImage& image, const CWQ500Doc& doc) {
     for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
         const CChannel& ch = doc.m_Channel[i];
-        if (ch.m_nRxOpt != 3 || ch.m_nToneGroup < 0 || ch.m_nToneGroup >= kTwoToneGroups)
+        if (ch.m_nRxOpt != Signalling::TwoTone || ch.m_nToneGroup < 0 ||
+            ch.m_nToneGroup >= kTwoToneGroups)
             continue;
         const bool both = ch.m_nToneGroup == 2;
         const EncodedTone tones[kTones] = {EncodeTone(ch.m_dToneAFreq, ch.m_dToneADur, both),
@@ -248,7 +256,7 @@ void PutBandAndGps(EepromImage& image, const CWQ500Doc& doc) {
     image.OrField(kUhfBand, IsUhfModel(doc.m_nModel));
     image.OrField(kGps, On(doc.m_bGps));
     image.OrField(kPllIc, doc.m_nPllIc == 1);
-    image.OrField(kEFamilyOrBaseBlock, IsEFamily(doc.m_nModel));
+    image.OrField(kEFamilyOrBaseBlock, IsFamily(doc.m_nModel, Family::WQ600E));
     image.OrField(kGpsDelay, (int64_t{doc.m_nGpsDelay} - 50) / 10);
     image.OrField(kGpsTxTime, doc.m_nGpsTxTime);
     image.OrField(kGpsCycle, int64_t{doc.m_nGpsCycle} + 1);
@@ -310,7 +318,7 @@ void PutModemOptionsAndModel(EepromImage& image, const CWQ500Doc& doc) {
         image.OrField(bit, 1);
     image.OrField(kSquelchDisabled, !On(doc.m_bSquelch));
     image.OrField(kPowerModel, HasPowerSetting(doc.m_nModel));
-    image.OrField(kByte182AlwaysSet, doc.m_nModel == 0 || doc.m_nModel == 2);
+    image.OrField(kByte182AlwaysSet, OwnsByte182(doc.m_nModel));
     image.OrField(kVhfMarker, IsVhfModel(doc.m_nModel) ? kVhfMarkerValue : 0);
 }
 

@@ -19,14 +19,14 @@ using D = CWQ500Doc;
 using C = CChannel;
 
 // An option the image holds as value = first + step * raw, raw the bits of
-// its field: the values the decoder can give. `when` names the flag without
-// which the encoder leaves the field out (nullptr: always encoded).
+// its field: the values the decoder can give. `when` tells whether the
+// encoder puts the field in (nullptr: always encoded).
 struct OptionRule {
     int32_t D::*member;
     ImageField field;
     int first;
     int step;
-    int32_t D::*when;
+    bool (*when)(const D&);
 };
 
 // clang-format off
@@ -34,17 +34,17 @@ const OptionRule kOptionRules[] = {
     {&D::m_nTxTimeOut,      kTxTimeOut,      0,   10,  nullptr},
     {&D::m_nScanDelay,      kScanDelay,      -1,  1,   nullptr},
     {&D::m_nScanSpeed,      kScanSpeed,      10,  10,  nullptr},
-    {&D::m_nPowerSaveDelay, kPowerSaveDelay, 0,   1,   &D::m_bPowerSave},
-    {&D::m_nPowerSaveOff,   kPowerSaveOff,   30,  20,  &D::m_bPowerSave},
-    {&D::m_nPowerSaveOn,    kPowerSaveOn,    20,  10,  &D::m_nPowerSaveOn},
-    {&D::m_nHangOnTime,     kHangOnTime,     180, 10,  &D::m_bHangOn},
+    {&D::m_nPowerSaveDelay, kPowerSaveDelay, 0,   1,   [](const D& d) { return d.m_bPowerSave != 0; }},
+    {&D::m_nPowerSaveOff,   kPowerSaveOff,   30,  20,  [](const D& d) { return d.m_bPowerSave != 0; }},
+    {&D::m_nPowerSaveOn,    kPowerSaveOn,    20,  10,  [](const D& d) { return d.m_nPowerSaveOn != 0; }},
+    {&D::m_nHangOnTime,     kHangOnTime,     180, 10,  [](const D& d) { return d.m_bHangOn != 0; }},
     {&D::m_nTxOnDelay,      kTxOnDelay,      0,   2,   nullptr},
     {&D::m_nTxOffDelay,     kTxOffDelay,     0,   2,   nullptr},
     {&D::m_nRxOnDelay,      kRxOnDelay,      0,   2,   nullptr},
     {&D::m_nGpsDelay,       kGpsDelay,       50,  10,  nullptr},
     {&D::m_nGpsTxTime,      kGpsTxTime,      0,   1,   nullptr},
     {&D::m_nGpsCycle,       kGpsCycle,       -1,  1,   nullptr},
-    {&D::m_nBaseBlock,      kBaseBlock,      -1,  1,   &D::m_nBaseBlock},
+    {&D::m_nBaseBlock,      kBaseBlock,      -1,  1,   [](const D& d) { return d.m_nBaseBlock != 0; }},
     {&D::m_nPreamble,       kPreamble,       0,   1,   nullptr},
     {&D::m_nWaitBusy,       kWaitBusy,       0,   1,   nullptr},
     {&D::m_nStartBitErrors, kStartBitErrors, 0,   1,   nullptr},
@@ -79,7 +79,7 @@ public:
 
     RadioWriteCheck Run() {
         if (!FindModel(m_doc.m_nModel))
-            Refuse("Model " + std::to_string(m_doc.m_nModel) +
+            Refuse("Model " + std::to_string(static_cast<int32_t>(m_doc.m_nModel)) +
                    " is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E");
         CheckOptions();
         if (m_doc.m_nPllIc > 1)
@@ -95,7 +95,7 @@ private:
 
     void CheckOptions() {
         for (const OptionRule& rule : kOptionRules) {
-            if (rule.when && m_doc.*rule.when == 0)
+            if (rule.when && !rule.when(m_doc))
                 continue;
             if (!Holds(rule, m_doc.*rule.member))
                 Refuse(Named(0, rule.member, m_doc) + " is not a setting of the radio");
@@ -147,10 +147,10 @@ private:
             Refuse(Named(channel, member, ch) + " is beyond what the radio can hold");
     }
 
-    void CheckTone(int channel, const C& ch, int32_t option, double C::*tone, int32_t C::*dcs) {
-        if (option == 1 && CtcssIndex(ch.*tone) < 0)
+    void CheckTone(int channel, const C& ch, Signalling option, double C::*tone, int32_t C::*dcs) {
+        if (option == Signalling::Ctcss && CtcssIndex(ch.*tone) < 0)
             Refuse(Named(channel, tone, ch) + " is not a tone of the CTCSS table");
-        if (option == 2 && DcsIndex(ch.*dcs) < 0)
+        if (option == Signalling::Dcs && DcsIndex(ch.*dcs) < 0)
             Refuse(Named(channel, dcs, ch) + " is not a code of the DCS table");
     }
 
@@ -179,13 +179,13 @@ private:
         CheckFrequency(channel, ch, &C::m_dTxFreq, false);
         if (ch.m_nStep < 0 || ch.m_nStep > 3)
             Refuse(Named(channel, &C::m_nStep, ch) + " is not a step of the radio");
-        if (ch.m_nRxOpt < 0 || ch.m_nRxOpt > 3)
+        if (ch.m_nRxOpt < Signalling::None || ch.m_nRxOpt > Signalling::TwoTone)
             Refuse(Named(channel, &C::m_nRxOpt, ch) + " is not None, CTCSS, DCS or Two tone");
-        if (ch.m_nTxOpt < 0 || ch.m_nTxOpt > 2)
+        if (ch.m_nTxOpt < Signalling::None || ch.m_nTxOpt > Signalling::Dcs)
             Refuse(Named(channel, &C::m_nTxOpt, ch) + " is not None, CTCSS or DCS");
         CheckTone(channel, ch, ch.m_nRxOpt, &C::m_dRxCtcss, &C::m_nRxDcs);
         CheckTone(channel, ch, ch.m_nTxOpt, &C::m_dTxCtcss, &C::m_nTxDcs);
-        if (ch.m_nRxOpt == 3)
+        if (ch.m_nRxOpt == Signalling::TwoTone)
             CheckTwoTone(channel, ch);
         WarnOutOfBand(channel, ch.m_dRxFreq);
     }

@@ -17,10 +17,10 @@ CTransferRecord::CTransferRecord(const std::string& operation, const std::string
     m_record.device = device;
     m_record.file = file;
     // Until an image is known (a port that never opened, a read that did not complete).
-    m_record.model = ModelTag(-1);
+    m_record.model = ModelTag(static_cast<Model>(-1));
 }
 
-void CTransferRecord::SetImage(const uint8_t* image, int32_t model) {
+void CTransferRecord::SetImage(const uint8_t* image, Model model) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.imageSha256 = Sha256Hex(image, kImageSize);
     m_record.model = ModelTag(model);

@@ -4,6 +4,7 @@
 // it ends.
 #pragma once
 
+#include "model/ModelTable.h"
 #include "model/ServiceLog.h"
 
 #include <chrono>
@@ -20,7 +21,7 @@ public:
 
     // The 448 bytes that were written or read, and the model they are for;
     // without them the record's model is "unknown".
-    void SetImage(const uint8_t* image, int32_t model);
+    void SetImage(const uint8_t* image, Model model);
     // "1 . 1" or "1.1" as the engine reports it; kept as "1.1".
     void SetRadioVersion(const std::string& text);
     // The transfer's latest message; the record keeps the last one.

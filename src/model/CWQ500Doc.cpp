@@ -77,9 +77,10 @@ void CWQ500Doc::SetDefaults() {
     m_abFactory[9] = 6;
     m_abFactory[10] = 10;
     m_abFactory[11] = 166;
-    m_abFactory[12] = (m_nModel == 2) ? 33 : 32;
+    const ModelInfo* model = FindModel(m_nModel);
+    m_abFactory[12] = model ? model->factoryByte12 : 32;
     m_abFactory[13] = 0;
-    m_nPllIc = (m_nModel <= 3) ? 1 : 0;
+    m_nPllIc = model ? model->pllIc : 0;
 
     m_bInitDataForHT = 0;
     m_bSquelch = 1;

@@ -9,19 +9,25 @@
 
 #include "model/AtomicFile.h"
 #include "model/CoreResult.h"
+#include "model/Flag.h"
+#include "model/ModelTable.h"
 
 #include <cstdint>
 #include <string>
+
+// A channel's signalling, as the RX and TX option lists place it (the TX
+// list has no two tone). A file may hold any other value; it stays as it is.
+enum class Signalling : int32_t { None, Ctcss, Dcs, TwoTone };
 
 // One channel record. Entry i of m_Channel is shown as channel i + 1.
 struct CChannel {
     double m_dRxFreq = 0.0; // MHz; 0 = empty channel
     double m_dTxFreq = 0.0; // MHz; 0 = none
-    int32_t m_bScan = 0;
+    Flag m_bScan{};
     int32_t m_nStep = 0; // 1 = 6.25 kHz, 2 = 5 kHz, 3 = 2.5 kHz, 0 = not set
-    int32_t m_bWide = 0;
-    int32_t m_nRxOpt = 0; // 0 none, 1 CTCSS, 2 DCS, 3 two tone
-    int32_t m_nTxOpt = 0; // 0 none, 1 CTCSS, 2 DCS
+    Flag m_bWide{};
+    Signalling m_nRxOpt = Signalling::None;
+    Signalling m_nTxOpt = Signalling::None;
     double m_dRxCtcss = 0.0;
     double m_dTxCtcss = 0.0;
     int32_t m_nRxDcs = 0; // octal digits read as decimal: 23 is code 023
@@ -31,14 +37,14 @@ struct CChannel {
     double m_dToneADur = 0.0;
     double m_dToneBFreq = 0.0;
     double m_dToneBDur = 0.0;
-    int32_t m_bPowerHigh = 0;
+    Flag m_bPowerHigh{};
 };
 
 class CWQ500Doc {
 public:
     static constexpr int kChannels = 16;
     static constexpr int kFactoryBytes = 14;
-    static constexpr int32_t kStartModel = 1; // WQ540, the model of a new document
+    static constexpr Model kStartModel = Model::WQ540; // the model of a new document
     static constexpr const char* kTitle = "WQ500/600/600E Data Radio PC Programmer";
 
     CWQ500Doc();
@@ -49,8 +55,8 @@ public:
     // Any title asked for becomes the program's fixed title.
     void SetTitle(const std::string& requested);
     const std::string& GetTitle() const { return m_strTitle; }
-    bool IsModified() const { return m_bModified != 0; }
-    void SetModifiedFlag(bool modified) { m_bModified = modified ? 1 : 0; }
+    bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified) { m_bModified = modified; }
 
     // The configuration file (.dat). A failure comes back as "Cannot Open
     // File!" / "Cannot Save File!" with the reason, for the caller to show.
@@ -60,43 +66,43 @@ public:
     CoreResult OnSaveDocument(const std::string& path);
 
     // Model and hardware.
-    int32_t m_nModel = 0;
+    Model m_nModel = Model::WQ510;
     uint8_t m_nPllIc = 0; // 1 = MB15A02SL, 0 = MB15E03SL
     uint8_t m_abFactory[kFactoryBytes] = {};
 
     // Receive, transmit, scan and GPS options.
-    int32_t m_bSquelch = 0;
-    int32_t m_bBusyPortCheck = 0;
-    int32_t m_bPowerSave = 0;
+    Flag m_bSquelch{};
+    Flag m_bBusyPortCheck{};
+    Flag m_bPowerSave{};
     int32_t m_nPowerSaveDelay = 0;
     int32_t m_nPowerSaveOn = 0;
     int32_t m_nPowerSaveOff = 0;
     int32_t m_nTxTimeOut = 0;
-    int32_t m_bTxTimeOutOn = 0;
-    int32_t m_bHangOn = 0;
+    Flag m_bTxTimeOutOn{};
+    Flag m_bHangOn{};
     int32_t m_nHangOnTime = 0;
-    int32_t m_bHangBeep = 0;
-    int32_t m_bTxToneGen = 0;
-    int32_t m_bBusyLockout = 0;
-    int32_t m_bMarkedIdle = 0;
-    int32_t m_bTxDelay = 0;
+    Flag m_bHangBeep{};
+    Flag m_bTxToneGen{};
+    Flag m_bBusyLockout{};
+    Flag m_bMarkedIdle{};
+    Flag m_bTxDelay{};
     int32_t m_nScanDelay = 0;
     int32_t m_nScanSpeed = 0;
-    int32_t m_bGps = 0;
+    Flag m_bGps{};
     int32_t m_nGpsCycle = 0;
     int32_t m_nGpsTxTime = 0;
     int32_t m_nGpsDelay = 0;
-    int32_t m_bTestMode = 0;
+    Flag m_bTestMode{};
 
     // Modem options.
-    int32_t m_bGMSK = 0;
-    int32_t m_bFFSK = 0;
-    int32_t m_bAFSK = 0;
-    int32_t m_bBell202 = 0;
-    int32_t m_bModem = 0;
+    Flag m_bGMSK{};
+    Flag m_bFFSK{};
+    Flag m_bAFSK{};
+    Flag m_bBell202{};
+    Flag m_bModem{};
     int32_t m_nBaudS = 0;
     int32_t m_nBaudN = 0;
-    int32_t m_bBaseBlockOn = 0;
+    Flag m_bBaseBlockOn{};
     int32_t m_nBaseBlock = 0;
     int32_t m_nPreamble = 0;
     int32_t m_nWaitBusy = 0;
@@ -106,8 +112,8 @@ public:
     int32_t m_nTxDelay2 = 0;
     int32_t m_nStartBitErrors = 0;
     int32_t m_nMode = 0; // 1 = Dumb Mode, 2 = Auto Mode
-    int32_t m_bTxForcing = 0;
-    int32_t m_bInitDataForHT = 0;
+    Flag m_bTxForcing{};
+    Flag m_bInitDataForHT{};
     int32_t m_nTxOffDelay = 0;
     int32_t m_nTxOnDelay = 0;
     int32_t m_nRxOnDelay = 0;
@@ -128,5 +134,5 @@ public:
 
 private:
     std::string m_strTitle = kTitle;
-    int32_t m_bModified = 0;
+    bool m_bModified = false;
 };

@@ -38,11 +38,6 @@ constexpr const char* kUnusedCross = "Tone->Tone";
 constexpr const char* kNormalPolarity = "NN";
 constexpr const char* kTwoToneComment = "RX Two Tone (kept in the .dat file)";
 
-constexpr int32_t kOptNone = 0;
-constexpr int32_t kOptCtcss = 1;
-constexpr int32_t kOptDcs = 2;
-constexpr int32_t kOptTwoTone = 3;
-
 // Where a row's signalling takes the tone or code of one direction from.
 enum class Source { None, RTone, CTone, Dtcs, RxDtcs };
 
@@ -72,23 +67,23 @@ bool IsDcsSource(Source source) {
 struct SignalRow {
     const char* tone;
     const char* crossMode; // "" unless tone is Cross
-    int32_t rxOpt;
+    Signalling rxOpt;
     Source rxFrom;
-    int32_t txOpt;
+    Signalling txOpt;
     Source txFrom;
 };
 const SignalRow kSignalRows[] = {
-    {"", "", kOptNone, Source::None, kOptNone, Source::None},
-    {"Tone", "", kOptNone, Source::None, kOptCtcss, Source::RTone},
-    {"TSQL", "", kOptCtcss, Source::CTone, kOptCtcss, Source::CTone},
-    {"DTCS", "", kOptDcs, Source::Dtcs, kOptDcs, Source::Dtcs},
-    {"Cross", "Tone->Tone", kOptCtcss, Source::CTone, kOptCtcss, Source::RTone},
-    {"Cross", "Tone->DTCS", kOptDcs, Source::RxDtcs, kOptCtcss, Source::RTone},
-    {"Cross", "DTCS->Tone", kOptCtcss, Source::CTone, kOptDcs, Source::Dtcs},
-    {"Cross", "DTCS->DTCS", kOptDcs, Source::RxDtcs, kOptDcs, Source::Dtcs},
-    {"Cross", "->Tone", kOptCtcss, Source::CTone, kOptNone, Source::None},
-    {"Cross", "->DTCS", kOptDcs, Source::RxDtcs, kOptNone, Source::None},
-    {"Cross", "DTCS->", kOptNone, Source::None, kOptDcs, Source::Dtcs},
+    {"", "", Signalling::None, Source::None, Signalling::None, Source::None},
+    {"Tone", "", Signalling::None, Source::None, Signalling::Ctcss, Source::RTone},
+    {"TSQL", "", Signalling::Ctcss, Source::CTone, Signalling::Ctcss, Source::CTone},
+    {"DTCS", "", Signalling::Dcs, Source::Dtcs, Signalling::Dcs, Source::Dtcs},
+    {"Cross", "Tone->Tone", Signalling::Ctcss, Source::CTone, Signalling::Ctcss, Source::RTone},
+    {"Cross", "Tone->DTCS", Signalling::Dcs, Source::RxDtcs, Signalling::Ctcss, Source::RTone},
+    {"Cross", "DTCS->Tone", Signalling::Ctcss, Source::CTone, Signalling::Dcs, Source::Dtcs},
+    {"Cross", "DTCS->DTCS", Signalling::Dcs, Source::RxDtcs, Signalling::Dcs, Source::Dtcs},
+    {"Cross", "->Tone", Signalling::Ctcss, Source::CTone, Signalling::None, Source::None},
+    {"Cross", "->DTCS", Signalling::Dcs, Source::RxDtcs, Signalling::None, Source::None},
+    {"Cross", "DTCS->", Signalling::None, Source::None, Signalling::Dcs, Source::Dtcs},
 };
 
 std::string FormatCode(int32_t code) {
@@ -134,7 +129,7 @@ bool SourcesAgree(const CChannel& ch, const SignalRow& s) {
 }
 
 const SignalRow& SignalFor(const CChannel& ch) {
-    const int32_t rxOpt = ch.m_nRxOpt == kOptTwoTone ? kOptNone : ch.m_nRxOpt;
+    const Signalling rxOpt = ch.m_nRxOpt == Signalling::TwoTone ? Signalling::None : ch.m_nRxOpt;
     for (const SignalRow& s : kSignalRows) {
         if (s.rxOpt == rxOpt && s.txOpt == ch.m_nTxOpt && SourcesAgree(ch, s))
             return s;
@@ -183,7 +178,7 @@ Row ChannelRow(int index, const CChannel& ch) {
     SetCell(row, "TStep", StepText(ch));
     SetCell(row, "Skip", ch.m_bScan ? "" : "S");
     SetCell(row, "Power", ch.m_bPowerHigh ? kHighPowerText : kLowPowerText);
-    if (ch.m_nRxOpt == kOptTwoTone)
+    if (ch.m_nRxOpt == Signalling::TwoTone)
         SetCell(row, "Comment", kTwoToneComment);
     return row;
 }
@@ -372,7 +367,7 @@ private:
             // Emptied as the channel editor empties a channel: power and tones stay.
             ch.m_dRxFreq = ch.m_dTxFreq = 0;
             ch.m_bScan = ch.m_bWide = 0;
-            ch.m_nRxOpt = ch.m_nTxOpt = kOptNone;
+            ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
             return true;
         }
         const FittedRx fitted = FitRxFrequency(rx);
@@ -502,7 +497,7 @@ private:
             !ReadDirection(signal->txFrom, false, ch))
             return false;
         // A row without RX signalling keeps a two-tone RX, which CSV cannot carry.
-        if (!(signal->rxOpt == kOptNone && ch.m_nRxOpt == kOptTwoTone))
+        if (!(signal->rxOpt == Signalling::None && ch.m_nRxOpt == Signalling::TwoTone))
             ch.m_nRxOpt = signal->rxOpt;
         ch.m_nTxOpt = signal->txOpt;
         return true;
@@ -580,7 +575,8 @@ bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
         }
     }
     if (!FindModel(doc.m_nModel)) {
-        error = {records[0].line, "the file's model " + std::to_string(doc.m_nModel) +
+        error = {records[0].line, "the file's model " +
+                                      std::to_string(static_cast<int32_t>(doc.m_nModel)) +
                                       " is unknown, so its band is unknown"};
         return false;
     }

@@ -18,11 +18,11 @@ double BoxFrequency(const std::string& text, double storedMhz) {
     return TextToDouble(text);
 }
 
-bool IsOutOfBand(int32_t model, double mhz) {
+bool IsOutOfBand(Model model, double mhz) {
     return mhz > 0.0 && !IsInModelBand(model, mhz);
 }
 
-std::string NegativeFrequencyMessage(int32_t model) {
+std::string NegativeFrequencyMessage(Model model) {
     const ModelInfo* info = FindModel(model);
     return info ? std::string("Valid Settings ") + info->bandText : std::string("Valid Settings");
 }

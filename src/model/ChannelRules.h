@@ -4,6 +4,8 @@
 // entries the model's band check flags, and the refusal of a negative entry.
 #pragma once
 
+#include "model/ModelTable.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,7 +22,7 @@ double BoxFrequency(const std::string& text, double storedMhz);
 // Whether a receive frequency needs the out-of-band NOTICE: above 0 and
 // outside the model's band (every frequency for a model index the program
 // does not know).
-bool IsOutOfBand(int32_t model, double mhz);
+bool IsOutOfBand(Model model, double mhz);
 
 // A box of the two-tone picker: a tone frequency is taken when the entry is
 // 300 - 3000 Hz, a duration when the entry brought down to 10 ms is 100 -
@@ -34,4 +36,4 @@ TwoToneEntry CheckTwoToneEntry(double entered, bool frequency);
 
 // The answer to a negative frequency: "Valid Settings " and the model's band
 // as the form view shows it ("Valid Settings VHF 148 - 174 Mhz").
-std::string NegativeFrequencyMessage(int32_t model);
+std::string NegativeFrequencyMessage(Model model);

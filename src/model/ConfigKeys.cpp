@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 using D = CWQ500Doc;
@@ -37,7 +38,7 @@ bool Fail(std::string& reason, std::string why) {
     return false;
 }
 
-bool ReadOnOff(const std::string& text, int32_t& flag, std::string& reason) {
+bool ReadOnOff(const std::string& text, Flag& flag, std::string& reason) {
     if (text == "on" || text == "off") {
         flag = text == "on" ? 1 : 0;
         return true;
@@ -53,35 +54,46 @@ struct OptionKey {
     const char* name;
     const char* label;
     Kind kind;
-    int32_t D::*field;
-    int listCount; // List: the shown values 1..listCount store positions 0..listCount-1
+    Flag D::*flag;     // Flag
+    int32_t D::*field; // Number and List
+    int listCount;     // List: the shown values 1..listCount store positions 0..listCount-1
 };
+
+constexpr OptionKey FlagKey(const char* name, const char* label, Flag D::*flag) {
+    return {name, label, Kind::Flag, flag, nullptr, 0};
+}
+constexpr OptionKey NumberKey(const char* name, const char* label, int32_t D::*field) {
+    return {name, label, Kind::Number, nullptr, field, 0};
+}
+constexpr OptionKey ListKey(const char* name, const char* label, int32_t D::*field, int count) {
+    return {name, label, Kind::List, nullptr, field, count};
+}
 
 // clang-format off
 const OptionKey kOptionKeys[] = {
-    {"squelch",          "Squelch Enable",              Kind::Flag,   &D::m_bSquelch, 0},
-    {"busy-port-check",  "Busy Port Check",             Kind::Flag,   &D::m_bBusyPortCheck, 0},
-    {"power-save",       "Power Save Mode",             Kind::Flag,   &D::m_bPowerSave, 0},
-    {"power-save-delay", "Power save delay time",       Kind::List,   &D::m_nPowerSaveDelay, 5},
-    {"power-save-on",    "Power save ON time",          Kind::Number, &D::m_nPowerSaveOn, 0},
-    {"power-save-off",   "Power save OFF time",         Kind::Number, &D::m_nPowerSaveOff, 0},
-    {"tx-timeout",       "Tx time out time",            Kind::Number, &D::m_nTxTimeOut, 0},
-    {"hang-on",          "Hang ON",                     Kind::Flag,   &D::m_bHangOn, 0},
-    {"hang-on-time",     "Hang ON time",                Kind::Number, &D::m_nHangOnTime, 0},
-    {"hang-beep",        "Beep ON When Hang ON Time",   Kind::Flag,   &D::m_bHangBeep, 0},
-    {"tx-tone-gen",      "Tx Tone Generation",          Kind::Flag,   &D::m_bTxToneGen, 0},
-    {"busy-lockout",     "Busy Channel Lockout",        Kind::Flag,   &D::m_bBusyLockout, 0},
-    {"marked-idle",      "Marked Idle",                 Kind::Flag,   &D::m_bMarkedIdle, 0},
-    {"tx-delay",         "Tx delay",                    Kind::Flag,   &D::m_bTxDelay, 0},
-    {"scan-delay",       "Scan delay time",             Kind::List,   &D::m_nScanDelay, 15},
-    {"scan-speed",       "Scan speed time",             Kind::Number, &D::m_nScanSpeed, 0},
-    {"gps",              "GPS Enable",                  Kind::Flag,   &D::m_bGps, 0},
-    {"gps-cycle",        "GPS transmission cycle",      Kind::List,   &D::m_nGpsCycle, 24},
-    {"gps-tx-time",      "GPS data transmission time",  Kind::Number, &D::m_nGpsTxTime, 0},
-    {"gps-delay",        "GPS data delay time",         Kind::Number, &D::m_nGpsDelay, 0},
-    {"tx-off-delay",     "TX OFF delay",                Kind::Number, &D::m_nTxOffDelay, 0},
-    {"tx-on-delay",      "TX ON delay",                 Kind::Number, &D::m_nTxOnDelay, 0},
-    {"rx-on-delay",      "RX ON delay",                 Kind::Number, &D::m_nRxOnDelay, 0},
+    FlagKey("squelch", "Squelch Enable", &D::m_bSquelch),
+    FlagKey("busy-port-check", "Busy Port Check", &D::m_bBusyPortCheck),
+    FlagKey("power-save", "Power Save Mode", &D::m_bPowerSave),
+    ListKey("power-save-delay", "Power save delay time", &D::m_nPowerSaveDelay, 5),
+    NumberKey("power-save-on", "Power save ON time", &D::m_nPowerSaveOn),
+    NumberKey("power-save-off", "Power save OFF time", &D::m_nPowerSaveOff),
+    NumberKey("tx-timeout", "Tx time out time", &D::m_nTxTimeOut),
+    FlagKey("hang-on", "Hang ON", &D::m_bHangOn),
+    NumberKey("hang-on-time", "Hang ON time", &D::m_nHangOnTime),
+    FlagKey("hang-beep", "Beep ON When Hang ON Time", &D::m_bHangBeep),
+    FlagKey("tx-tone-gen", "Tx Tone Generation", &D::m_bTxToneGen),
+    FlagKey("busy-lockout", "Busy Channel Lockout", &D::m_bBusyLockout),
+    FlagKey("marked-idle", "Marked Idle", &D::m_bMarkedIdle),
+    FlagKey("tx-delay", "Tx delay", &D::m_bTxDelay),
+    ListKey("scan-delay", "Scan delay time", &D::m_nScanDelay, 15),
+    NumberKey("scan-speed", "Scan speed time", &D::m_nScanSpeed),
+    FlagKey("gps", "GPS Enable", &D::m_bGps),
+    ListKey("gps-cycle", "GPS transmission cycle", &D::m_nGpsCycle, 24),
+    NumberKey("gps-tx-time", "GPS data transmission time", &D::m_nGpsTxTime),
+    NumberKey("gps-delay", "GPS data delay time", &D::m_nGpsDelay),
+    NumberKey("tx-off-delay", "TX OFF delay", &D::m_nTxOffDelay),
+    NumberKey("tx-on-delay", "TX ON delay", &D::m_nTxOnDelay),
+    NumberKey("rx-on-delay", "RX ON delay", &D::m_nRxOnDelay),
 };
 // clang-format on
 
@@ -108,32 +120,33 @@ std::string OptionValues(const OptionKey& key) {
 }
 
 std::string GetOption(const D& doc, const OptionKey& key) {
-    const int32_t value = doc.*key.field;
     switch (key.kind) {
     case Kind::Flag:
-        return value ? "on" : "off";
+        return doc.*key.flag ? "on" : "off";
     case Kind::List:
-        return std::to_string(value + 1);
+        return std::to_string(doc.*key.field + 1);
     case Kind::Number:
         break;
     }
     // A TX time-out switched off shows an empty box.
     if (key.field == &D::m_nTxTimeOut && !doc.m_bTxTimeOutOn)
         return "off";
-    return std::to_string(value);
+    return std::to_string(doc.*key.field);
 }
 
 bool SetOption(D& doc, const OptionKey& key, const std::string& text, std::string& reason) {
     int32_t value = 0;
     switch (key.kind) {
-    case Kind::Flag:
-        if (!ReadOnOff(text, value, reason))
+    case Kind::Flag: {
+        Flag on;
+        if (!ReadOnOff(text, on, reason))
             return false;
-        doc.*key.field = value;
+        doc.*key.flag = on;
         // Ticking Hang ON starts its time at 180 ms, as the page does.
-        if (key.field == &D::m_bHangOn && value)
+        if (key.flag == &D::m_bHangOn && on)
             doc.m_nHangOnTime = 180;
         return true;
+    }
     case Kind::List:
         if (!ReadWhole(text, value) || value < 1 || value > key.listCount)
             return Fail(reason, "Valid Settings 1 - " + std::to_string(key.listCount));
@@ -195,7 +208,7 @@ bool SetModemType(D& doc, const std::string& text, std::string& reason) {
 }
 
 bool SetModemEnable(D& doc, const std::string& text, std::string& reason) {
-    int32_t on = 0;
+    Flag on;
     if (!ReadOnOff(text, on, reason))
         return false;
     if (on && !doc.m_bGMSK && !doc.m_bFFSK && !doc.m_bAFSK)
@@ -242,7 +255,8 @@ bool SetRx(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
         return Fail(reason, NegativeFrequencyMessage(doc.m_nModel));
     if (entered == 0.0) {
         ch.m_dRxFreq = ch.m_dTxFreq = 0.0;
-        ch.m_bScan = ch.m_bWide = ch.m_nRxOpt = ch.m_nTxOpt = 0;
+        ch.m_bScan = ch.m_bWide = 0;
+        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
         return true;
     }
     const FittedRx fitted = FitRxFrequency(entered);
@@ -273,7 +287,7 @@ bool SetTx(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
 }
 
 bool SetScan(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
-    int32_t on = 0;
+    Flag on;
     if (!ReadOnOff(text, on, reason) || !NeedsRx(ch, reason))
         return false;
     if (on && doc.m_bModem)
@@ -283,7 +297,7 @@ bool SetScan(D& doc, CChannel& ch, const std::string& text, std::string& reason)
     return true;
 }
 
-bool SetFlag(int32_t& flag, CChannel& ch, const std::string& text, const char* on, const char* off,
+bool SetFlag(Flag& flag, CChannel& ch, const std::string& text, const char* on, const char* off,
              std::string& reason) {
     if (text != on && text != off)
         return Fail(reason, "\"" + text + "\" is not " + on + " or " + off);
@@ -303,24 +317,19 @@ bool SetPower(D& doc, CChannel& ch, const std::string& text, std::string& reason
     return SetFlag(ch.m_bPowerHigh, ch, text, "high", "low", reason);
 }
 
-constexpr int32_t kOptNone = 0;
-constexpr int32_t kOptCtcss = 1;
-constexpr int32_t kOptDcs = 2;
-constexpr int32_t kOptTwoTone = 3;
-
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
-bool SetUnused(CChannel& ch, bool rx, int32_t kind) {
-    int32_t& option = rx ? ch.m_nRxOpt : ch.m_nTxOpt;
+bool SetUnused(CChannel& ch, bool rx, Signalling kind) {
+    Signalling& option = rx ? ch.m_nRxOpt : ch.m_nTxOpt;
     if (option == kind)
-        option = kOptNone;
+        option = Signalling::None;
     return true;
 }
 
 // The CTCSS picker's tones: one of the table's, stored as the table has it.
 bool SetCtcss(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
     if (text == "none")
-        return NeedsRx(ch, reason) && SetUnused(ch, rx, kOptCtcss);
+        return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Ctcss);
     double tone = 0;
     if (!ReadReal(text, tone))
         return Fail(reason, "\"" + text + "\" is not a tone in Hz");
@@ -330,20 +339,20 @@ bool SetCtcss(CChannel& ch, bool rx, const std::string& text, std::string& reaso
         return Fail(reason, "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = kOptCtcss;
+    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = Signalling::Ctcss;
     (rx ? ch.m_dRxCtcss : ch.m_dTxCtcss) = *found;
     return true;
 }
 
 bool SetDcs(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
     if (text == "none")
-        return NeedsRx(ch, reason) && SetUnused(ch, rx, kOptDcs);
+        return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Dcs);
     int32_t code = 0;
     if (!ReadWhole(text, code) || DcsIndex(code) < 0)
         return Fail(reason, "Valid Settings: the DCS codes of the picker, 023 - 754");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = kOptDcs;
+    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = Signalling::Dcs;
     (rx ? ch.m_nRxDcs : ch.m_nTxDcs) = code;
     return true;
 }
@@ -357,7 +366,7 @@ bool SetNoSignalling(CChannel& ch, bool rx, const std::string& text, std::string
                                 ": a tone or code is set by its own key");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = twoTone ? kOptTwoTone : kOptNone;
+    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
     return true;
 }
 
@@ -396,25 +405,25 @@ std::string ToneGroupText(const CChannel& ch) {
 
 // A tone or code as its key gives it: "none" unless the channel uses that kind.
 std::string ToneText(const CChannel& ch, bool rx) {
-    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == kOptCtcss
+    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == Signalling::Ctcss
                ? PrintfText("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss)
                : "none";
 }
 std::string CodeText(const CChannel& ch, bool rx) {
-    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == kOptDcs
+    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == Signalling::Dcs
                ? PrintfText("%03d", static_cast<int>(rx ? ch.m_nRxDcs : ch.m_nTxDcs))
                : "none";
 }
 
-std::string Signalling(const CChannel& ch, bool rx) {
+std::string SignallingText(const CChannel& ch, bool rx) {
     switch (rx ? ch.m_nRxOpt : ch.m_nTxOpt) {
-    case 0:
+    case Signalling::None:
         return "none";
-    case 1:
+    case Signalling::Ctcss:
         return "ctcss";
-    case 2:
+    case Signalling::Dcs:
         return "dcs";
-    case 3:
+    case Signalling::TwoTone:
         return "two-tone";
     default:
         return "unknown";
@@ -425,7 +434,10 @@ struct ChannelKey {
     const char* name;
     const char* values;
     const char* label;
-    int32_t CChannel::*i32; // the field the text form names by this key, if any
+    // The field the text form names by this key, if any: at most one set.
+    int32_t CChannel::*i32;
+    Flag CChannel::*flag;
+    Signalling CChannel::*signalling;
     double CChannel::*f64;
     FieldForm form;
     std::string (*get)(const CChannel&);
@@ -435,61 +447,61 @@ struct ChannelKey {
 // clang-format off
 const ChannelKey kChannelKeys[] = {
     {"rx", "MHz, 0 empties", "RX FREQ",
-     nullptr, &CChannel::m_dRxFreq, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dRxFreq, FieldForm::Real,
      [](const CChannel& ch) { return MhzText(ch.m_dRxFreq); }, SetRx},
     {"tx", "MHz", "TX FREQ",
-     nullptr, &CChannel::m_dTxFreq, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dTxFreq, FieldForm::Real,
      [](const CChannel& ch) { return MhzText(ch.m_dTxFreq); }, SetTx},
     {"scan", kOnOff, "SCAN",
-     &CChannel::m_bScan, nullptr, FieldForm::OnOff,
+     nullptr, &CChannel::m_bScan, nullptr, nullptr, FieldForm::OnOff,
      [](const CChannel& ch) { return std::string(ch.m_bScan ? "on" : "off"); }, SetScan},
     {"width", "wide|narrow", "Width",
-     &CChannel::m_bWide, nullptr, FieldForm::WideNarrow,
+     nullptr, &CChannel::m_bWide, nullptr, nullptr, FieldForm::WideNarrow,
      [](const CChannel& ch) { return std::string(ch.m_bWide ? "wide" : "narrow"); }, SetWidth},
     {"power", "high|low", "Power",
-     &CChannel::m_bPowerHigh, nullptr, FieldForm::HighLow,
+     nullptr, &CChannel::m_bPowerHigh, nullptr, nullptr, FieldForm::HighLow,
      [](const CChannel& ch) { return std::string(ch.m_bPowerHigh ? "high" : "low"); }, SetPower},
     {"rx-opt", "none|two-tone", "RX OPT",
-     &CChannel::m_nRxOpt, nullptr, FieldForm::Signalling,
-     [](const CChannel& ch) { return Signalling(ch, true); },
+     nullptr, nullptr, &CChannel::m_nRxOpt, nullptr, FieldForm::Signalling,
+     [](const CChannel& ch) { return SignallingText(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
     {"tx-opt", "none", "TX OPT",
-     &CChannel::m_nTxOpt, nullptr, FieldForm::Signalling,
-     [](const CChannel& ch) { return Signalling(ch, false); },
+     nullptr, nullptr, &CChannel::m_nTxOpt, nullptr, FieldForm::Signalling,
+     [](const CChannel& ch) { return SignallingText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
-     nullptr, &CChannel::m_dRxCtcss, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dRxCtcss, FieldForm::Real,
      [](const CChannel& ch) { return ToneText(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
-     nullptr, &CChannel::m_dTxCtcss, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dTxCtcss, FieldForm::Real,
      [](const CChannel& ch) { return ToneText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
-     &CChannel::m_nRxDcs, nullptr, FieldForm::Integer,
+     &CChannel::m_nRxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
      [](const CChannel& ch) { return CodeText(ch, true); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
-     &CChannel::m_nTxDcs, nullptr, FieldForm::Integer,
+     &CChannel::m_nTxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
      [](const CChannel& ch) { return CodeText(ch, false); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
     {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
-     &CChannel::m_nToneGroup, nullptr, FieldForm::ToneGroup, ToneGroupText,
+     &CChannel::m_nToneGroup, nullptr, nullptr, nullptr, FieldForm::ToneGroup, ToneGroupText,
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
     {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
-     nullptr, &CChannel::m_dToneAFreq, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dToneAFreq, FieldForm::Real,
      [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneAFreq); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneAFreq, true, v, r); }},
     {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
-     nullptr, &CChannel::m_dToneADur, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dToneADur, FieldForm::Real,
      [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneADur); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneADur, false, v, r); }},
     {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
-     nullptr, &CChannel::m_dToneBFreq, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dToneBFreq, FieldForm::Real,
      [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBFreq); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBFreq, true, v, r); }},
     {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
-     nullptr, &CChannel::m_dToneBDur, FieldForm::Real,
+     nullptr, nullptr, nullptr, &CChannel::m_dToneBDur, FieldForm::Real,
      [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBDur); },
      [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBDur, false, v, r); }},
 };
@@ -544,45 +556,67 @@ const SpecialKey* FindSpecialKey(const std::string& name) {
 }
 // The fields of the file that no key of set names, by their own names.
 struct FileOnlyName {
+    // The field: exactly one set.
     int32_t D::*i32;
+    Flag D::*flag;
+    Model D::*model;
     double D::*f64;
     int32_t CChannel::*channelI32;
     double CChannel::*channelF64;
     const char* name;
     FieldForm form;
 };
+template <class Owner, class Member>
+constexpr FileOnlyName Named(Member Owner::*member, const char* name, FieldForm form) {
+    FileOnlyName row{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, name, form};
+    if constexpr (std::is_same_v<Owner, CChannel>) {
+        if constexpr (std::is_same_v<Member, double>)
+            row.channelF64 = member;
+        else
+            row.channelI32 = member;
+    } else if constexpr (std::is_same_v<Member, Flag>) {
+        row.flag = member;
+    } else if constexpr (std::is_same_v<Member, Model>) {
+        row.model = member;
+    } else if constexpr (std::is_same_v<Member, double>) {
+        row.f64 = member;
+    } else {
+        row.i32 = member;
+    }
+    return row;
+}
 // clang-format off
 const FileOnlyName kFileOnlyNames[] = {
-    {&D::m_nModel, nullptr, nullptr, nullptr, "model", FieldForm::Model},
-    {&D::m_bFFSK, nullptr, nullptr, nullptr, "ffsk", FieldForm::OnOff},
-    {&D::m_bGMSK, nullptr, nullptr, nullptr, "gmsk", FieldForm::OnOff},
-    {&D::m_bAFSK, nullptr, nullptr, nullptr, "afsk", FieldForm::OnOff},
-    {&D::m_bBell202, nullptr, nullptr, nullptr, "bell202", FieldForm::OnOff},
-    {&D::m_bModem, nullptr, nullptr, nullptr, "modem-enable", FieldForm::OnOff},
-    {nullptr, &D::m_dSpare1, nullptr, nullptr, "reserved-real-1", FieldForm::Real},
-    {nullptr, &D::m_dSpare2, nullptr, nullptr, "reserved-real-2", FieldForm::Real},
-    {&D::m_nConsoleScanCmd, nullptr, nullptr, nullptr, "console-scan-command", FieldForm::Integer},
-    {nullptr, &D::m_dLastTone, nullptr, nullptr, "last-tone", FieldForm::Real},
-    {&D::m_nLastDcs, nullptr, nullptr, nullptr, "last-dcs", FieldForm::Integer},
-    {&D::m_nSpare3, nullptr, nullptr, nullptr, "reserved-3", FieldForm::Integer},
-    {&D::m_nSpare4, nullptr, nullptr, nullptr, "reserved-4", FieldForm::Integer},
-    {&D::m_bTxTimeOutOn, nullptr, nullptr, nullptr, "tx-timeout-on", FieldForm::OnOff},
-    {&D::m_bTestMode, nullptr, nullptr, nullptr, "test-mode", FieldForm::OnOff},
-    {&D::m_nMode, nullptr, nullptr, nullptr, "modem-mode", FieldForm::Integer},
-    {&D::m_nBaudS, nullptr, nullptr, nullptr, "baud-s", FieldForm::Integer},
-    {&D::m_nBaudN, nullptr, nullptr, nullptr, "baud-n", FieldForm::Integer},
-    {&D::m_nBaseBlock, nullptr, nullptr, nullptr, "base-block", FieldForm::Integer},
-    {&D::m_bBaseBlockOn, nullptr, nullptr, nullptr, "base-block-on", FieldForm::OnOff},
-    {&D::m_nPreamble, nullptr, nullptr, nullptr, "preamble", FieldForm::Integer},
-    {&D::m_nWaitBusy, nullptr, nullptr, nullptr, "wait-busy", FieldForm::Integer},
-    {&D::m_nSizeOpt, nullptr, nullptr, nullptr, "size-option", FieldForm::Integer},
-    {&D::m_nFlowControl, nullptr, nullptr, nullptr, "flow-control", FieldForm::Integer},
-    {&D::m_nTxDelay1, nullptr, nullptr, nullptr, "tx-delay-1", FieldForm::Integer},
-    {&D::m_nTxDelay2, nullptr, nullptr, nullptr, "tx-delay-2", FieldForm::Integer},
-    {&D::m_bTxForcing, nullptr, nullptr, nullptr, "tx-forcing", FieldForm::OnOff},
-    {&D::m_nStartBitErrors, nullptr, nullptr, nullptr, "start-bit-errors", FieldForm::Integer},
-    {&D::m_bInitDataForHT, nullptr, nullptr, nullptr, "init-data-for-ht", FieldForm::OnOff},
-    {nullptr, nullptr, &CChannel::m_nStep, nullptr, "step", FieldForm::Integer},
+    Named(&D::m_nModel, "model", FieldForm::Model),
+    Named(&D::m_bFFSK, "ffsk", FieldForm::OnOff),
+    Named(&D::m_bGMSK, "gmsk", FieldForm::OnOff),
+    Named(&D::m_bAFSK, "afsk", FieldForm::OnOff),
+    Named(&D::m_bBell202, "bell202", FieldForm::OnOff),
+    Named(&D::m_bModem, "modem-enable", FieldForm::OnOff),
+    Named(&D::m_dSpare1, "reserved-real-1", FieldForm::Real),
+    Named(&D::m_dSpare2, "reserved-real-2", FieldForm::Real),
+    Named(&D::m_nConsoleScanCmd, "console-scan-command", FieldForm::Integer),
+    Named(&D::m_dLastTone, "last-tone", FieldForm::Real),
+    Named(&D::m_nLastDcs, "last-dcs", FieldForm::Integer),
+    Named(&D::m_nSpare3, "reserved-3", FieldForm::Integer),
+    Named(&D::m_nSpare4, "reserved-4", FieldForm::Integer),
+    Named(&D::m_bTxTimeOutOn, "tx-timeout-on", FieldForm::OnOff),
+    Named(&D::m_bTestMode, "test-mode", FieldForm::OnOff),
+    Named(&D::m_nMode, "modem-mode", FieldForm::Integer),
+    Named(&D::m_nBaudS, "baud-s", FieldForm::Integer),
+    Named(&D::m_nBaudN, "baud-n", FieldForm::Integer),
+    Named(&D::m_nBaseBlock, "base-block", FieldForm::Integer),
+    Named(&D::m_bBaseBlockOn, "base-block-on", FieldForm::OnOff),
+    Named(&D::m_nPreamble, "preamble", FieldForm::Integer),
+    Named(&D::m_nWaitBusy, "wait-busy", FieldForm::Integer),
+    Named(&D::m_nSizeOpt, "size-option", FieldForm::Integer),
+    Named(&D::m_nFlowControl, "flow-control", FieldForm::Integer),
+    Named(&D::m_nTxDelay1, "tx-delay-1", FieldForm::Integer),
+    Named(&D::m_nTxDelay2, "tx-delay-2", FieldForm::Integer),
+    Named(&D::m_bTxForcing, "tx-forcing", FieldForm::OnOff),
+    Named(&D::m_nStartBitErrors, "start-bit-errors", FieldForm::Integer),
+    Named(&D::m_bInitDataForHT, "init-data-for-ht", FieldForm::OnOff),
+    Named(&CChannel::m_nStep, "step", FieldForm::Integer),
 };
 // clang-format on
 
@@ -590,6 +624,14 @@ template <class Member, class Row> FieldText FileOnlyText(Member field, Member R
     for (const FileOnlyName& row : kFileOnlyNames)
         if (row.*column && row.*column == field)
             return {row.name, row.form};
+    return {nullptr, FieldForm::Integer};
+}
+
+// The channel key that names field in its column.
+template <class Member> FieldText KeyText(Member field, Member ChannelKey::*column) {
+    for (const ChannelKey& key : kChannelKeys)
+        if (key.*column && key.*column == field)
+            return {key.name, key.form};
     return {nullptr, FieldForm::Integer};
 }
 
@@ -613,22 +655,37 @@ FieldText OptionFieldText(int32_t CWQ500Doc::*field) {
     return FileOnlyText(field, &FileOnlyName::i32);
 }
 
+FieldText OptionFieldText(Flag CWQ500Doc::*field) {
+    for (const OptionKey& key : kOptionKeys)
+        if (key.flag == field)
+            return {key.name, OptionForm(key.kind)};
+    return FileOnlyText(field, &FileOnlyName::flag);
+}
+
+FieldText OptionFieldText(Model CWQ500Doc::*field) {
+    return FileOnlyText(field, &FileOnlyName::model);
+}
+
 FieldText OptionFieldText(double CWQ500Doc::*field) {
     return FileOnlyText(field, &FileOnlyName::f64);
 }
 
 FieldText ChannelFieldText(int32_t CChannel::*field) {
-    for (const ChannelKey& key : kChannelKeys)
-        if (key.i32 == field)
-            return {key.name, key.form};
-    return FileOnlyText(field, &FileOnlyName::channelI32);
+    const FieldText text = KeyText(field, &ChannelKey::i32);
+    return text.name ? text : FileOnlyText(field, &FileOnlyName::channelI32);
+}
+
+FieldText ChannelFieldText(Flag CChannel::*field) {
+    return KeyText(field, &ChannelKey::flag);
+}
+
+FieldText ChannelFieldText(Signalling CChannel::*field) {
+    return KeyText(field, &ChannelKey::signalling);
 }
 
 FieldText ChannelFieldText(double CChannel::*field) {
-    for (const ChannelKey& key : kChannelKeys)
-        if (key.f64 == field)
-            return {key.name, key.form};
-    return FileOnlyText(field, &FileOnlyName::channelF64);
+    const FieldText text = KeyText(field, &ChannelKey::f64);
+    return text.name ? text : FileOnlyText(field, &FileOnlyName::channelF64);
 }
 
 std::vector<ConfigKeyInfo> ConfigKeys() {

@@ -7,13 +7,11 @@
 // texts. docs/CLI.md lists the keys.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "model/CWQ500Doc.h"
 
 #include <cstdint>
-
-class CWQ500Doc;
-struct CChannel;
+#include <string>
+#include <vector>
 
 // One key of the table, for the documentation and `get` of every key.
 struct ConfigKeyInfo {
@@ -70,6 +68,10 @@ struct FieldText {
     FieldForm form;
 };
 FieldText OptionFieldText(int32_t CWQ500Doc::*field);
+FieldText OptionFieldText(Flag CWQ500Doc::*field);
+FieldText OptionFieldText(Model CWQ500Doc::*field);
 FieldText OptionFieldText(double CWQ500Doc::*field);
 FieldText ChannelFieldText(int32_t CChannel::*field);
+FieldText ChannelFieldText(Flag CChannel::*field);
+FieldText ChannelFieldText(Signalling CChannel::*field);
 FieldText ChannelFieldText(double CChannel::*field);

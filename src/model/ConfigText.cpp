@@ -87,8 +87,8 @@ std::string IntegerFieldText(int32_t value, FieldForm form) {
         break;
     }
     case FieldForm::Model:
-        if (FindModel(value))
-            return ModelTag(value);
+        if (FindModel(static_cast<Model>(value)))
+            return ModelTag(static_cast<Model>(value));
         break;
     default:
         break;
@@ -187,18 +187,32 @@ template <class Owner> struct NamedField {
     FieldForm form;
 };
 
+// The field's name and form by the member that holds it: a flag, the model,
+// a signalling option, a plain i32 or a double.
 FieldText TextOf(const Field<D>& field) {
-    return field.i32 ? OptionFieldText(field.i32) : OptionFieldText(field.f64);
+    if (field.flag)
+        return OptionFieldText(field.flag);
+    if (field.model)
+        return OptionFieldText(field.model);
+    if (field.f64)
+        return OptionFieldText(field.f64);
+    return OptionFieldText(field.i32);
 }
 FieldText TextOf(const Field<C>& field) {
-    return field.i32 ? ChannelFieldText(field.i32) : ChannelFieldText(field.f64);
+    if (field.flag)
+        return ChannelFieldText(field.flag);
+    if (field.signalling)
+        return ChannelFieldText(field.signalling);
+    if (field.f64)
+        return ChannelFieldText(field.f64);
+    return ChannelFieldText(field.i32);
 }
 
 template <class Owner>
 std::string FieldValue(const Owner& owner, const Field<Owner>& field, FieldForm form) {
     if (field.f64)
         return RealValueText(owner.*field.f64);
-    return IntegerFieldText(owner.*field.i32, form);
+    return IntegerFieldText(I32Value(field, owner), form);
 }
 
 template <class Owner>
@@ -211,7 +225,11 @@ bool ReadField(Owner& owner, const Field<Owner>& field, FieldForm form, const st
         }
         return true;
     }
-    return ReadIntegerField(text, form, owner.*field.i32, reason);
+    int32_t stored = 0;
+    if (!ReadIntegerField(text, form, stored, reason))
+        return false;
+    SetI32Value(field, owner, stored);
+    return true;
 }
 
 // Calls visit(name, write, read) for every field in file order.

@@ -11,19 +11,33 @@ namespace {
 using D = CWQ500Doc;
 using C = CChannel;
 
+// The member pointer of words that holds a Member of Owner.
+template <class Member, class Owner, class Words> constexpr auto& SlotOf(Words& words) {
+    if constexpr (std::is_same_v<Member, double>)
+        return words.f64;
+    else if constexpr (std::is_same_v<Member, Model>)
+        return words.model;
+    else if constexpr (std::is_same_v<Member, Flag>)
+        return words.flag;
+    else if constexpr (std::is_same_v<Member, Signalling>)
+        return words.signalling;
+    else
+        return words.i32;
+}
+
 template <class Owner, class Member>
 constexpr FieldWords<Owner> W(Member Owner::*member, const char* label, const char* key,
                               Shown shown, const char* unit = "", int first = 0, int step = 1,
                               const char* const* texts = nullptr, int count = 0) {
-    if constexpr (std::is_same_v<Member, double>)
-        return {nullptr, member, label, key, shown, unit, first, step, texts, count};
-    else
-        return {member, nullptr, label, key, shown, unit, first, step, texts, count};
+    FieldWords<Owner> words{nullptr, nullptr, nullptr, nullptr, nullptr, label, key,
+                            shown,   unit,    first,   step,    texts,   count};
+    SlotOf<Member, Owner>(words) = member;
+    return words;
 }
-template <class Owner, size_t N>
-constexpr FieldWords<Owner> ListOf(int32_t Owner::*member, const char* label, const char* key,
+template <class Owner, class Member, size_t N>
+constexpr FieldWords<Owner> ListOf(Member Owner::*member, const char* label, const char* key,
                                    const char* const (&texts)[N]) {
-    return {member, nullptr, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N)};
+    return W(member, label, key, Shown::List, "", 0, 1, texts, static_cast<int>(N));
 }
 
 // The texts of the lists as the pages show their entries.
@@ -117,12 +131,8 @@ const FieldWords<C> kChannelWords[] = {
 template <class Owner, class Member, size_t N>
 const FieldWords<Owner>* Find(const FieldWords<Owner> (&table)[N], Member Owner::*member) {
     for (const FieldWords<Owner>& words : table) {
-        if constexpr (std::is_same_v<Member, double>) {
-            if (words.f64 == member)
-                return &words;
-        } else if (words.i32 == member) {
+        if (SlotOf<Member, Owner>(words) == member)
             return &words;
-        }
     }
     return nullptr;
 }
@@ -146,7 +156,7 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const bool plain = size < 1e9 && (size >= 1e-4 || size == 0);
         return RealText(plain ? format : "%g", value);
     }
-    const int32_t value = owner.*words.i32;
+    const int32_t value = IntegerValue(words, owner);
     switch (words.shown) {
     case Shown::Flag:
         return value != 0 ? "ON" : "OFF";
@@ -163,7 +173,7 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
     case Shown::Dcs:
         return PrintfText("%03d", value);
     case Shown::Model:
-        return FindModel(value) ? ModelTag(value) : IntegerText(value);
+        return FindModel(ModelAt(value)) ? ModelTag(ModelAt(value)) : IntegerText(value);
     default:
         return IntegerText(value);
     }
@@ -182,10 +192,22 @@ const FieldWords<C>* ChannelWords(int& count) {
 const FieldWords<D>* WordsOf(int32_t D::*member) {
     return Find(kOptionWords, member);
 }
+const FieldWords<D>* WordsOf(Flag D::*member) {
+    return Find(kOptionWords, member);
+}
+const FieldWords<D>* WordsOf(Model D::*member) {
+    return Find(kOptionWords, member);
+}
 const FieldWords<D>* WordsOf(double D::*member) {
     return Find(kOptionWords, member);
 }
 const FieldWords<C>* WordsOf(int32_t C::*member) {
+    return Find(kChannelWords, member);
+}
+const FieldWords<C>* WordsOf(Signalling C::*member) {
+    return Find(kChannelWords, member);
+}
+const FieldWords<C>* WordsOf(Flag C::*member) {
     return Find(kChannelWords, member);
 }
 const FieldWords<C>* WordsOf(double C::*member) {

@@ -26,9 +26,13 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
-// One field of Owner (CWQ500Doc or CChannel): exactly one of i32 and f64 set.
+// One field of Owner (CWQ500Doc or CChannel): exactly one of i32, flag,
+// model, signalling and f64 set.
 template <class Owner> struct FieldWords {
     int32_t Owner::*i32;
+    Flag Owner::*flag;
+    Model Owner::*model;
+    Signalling Owner::*signalling;
     double Owner::*f64;
     const char* label; // "Scan delay time"
     const char* key;   // "scan_delay"
@@ -40,6 +44,18 @@ template <class Owner> struct FieldWords {
     int count;
 };
 
+// The number of a field that is not a double: an i32's, a flag's, the
+// model's, a list position's.
+template <class Owner> int32_t IntegerValue(const FieldWords<Owner>& words, const Owner& owner) {
+    if (words.flag)
+        return (owner.*words.flag).Stored();
+    if (words.model)
+        return static_cast<int32_t>(owner.*words.model);
+    if (words.signalling)
+        return static_cast<int32_t>(owner.*words.signalling);
+    return owner.*words.i32;
+}
+
 // The option fields of the configuration file and the fields of a channel,
 // each once, in file order.
 const FieldWords<CWQ500Doc>* OptionWords(int& count);
@@ -47,8 +63,12 @@ const FieldWords<CChannel>* ChannelWords(int& count);
 
 // The words of a member; nullptr when it has none.
 const FieldWords<CWQ500Doc>* WordsOf(int32_t CWQ500Doc::*member);
+const FieldWords<CWQ500Doc>* WordsOf(Flag CWQ500Doc::*member);
+const FieldWords<CWQ500Doc>* WordsOf(Model CWQ500Doc::*member);
 const FieldWords<CWQ500Doc>* WordsOf(double CWQ500Doc::*member);
 const FieldWords<CChannel>* WordsOf(int32_t CChannel::*member);
+const FieldWords<CChannel>* WordsOf(Flag CChannel::*member);
+const FieldWords<CChannel>* WordsOf(Signalling CChannel::*member);
 const FieldWords<CChannel>* WordsOf(double CChannel::*member);
 
 // The value of the field in owner as the window shows it, without its unit:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/FrequencyRules.h"
 
+#include "model/ModelTable.h"
+
 #include <cmath>
 #include <initializer_list>
 
@@ -8,16 +10,6 @@ namespace {
 constexpr double kHzPerMhz = 1000000.0;
 constexpr int64_t kRoundingGridHz = 6250; // pairs of it: 12.5 kHz
 constexpr double kUpperToleranceMhz = 0.0001;
-
-struct ModelBandRow {
-    double lowMhz;
-    double highMhz;
-};
-// By model index. The WQ510 and WQ610 take 148 MHz as their lower edge: the
-// edge that the model's band text and the NOTICE dialog show the user.
-const ModelBandRow kBands[] = {
-    {148.0, 174.0}, {450.0, 490.0}, {148.0, 174.0}, {450.0, 490.0}, {146.0, 174.0}, {450.0, 490.0},
-};
 
 int64_t WholeHz(double mhz) {
     return std::llround(mhz * kHzPerMhz);
@@ -57,15 +49,16 @@ double FitTxFrequency(double mhz, int32_t stepCode) {
     return static_cast<double>(fittedHz) / kHzPerMhz;
 }
 
-bool ModelBand(int32_t model, double& lowMhz, double& highMhz) {
-    if (model < 0 || model >= static_cast<int32_t>(sizeof kBands / sizeof kBands[0]))
+bool ModelBand(Model model, double& lowMhz, double& highMhz) {
+    const ModelInfo* info = FindModel(model);
+    if (!info)
         return false;
-    lowMhz = kBands[model].lowMhz;
-    highMhz = kBands[model].highMhz;
+    lowMhz = info->lowMhz;
+    highMhz = info->highMhz;
     return true;
 }
 
-bool IsInModelBand(int32_t model, double mhz) {
+bool IsInModelBand(Model model, double mhz) {
     double low = 0;
     double high = 0;
     return ModelBand(model, low, high) && mhz >= low && mhz <= high + kUpperToleranceMhz;

@@ -6,6 +6,8 @@
 // channel frequency from the user or from a file.
 #pragma once
 
+#include "model/ModelTable.h"
+
 #include <cstdint>
 
 // Step codes as the channel record keeps them in m_nStep.
@@ -31,9 +33,9 @@ double FitTxFrequency(double mhz, int32_t stepCode);
 // The step of a step code in hertz, 0 for code 0 or an unknown code.
 int32_t StepHz(int32_t stepCode);
 
-// The model's band in MHz; false for a model index outside 0..5.
-bool ModelBand(int32_t model, double& lowMhz, double& highMhz);
+// The model's band in MHz; false for a value outside the six models.
+bool ModelBand(Model model, double& lowMhz, double& highMhz);
 
 // Whether a frequency above 0 lies in the model's band (a tolerance of
 // 100 Hz at the upper edge, as the editor's check has).
-bool IsInModelBand(int32_t model, double mhz);
+bool IsInModelBand(Model model, double mhz);

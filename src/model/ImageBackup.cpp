@@ -19,13 +19,13 @@ std::string BackupFolder() {
     return DataDir() + "/backups";
 }
 
-std::string BackupFileName(const std::tm& localTime, int32_t model) {
+std::string BackupFileName(const std::tm& localTime, Model model) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H-%M-%S", &localTime);
     return std::string(stamp) + "_" + ModelTag(model) + ".bin";
 }
 
-CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model, std::string* kept) {
+CoreResult KeepReadBackup(const uint8_t* image, size_t size, Model model, std::string* kept) {
     const std::string folder = BackupFolder();
     if (!MakeFolders(folder))
         return CoreResult::Failure(kMsgBackupFailed, folder + ": " + std::strerror(errno));

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/CoreResult.h"
+#include "model/ModelTable.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,12 +17,12 @@ std::string BackupFolder();
 
 // "2026-12-31T05-30-00_WQ640.bin": the local time of the read and the model
 // the image decodes to ("unknown" for an index outside 0..5).
-std::string BackupFileName(const std::tm& localTime, int32_t model);
+std::string BackupFileName(const std::tm& localTime, Model model);
 
 // Keeps the image read from a radio of that model in the backup folder under
 // the current local time; a second read within the same second gets "-2",
 // "-3"... before ".bin", and gives its path in *kept when asked. A backup
 // that cannot be kept comes back as "Cannot save the backup of the radio's
 // image!" with the reason, for the caller to show (the read itself stays good).
-CoreResult KeepReadBackup(const uint8_t* image, size_t size, int32_t model,
+CoreResult KeepReadBackup(const uint8_t* image, size_t size, Model model,
                           std::string* kept = nullptr);

@@ -5,22 +5,25 @@
 #include <cctype>
 
 namespace {
+using F = Family;
+using M = Model;
 // clang-format off
 const ModelInfo kModels[kModelCount] = {
-    {0, "WQ510",    "WQ500",  Band::Vhf, "VHF 148 - 174 Mhz", ": WQ510 (VHF)", false},
-    {1, "WQ540",    "WQ500",  Band::Uhf, "UHF 450 - 490 Mhz", ": WQ540 (UHF)", false},
-    {2, "WQ610",    "WQ600",  Band::Vhf, "VHF 148 - 174 Mhz", ": WQ610 (VHF)", true},
-    {3, "WQ640",    "WQ600",  Band::Uhf, "UHF 450 - 490 Mhz", ": WQ640 (UHF)", true},
-    {4, "WQ610 E",  "WQ600E", Band::Vhf, "VHF 146 - 174 Mhz", ": WQ610E(VHF)", true},
-    {5, "WQ640 E ", "WQ600E", Band::Uhf, "UHF 450 - 490 Mhz", ": WQ640E(UHF)", true},
+    {M::WQ510,  "WQ510",    F::WQ500,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ510 (VHF)", false, true,  1, 32},
+    {M::WQ540,  "WQ540",    F::WQ500,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ540 (UHF)", false, true,  1, 32},
+    {M::WQ610,  "WQ610",    F::WQ600,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ610 (VHF)", true,  true,  1, 33},
+    {M::WQ640,  "WQ640",    F::WQ600,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640 (UHF)", true,  true,  1, 32},
+    {M::WQ610E, "WQ610 E",  F::WQ600E, Band::Vhf, "VHF 146 - 174 Mhz", 146, 174, ": WQ610E(VHF)", true,  false, 0, 32},
+    {M::WQ640E, "WQ640 E ", F::WQ600E, Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640E(UHF)", true,  false, 0, 32},
 };
 // clang-format on
 } // namespace
 
-const ModelInfo* FindModel(int32_t model) {
-    if (model < 0 || model >= kModelCount)
+const ModelInfo* FindModel(Model model) {
+    const int position = ModelPosition(model);
+    if (position < 0 || position >= kModelCount)
         return nullptr;
-    return &kModels[model];
+    return &kModels[position];
 }
 
 int32_t ModelByName(const std::string& text) {
@@ -28,13 +31,13 @@ int32_t ModelByName(const std::string& text) {
     for (char c : text)
         if (c != ' ')
             name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (int32_t model = 0; model < kModelCount; ++model)
-        if (name == ModelTag(model) || name == std::to_string(model))
-            return model;
+    for (int position = 0; position < kModelCount; ++position)
+        if (name == ModelTag(ModelAt(position)) || name == std::to_string(position))
+            return position;
     return -1;
 }
 
-std::string ModelTag(int32_t model) {
+std::string ModelTag(Model model) {
     const ModelInfo* info = FindModel(model);
     if (!info) {
         return "unknown";
@@ -42,4 +45,36 @@ std::string ModelTag(int32_t model) {
     std::string name = info->listText;
     name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
     return name;
+}
+
+bool IsVhfModel(Model model) {
+    const ModelInfo* info = FindModel(model);
+    return info && info->band == Band::Vhf;
+}
+bool IsUhfModel(Model model) {
+    const ModelInfo* info = FindModel(model);
+    return info && info->band == Band::Uhf;
+}
+bool IsFamily(Model model, Family family) {
+    const ModelInfo* info = FindModel(model);
+    return info && info->family == family;
+}
+const char* FamilyName(Family family) {
+    switch (family) {
+    case Family::WQ500:
+        return "WQ500";
+    case Family::WQ600:
+        return "WQ600";
+    case Family::WQ600E:
+        return "WQ600E";
+    }
+    return "unknown";
+}
+bool HasPowerSetting(Model model) {
+    const ModelInfo* info = FindModel(model);
+    return info && info->hasPowerSetting;
+}
+bool HasBusyPortCheck(Model model) {
+    const ModelInfo* info = FindModel(model);
+    return info && info->hasBusyPortCheck;
 }

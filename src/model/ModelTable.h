@@ -1,44 +1,58 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six radio models and what the program shows for each.
+// The six radio models, what sets them apart and what the program shows for each.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+// The model as the configuration file and the model list hold it: WQ510 is
+// 0, WQ640E is 5. A file may hold any other value; it stays what it is.
+enum class Model : int32_t { WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E };
+
 enum class Band { Vhf, Uhf };
+enum class Family { WQ500, WQ600, WQ600E };
 
 struct ModelInfo {
-    int index;
+    Model model;
     const char* listText; // model list of the form view
-    const char* family;   // WQ500, WQ600, WQ600E
+    Family family;
     Band band;
     const char* bandText;   // band text of the form view
+    double lowMhz;          // the band's edges; the WQ510 and WQ610 take 148 MHz, the
+    double highMhz;         // edge that the band text and the NOTICE dialog show
     const char* sheetLabel; // model line of the data sheet
-    bool hasPowerColumn;    // channel grid with the Power column
+    bool hasPowerSetting;   // High/Low power per channel, the grid's Power column
+    bool hasBusyPortCheck;  // squelch detection by the busy port as well as by RSSI
+    uint8_t pllIc;          // m_nPllIc of a new document
+    uint8_t factoryByte12;  // m_abFactory[12] of a new document
 };
 
 constexpr int kModelCount = 6;
 
-// The model's row, or nullptr for an index outside 0..5 (a file may hold any value).
-const ModelInfo* FindModel(int32_t model);
+// The model at a position of the model list (0..5), and back.
+inline Model ModelAt(int position) {
+    return static_cast<Model>(position);
+}
+inline int ModelPosition(Model model) {
+    return static_cast<int>(model);
+}
 
-// The model's name without blanks ("WQ610E"), "unknown" outside 0..5: for
-// file names and records.
-std::string ModelTag(int32_t model);
+// The model's row, or nullptr for a value outside the six (a file may hold any value).
+const ModelInfo* FindModel(Model model);
 
-// The model a user names: its index ("3") or its name in any case, blanks
+// The model a user names: its number ("3") or its name in any case, blanks
 // left out ("WQ640", "wq640e", "WQ610 E"); -1 for any other text.
 int32_t ModelByName(const std::string& text);
 
-inline bool IsVhfModel(int32_t m) {
-    return m == 0 || m == 2 || m == 4;
-}
-inline bool IsUhfModel(int32_t m) {
-    return m == 1 || m == 3 || m == 5;
-}
-inline bool IsEFamily(int32_t m) {
-    return m == 4 || m == 5;
-}
-inline bool HasPowerSetting(int32_t m) {
-    return m >= 2 && m <= 5;
-}
+// The model's name without blanks ("WQ610E"), "unknown" outside the six:
+// for file names and records.
+std::string ModelTag(Model model);
+
+// The properties of a model; false for a value outside the six.
+bool IsVhfModel(Model model);
+bool IsUhfModel(Model model);
+bool IsFamily(Model model, Family family);
+// The family's name as records give it: "WQ500", "WQ600", "WQ600E".
+const char* FamilyName(Family family);
+bool HasPowerSetting(Model model);
+bool HasBusyPortCheck(Model model);

@@ -6,7 +6,7 @@
 
 namespace {
 using D = CWQ500Doc;
-constexpr int32_t D::*kNoSwitch = nullptr;
+constexpr Flag D::*kNoSwitch = nullptr;
 
 // clang-format off
 const NumberRule kNumberRules[] = {

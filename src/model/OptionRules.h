@@ -8,6 +8,8 @@
 // stored value.
 #pragma once
 
+#include "model/Flag.h"
+
 #include <cstdint>
 
 class CWQ500Doc;
@@ -25,7 +27,7 @@ struct NumberRule {
     const char* message;
     // A field switched on with an accepted value and off with a refused one
     // (the TX time-out); a refusal below the range is then silent.
-    int32_t CWQ500Doc::*switchField;
+    Flag CWQ500Doc::*switchField;
 };
 
 struct NumberOutcome {
@@ -43,7 +45,7 @@ NumberOutcome ApplyNumberRule(const NumberRule& rule, int32_t typed, CWQ500Doc& 
 // (positions of the S and N band lists).
 struct ModemTypeRule {
     const char* name; // "gmsk"
-    int32_t CWQ500Doc::*flag;
+    Flag CWQ500Doc::*flag;
     int32_t chosenBaudS;
     int32_t chosenBaudN;
 };

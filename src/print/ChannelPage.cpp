@@ -47,13 +47,13 @@ constexpr int kRowPitch = 700; // channel n sits 700 * n twips further down
 using CellText = std::string (*)(const CChannel& ch, int n);
 
 // CTCSS tone or DCS code of an RX or TX option; "NO" for none; empty otherwise.
-std::string SignallingText(int32_t option, double ctcss, int32_t dcs) {
+std::string SignallingText(Signalling option, double ctcss, int32_t dcs) {
     switch (option) {
-    case 0:
+    case Signalling::None:
         return "NO";
-    case 1:
+    case Signalling::Ctcss:
         return RealText("%5.1f (CTCSS)", ctcss);
-    case 2:
+    case Signalling::Dcs:
         return PrintfText("%03d (DCS)", static_cast<int>(dcs));
     default:
         return std::string();
@@ -61,10 +61,10 @@ std::string SignallingText(int32_t option, double ctcss, int32_t dcs) {
 }
 
 bool HasToneA(const CChannel& ch) {
-    return ch.m_nRxOpt == 3 && (ch.m_nToneGroup == 0 || ch.m_nToneGroup == 2);
+    return ch.m_nRxOpt == Signalling::TwoTone && (ch.m_nToneGroup == 0 || ch.m_nToneGroup == 2);
 }
 bool HasToneB(const CChannel& ch) {
-    return ch.m_nRxOpt == 3 && (ch.m_nToneGroup == 1 || ch.m_nToneGroup == 2);
+    return ch.m_nRxOpt == Signalling::TwoTone && (ch.m_nToneGroup == 1 || ch.m_nToneGroup == 2);
 }
 
 struct ChannelCell {
@@ -90,10 +90,14 @@ const ChannelCell kCells[] = {
     {-1750, kNotInLayout, 10400,
      [](const CChannel& ch, int) { return std::string(ch.m_bPowerHigh != 0 ? "High" : "Low"); }},
     {-1750, 3700, 3500,
-     [](const CChannel& ch, int) { return std::string(ch.m_nRxOpt == 0 ? "NO" : ""); }},
+     [](const CChannel& ch, int) {
+         return std::string(ch.m_nRxOpt == Signalling::None ? "NO" : "");
+     }},
     {-1750, 3400, 3300,
      [](const CChannel& ch, int) {
-         return ch.m_nRxOpt == 0 ? "" : SignallingText(ch.m_nRxOpt, ch.m_dRxCtcss, ch.m_nRxDcs);
+         return ch.m_nRxOpt == Signalling::None
+                    ? ""
+                    : SignallingText(ch.m_nRxOpt, ch.m_dRxCtcss, ch.m_nRxDcs);
      }},
     {-1600, 2500, 2250,
      [](const CChannel& ch, int) {
@@ -128,7 +132,7 @@ void Add(PrintPage& page, int x, int y, std::string text) {
 } // namespace
 
 PrintPage LayoutChannelPage(const CWQ500Doc& doc) {
-    const bool layoutA = doc.m_nModel == 0 || doc.m_nModel == 1;
+    const bool layoutA = IsFamily(doc.m_nModel, Family::WQ500);
     PrintPage page;
     const ModelInfo* model = FindModel(doc.m_nModel);
     Add(page, kModelX, kModelY, model ? model->sheetLabel : "");

@@ -18,10 +18,10 @@ std::string PlusOne(const char* format, int32_t value) {
 std::string Number(const char* format, int32_t value) {
     return PrintfText(format, static_cast<long long>(value));
 }
-std::string OnOff(int32_t flag) {
+std::string OnOff(Flag flag) {
     return flag != 0 ? ": ON" : ": OFF";
 }
-std::string EnableDisable(int32_t flag) {
+std::string EnableDisable(Flag flag) {
     return flag != 0 ? ": Enable" : ": Disable";
 }
 

@@ -24,7 +24,8 @@ using Bytes = std::vector<uint8_t>;
 // A WQ610 configuration with two channels, saved in the folder.
 std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
     CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[0] = {150.0125, 150.6125, 1, 1, 1, 1, 2, 100.0, 67.0, 23, 445};
+    doc.m_Channel[0] = {150.0125,        150.6125, 1,    1,  1,  Signalling::Ctcss,
+                        Signalling::Dcs, 100.0,    67.0, 23, 445};
     Program(doc, 4, 156.5, 156.5, 1);
     std::string path = dir.File(name);
     EXPECT_TRUE(doc.OnSaveDocument(path));

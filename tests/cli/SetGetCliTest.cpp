@@ -76,8 +76,11 @@ TEST_F(SetGetCliTest, ModelsAreNamedByNumberOrName) {
     EXPECT_NE(std::string::npos, RunCli({"models", "--json"}).out.find("\"low_mhz\":146"));
     const struct {
         const char* name;
-        int32_t model;
-    } names[] = {{"WQ640", 3}, {"wq640e", 5}, {"WQ610 E", 4}, {"0", 0}};
+        Model model;
+    } names[] = {{"WQ640", Model::WQ640},
+                 {"wq640e", Model::WQ640E},
+                 {"WQ610 E", Model::WQ610E},
+                 {"0", Model::WQ510}};
     for (const auto& n : names) {
         SCOPED_TRACE(n.name);
         ASSERT_EQ(0, RunCli({"new", "--model", n.name, "-o", m_out}).exitCode);

@@ -85,7 +85,7 @@ TEST_F(WriteGateRadioTest, AnEmptyStdinIsRefused) {
 
 TEST_F(WriteGateRadioTest, AProductionLineIsRefusedBeforeItsFirstBatch) {
     CWQ500Doc doc = TwoChannelUhfDocument();
-    doc.m_nModel = 9;
+    doc.m_nModel = static_cast<Model>(9);
     doc.m_Channel[0].m_dTxFreq = -1;
     const std::string file = m_dir.File("bad.dat");
     ASSERT_TRUE(doc.OnSaveDocument(file));

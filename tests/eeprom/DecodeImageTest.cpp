@@ -26,7 +26,7 @@ TEST(DecodeImage, ModelFromTheModelBits) {
         image[4] = static_cast<uint8_t>(c.byte4);
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        EXPECT_EQ(doc.m_nModel, c.model) << c.byte181 << "/" << c.byte4;
+        EXPECT_EQ(doc.m_nModel, ModelAt(c.model)) << c.byte181 << "/" << c.byte4;
     }
 }
 
@@ -45,13 +45,14 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     EXPECT_EQ(doc.m_bSquelch, 1);
     EXPECT_EQ(doc.m_bBaseBlockOn, 0);
     EXPECT_EQ(doc.m_bModem, 0);
-    EXPECT_EQ(doc.m_bGMSK + doc.m_bFFSK + doc.m_bAFSK, 3) << "modem type flags kept";
+    EXPECT_EQ(doc.m_bGMSK.Stored() + doc.m_bFFSK.Stored() + doc.m_bAFSK.Stored(), 3)
+        << "modem type flags kept";
     for (const CChannel& ch : doc.m_Channel) {
         EXPECT_EQ(ch.m_dRxFreq, 0);
         EXPECT_EQ(ch.m_dTxFreq, 0);
         EXPECT_EQ(ch.m_nStep, 2) << "kept";
-        EXPECT_EQ(ch.m_nRxOpt, 0);
-        EXPECT_EQ(ch.m_nTxOpt, 0);
+        EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
+        EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
         EXPECT_EQ(ch.m_bScan, 0);
     }
 }
@@ -134,25 +135,25 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         const char* name;
         int32_t value, expected;
     } fields[] = {
-        {"m_bBusyPortCheck", doc.m_bBusyPortCheck, 1},
-        {"m_bHangOn", doc.m_bHangOn, 1},
-        {"m_bTxTimeOutOn", doc.m_bTxTimeOutOn, 1},
-        {"m_bTxDelay", doc.m_bTxDelay, 1},
-        {"m_bBusyLockout", doc.m_bBusyLockout, 1},
-        {"m_bMarkedIdle", doc.m_bMarkedIdle, 1},
-        {"m_bGps (byte 4 replaces byte 0)", doc.m_bGps, 1},
+        {"m_bBusyPortCheck", doc.m_bBusyPortCheck.Stored(), 1},
+        {"m_bHangOn", doc.m_bHangOn.Stored(), 1},
+        {"m_bTxTimeOutOn", doc.m_bTxTimeOutOn.Stored(), 1},
+        {"m_bTxDelay", doc.m_bTxDelay.Stored(), 1},
+        {"m_bBusyLockout", doc.m_bBusyLockout.Stored(), 1},
+        {"m_bMarkedIdle", doc.m_bMarkedIdle.Stored(), 1},
+        {"m_bGps (byte 4 replaces byte 0)", doc.m_bGps.Stored(), 1},
         {"m_nTxTimeOut", doc.m_nTxTimeOut, 990},
         {"m_nScanDelay", doc.m_nScanDelay, 14},
         {"m_nScanSpeed", doc.m_nScanSpeed, 2000},
-        {"m_bPowerSave", doc.m_bPowerSave, 1},
+        {"m_bPowerSave", doc.m_bPowerSave.Stored(), 1},
         {"m_nPowerSaveDelay", doc.m_nPowerSaveDelay, 7},
         {"m_nPowerSaveOff", doc.m_nPowerSaveOff, 330},
         {"m_nPowerSaveOn", doc.m_nPowerSaveOn, 400},
-        {"m_bTxToneGen", doc.m_bTxToneGen, 1},
+        {"m_bTxToneGen", doc.m_bTxToneGen.Stored(), 1},
         {"m_nHangOnTime", doc.m_nHangOnTime, 2000},
-        {"m_bHangBeep", doc.m_bHangBeep, 1},
+        {"m_bHangBeep", doc.m_bHangBeep.Stored(), 1},
         {"m_nMode", doc.m_nMode, 1},
-        {"m_bTxForcing", doc.m_bTxForcing, 1},
+        {"m_bTxForcing", doc.m_bTxForcing.Stored(), 1},
         {"m_nTxOnDelay", doc.m_nTxOnDelay, 254},
         {"m_nTxOffDelay", doc.m_nTxOffDelay, 16},
         {"m_nRxOnDelay", doc.m_nRxOnDelay, 126},
@@ -163,12 +164,12 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_nPreamble", doc.m_nPreamble, 15},
         {"m_nWaitBusy", doc.m_nWaitBusy, 15},
         {"m_nStartBitErrors", doc.m_nStartBitErrors, 3},
-        {"m_bBell202", doc.m_bBell202, 1},
+        {"m_bBell202", doc.m_bBell202.Stored(), 1},
         {"m_nFlowControl", doc.m_nFlowControl, 3},
-        {"m_bInitDataForHT", doc.m_bInitDataForHT, 4},
+        {"m_bInitDataForHT", doc.m_bInitDataForHT.Stored(), 4},
         {"m_nTxDelay1", doc.m_nTxDelay1, 15},
         {"m_nTxDelay2", doc.m_nTxDelay2, 7},
-        {"m_bSquelch", doc.m_bSquelch, 0},
+        {"m_bSquelch", doc.m_bSquelch.Stored(), 0},
         {"m_nPllIc is not decoded", doc.m_nPllIc, 1},
         {"m_abFactory[0]", doc.m_abFactory[0], 0},
         {"m_abFactory[1]", doc.m_abFactory[1], 5},
@@ -243,7 +244,8 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EXPECT_EQ(ch.m_bWide, 0);
     EXPECT_EQ(ch.m_bPowerHigh, 0);
     EXPECT_EQ(ch.m_nStep, 2) << "kept";
-    EXPECT_EQ(ch.m_nRxOpt, 2) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::Dcs)
+        << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
 }
 
 TEST(DecodeImage, Signalling) {
@@ -269,8 +271,8 @@ TEST(DecodeImage, Signalling) {
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[2];
-        EXPECT_EQ(ch.m_nRxOpt, c.rxOpt) << c.what;
-        EXPECT_EQ(ch.m_nTxOpt, c.txOpt) << c.what;
+        EXPECT_EQ(ch.m_nRxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
+        EXPECT_EQ(ch.m_nTxOpt, static_cast<Signalling>(c.txOpt)) << c.what;
         EXPECT_EQ(ch.m_nToneGroup, 1) << c.what << ": two-tone values untouched";
         EXPECT_EQ(ch.m_dToneAFreq, 1234) << c.what;
         EXPECT_EQ(ch.m_dToneBDur, 5670) << c.what;
@@ -346,7 +348,7 @@ TEST(DecodeImage, TwoToneBlock) {
         CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
         const CChannel& ch = doc.m_Channel[11];
-        EXPECT_EQ(ch.m_nRxOpt, 3) << c.what;
+        EXPECT_EQ(ch.m_nRxOpt, Signalling::TwoTone) << c.what;
         EXPECT_EQ(ch.m_nToneGroup, c.code - 154) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_dToneAFreq, c.aHz) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_dToneADur, c.aMs) << c.what;

@@ -75,7 +75,7 @@ TEST(EncodeImage, TwoToneExample) {
         SCOPED_TRACE(c.group);
         CWQ500Doc doc = NewDocument(1);
         CChannel& ch = Program(doc, 4, 460.0125, 460.0125, 1);
-        ch.m_nRxOpt = 3;
+        ch.m_nRxOpt = Signalling::TwoTone;
         ch.m_nToneGroup = c.group;
         ch.m_dToneAFreq = 1000;
         ch.m_dToneADur = 300;
@@ -101,7 +101,7 @@ TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(0);
         CChannel& ch = Program(doc, 0, 150, 150, 1);
-        ch.m_nRxOpt = 3;
+        ch.m_nRxOpt = Signalling::TwoTone;
         ch.m_nToneGroup = c.group;
         ch.m_dToneAFreq = ch.m_dToneBFreq = c.hz;
         const EepromImage image = EncodeImage(doc);
@@ -120,7 +120,7 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
     for (double hz : hostile) {
         CWQ500Doc doc = NewDocument(0);
         CChannel& ch = Program(doc, 2, 150, 150, 1);
-        ch.m_nRxOpt = 3;
+        ch.m_nRxOpt = Signalling::TwoTone;
         ch.m_nToneGroup = 0;
         ch.m_dToneAFreq = hz;
         ch.m_dToneADur = 300;
@@ -137,7 +137,7 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
 TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
     CWQ500Doc doc = NewDocument(1);
     CChannel& ch = doc.m_Channel[7];
-    ch.m_nRxOpt = 3;
+    ch.m_nRxOpt = Signalling::TwoTone;
     ch.m_nToneGroup = 0;
     ch.m_dToneAFreq = 1000;
     ch.m_dToneADur = 300;
@@ -151,7 +151,7 @@ TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
     for (int group : {3, -1, 1000}) {
         CWQ500Doc doc = NewDocument(1);
         CChannel& ch = Program(doc, 0, 460, 460, 1);
-        ch.m_nRxOpt = 3;
+        ch.m_nRxOpt = Signalling::TwoTone;
         ch.m_nToneGroup = group;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 3], kBadToneGroupCode) << group;
@@ -180,8 +180,8 @@ TEST(EncodeImage, SignallingCodes) {
     for (const Case& c : cases) {
         CWQ500Doc doc = NewDocument(0);
         CChannel& ch = Program(doc, 1, 150, 150, 1);
-        ch.m_nRxOpt = c.rxOpt;
-        ch.m_nTxOpt = c.txOpt;
+        ch.m_nRxOpt = static_cast<Signalling>(c.rxOpt);
+        ch.m_nTxOpt = static_cast<Signalling>(c.txOpt);
         ch.m_dRxCtcss = ch.m_dTxCtcss = c.ctcss;
         ch.m_nRxDcs = ch.m_nTxDcs = c.dcs;
         const EepromImage image = EncodeImage(doc);
@@ -196,7 +196,7 @@ TEST(EncodeImage, ChannelWithTransmitButNoReceiveFrequencyIsEmptyButScanned) {
     CWQ500Doc doc = NewDocument(1);
     CChannel& ch = Program(doc, 9, 0, 460, 1);
     ch.m_bScan = 1;
-    ch.m_nTxOpt = 1;
+    ch.m_nTxOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(ChannelBlock(image, 9), std::vector<int>(9, 0));
     EXPECT_EQ(ImageBytes(image, 8, 3), (std::vector<int>{0, 0, 0})) << "presence maps, byte 10";
@@ -433,12 +433,12 @@ TEST(EncodeImage, CheckByte) {
     CWQ500Doc doc = NewDocument(0);
     for (int i = 0; i < 3; ++i) {
         CChannel& ch = Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, 1 + i);
-        ch.m_nRxOpt = ch.m_nTxOpt = 1 + i % 2;
+        ch.m_nRxOpt = ch.m_nTxOpt = static_cast<Signalling>(1 + i % 2);
     }
     // Receive counter 0 with a 2.5 kHz step and wide: bytes +0..+2 all zero.
     CChannel& zero = Program(doc, 5, -45.1, 150, 3);
     zero.m_bWide = 1;
-    zero.m_nRxOpt = 1;
+    zero.m_nRxOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
     for (int i = 0; i < 3; ++i) {
         const std::vector<int> block = ChannelBlock(image, i);
@@ -485,7 +485,7 @@ TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
         CWQ500Doc doc = NewDocument(5);
         for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
             CChannel& ch = Program(doc, i, f, f, i - 4);
-            ch.m_nRxOpt = 3;
+            ch.m_nRxOpt = Signalling::TwoTone;
             ch.m_nToneGroup = i % 3;
             ch.m_dToneAFreq = ch.m_dToneADur = f;
             ch.m_dToneBFreq = ch.m_dToneBDur = -f;

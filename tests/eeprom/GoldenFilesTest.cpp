@@ -62,4 +62,22 @@ TEST(GoldenFiles, EveryDataFileIsDescribed) {
     }
 }
 
+// Every configuration file kept under tests/data, opened and saved again,
+// keeps its bytes: the flags among them that hold 2 to 128 as well.
+TEST(GoldenFiles, EveryConfigurationFileSavesAsItWasRead) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(TestDataFile(""))) {
+        if (entry.path().extension() != ".dat")
+            continue;
+        ++files;
+        const std::string path = entry.path().string();
+        CWQ500Doc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << path;
+        ScratchDir dir;
+        ASSERT_TRUE(doc.OnSaveDocument(dir.File("again.dat"))) << path;
+        EXPECT_EQ(ReadBytes(dir.File("again.dat")), ReadBytes(path)) << path;
+    }
+    EXPECT_GE(files, 2);
+}
+
 } // namespace

@@ -27,7 +27,7 @@ CWQ500Doc GoodDocument() {
 }
 
 const BadCase kBadCases[] = {
-    {"Model9", [](CWQ500Doc& d) { d.m_nModel = 9; },
+    {"Model9", [](CWQ500Doc& d) { d.m_nModel = static_cast<Model>(9); },
      "Model 9 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"},
     {"NanRx", [](CWQ500Doc& d) { d.m_Channel[2].m_dRxFreq = std::nan(""); },
      "Channel 3: RX frequency is not a number"},
@@ -42,24 +42,24 @@ const BadCase kBadCases[] = {
      "Channel 4: TX frequency 2000.0000 MHz is beyond what the radio can hold"},
     {"ToneNotInTable",
      [](CWQ500Doc& d) {
-         d.m_Channel[4].m_nRxOpt = 1;
+         d.m_Channel[4].m_nRxOpt = Signalling::Ctcss;
          d.m_Channel[4].m_dRxCtcss = 68.0;
      },
      "Channel 5: RX CTCSS 68.0 Hz is not a tone of the CTCSS table"},
     {"DcsNotInTable",
      [](CWQ500Doc& d) {
-         d.m_Channel[5].m_nTxOpt = 2;
+         d.m_Channel[5].m_nTxOpt = Signalling::Dcs;
          d.m_Channel[5].m_nTxDcs = 24;
      },
      "Channel 6: TX DCS 024 is not a code of the DCS table"},
     {"TwoToneBelowPicker",
      [](CWQ500Doc& d) {
-         d.m_Channel[6].m_nRxOpt = 3;
+         d.m_Channel[6].m_nRxOpt = Signalling::TwoTone;
          d.m_Channel[6].m_nToneGroup = 2;
          d.m_Channel[6].m_dToneBFreq = 12.5;
      },
      "Channel 7: Tone B frequency 12.50 Hz is not a two-tone setting"},
-    {"RxOptionPastList", [](CWQ500Doc& d) { d.m_Channel[7].m_nRxOpt = 4; },
+    {"RxOptionPastList", [](CWQ500Doc& d) { d.m_Channel[7].m_nRxOpt = static_cast<Signalling>(4); },
      "Channel 8: RX option 4 is not None, CTCSS, DCS or Two tone"},
     {"OptionPastList", [](CWQ500Doc& d) { d.m_nTxDelay2 = 9; },
      "TX delay 2 650 ms is not a setting of the radio"},
@@ -136,7 +136,7 @@ TEST(RadioWriteGate, WholeFileIs1822Bytes) {
     EXPECT_EQ(WholeFileProblem("stdin", 0), "stdin is 0 bytes; a configuration file is 1822 bytes");
     // A file's problem comes first, before those of the configuration.
     CWQ500Doc doc = GoodDocument();
-    doc.m_nModel = 7;
+    doc.m_nModel = static_cast<Model>(7);
     const std::string problem = WholeFileProblem("a.dat", 500);
     EXPECT_EQ(CheckForRadio(doc, problem).refusals,
               (std::vector<std::string>{

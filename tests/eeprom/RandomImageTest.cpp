@@ -21,8 +21,8 @@ TEST(RandomImages, DecodeThenEncode) {
             b = static_cast<uint8_t>(mostlyZero && sparse(random) ? 0 : byte(random));
         DecodeImage(image, doc);
 
-        ASSERT_GE(doc.m_nModel, 0);
-        ASSERT_LE(doc.m_nModel, 5);
+        ASSERT_GE(ModelPosition(doc.m_nModel), 0);
+        ASSERT_LE(ModelPosition(doc.m_nModel), 5);
         for (const CChannel& ch : doc.m_Channel) {
             ASSERT_GE(ch.m_nStep, 0);
             ASSERT_LE(ch.m_nStep, 3);

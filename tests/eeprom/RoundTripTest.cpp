@@ -2,6 +2,7 @@
 // Encoding a document and decoding its image gives the document back, except
 // where the radio's format cannot carry a value.
 #include "ImageTestSupport.h"
+#include "NumberField.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,9 @@ namespace {
 // Compares every field the image carries.
 void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
     static const struct {
-        int32_t CWQ500Doc::*field;
+        NumberField<CWQ500Doc> field;
         const char* name;
     } kFields[] = {
-        {&CWQ500Doc::m_nModel, "m_nModel"},
         {&CWQ500Doc::m_bSquelch, "m_bSquelch"},
         {&CWQ500Doc::m_bBusyPortCheck, "m_bBusyPortCheck"},
         {&CWQ500Doc::m_bPowerSave, "m_bPowerSave"},
@@ -60,8 +60,9 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
         {&CWQ500Doc::m_nTxOnDelay, "m_nTxOnDelay"},
         {&CWQ500Doc::m_nRxOnDelay, "m_nRxOnDelay"},
     };
+    EXPECT_EQ(got.m_nModel, want.m_nModel) << "m_nModel";
     for (const auto& f : kFields)
-        EXPECT_EQ(got.*f.field, want.*f.field) << f.name;
+        EXPECT_EQ(f.field.Get(got), f.field.Get(want)) << f.name;
     for (int k = 0; k < CWQ500Doc::kFactoryBytes; ++k)
         EXPECT_EQ(got.m_abFactory[k], want.m_abFactory[k]) << "m_abFactory[" << k << "]";
     for (int g = 0; g < 8; ++g)
@@ -81,19 +82,19 @@ void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
         if (w.m_dRxFreq == 0)
             continue;
         EXPECT_EQ(g.m_nStep, w.m_nStep);
-        if (w.m_nRxOpt == 1) {
+        if (w.m_nRxOpt == Signalling::Ctcss) {
             EXPECT_EQ(g.m_dRxCtcss, w.m_dRxCtcss);
         }
-        if (w.m_nRxOpt == 2) {
+        if (w.m_nRxOpt == Signalling::Dcs) {
             EXPECT_EQ(g.m_nRxDcs, w.m_nRxDcs);
         }
-        if (w.m_nTxOpt == 1) {
+        if (w.m_nTxOpt == Signalling::Ctcss) {
             EXPECT_EQ(g.m_dTxCtcss, w.m_dTxCtcss);
         }
-        if (w.m_nTxOpt == 2) {
+        if (w.m_nTxOpt == Signalling::Dcs) {
             EXPECT_EQ(g.m_nTxDcs, w.m_nTxDcs);
         }
-        if (w.m_nRxOpt == 3) {
+        if (w.m_nRxOpt == Signalling::TwoTone) {
             EXPECT_EQ(g.m_nToneGroup, w.m_nToneGroup);
             EXPECT_EQ(g.m_dToneAFreq, w.m_dToneAFreq);
             EXPECT_EQ(g.m_dToneADur, w.m_dToneADur);
@@ -137,7 +138,7 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
         {"two-tone frequencies and durations",
          [](CWQ500Doc& d) {
              CChannel& ch = Program(d, 0, 460.0125, 460.0125, 1);
-             ch.m_nRxOpt = 3;
+             ch.m_nRxOpt = Signalling::TwoTone;
              ch.m_nToneGroup = 2;
              ch.m_dToneAFreq = 1000;
              ch.m_dToneADur = 300;
@@ -191,13 +192,14 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
          }},
         {"WQ610 with base block size reads back as WQ610E",
          [](CWQ500Doc& d) {
-             d.m_nModel = 2;
+             d.m_nModel = Model::WQ610;
              d.m_bBaseBlockOn = 1;
          },
-         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nModel, 4); }},
-        {"E family reads back with base block size in use", [](CWQ500Doc& d) { d.m_nModel = 5; },
+         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nModel, Model::WQ610E); }},
+        {"E family reads back with base block size in use",
+         [](CWQ500Doc& d) { d.m_nModel = Model::WQ640E; },
          [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_nModel, 5);
+             EXPECT_EQ(d.m_nModel, Model::WQ640E);
              EXPECT_EQ(d.m_bBaseBlockOn, 1);
          }},
         {"UHF 2.5 kHz step loses counter bit 11", [](CWQ500Doc& d) { Program(d, 0, 490, 490, 3); },

@@ -38,7 +38,7 @@ protected:
     }
     void UseModel(int model) {
         View().m_cbModel->setCurrentIndex(model);
-        Doc().m_nModel = model;
+        Doc().m_nModel = ModelAt(model);
     }
     CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
     CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
@@ -181,8 +181,8 @@ TEST_F(ChannelDlgTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
 // open its tone buttons: a tone picked there would fill an empty row.
 TEST_F(ChannelDlgTest, EmptyChannelOpensWithItsControlsDisabled) {
     UseModel(kWQ610);
-    Channel(6).m_nRxOpt = 1;
-    Channel(6).m_nTxOpt = 2;
+    Channel(6).m_nRxOpt = Signalling::Ctcss;
+    Channel(6).m_nTxOpt = Signalling::Dcs;
     Edit(6, [&] {
         for (int id = ChannelDlgId::RxNoOption; id <= ChannelDlgId::TxDcsButton; ++id)
             EXPECT_FALSE(Ctl<QWidget>(id)->isEnabled()) << id;
@@ -204,7 +204,10 @@ TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) 
             const CChannel& ch = Channel(2);
             EXPECT_EQ(ch.m_dRxFreq, 0.0) << box;
             EXPECT_EQ(ch.m_dTxFreq, 0.0) << box;
-            EXPECT_EQ(ch.m_bScan + ch.m_bWide + ch.m_nRxOpt + ch.m_nTxOpt, 0) << box;
+            EXPECT_EQ(ch.m_bScan.Stored() + ch.m_bWide.Stored() +
+                          static_cast<int32_t>(ch.m_nRxOpt) + static_cast<int32_t>(ch.m_nTxOpt),
+                      0)
+                << box;
             EXPECT_EQ(ch.m_bPowerHigh, 1) << box;
             EXPECT_EQ(ch.m_dRxCtcss, 100.0) << box;
             EXPECT_EQ(ch.m_nTxDcs, 754) << box;
@@ -342,8 +345,8 @@ TEST_F(ChannelDlgTest, GmskNoticeIsShownOnceForTheToneChoices) {
             Ctl<QRadioButton>(radio)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{"Tone isn't used in GMSK modem"});
-        EXPECT_EQ(Channel(1).m_nRxOpt, 0);
-        EXPECT_EQ(Channel(1).m_nTxOpt, 2);
+        EXPECT_EQ(Channel(1).m_nRxOpt, Signalling::None);
+        EXPECT_EQ(Channel(1).m_nTxOpt, Signalling::Dcs);
         EXPECT_TRUE(Ctl<QPushButton>(ChannelDlgId::TxDcsButton)->isEnabled());
         EXPECT_FALSE(Ctl<QPushButton>(ChannelDlgId::TxCtcssButton)->isEnabled());
     });
@@ -361,7 +364,7 @@ TEST_F(ChannelDlgTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   (std::vector<std::string>{"Tone isn't used in GMSK modem",
                                             "Two Tone isn't used in FFSK modem"}));
-        EXPECT_EQ(Channel(1).m_nRxOpt, 3);
+        EXPECT_EQ(Channel(1).m_nRxOpt, Signalling::TwoTone);
         EXPECT_EQ(Channel(1).m_nToneGroup, 2);
         EXPECT_EQ(Ctl<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Both");
         EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "Both");
@@ -404,9 +407,9 @@ TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
             for (bool on : {true, false}) {
                 box->click();
                 const CChannel& ch = Channel(3);
-                const int flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
-                                 : c.box == ChannelDlgId::WidthN ? ch.m_bWide
-                                                                 : ch.m_bPowerHigh;
+                const Flag flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
+                                  : c.box == ChannelDlgId::WidthN ? ch.m_bWide
+                                                                  : ch.m_bPowerHigh;
                 EXPECT_EQ(flag, on ? 1 : 0) << c.box;
                 EXPECT_EQ(box->text(), on ? c.captionOn : c.captionOff) << c.box;
                 EXPECT_EQ(Cell(3, c.column), on ? c.cellOn : c.cellOff) << c.box;
@@ -541,7 +544,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
                            int txOpt) -> CChannel& {
         CChannel& ch = expected.m_Channel[n - 1];
         ch.m_dRxFreq = rx, ch.m_dTxFreq = tx, ch.m_nStep = step;
-        ch.m_nRxOpt = rxOpt, ch.m_nTxOpt = txOpt;
+        ch.m_nRxOpt = static_cast<Signalling>(rxOpt), ch.m_nTxOpt = static_cast<Signalling>(txOpt);
         return ch;
     };
     CChannel& ch1 = set(1, 450.0125, 455.0125, 1, 1, 2);

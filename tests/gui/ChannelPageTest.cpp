@@ -26,7 +26,7 @@ protected:
         return grid.GetCellBackColor();
     }
     void UseModel(int model) {
-        Doc().m_nModel = model;
+        Doc().m_nModel = ModelAt(model);
         View().m_cbModel->setCurrentIndex(model);
         Page().ModelGrid().show();
     }
@@ -69,7 +69,7 @@ TEST_F(ChannelPageTest, OptionCellsByKind) {
     for (const OptionCase& c : kOptionCases) {
         SCOPED_TRACE(c.text);
         Channel(1).m_dRxFreq = 450.5;
-        Channel(1).m_nRxOpt = c.rxOpt;
+        Channel(1).m_nRxOpt = static_cast<Signalling>(c.rxOpt);
         Channel(1).m_dRxCtcss = c.ctcss;
         Channel(1).m_nRxDcs = c.dcs;
         Channel(1).m_nToneGroup = c.group;
@@ -84,7 +84,7 @@ TEST_F(ChannelPageTest, FilledChannelRow) {
     Channel(2) = {};
     Channel(2).m_dRxFreq = 460.0125;
     Channel(2).m_dTxFreq = 465.5;
-    Channel(2).m_nTxOpt = 1;
+    Channel(2).m_nTxOpt = Signalling::Ctcss;
     Channel(2).m_dTxCtcss = 100.0;
     Page().FillGrid(Page().GridWithPower());
     const QStringList expected{"2", "460.0125", "NO", "465.5000", "100.0", "OFF", "N", "Low"};
@@ -95,9 +95,9 @@ TEST_F(ChannelPageTest, FilledChannelRow) {
 
 TEST_F(ChannelPageTest, NoOptionIsWhiteAgainAfterAnotherOption) {
     Channel(1).m_dRxFreq = 450.5;
-    Channel(1).m_nRxOpt = 2;
+    Channel(1).m_nRxOpt = Signalling::Dcs;
     Page().FillGrid(Page().GridWithoutPower());
-    Channel(1).m_nRxOpt = 0;
+    Channel(1).m_nRxOpt = Signalling::None;
     Page().ShowChannelRow(1);
     EXPECT_EQ(Text(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), "NO");
     EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), 0xFFFFFFu);
@@ -105,7 +105,7 @@ TEST_F(ChannelPageTest, NoOptionIsWhiteAgainAfterAnotherOption) {
 
 TEST_F(ChannelPageTest, ClearChannelRowEmptiesTheRowWhite) {
     Channel(5).m_dRxFreq = 450.5;
-    Channel(5).m_nTxOpt = 2;
+    Channel(5).m_nTxOpt = Signalling::Dcs;
     Page().FillGrid(Page().GridWithoutPower());
     Page().ClearChannelRow(5);
     for (int col = 1; col < 7; ++col) {

@@ -239,7 +239,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
 TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
-    ASSERT_EQ(Doc().m_nModel, 1);
+    ASSERT_EQ(Doc().m_nModel, Model::WQ540);
     std::string mapCell;
     Bytes image;
     RunCommunication([&](QDialog& dialog) {
@@ -258,7 +258,7 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     std::snprintf(last, sizeof last, "%02X", radio[447]);
     EXPECT_EQ(mapCell, last);
 
-    EXPECT_EQ(Doc().m_nModel, 2);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ610);
     EXPECT_FALSE(View().m_bReadDone);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
@@ -345,7 +345,7 @@ TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
         });
         // What CLOSE shows is the radio's configuration
         // (ReadRefreshesTheFormForTheRadiosModel).
-        ASSERT_EQ(Doc().m_nModel, 2);
+        ASSERT_EQ(Doc().m_nModel, Model::WQ610);
         EXPECT_FALSE(View().m_bReadDone);
         if (end == DialogEnd::CloseButton) {
             afterClose = ShownForm(View());
@@ -391,7 +391,7 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     // A write may have set byte 16 by the radio's version; nothing else changes.
     imageBefore[16] = imageAfter[16];
     EXPECT_EQ(imageAfter, imageBefore);
-    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(quiet, 0);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
@@ -650,7 +650,7 @@ TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
         if (read)
             shown.emplace_back("Read Complete!");
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), shown);
-        EXPECT_EQ(Doc().m_nModel, read ? 2 : 1);
+        EXPECT_EQ(Doc().m_nModel, read ? Model::WQ610 : Model::WQ540);
         EXPECT_EQ(ConfigFileBytes(Doc()) == edited, !read);
         if (answer == MsgAnswer::Save) {
             EXPECT_EQ(ReadBytes(saved), edited);
@@ -672,7 +672,7 @@ TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
         ClickButton(dialog, CommDlgId::Read);
         ClickButton(dialog, CommDlgId::Close);
     });
-    ASSERT_EQ(Doc().m_nModel, 2);
+    ASSERT_EQ(Doc().m_nModel, Model::WQ610);
     const std::vector<uint8_t> fromRadio = ConfigFileBytes(Doc());
     EXPECT_EQ(Frame().Action(Cmd::EditUndo)->text(), "&Undo Read from radio\tCtrl+Z");
     Frame().Action(Cmd::EditUndo)->trigger();

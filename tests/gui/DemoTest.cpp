@@ -121,7 +121,7 @@ TEST_F(DemoTest, ReadWriteAndReadAgain) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
     // The demo radio's sample: a WQ640 with four channels.
-    EXPECT_EQ(Doc().m_nModel, 3);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ640);
     EXPECT_DOUBLE_EQ(Doc().m_Channel[0].m_dRxFreq, 451.125);
     EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
 

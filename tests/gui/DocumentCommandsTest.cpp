@@ -48,7 +48,7 @@ TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
         Doc().m_Channel[4].m_dRxFreq = 150.0;
         Channels().FillGrid(Channels().ModelGrid());
         ChooseModel(c.model);
-        EXPECT_EQ(Doc().m_nModel, c.model);
+        EXPECT_EQ(Doc().m_nModel, ModelAt(c.model));
         EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(), c.band);
         EXPECT_EQ(Shown(Channels().GridWithPower()), c.powerGrid);
         EXPECT_EQ(Shown(Channels().GridWithoutPower()), !c.powerGrid);
@@ -76,7 +76,7 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     Channels().FillGrid(Channels().GridWithPower());
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard); // "Save changes to Untitled?"
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_EQ(Doc().m_nModel, 2);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ610);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
     EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 0.0);
     EXPECT_EQ(Doc().m_Channel[0].m_nStep, 2);
@@ -89,13 +89,13 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
 TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
     ScratchDir scratch;
     CWQ500Doc damaged;
-    damaged.m_nModel = 9;
+    damaged.m_nModel = static_cast<Model>(9);
     ASSERT_TRUE(damaged.OnSaveDocument(scratch.File("damaged.dat")));
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("damaged.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
     ASSERT_EQ(View().m_cbModel->currentIndex(), -1);
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
 }
@@ -114,7 +114,7 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
-    EXPECT_EQ(Doc().m_nModel, 4);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ610E);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "VHF 146 - 174 Mhz");
     EXPECT_TRUE(Shown(Channels().GridWithPower()));

@@ -165,7 +165,7 @@ TEST_F(ImportChannelsTest, StockListsOfferTheRowsTheModelTakes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        if (Doc().m_nModel != c.model)
+        if (Doc().m_nModel != ModelAt(c.model))
             ChooseModel(c.model);
         MessageBoxSeam::Reset();
         OfferStockList(c.file);

@@ -95,7 +95,7 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     TabTo(FormViewId::Model);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    ASSERT_EQ(Doc().m_nModel, 3);
+    ASSERT_EQ(Doc().m_nModel, Model::WQ640);
 
     // The channel table: channel 2's row, Enter opens its editor; RX
     // frequency, CTCSS on receive with 88.5 Hz from the picker, OK.
@@ -122,7 +122,7 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     const CChannel& ch = Doc().m_Channel[1];
     EXPECT_EQ(ch.m_dRxFreq, 460.0125);
     EXPECT_EQ(ch.m_dTxFreq, 460.0125);
-    EXPECT_EQ(ch.m_nRxOpt, 1);
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::Ctcss);
     EXPECT_EQ(ch.m_dRxCtcss, 88.5);
 
     // Program > W/R with Ctrl+W, WRITE, CLOSE.

@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
+#include "NumberField.h"
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "editors/CMyPage2.h"
@@ -262,7 +263,7 @@ TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {
 
 struct TickCase {
     int box;
-    int32_t CWQ500Doc::*field;
+    Flag CWQ500Doc::*field;
     const char* onCaption; // nullptr: the caption stays
     const char* offCaption;
     std::vector<int> dependants; // enabled while ticked
@@ -450,7 +451,7 @@ TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
     CWQ500Doc saved;
     ASSERT_TRUE(saved.OnOpenDocument(scratch.File("options.dat")));
 
-    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
         {&CWQ500Doc::m_bSquelch, 1},       {&CWQ500Doc::m_bBusyPortCheck, 1},
         {&CWQ500Doc::m_bPowerSave, 1},     {&CWQ500Doc::m_nPowerSaveDelay, 2},
         {&CWQ500Doc::m_nPowerSaveOn, 150}, {&CWQ500Doc::m_nPowerSaveOff, 90},
@@ -464,7 +465,7 @@ TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
         {&CWQ500Doc::m_nGpsDelay, 200},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(saved.*field, value);
+        EXPECT_EQ(field.Get(saved), value);
 
     const EepromImage encoded = EncodeImage(saved);
     const ImageExpectation image[] = {

@@ -10,6 +10,7 @@
 #include "Commands.h"
 #include "ModemCondTemplate.h"
 #include "ModemPageTemplate.h"
+#include "NumberField.h"
 #include "TestSupport.h"
 #include "WarningTemplate.h"
 #include "editors/CModemCondDlg.h"
@@ -280,15 +281,15 @@ class Page3NoticeTest : public Page3Test, public ::testing::WithParamInterface<N
 TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
     const NoticeCase& c = GetParam();
     for (int channel = c.channel; channel <= CWQ500Doc::kChannels; ++channel) {
-        Doc().m_Channel[channel - 1].m_nRxOpt = c.rxOpt;
-        Doc().m_Channel[channel - 1].m_nTxOpt = c.txOpt;
+        Doc().m_Channel[channel - 1].m_nRxOpt = static_cast<Signalling>(c.rxOpt);
+        Doc().m_Channel[channel - 1].m_nTxOpt = static_cast<Signalling>(c.txOpt);
     }
     View().Editing().m_bGmskNoticeShown = 1;
     View().Editing().m_bFfskNoticeShown = 1;
     ModemOn(c.typeBox);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, c.rxOpt);
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, c.txOpt);
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, static_cast<Signalling>(c.rxOpt));
+    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, static_cast<Signalling>(c.txOpt));
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // Off again: the channel editor's one-time notices count afresh.
@@ -473,7 +474,7 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     CWQ500Doc& doc = Doc();
     EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
-    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
         {&CWQ500Doc::m_nBaseBlock, 0},
         {&CWQ500Doc::m_nPreamble, 2},
         {&CWQ500Doc::m_nWaitBusy, 9},
@@ -484,7 +485,7 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
         {&CWQ500Doc::m_bBaseBlockOn, 1}, // the box only shows unticked
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(doc.*field, value);
+        EXPECT_EQ(field.Get(doc), value);
     const std::pair<int, const char*> shown[] = {
         {ModemPageId::BaseBlockSize, "NONE"}, {ModemPageId::Preamble, "32"},
         {ModemPageId::WaitBusy, "1000"},      {ModemPageId::FlowControl, "Xon/Xoff"},
@@ -565,7 +566,7 @@ TEST_F(Page3Test, AutoModeFlowNoneTakesTheBaseBlockAway) {
 
 TEST_F(Page3Test, OptionBoxCaptions) {
     Page();
-    const std::tuple<int, int32_t CWQ500Doc::*, const char*, const char*> boxes[] = {
+    const std::tuple<int, Flag CWQ500Doc::*, const char*, const char*> boxes[] = {
         {ModemPageId::TxForcing, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode",
          "Disable Tx Forcing Mode"},
         {ModemPageId::InitData, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
@@ -636,7 +637,7 @@ TEST_P(Page3OutsideTest, ValueOutsideTheListShowsNoEntry) {
     doc.m_bFFSK = 1;
     doc.m_bModem = 1;
     doc.m_bBaseBlockOn = 1;
-    doc.m_nModel = 1;
+    doc.m_nModel = Model::WQ540;
     doc.*c.field = c.value;
     Page().Refresh();
     QComboBox* list = Ctl<QComboBox>(c.list);
@@ -742,7 +743,7 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
 
     CWQ500Doc saved;
     SaveAndReload(saved);
-    const std::pair<int32_t CWQ500Doc::*, int32_t> fields[] = {
+    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
         {&CWQ500Doc::m_bFFSK, 1},          {&CWQ500Doc::m_bGMSK, 0},
         {&CWQ500Doc::m_bAFSK, 0},          {&CWQ500Doc::m_bModem, 1},
         {&CWQ500Doc::m_nBaudS, 1},         {&CWQ500Doc::m_nBaudN, 1},
@@ -755,7 +756,7 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
         {&CWQ500Doc::m_nTxOnDelay, 100},   {&CWQ500Doc::m_nRxOnDelay, 64},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(saved.*field, value);
+        EXPECT_EQ(field.Get(saved), value);
 
     ExpectImage(saved, {
                            {19, 7, 1, 0, "GMSK"},

@@ -144,7 +144,7 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     EXPECT_EQ(texts[0].substr(0, prefix.size()), prefix);
     EXPECT_EQ(texts[0].size(), prefix.size() + 17); // "YYYY-MM-DD HH:MM?"
     EXPECT_EQ(ConfigFileBytes(Doc()), expected);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), Doc().m_nModel);
+    EXPECT_EQ(View().m_cbModel->currentIndex(), ModelPosition(Doc().m_nModel));
     EXPECT_EQ(Frame().windowTitle().toStdString(), "site.dat*" + kTitleEnd);
     EXPECT_EQ(Frame().Tracker().Path().toStdString(), site);
     // The leftover is taken over by this window's own copy.
@@ -181,7 +181,7 @@ TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts().size(), 1u);
     EXPECT_EQ(MessageBoxSeam::ShownTexts()[0].substr(0, 40),
               "Recover the unsaved changes of Untitled ");
-    EXPECT_EQ(Doc().m_nModel, 1);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
     EXPECT_FALSE(Frame().Tracker().IsModified());
     EXPECT_TRUE(FindLeftoverCopies().empty());
 }

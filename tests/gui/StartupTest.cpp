@@ -102,7 +102,7 @@ TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
 
     Start({QString::fromStdString(scratch.File("radio.dat"))});
     ASSERT_NE(App().GetMainFrame(), nullptr);
-    EXPECT_EQ(Doc().m_nModel, 3);
+    EXPECT_EQ(Doc().m_nModel, Model::WQ640);
     EXPECT_EQ(View().m_cbModel->currentIndex(), 3);
     EXPECT_TRUE(View().Sheet()->Page1().GridWithPower().isVisibleTo(&View()));
     EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isVisibleTo(&View()));

@@ -29,12 +29,12 @@ protected:
         GuiFixture::SetUp();
         Start();
         View().m_cbModel->setCurrentIndex(2);
-        Doc().m_nModel = 2; // WQ610
+        Doc().m_nModel = Model::WQ610; // WQ610
         CChannel& ch = Doc().m_Channel[0];
         ch.m_dRxFreq = ch.m_dTxFreq = 150.0125;
         ch.m_nStep = 1;
-        ch.m_nRxOpt = 3;
-        ch.m_nTxOpt = 2;
+        ch.m_nRxOpt = Signalling::TwoTone;
+        ch.m_nTxOpt = Signalling::Dcs;
         ch.m_dRxCtcss = 254.1;
         ch.m_nTxDcs = 754;
         ch.m_nToneGroup = 2;

@@ -255,7 +255,7 @@ TEST_F(GuiFixture, EnglishIsTheTablesTextsLetterForLetter) {
     Start();
     EXPECT_EQ(Frame().menuBar()->actions().front()->text(), "&File");
     EXPECT_EQ(Frame().Action(Cmd::FileNew)->statusTip(), "Create a new document");
-    EXPECT_EQ(View().Sheet()->tabText(0), QString(g_Template103.caption));
+    EXPECT_EQ(View().Sheet()->tabText(0), QString(g_ChannelPageTemplate.caption));
     EXPECT_EQ(TranslatedMessage("Fail to open PORT3"), "Fail to open PORT3");
 }
 

@@ -66,7 +66,7 @@ struct PromptCommand {
 };
 
 bool OtherFileOpen(CMainFrame& frame) {
-    return frame.GetDocument().m_nModel == 4;
+    return frame.GetDocument().m_nModel == Model::WQ610E;
 }
 
 const PromptCommand kCommands[] = {
@@ -226,5 +226,5 @@ TEST_F(UnsavedChangesTest, SavingToTheDocumentsFileNamesItInThePrompt) {
     EXPECT_EQ(FileDialogSeam::AskedCount(), 1); // only the Save As
     CWQ500Doc saved;
     ASSERT_TRUE(saved.OnOpenDocument(m_savedPath));
-    EXPECT_EQ(saved.m_nModel, 2);
+    EXPECT_EQ(saved.m_nModel, Model::WQ610);
 }

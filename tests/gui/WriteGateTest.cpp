@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Files, WriteGateTest, ::testing::ValuesIn(GateFiles()),
 TEST_F(WriteGateFixture, WriteToSeveralRadiosTouchesNoRadio) {
     StartWithRadio();
     CWQ500Doc doc = TwoChannelUhfDocument();
-    doc.m_nModel = 9;
+    doc.m_nModel = static_cast<Model>(9);
     Open("model9.dat", ConfigFileBytes(doc));
     CFleetDlg dialog(Doc(), Frame());
     dialog.show();

@@ -101,7 +101,7 @@ protected:
     // The image and the document are as before a failed read.
     void ExpectReadLeftNothingChanged() {
         EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), m_abImage.data()));
-        EXPECT_EQ(m_doc.m_nModel, 3);
+        EXPECT_EQ(m_doc.m_nModel, Model::WQ640);
         EXPECT_EQ(m_doc.m_Channel[0].m_dRxFreq, 450.125);
         EXPECT_FALSE(m_outcome.IsDone());
     }
@@ -298,7 +298,7 @@ TEST_P(NoisyRadioTest, EndsWithItsMessageAndLosesNothing) {
         ExpectRadioHoldsFirstBlocks(radio.blocksKept);
     } else if (message == "Read Complete!") {
         EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_abImage.data()));
-        EXPECT_EQ(m_doc.m_nModel, 2);
+        EXPECT_EQ(m_doc.m_nModel, Model::WQ610);
     } else {
         ExpectReadLeftNothingChanged();
     }

@@ -137,7 +137,7 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
     }
     EXPECT_TRUE(m_outcome.IsDone());
     EXPECT_EQ(std::vector<uint8_t>(m_image.begin(), m_image.end()), m_radio);
-    EXPECT_EQ(m_doc.m_nModel, 2);
+    EXPECT_EQ(m_doc.m_nModel, Model::WQ610);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -218,8 +218,8 @@ TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
         ch.m_bScan = i % 2;
         ch.m_bWide = i % 3 == 1;
         ch.m_bPowerHigh = i % 4 < 2;
-        ch.m_nRxOpt = i % 3;
-        ch.m_nTxOpt = (i + 1) % 3;
+        ch.m_nRxOpt = static_cast<Signalling>(i % 3);
+        ch.m_nTxOpt = static_cast<Signalling>((i + 1) % 3);
         ch.m_dRxCtcss = 100.0;
         ch.m_dTxCtcss = 123.0;
         ch.m_nRxDcs = 754;
@@ -232,7 +232,7 @@ TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
         ch.m_bScan = !ch.m_bScan;
         ch.m_bWide = !ch.m_bWide;
         ch.m_bPowerHigh = !ch.m_bPowerHigh;
-        ch.m_nRxOpt = ch.m_nTxOpt = 0;
+        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
     }
     CsvImportReport report;
     ASSERT_TRUE(ImportChannelCsv(ExportChannelCsv(original), target, CsvImportChoice(), report));

@@ -53,7 +53,7 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
         ch.m_dRxFreq = ch.m_dTxFreq = 160.0;
         ch.m_bScan = ch.m_bWide = 1;
         ch.m_bPowerHigh = !kept.m_bPowerHigh;
-        ch.m_nRxOpt = kept.m_nRxOpt == 3 ? 3 : 0;
+        ch.m_nRxOpt = kept.m_nRxOpt == Signalling::TwoTone ? Signalling::TwoTone : Signalling::None;
         ch.m_nToneGroup = 1;
         ch.m_dToneAFreq = 999.5;
     }
@@ -71,13 +71,13 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
         expected.m_nToneGroup = other.m_nToneGroup;
         expected.m_dToneAFreq = other.m_dToneAFreq;
         expected.m_dToneADur = other.m_dToneADur;
-        if (expected.m_nRxOpt != 1)
+        if (expected.m_nRxOpt != Signalling::Ctcss)
             expected.m_dRxCtcss = other.m_dRxCtcss;
-        if (expected.m_nRxOpt != 2)
+        if (expected.m_nRxOpt != Signalling::Dcs)
             expected.m_nRxDcs = other.m_nRxDcs;
-        if (expected.m_nTxOpt != 1)
+        if (expected.m_nTxOpt != Signalling::Ctcss)
             expected.m_dTxCtcss = other.m_dTxCtcss;
-        if (expected.m_nTxOpt != 2)
+        if (expected.m_nTxOpt != Signalling::Dcs)
             expected.m_nTxDcs = other.m_nTxDcs;
         ExpectSameChannel(expected, target.m_Channel[i], i);
     }
@@ -114,8 +114,8 @@ TEST(ChannelCsvTest, AListSavedByASpreadsheetImports) {
     EXPECT_DOUBLE_EQ(155.0, three.m_dTxFreq);
     EXPECT_EQ(0, three.m_bScan);
     EXPECT_EQ(1, three.m_bWide); // no Mode column: FM
-    EXPECT_EQ(0, three.m_nRxOpt);
-    EXPECT_EQ(1, three.m_nTxOpt);
+    EXPECT_EQ(Signalling::None, three.m_nRxOpt);
+    EXPECT_EQ(Signalling::Ctcss, three.m_nTxOpt);
     EXPECT_DOUBLE_EQ(123.0, three.m_dTxCtcss);
     // Rounded to 12.5 kHz as the channel editor rounds an entry off every grid.
     const CChannel& sixteen = doc.m_Channel[15];
@@ -134,7 +134,7 @@ TEST(ChannelCsvTest, AnEmptyFrequencyEmptiesTheChannelAndKeepsPowerAndTones) {
     EXPECT_EQ(0.0, ch.m_dRxFreq);
     EXPECT_EQ(0.0, ch.m_dTxFreq);
     EXPECT_EQ(0, ch.m_bWide);
-    EXPECT_EQ(0, ch.m_nTxOpt);
+    EXPECT_EQ(Signalling::None, ch.m_nTxOpt);
     EXPECT_EQ(before.m_bPowerHigh, ch.m_bPowerHigh);
     EXPECT_EQ(before.m_dTxCtcss, ch.m_dTxCtcss);
 }
@@ -169,7 +169,7 @@ class ChannelCsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
 TEST_P(ChannelCsvBadRowTest, IsRefusedWithItsLineAndChangesNothing) {
     const BadRow& bad = GetParam();
     CWQ500Doc doc = EveryChannelKindDocument();
-    doc.m_nModel = bad.model;
+    doc.m_nModel = ModelAt(bad.model);
     doc.m_bModem = bad.modemOn ? 1 : 0;
     const CWQ500Doc before = doc;
     CsvRowError error;
@@ -261,12 +261,12 @@ TEST(FrequencyRulesTest, RxStepAndRoundingAsTheChannelEditor) {
 }
 
 TEST(FrequencyRulesTest, ModelBands) {
-    EXPECT_FALSE(IsInModelBand(3, 449.9));
-    EXPECT_TRUE(IsInModelBand(3, 490.0));
-    EXPECT_TRUE(IsInModelBand(4, 146.0));
-    EXPECT_FALSE(IsInModelBand(0, 147.9875));
-    EXPECT_TRUE(IsInModelBand(2, 174.0));
-    EXPECT_FALSE(IsInModelBand(6, 150.0));
+    EXPECT_FALSE(IsInModelBand(Model::WQ640, 449.9));
+    EXPECT_TRUE(IsInModelBand(Model::WQ640, 490.0));
+    EXPECT_TRUE(IsInModelBand(Model::WQ610E, 146.0));
+    EXPECT_FALSE(IsInModelBand(Model::WQ510, 147.9875));
+    EXPECT_TRUE(IsInModelBand(Model::WQ610, 174.0));
+    EXPECT_FALSE(IsInModelBand(static_cast<Model>(6), 150.0));
 }
 
 } // namespace

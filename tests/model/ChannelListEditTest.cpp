@@ -111,7 +111,7 @@ TEST(ChannelListEditTest, SortPutsEmptyChannelsLastAndKeepsEqualOnesInOrder) {
 
 TEST(ChannelListEditTest, CopiedChannelsPasteFromAnyChannelWithOrWithoutHeader) {
     CWQ500Doc source = Numbered(4);
-    source.m_Channel[1].m_nTxOpt = 1;
+    source.m_Channel[1].m_nTxOpt = Signalling::Ctcss;
     source.m_Channel[1].m_dTxCtcss = 88.5;
     const std::string csv = CopyChannelCsv(source, {2, 3, 7});
     const size_t headerEnd = csv.find("\r\n") + 2;
@@ -124,7 +124,7 @@ TEST(ChannelListEditTest, CopiedChannelsPasteFromAnyChannelWithOrWithoutHeader) 
         ASSERT_TRUE(PasteChannelCsv(text, target, 10, report));
         EXPECT_EQ((std::vector<int>{10, 11, 12}), report.channels);
         EXPECT_EQ((std::vector<int>{9, 2, 3, 0, 13}), Order(target, 9, 5));
-        EXPECT_EQ(1, target.m_Channel[9].m_nTxOpt);
+        EXPECT_EQ(Signalling::Ctcss, target.m_Channel[9].m_nTxOpt);
         EXPECT_DOUBLE_EQ(88.5, target.m_Channel[9].m_dTxCtcss);
     }
 }

@@ -40,12 +40,12 @@ const BandCase kBandCases[] = {
 
 TEST(ChannelRulesTest, OutOfBandByModel) {
     for (const BandCase& c : kBandCases)
-        EXPECT_EQ(IsOutOfBand(c.model, c.mhz), c.out) << c.model << " " << c.mhz;
+        EXPECT_EQ(IsOutOfBand(ModelAt(c.model), c.mhz), c.out) << c.model << " " << c.mhz;
 }
 
 TEST(ChannelRulesTest, NegativeFrequencyMessageNamesTheModelsBand) {
-    EXPECT_EQ(NegativeFrequencyMessage(0), "Valid Settings VHF 148 - 174 Mhz");
-    EXPECT_EQ(NegativeFrequencyMessage(3), "Valid Settings UHF 450 - 490 Mhz");
-    EXPECT_EQ(NegativeFrequencyMessage(4), "Valid Settings VHF 146 - 174 Mhz");
-    EXPECT_EQ(NegativeFrequencyMessage(9), "Valid Settings");
+    EXPECT_EQ(NegativeFrequencyMessage(Model::WQ510), "Valid Settings VHF 148 - 174 Mhz");
+    EXPECT_EQ(NegativeFrequencyMessage(Model::WQ640), "Valid Settings UHF 450 - 490 Mhz");
+    EXPECT_EQ(NegativeFrequencyMessage(Model::WQ610E), "Valid Settings VHF 146 - 174 Mhz");
+    EXPECT_EQ(NegativeFrequencyMessage(static_cast<Model>(9)), "Valid Settings");
 }

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/FieldWords.h"
 #include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ TEST(ConfigFile, SaveThenLoadReproducesEveryByte) {
 
 TEST(ConfigFile, FieldsLieAtTheirOffsets) {
     CWQ500Doc doc;
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.m_dSpare1 = 1.25;
     doc.m_dSpare2 = -2.5;
     doc.m_dLastTone = 88.5;
@@ -253,7 +254,7 @@ TEST(ConfigFile, FiveHundredByteFileKeepsLaterChannels) {
 TEST(ConfigFile, ModelAndFrequenciesAreTakenWithoutChecks) {
     ScratchDir dir;
     CWQ500Doc source;
-    source.m_nModel = 4; // WQ610E, a VHF model
+    source.m_nModel = Model::WQ610E; // WQ610E, a VHF model
     source.m_Channel[0].m_dRxFreq = 460.125;
     source.m_Channel[0].m_dTxFreq = 470.0;
     source.m_nScanSpeed = 123456; // out of its range
@@ -263,7 +264,7 @@ TEST(ConfigFile, ModelAndFrequenciesAreTakenWithoutChecks) {
     CWQ500Doc doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("odd.dat")));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(doc.m_nModel, 4);
+    EXPECT_EQ(doc.m_nModel, Model::WQ610E);
     EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, 460.125);
     EXPECT_EQ(doc.m_Channel[0].m_dTxFreq, 470.0);
     EXPECT_EQ(doc.m_nScanSpeed, 123456);
@@ -299,10 +300,10 @@ TEST(ConfigFile, UnopenableFileIsRefusedAndChangesNothing) {
         const std::string failure = AsOrdinaryUser([&] {
             MessageRecorder messages;
             CWQ500Doc doc;
-            doc.m_nModel = 3;
+            doc.m_nModel = Model::WQ640;
             doc.m_Channel[0].m_dRxFreq = 455.0;
             const bool ok = ShowIfFailed(doc.OnOpenDocument(path));
-            if (doc.m_nModel != 3 || doc.m_Channel[0].m_dRxFreq != 455.0)
+            if (doc.m_nModel != Model::WQ640 || doc.m_Channel[0].m_dRxFreq != 455.0)
                 return std::string("document changed");
             return Refused(ok, messages, "Cannot Open File!");
         });
@@ -404,3 +405,36 @@ TEST(PortMemory, FailuresLeaveThePortAlone) {
                       "Cannot Save File!"),
               "");
 }
+
+namespace {
+// A channel's signalling is the position in the option list, an i32 at +28
+// (RX) and +32 (TX) of its record; a number outside the list stays as it is.
+TEST(ConfigFile, SignallingIsTheListPosition) {
+    const struct {
+        Signalling option;
+        int32_t stored;
+        const char* shown;
+    } cases[] = {
+        {Signalling::None, 0, "None"},        {Signalling::Ctcss, 1, "CTCSS"},
+        {Signalling::Dcs, 2, "DCS"},          {Signalling::TwoTone, 3, "Two tone"},
+        {static_cast<Signalling>(7), 7, "7"},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        CWQ500Doc doc;
+        doc.m_Channel[1].m_nRxOpt = c.option;
+        doc.m_Channel[1].m_nTxOpt = c.option;
+        const std::vector<uint8_t> file = SavedBytes(doc, dir);
+        const auto i32At = [&file](size_t at) {
+            return static_cast<int32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
+                                        static_cast<uint32_t>(file[at + 3]) << 24);
+        };
+        EXPECT_EQ(i32At(220 + 100 + 28), c.stored);
+        EXPECT_EQ(i32At(220 + 100 + 32), c.stored);
+        CWQ500Doc read;
+        ASSERT_TRUE(read.OnOpenDocument(dir.File("saved.dat")));
+        EXPECT_EQ(read.m_Channel[1].m_nRxOpt, c.option);
+        EXPECT_EQ(ValueText(*WordsOf(&CChannel::m_nRxOpt), read.m_Channel[1]), c.shown);
+    }
+}
+} // namespace

@@ -112,7 +112,7 @@ TEST(ConfigKeysTest, TheEditorsSideEffectsComeWithTheKey) {
     CWQ500Doc doc = Sample();
     std::string reason;
     ASSERT_TRUE(SetConfigValue(doc, "ch3.rx-ctcss", "88.5", reason));
-    EXPECT_EQ(1, doc.m_Channel[2].m_nRxOpt);
+    EXPECT_EQ(Signalling::Ctcss, doc.m_Channel[2].m_nRxOpt);
     ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "on", reason));
     ASSERT_TRUE(SetConfigValue(doc, "modem", "ffsk", reason));
     EXPECT_EQ(2, doc.m_nBaudS); // the rates the FFSK tick chooses

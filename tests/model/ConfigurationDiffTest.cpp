@@ -18,7 +18,7 @@ TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
     b.m_Channel[7].m_bScan = 0;
     b.m_nScanDelay = 4;
     b.m_nFlowControl = 2;
-    b.m_Channel[2].m_nRxOpt = 1;
+    b.m_Channel[2].m_nRxOpt = Signalling::Ctcss;
     b.m_Channel[2].m_dRxCtcss = 88.5;
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
                                          "Scan delay time 4 → 5 s",
@@ -33,7 +33,7 @@ TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
 TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
     CWQ500Doc a = NewDocument(3);
     CWQ500Doc b = a;
-    b.m_nModel = 1;
+    b.m_nModel = Model::WQ540;
     const std::vector<FieldDifference> d = CompareConfigurations(a, b);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].text, "Model WQ640 → WQ540");
@@ -45,7 +45,7 @@ TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
 TEST(ConfigurationDiff, DamagedValuesShowAsTheyAre) {
     CWQ500Doc a = NewDocument(1);
     CWQ500Doc b = a;
-    b.m_nModel = 9;
+    b.m_nModel = static_cast<Model>(9);
     b.m_nFlowControl = 7;
     b.m_Channel[0].m_dRxFreq = std::nan("");
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         NamedChange{"Model",
                     [](CWQ500Doc& d) {
                         d.m_Channel[4].m_dRxFreq = 150.0;
-                        d.m_nModel = 2;
+                        d.m_nModel = Model::WQ610;
                         d.SetDefaults();
                     }},
         // A tick that sets other options with it is named after the tick.
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DocumentSnapshot, RestoreBringsBackEveryConfigurationField) {
     CWQ500Doc doc;
     const DocumentSnapshot saved = TakeSnapshot(doc);
-    doc.m_nModel = 3;
+    doc.m_nModel = Model::WQ640;
     doc.SetDefaults();
     doc.m_Channel[7].m_dToneBDur = 123.0;
     doc.m_nPllIc = 0;

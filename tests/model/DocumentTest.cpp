@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "NumberField.h"
 #include "model/CWQ500Doc.h"
 #include "model/ModelTable.h"
 
@@ -12,8 +13,8 @@ void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
     EXPECT_EQ(ch.m_bScan, 0);
     EXPECT_EQ(ch.m_nStep, step);
     EXPECT_EQ(ch.m_bWide, 0);
-    EXPECT_EQ(ch.m_nRxOpt, 0);
-    EXPECT_EQ(ch.m_nTxOpt, 0);
+    EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
+    EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
     EXPECT_EQ(ch.m_dRxCtcss, 67.0);
     EXPECT_EQ(ch.m_dTxCtcss, 67.0);
     EXPECT_EQ(ch.m_nRxDcs, 23);
@@ -29,7 +30,7 @@ void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
 
 TEST(Document, ConstructedHoldsWq540Defaults) {
     CWQ500Doc doc;
-    EXPECT_EQ(doc.m_nModel, 1);
+    EXPECT_EQ(doc.m_nModel, Model::WQ540);
     EXPECT_EQ(doc.m_nTxDelay2, 1);
     EXPECT_EQ(doc.m_abFactory[2], 7);
     EXPECT_EQ(doc.m_abFactory[12], 32);
@@ -47,7 +48,7 @@ TEST(Document, DefaultsFollowTheModel) {
                  {3, 32, 1, 1, 7},  {4, 32, 4, 0, 12}, {5, 32, 1, 0, 7}};
     for (const Case& c : cases) {
         CWQ500Doc doc;
-        doc.m_nModel = c.model;
+        doc.m_nModel = ModelAt(c.model);
         doc.SetDefaults();
         EXPECT_EQ(doc.m_abFactory[12], c.factory12) << c.model;
         EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2) << c.model;
@@ -77,7 +78,7 @@ TEST(Document, DefaultsKeepStepAndBaud) {
 TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     using D = CWQ500Doc;
     struct Reset {
-        int32_t D::*field;
+        NumberField<D> field;
         int32_t value;
     };
     // clang-format off
@@ -113,7 +114,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
 
     CWQ500Doc doc;
     for (const Reset& r : kReset)
-        doc.*r.field = kDirty;
+        r.field.Set(doc, kDirty);
     for (int32_t D::*field : kKept)
         doc.*field = kDirty;
     for (double D::*field : kKeptDoubles)
@@ -122,12 +123,28 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         byte = kDirty;
     doc.m_anPassThru[3][7] = kDirty;
     for (CChannel& ch : doc.m_Channel)
-        ch = CChannel{460.5, 461.5, 1, 2, 1, 3, 2, 88.5, 88.5, 754, 754, 1, 1000, 50, 2000, 60, 1};
+        ch = CChannel{460.5,
+                      461.5,
+                      1,
+                      2,
+                      1,
+                      Signalling::TwoTone,
+                      Signalling::Dcs,
+                      88.5,
+                      88.5,
+                      754,
+                      754,
+                      1,
+                      1000,
+                      50,
+                      2000,
+                      60,
+                      1};
 
     doc.SetDefaults();
 
     for (const Reset& r : kReset)
-        EXPECT_EQ(doc.*r.field, r.value) << "reset field " << (&r - kReset);
+        EXPECT_EQ(r.field.Get(doc), r.value) << "reset field " << (&r - kReset);
     for (int32_t D::*const& field : kKept)
         EXPECT_EQ(doc.*field, kDirty) << "kept field " << (&field - kKept);
     for (double D::*const& field : kKeptDoubles)
@@ -148,8 +165,37 @@ TEST(Document, TitleIsAlwaysTheProgramTitle) {
 }
 
 TEST(ModelTable, OutOfRangeModelsHaveNoRow) {
-    EXPECT_EQ(FindModel(-1), nullptr);
-    EXPECT_EQ(FindModel(6), nullptr);
-    EXPECT_STREQ(FindModel(5)->listText, "WQ640 E ");
-    EXPECT_STREQ(FindModel(4)->bandText, "VHF 146 - 174 Mhz");
+    EXPECT_EQ(FindModel(static_cast<Model>(-1)), nullptr);
+    EXPECT_EQ(FindModel(static_cast<Model>(6)), nullptr);
+    EXPECT_STREQ(FindModel(Model::WQ640E)->listText, "WQ640 E ");
+    EXPECT_STREQ(FindModel(Model::WQ610E)->bandText, "VHF 146 - 174 Mhz");
+}
+
+// What sets each model apart, asked of the model table; a value a damaged
+// file holds has none of the properties.
+TEST(ModelTable, PropertiesOfEachModel) {
+    const struct {
+        Model model;
+        bool vhf, uhf, wq500, eFamily, power, busyPort;
+    } cases[] = {
+        {Model::WQ510, true, false, true, false, false, true},
+        {Model::WQ540, false, true, true, false, false, true},
+        {Model::WQ610, true, false, false, false, true, true},
+        {Model::WQ640, false, true, false, false, true, true},
+        {Model::WQ610E, true, false, false, true, true, false},
+        {Model::WQ640E, false, true, false, true, true, false},
+        {static_cast<Model>(6), false, false, false, false, false, false},
+        {static_cast<Model>(-1), false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const int n = ModelPosition(c.model);
+        EXPECT_EQ(IsVhfModel(c.model), c.vhf) << n;
+        EXPECT_EQ(IsUhfModel(c.model), c.uhf) << n;
+        EXPECT_EQ(IsFamily(c.model, Family::WQ500), c.wq500) << n;
+        EXPECT_EQ(IsFamily(c.model, Family::WQ600E), c.eFamily) << n;
+        EXPECT_EQ(HasPowerSetting(c.model), c.power) << n;
+        EXPECT_EQ(HasBusyPortCheck(c.model), c.busyPort) << n;
+    }
+    EXPECT_EQ(ModelAt(4), Model::WQ610E);
+    EXPECT_EQ(ModelTag(static_cast<Model>(6)), "unknown");
 }

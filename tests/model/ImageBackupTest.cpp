@@ -70,7 +70,7 @@ TEST(ImageBackupTest, FileNameHoldsTheTimeAndTheModel) {
                  {5, "2026-12-31T05-30-00_WQ640E.bin"},
                  {-1, "2026-12-31T05-30-00_unknown.bin"}};
     for (const auto& c : cases)
-        EXPECT_EQ(c.name, BackupFileName(when, c.model));
+        EXPECT_EQ(c.name, BackupFileName(when, ModelAt(c.model)));
 }
 
 TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
@@ -79,8 +79,8 @@ TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
     const std::vector<uint8_t> second = SomeImage(2);
     std::string a;
     std::string b;
-    EXPECT_TRUE(KeepReadBackup(first.data(), first.size(), 3, &a));
-    EXPECT_TRUE(KeepReadBackup(second.data(), second.size(), 3, &b));
+    EXPECT_TRUE(KeepReadBackup(first.data(), first.size(), Model::WQ640, &a));
+    EXPECT_TRUE(KeepReadBackup(second.data(), second.size(), Model::WQ640, &b));
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
     EXPECT_NE(a, b); // two reads in the same second keep two files
@@ -94,14 +94,14 @@ TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
 TEST(ImageBackupTest, AFolderThatCannotTakeTheBackupSaysSo) {
     ScratchDataHome home;
     // A file where the backup folder should be.
-    EXPECT_TRUE(KeepReadBackup(SomeImage(0).data(), 448, 1));
+    EXPECT_TRUE(KeepReadBackup(SomeImage(0).data(), 448, Model::WQ540));
     for (const std::string& name : FilesIn(home.Backups()))
         std::remove((home.Backups() + "/" + name).c_str());
     std::remove(home.Backups().c_str());
     WriteBytes(home.Backups(), {1, 2, 3});
     MessageRecorder messages;
     std::string path;
-    EXPECT_FALSE(ShowIfFailed(KeepReadBackup(SomeImage(0).data(), 448, 1, &path)));
+    EXPECT_FALSE(ShowIfFailed(KeepReadBackup(SomeImage(0).data(), 448, Model::WQ540, &path)));
     EXPECT_EQ("", path);
     ASSERT_EQ(1u, messages.texts.size());
     EXPECT_EQ("Cannot save the backup of the radio's image!", messages.texts[0]);

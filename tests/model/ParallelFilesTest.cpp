@@ -74,7 +74,7 @@ TEST(ParallelFilesTest, SixReadsAtOnceKeepSixBackups) {
         ScopedEnv data("XDG_DATA_HOME", home.Path());
         const int kept = RunAtOnce(kReads, [](int reader) {
             const std::vector<uint8_t> image = ImageOf(reader);
-            return static_cast<bool>(KeepReadBackup(image.data(), image.size(), 3));
+            return static_cast<bool>(KeepReadBackup(image.data(), image.size(), Model::WQ640));
         });
         ASSERT_EQ(kReads, kept);
         const std::string folder = BackupFolder();

@@ -120,7 +120,7 @@ TEST_P(RxOption, PrintsItsCellsAndNothingElseInTheRxColumn) {
     const RxOptionCase& c = GetParam();
     CWQ500Doc doc = NewDocument(1);
     CChannel& ch = doc.m_Channel[4];
-    ch.m_nRxOpt = c.rxOpt;
+    ch.m_nRxOpt = static_cast<Signalling>(c.rxOpt);
     ch.m_nToneGroup = c.toneGroup;
     ch.m_dRxCtcss = 151.4;
     ch.m_nRxDcs = 23;
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ChannelPage, TwoToneLinesMoveWithLayoutB) {
     CWQ500Doc doc = NewDocument(5);
-    doc.m_Channel[0].m_nRxOpt = 3;
+    doc.m_Channel[0].m_nRxOpt = Signalling::TwoTone;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 2250, RowY(1) + 150), "Tone A: 300.0Hz,");
     EXPECT_EQ(TextAt(page, 4150, RowY(1) + 150), " 300.0ms");
@@ -180,7 +180,7 @@ class TxOption : public testing::TestWithParam<TxOptionCase> {};
 
 TEST_P(TxOption, PrintsInTheTxColumn) {
     CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[15].m_nTxOpt = GetParam().txOpt;
+    doc.m_Channel[15].m_nTxOpt = static_cast<Signalling>(GetParam().txOpt);
     doc.m_Channel[15].m_dTxCtcss = 67.0;
     doc.m_Channel[15].m_nTxDcs = 754;
     const PrintPage page = LayoutChannelPage(doc);
@@ -220,9 +220,9 @@ TEST(ChannelPage, ValuesWithoutADecimalFormPrintNothing) {
     CChannel& ch = doc.m_Channel[0];
     ch.m_dRxFreq = std::numeric_limits<double>::quiet_NaN();
     ch.m_dTxFreq = -std::numeric_limits<double>::infinity();
-    ch.m_nRxOpt = 1;
+    ch.m_nRxOpt = Signalling::Ctcss;
     ch.m_dRxCtcss = std::numeric_limits<double>::quiet_NaN();
-    ch.m_nTxOpt = 2;
+    ch.m_nTxOpt = Signalling::Dcs;
     ch.m_nTxDcs = 5;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 800, RowY(1)), "<none>");

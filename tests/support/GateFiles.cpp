@@ -51,14 +51,14 @@ std::vector<GateFile> GateFiles() {
          "RandomHundred is 100 bytes; a configuration file is 1822 bytes"},
         {"FiveThousand", long5000, false,
          "FiveThousand is 5000 bytes; a configuration file is 1822 bytes"},
-        {"Model9", FileOf([](CWQ500Doc& d) { d.m_nModel = 9; }), false,
+        {"Model9", FileOf([](CWQ500Doc& d) { d.m_nModel = static_cast<Model>(9); }), false,
          "Model 9 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"},
         {"NanFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[1].m_dTxFreq = std::nan(""); }),
          false, "Channel 2: TX frequency is not a number"},
         {"NegativeFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[0].m_dRxFreq = -45.1; }), false,
          "Channel 1: RX frequency -45.1000 MHz is negative"},
         {"ToneNotInTable", FileOf([](CWQ500Doc& d) {
-             d.m_Channel[0].m_nTxOpt = 1;
+             d.m_Channel[0].m_nTxOpt = Signalling::Ctcss;
              d.m_Channel[0].m_dTxCtcss = 70.0;
          }),
          false, "Channel 1: TX CTCSS 70.0 Hz is not a tone of the CTCSS table"},

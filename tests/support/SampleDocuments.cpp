@@ -13,7 +13,7 @@ std::vector<uint8_t> EncodedBytes(const CWQ500Doc& doc) {
 
 CWQ500Doc NewDocument(int model) {
     CWQ500Doc doc;
-    doc.m_nModel = model;
+    doc.m_nModel = ModelAt(model);
     doc.SetDefaults();
     return doc;
 }
@@ -35,8 +35,8 @@ CWQ500Doc FullConfiguration() {
         ch.m_bScan = (i % 3 == 0) ? 1 << (i % 8) : 0;
         ch.m_bWide = i % 2;
         ch.m_bPowerHigh = (i / 2) % 2;
-        ch.m_nRxOpt = i % 4;
-        ch.m_nTxOpt = i % 3;
+        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
+        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
         ch.m_dRxCtcss = 67.0;
         ch.m_dTxCtcss = 254.1;
         ch.m_nRxDcs = 754;
@@ -123,8 +123,8 @@ CWQ500Doc ChannelsInUseDocument(int model) {
         CChannel& ch = Program(doc, i, rxMhz, rxMhz + 0.5, 1);
         ch.m_bScan = i % 2;
         ch.m_bWide = i % 3 == 0;
-        ch.m_nRxOpt = i % 4;
-        ch.m_nTxOpt = i % 3;
+        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
+        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
         ch.m_dRxCtcss = 100.0;
         ch.m_nTxDcs = 754;
     }
@@ -158,8 +158,23 @@ CWQ500Doc EveryChannelKindDocument() {
     int i = 0;
     for (const ChannelSetting& s : settings) {
         CChannel& ch = doc.m_Channel[i++];
-        ch = {s.rx,     s.tx,     s.scan, s.step, s.wide, s.rxOpt, s.txOpt, s.rxTone, s.txTone,
-              s.rxCode, s.txCode, 2,      1234.5, 250.0,  1500.0,  100.0,   i % 2};
+        ch = {s.rx,
+              s.tx,
+              s.scan,
+              s.step,
+              s.wide,
+              static_cast<Signalling>(s.rxOpt),
+              static_cast<Signalling>(s.txOpt),
+              s.rxTone,
+              s.txTone,
+              s.rxCode,
+              s.txCode,
+              2,
+              1234.5,
+              250.0,
+              1500.0,
+              100.0,
+              i % 2};
     }
     return doc;
 }
@@ -169,13 +184,13 @@ CWQ500Doc DataSheetDocument() {
     CChannel& ch1 = doc.m_Channel[0];
     ch1.m_dRxFreq = 451.125;
     ch1.m_dTxFreq = 456.125;
-    ch1.m_nRxOpt = 1;
+    ch1.m_nRxOpt = Signalling::Ctcss;
     ch1.m_dRxCtcss = 88.5;
-    ch1.m_nTxOpt = 2;
+    ch1.m_nTxOpt = Signalling::Dcs;
     ch1.m_nTxDcs = 754;
     ch1.m_bScan = 1;
     ch1.m_bPowerHigh = 1;
-    doc.m_Channel[1].m_nRxOpt = 3;
+    doc.m_Channel[1].m_nRxOpt = Signalling::TwoTone;
     doc.m_Channel[1].m_nToneGroup = 1;
     doc.m_bModem = doc.m_bGMSK = 1;
     doc.m_nBaudS = 1;
@@ -186,7 +201,7 @@ CWQ500Doc DataSheetDocument() {
 CWQ500Doc ToneChannelDocument() {
     CWQ500Doc doc = NewDocument(2);
     CChannel& ch = Program(doc, 0, 162.55, 162.55, kStep6250);
-    ch.m_nRxOpt = 1;
+    ch.m_nRxOpt = Signalling::Ctcss;
     ch.m_dRxCtcss = 69.3;
     return doc;
 }
@@ -198,7 +213,7 @@ CWQ500Doc DocumentUnlikeAnEmptyImage() {
     doc.m_nBaudS = doc.m_nBaudN = 7;
     for (CChannel& ch : doc.m_Channel) {
         ch.m_nStep = 2;
-        ch.m_nRxOpt = ch.m_nTxOpt = 2;
+        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::Dcs;
         ch.m_nToneGroup = 1;
         ch.m_dToneAFreq = ch.m_dToneBFreq = 1234;
         ch.m_dToneADur = ch.m_dToneBDur = 5670;

@@ -21,7 +21,7 @@ int CmdNew(const ParsedArgs& parsed) {
         return kExitUsage;
     // File>New: the model list's selection copied into m_nModel, then the defaults.
     CWQ500Doc doc;
-    doc.m_nModel = model;
+    doc.m_nModel = ModelAt(model);
     doc.SetDefaults();
     return ShowIfFailed(SaveConfiguration(doc, parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }

@@ -104,21 +104,22 @@ int CmdModels(const ParsedArgs& parsed) {
     std::string text;
     CJsonWriter json;
     json.BeginArray();
-    for (int32_t model = 0; model < kModelCount; ++model) {
+    for (int position = 0; position < kModelCount; ++position) {
+        const Model model = ModelAt(position);
         const ModelInfo& info = *FindModel(model);
         double low = 0;
         double high = 0;
         ModelBand(model, low, high);
         json.BeginObject();
-        json.Field("number", static_cast<int>(model));
+        json.Field("number", position);
         json.Field("name", ModelTag(model));
-        json.Field("family", info.family);
+        json.Field("family", FamilyName(info.family));
         json.Field("band", info.bandText);
         json.Field("low_mhz", low);
         json.Field("high_mhz", high);
         json.Field("power_setting", HasPowerSetting(model));
         json.EndObject();
-        text += std::to_string(model) + "  " + ModelTag(model) + "\t" + info.bandText + "\n";
+        text += std::to_string(position) + "  " + ModelTag(model) + "\t" + info.bandText + "\n";
     }
     json.EndArray();
     return WriteStdout(parsed.Has("--json") ? json.Text() : text) ? kExitOk : kExitFailure;

@@ -39,10 +39,10 @@ std::string ShowJson(const CWQ500Doc& doc, const std::vector<std::string>& lines
         json.Field("channel", i + 1);
         json.Field("rx_mhz", ch.m_dRxFreq);
         json.Field("tx_mhz", ch.m_dTxFreq);
-        json.Field("rx_option", OptionName(kRxOptionNames, ch.m_nRxOpt));
+        json.Field("rx_option", OptionName(kRxOptionNames, static_cast<int32_t>(ch.m_nRxOpt)));
         json.Field("rx_ctcss", ch.m_dRxCtcss);
         json.Field("rx_dcs", static_cast<int>(ch.m_nRxDcs));
-        json.Field("tx_option", OptionName(kTxOptionNames, ch.m_nTxOpt));
+        json.Field("tx_option", OptionName(kTxOptionNames, static_cast<int32_t>(ch.m_nTxOpt)));
         json.Field("tx_ctcss", ch.m_dTxCtcss);
         json.Field("tx_dcs", static_cast<int>(ch.m_nTxDcs));
         json.Field("scan", ch.m_bScan != 0);
