@@ -479,7 +479,10 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Fail to open PORT7");
     EXPECT_FALSE(shown[0].detail.empty());
-    EXPECT_EQ(shown[0].detail, View().Session().Port().LastOpenError());
+    // The system's reason leads; a brltty hint may follow while a program of
+    // that name runs (another test's stand-in).
+    EXPECT_EQ(shown[0].detail.rfind(View().Session().Port().LastOpenError(), 0), 0u)
+        << shown[0].detail;
     EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
     EXPECT_FALSE(View().Session().PortOpened());
     EXPECT_FALSE(View().Session().Port().IsConnected());

@@ -19,8 +19,10 @@ TEST(RadioSession, APortThatDoesNotOpenIsNamedWithItsReasonAndLeftClosed) {
     const CoreResult opened = session.OpenSelectedPort();
     ASSERT_FALSE(opened);
     EXPECT_EQ(opened.Text(), "Fail to open PORT251");
-    EXPECT_EQ(opened.Reason(), session.Port().LastOpenError());
-    EXPECT_FALSE(opened.Reason().empty());
+    // The system's reason leads; a hint may follow it (brltty, while a
+    // program of that name runs, as another test's stand-in does).
+    EXPECT_FALSE(session.Port().LastOpenError().empty());
+    EXPECT_EQ(opened.Reason().rfind(session.Port().LastOpenError(), 0), 0u) << opened.Reason();
     EXPECT_FALSE(session.Port().IsConnected());
     EXPECT_FALSE(session.PortOpened());
 }
