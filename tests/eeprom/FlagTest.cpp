@@ -14,10 +14,9 @@
 namespace {
 using namespace ConfigFileLayout;
 
-void PutI32(std::vector<uint8_t>& file, int offset, int32_t value) {
-    for (int i = 0; i < 4; ++i)
-        file[static_cast<size_t>(offset + i)] =
-            static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
+void PutI32(std::vector<uint8_t>& file, size_t offset, int32_t value) {
+    for (size_t i = 0; i < 4; ++i)
+        file[offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(value) >> (8 * i));
 }
 
 TEST(Flag, OnWhenNotZeroAndKeepsItsNumber) {
