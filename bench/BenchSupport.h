@@ -2,7 +2,7 @@
 // Helpers of the benchmarks: a scratch folder and a configuration in full use.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,17 +28,17 @@ private:
 };
 
 // Every channel in use, so the file holds no run of defaults.
-inline void FillConfiguration(CWQ500Doc& doc) {
-    doc.m_nModel = Model::WQ640;
+inline void FillConfiguration(Document& doc) {
+    doc.m_model = Model::WQ640;
     doc.SetDefaults();
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        CChannel& ch = doc.m_Channel[i];
-        ch.m_dRxFreq = 450.0125 + 0.5 * i;
-        ch.m_dTxFreq = ch.m_dRxFreq + 5.0;
-        ch.m_nStep = 1;
-        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
-        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
-        ch.m_dToneAFreq = 500.0 + i;
-        ch.m_dToneBFreq = 700.0 + i;
+    for (int i = 0; i < Document::kChannels; ++i) {
+        ChannelSettings& ch = doc.m_channel[i];
+        ch.m_rxFreq = 450.0125 + 0.5 * i;
+        ch.m_txFreq = ch.m_rxFreq + 5.0;
+        ch.m_step = 1;
+        ch.m_rxOpt = static_cast<Signalling>(i % 4);
+        ch.m_txOpt = static_cast<Signalling>(i % 3);
+        ch.m_toneAFreq = 500.0 + i;
+        ch.m_toneBFreq = 700.0 + i;
     }
 }

@@ -2,7 +2,7 @@
 // Save and load of a full configuration file in a temporary folder. Saving
 // includes the fsync of the atomic replace, so the figures show the disk.
 #include "BenchSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,13 +14,13 @@ constexpr int64_t kFileBytes = 1822;
 void BM_SaveAndLoad(benchmark::State& state) {
     TempFolder folder;
     const std::string path = folder.File("bench.dat");
-    CWQ500Doc doc;
+    Document doc;
     FillConfiguration(doc);
-    CWQ500Doc loaded;
+    Document loaded;
     for (auto _ : state) {
         if (!doc.OnSaveDocument(path) || !loaded.OnOpenDocument(path))
             state.SkipWithError("save or load failed");
-        benchmark::DoNotOptimize(loaded.m_Channel[15].m_dToneBFreq);
+        benchmark::DoNotOptimize(loaded.m_channel[15].m_toneBFreq);
     }
     state.SetBytesProcessed(state.iterations() * kFileBytes * 2);
 }
@@ -29,15 +29,15 @@ BENCHMARK(BM_SaveAndLoad)->Unit(benchmark::kMicrosecond);
 void BM_Load(benchmark::State& state) {
     TempFolder folder;
     const std::string path = folder.File("bench.dat");
-    CWQ500Doc doc;
+    Document doc;
     FillConfiguration(doc);
     if (!doc.OnSaveDocument(path))
         state.SkipWithError("save failed");
-    CWQ500Doc loaded;
+    Document loaded;
     for (auto _ : state) {
         if (!loaded.OnOpenDocument(path))
             state.SkipWithError("load failed");
-        benchmark::DoNotOptimize(loaded.m_Channel[15].m_dToneBFreq);
+        benchmark::DoNotOptimize(loaded.m_channel[15].m_toneBFreq);
     }
     state.SetBytesProcessed(state.iterations() * kFileBytes);
 }

@@ -10,13 +10,13 @@
 
 namespace {
 void BM_UndoSnapshot(benchmark::State& state) {
-    CWQ500Doc doc;
+    Document doc;
     FillConfiguration(doc);
-    CDocumentHistory history;
+    DocumentHistory history;
     history.Reset(doc);
     int32_t value = 0;
     for (auto _ : state) {
-        doc.m_nHangOnTime = 180 + 10 * (++value % 100);
+        doc.m_hangOnTime = 180 + 10 * (++value % 100);
         if (!history.Record(doc))
             state.SkipWithError("no step recorded");
     }
@@ -25,9 +25,9 @@ BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMicrosecond);
 
 void BM_RecoveryCopyWrite(benchmark::State& state) {
     TempFolder folder;
-    CWQ500Doc doc;
+    Document doc;
     FillConfiguration(doc);
-    CRecoveryCopy copy(folder.Path());
+    RecoveryCopy copy(folder.Path());
     for (auto _ : state) {
         if (!copy.Write(doc, "/home/tech/site3.dat"))
             state.SkipWithError("recovery copy not written");

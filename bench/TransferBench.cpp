@@ -8,11 +8,11 @@
 // write that is stopped part of the way through, each at another moment.
 #include "eeprom/EepromImage.h"
 #include "eeprom/Image.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/RadioTransfer.h"
 #include "link/StopRequest.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/NumberFormat.h"
 
 #include <algorithm>
@@ -31,15 +31,15 @@ constexpr uint32_t kBaud = 4800;
 constexpr int kWrites = 3;
 constexpr int kStopTargetMs = 50;
 
-class CQuiet : public IProtocolObserver {
+class Quiet : public IProtocolObserver {
 public:
     void Message(const std::string&, const std::string&) override {}
 };
 
 // Counts what the engine asks of the line, then passes it on.
-class CCountingLink : public IRadioLink {
+class CountingLink : public IRadioLink {
 public:
-    explicit CCountingLink(IRadioLink& inner) : m_inner(inner) {}
+    explicit CountingLink(IRadioLink& inner) : m_inner(inner) {}
     int Write(const uint8_t* data, int count) override {
         ++writes;
         return m_inner.Write(data, count);
@@ -67,27 +67,27 @@ double CpuSeconds(const rusage& usage) {
     return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
 }
 
-void MakeDocument(CWQ500Doc& doc) {
-    doc.m_nModel = Model::WQ610;
+void MakeDocument(Document& doc) {
+    doc.m_model = Model::WQ610;
 }
 
 // Writes through the pauses a transfer uses, on a thread of its own so
 // that its counters are the write's alone. False when the write failed.
 bool MeasureWrites(const std::string& line) {
-    CQuiet quiet;
-    CCommPort port(quiet);
+    Quiet quiet;
+    CommPort port(quiet);
     if (!port.Open(line, kBaud, 0)) {
         std::fprintf(stderr, "tpq_transfer_bench: %s: %s\n", line.c_str(),
                      port.LastOpenError().c_str());
         return false;
     }
-    CCommPortLink portLink(port);
-    CStopRequest stop;
-    CStoppableLink stoppable(portLink, stop);
-    CCountingLink counted(stoppable);
+    CommPortLink portLink(port);
+    StopRequest stop;
+    StoppableLink stoppable(portLink, stop);
+    CountingLink counted(stoppable);
     counted.SetRts(true);
     counted.SetDtr(false);
-    CWQ500Doc doc;
+    Document doc;
     MakeDocument(doc);
     bool ok = true;
     for (int i = 0; i < kWrites && ok; ++i) {
@@ -96,7 +96,7 @@ bool MeasureWrites(const std::string& line) {
         getrusage(RUSAGE_SELF, &processBefore);
         std::thread writer([&] {
             getrusage(RUSAGE_THREAD, &threadBefore);
-            CProgrammingProtocol engine(
+            ProgrammingProtocol engine(
                 doc, [] { return true; }, counted, quiet);
             EepromImage image = EncodeImage(doc);
             ok = engine.OnWrite(image).IsDone();
@@ -123,13 +123,13 @@ bool MeasureWrites(const std::string& line) {
 
 // A whole transfer stopped after delay: milliseconds from Stop() to its end.
 double StopLatencyMs(const std::string& line, std::chrono::milliseconds delay) {
-    CQuiet quiet;
+    Quiet quiet;
     RadioJob job;
     job.press = RadioPress::Write;
     job.operation = "write";
     MakeDocument(job.doc);
     job.image = EncodeImage(job.doc);
-    CRadioTransfer transfer(ResolveRadioPort(line), job, "bench.dat", nullptr, quiet, quiet);
+    RadioTransfer transfer(ResolveRadioPort(line), job, "bench.dat", nullptr, quiet, quiet);
     if (!transfer.Open())
         return -1;
     std::mutex mutex;

@@ -2,7 +2,7 @@
 # A layer's include root: a folder in the build tree that holds links to the
 # layer's own source folders and nothing else. A library puts only its own
 # root and the roots of the layers it links on its include path, so an
-# include of a higher layer ("app/CWQ500View.h" in editors/) is not found
+# include of a higher layer ("app/FormView.h" in editors/) is not found
 # and fails to build. The source tree itself is on no library's path.
 #   tpq_include_root(TARGET FOLDER...)   FOLDERs relative to src/
 # A FOLDER inside another ("print/qt") is linked under a folder of the root

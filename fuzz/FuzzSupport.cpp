@@ -2,38 +2,38 @@
 #include "FuzzSupport.h"
 
 #include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "print/DataSheet.h"
 #include "print/SheetText.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-CFuzzMessages::CFuzzMessages() : m_previous(GetMessageSink()) {
+FuzzMessages::FuzzMessages() : m_previous(GetMessageSink()) {
     SetMessageSink(this);
 }
 
-CFuzzMessages::~CFuzzMessages() {
+FuzzMessages::~FuzzMessages() {
     SetMessageSink(m_previous);
 }
 
-MsgAnswer CFuzzMessages::Show(const std::string& text, MsgButtons buttons, const std::string&) {
+MsgAnswer FuzzMessages::Show(const std::string& text, MsgButtons buttons, const std::string&) {
     texts.push_back(text);
     return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
 }
 
-int CFuzzRadioLink::Write(const uint8_t* data, int count) {
+int FuzzRadioLink::Write(const uint8_t* data, int count) {
     if (data == nullptr || count < 0)
         FuzzFail("Write called with a bad buffer");
     // Touch every byte so that the address sanitizer checks the whole frame.
     volatile uint8_t sink = 0;
     for (int i = 0; i < count; ++i)
         sink = sink ^ data[i];
-    ++m_nWrites;
+    ++m_writes;
     return count;
 }
 
-bool CFuzzRadioLink::Get(uint8_t& out) {
+bool FuzzRadioLink::Get(uint8_t& out) {
     if (m_queue.empty())
         return false;
     out = m_queue.front();
@@ -41,11 +41,11 @@ bool CFuzzRadioLink::Get(uint8_t& out) {
     return true;
 }
 
-void CFuzzRadioLink::Sleep(int milliseconds) {
+void FuzzRadioLink::Sleep(int milliseconds) {
     if (milliseconds < 0)
         FuzzFail("negative sleep");
-    ++m_nSleeps;
-    m_nSleptMs += milliseconds;
+    ++m_sleeps;
+    m_sleptMs += milliseconds;
     if (m_pos >= m_size)
         return;
     const size_t length = m_data[m_pos++];
@@ -58,7 +58,7 @@ void FuzzFail(const char* what, const std::string& detail) {
     std::abort();
 }
 
-void UseDocumentDownstream(CWQ500Doc& doc) {
+void UseDocumentDownstream(Document& doc) {
     SettleModemMode(doc);
     EncodeImage(doc);
     // A text longer than a printed line means a value ran away in the formatting.

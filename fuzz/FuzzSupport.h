@@ -13,12 +13,12 @@
 #include <vector>
 
 // Installs itself while it lives; answers Ok and Yes and prints nothing.
-class CFuzzMessages : public IMessageSink {
+class FuzzMessages : public IMessageSink {
 public:
-    CFuzzMessages();
-    ~CFuzzMessages() override;
-    CFuzzMessages(const CFuzzMessages&) = delete;
-    CFuzzMessages& operator=(const CFuzzMessages&) = delete;
+    FuzzMessages();
+    ~FuzzMessages() override;
+    FuzzMessages(const FuzzMessages&) = delete;
+    FuzzMessages& operator=(const FuzzMessages&) = delete;
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string&) override;
     std::vector<std::string> texts;
 
@@ -30,9 +30,9 @@ private:
 // length byte followed by that many bytes; every Sleep delivers the next
 // reply into the receive queue (the radio answers while the program waits).
 // When the input runs out the radio falls silent. Sleeps take no time.
-class CFuzzRadioLink : public IRadioLink {
+class FuzzRadioLink : public IRadioLink {
 public:
-    CFuzzRadioLink(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
+    FuzzRadioLink(const uint8_t* data, size_t size) : m_data(data), m_size(size) {}
     int Write(const uint8_t* data, int count) override;
     int GetCount() override { return static_cast<int>(m_queue.size()); }
     bool Get(uint8_t& out) override;
@@ -40,9 +40,9 @@ public:
     void SetRts(bool) override {}
     void SetDtr(bool) override {}
 
-    int m_nWrites = 0;
-    int m_nSleeps = 0;
-    long m_nSleptMs = 0;
+    int m_writes = 0;
+    int m_sleeps = 0;
+    long m_sleptMs = 0;
 
 private:
     const uint8_t* m_data;
@@ -51,12 +51,12 @@ private:
     std::deque<uint8_t> m_queue;
 };
 
-class CWQ500Doc;
+class Document;
 
 // Everything that reads a document whatever its values: the EEPROM encoder,
 // the data sheet layout and the sheet's lines as the command-line tool's
 // show prints them.
-void UseDocumentDownstream(CWQ500Doc& doc);
+void UseDocumentDownstream(Document& doc);
 
 // Stops the fuzzer with a clear reason: libFuzzer keeps the input that did it.
 [[noreturn]] void FuzzFail(const char* what, const std::string& detail = std::string());

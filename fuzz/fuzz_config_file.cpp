@@ -4,8 +4,8 @@
 // data sheet. A file of at least the full record size must also save back
 // byte for byte.
 #include "FuzzSupport.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileLayout.h"
+#include "model/Document.h"
 #include "model/PortMemory.h"
 
 #include <cstdlib>
@@ -67,14 +67,14 @@ std::vector<uint8_t> ReadAll(const std::string& path) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static MemoryFile input;
     static const std::string saved = SavePath();
-    CFuzzMessages messages;
+    FuzzMessages messages;
 
     input.Fill(data, size);
-    CWQ500Doc doc;
+    Document doc;
     if (!doc.OnOpenDocument(input.path))
         FuzzFail("a readable file was refused");
     // The same bytes as a port-memory file.
-    CPortMemory memory;
+    PortMemory memory;
     if (!memory.Read(input.path))
         FuzzFail("a readable port-memory file was refused");
 
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FuzzFail("the saved file differs from the loaded one");
     }
 
-    // The encoder changes m_nMode, so it runs after the save.
+    // The encoder changes m_mode, so it runs after the save.
     UseDocumentDownstream(doc);
     return 0;
 }

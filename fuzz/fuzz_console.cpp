@@ -6,7 +6,7 @@
 //
 // Input: a step count, then per step a command byte (row and channel) and
 // a state byte (bit 0: transmit mode, bit 1: port never opened), then the
-// radio's replies as CFuzzRadioLink reads them.
+// radio's replies as FuzzRadioLink reads them.
 #include "FuzzSupport.h"
 #include "link/ConsoleEngine.h"
 
@@ -29,7 +29,7 @@ std::set<std::string> ConsoleMessages() {
     return texts;
 }
 
-void CheckMessages(const CFuzzMessages& messages) {
+void CheckMessages(const FuzzMessages& messages) {
     static const std::set<std::string> known = ConsoleMessages();
     for (const std::string& text : messages.texts) {
         if (known.count(text) == 0)
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t scriptSize = 1 + 2 * steps;
     if (size < scriptSize)
         return -1;
-    CFuzzMessages messages;
-    CFuzzRadioLink radio(data + scriptSize, size - scriptSize);
+    FuzzMessages messages;
+    FuzzRadioLink radio(data + scriptSize, size - scriptSize);
     ConsoleEngine console(radio, SinkObserver());
 
     const ConsoleStart start = console.RunStartQuery();
@@ -61,9 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t step = 0; step < steps; ++step) {
         const uint8_t command = data[1 + 2 * step];
         const uint8_t state = data[2 + 2 * step];
-        console.m_bTxMode = (state & 1) != 0;
-        console.m_bPortOpen = (state & 2) == 0;
-        const long sleptBefore = radio.m_nSleptMs;
+        console.m_txMode = (state & 1) != 0;
+        console.m_portOpen = (state & 2) == 0;
+        const long sleptBefore = radio.m_sleptMs;
         const ConsoleOutcome outcome =
             console.Run(table[command % table.size()], command / table.size() % 16 + 1);
         switch (outcome) {
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default:
             FuzzFail("undefined outcome");
         }
-        if (radio.m_nSleptMs - sleptBefore > kLongestExchangeMs)
+        if (radio.m_sleptMs - sleptBefore > kLongestExchangeMs)
             FuzzFail("an exchange waited too long");
         CheckMessages(messages);
     }

@@ -6,8 +6,8 @@
 //
 // Input: a first byte that picks the document's model (mod 6), then the text.
 #include "FuzzSupport.h"
-#include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
+#include "model/Document.h"
 
 #include <cstring>
 #include <string>
@@ -17,34 +17,33 @@ template <class T> bool SameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool SameChannel(const CChannel& a, const CChannel& b) {
-    return SameBits(a.m_dRxFreq, b.m_dRxFreq) && SameBits(a.m_dTxFreq, b.m_dTxFreq) &&
-           a.m_bScan == b.m_bScan && a.m_nStep == b.m_nStep && a.m_bWide == b.m_bWide &&
-           a.m_nRxOpt == b.m_nRxOpt && a.m_nTxOpt == b.m_nTxOpt &&
-           SameBits(a.m_dRxCtcss, b.m_dRxCtcss) && SameBits(a.m_dTxCtcss, b.m_dTxCtcss) &&
-           a.m_nRxDcs == b.m_nRxDcs && a.m_nTxDcs == b.m_nTxDcs &&
-           a.m_nToneGroup == b.m_nToneGroup && SameBits(a.m_dToneAFreq, b.m_dToneAFreq) &&
-           SameBits(a.m_dToneADur, b.m_dToneADur) && SameBits(a.m_dToneBFreq, b.m_dToneBFreq) &&
-           SameBits(a.m_dToneBDur, b.m_dToneBDur) && a.m_bPowerHigh == b.m_bPowerHigh;
+bool SameChannel(const ChannelSettings& a, const ChannelSettings& b) {
+    return SameBits(a.m_rxFreq, b.m_rxFreq) && SameBits(a.m_txFreq, b.m_txFreq) &&
+           a.m_scan == b.m_scan && a.m_step == b.m_step && a.m_wide == b.m_wide &&
+           a.m_rxOpt == b.m_rxOpt && a.m_txOpt == b.m_txOpt && SameBits(a.m_rxCtcss, b.m_rxCtcss) &&
+           SameBits(a.m_txCtcss, b.m_txCtcss) && a.m_rxDcs == b.m_rxDcs && a.m_txDcs == b.m_txDcs &&
+           a.m_toneGroup == b.m_toneGroup && SameBits(a.m_toneAFreq, b.m_toneAFreq) &&
+           SameBits(a.m_toneADur, b.m_toneADur) && SameBits(a.m_toneBFreq, b.m_toneBFreq) &&
+           SameBits(a.m_toneBDur, b.m_toneBDur) && a.m_powerHigh == b.m_powerHigh;
 }
 
-bool SameChannels(const CWQ500Doc& a, const CWQ500Doc& b) {
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        if (!SameChannel(a.m_Channel[i], b.m_Channel[i]))
+bool SameChannels(const Document& a, const Document& b) {
+    for (int i = 0; i < Document::kChannels; ++i) {
+        if (!SameChannel(a.m_channel[i], b.m_channel[i]))
             return false;
     }
-    return a.m_nModel == b.m_nModel;
+    return a.m_model == b.m_model;
 }
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return -1;
-    CFuzzMessages messages;
-    CWQ500Doc doc;
-    doc.m_nModel = ModelAt(data[0] % 6);
+    FuzzMessages messages;
+    Document doc;
+    doc.m_model = ModelAt(data[0] % 6);
     doc.SetDefaults();
-    const CWQ500Doc before = doc;
+    const Document before = doc;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
     CsvRowError error;
@@ -57,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     const std::string exported = ExportChannelCsv(doc);
-    CWQ500Doc again = before;
+    Document again = before;
     CsvRowError againError;
     if (!ImportChannelCsv(exported, again, againError))
         FuzzFail("the exported list is refused:", againError.reason + "\n" + exported);

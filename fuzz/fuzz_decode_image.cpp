@@ -5,16 +5,16 @@
 // picks the model the document had before the read.
 #include "FuzzSupport.h"
 #include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    CFuzzMessages messages;
-    CWQ500Doc doc;
+    FuzzMessages messages;
+    Document doc;
     if (size > static_cast<size_t>(kImageSize)) {
-        doc.m_nModel = ModelAt(data[kImageSize] % 6);
+        doc.m_model = ModelAt(data[kImageSize] % 6);
         doc.SetDefaults();
     }
     EepromImage image{};

@@ -8,7 +8,7 @@
 #include "eeprom/Image.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstring>
 #include <set>
@@ -32,7 +32,7 @@ const std::set<std::string> kProtocolMessages = {
 constexpr int kMostWrites = 1 + kWriteBlocks * 4 * 4;
 constexpr int kMostSleeps = 1 + kReadBlocks * 5;
 
-class CProgressCheck : public IProtocolObserver {
+class ProgressCheck : public IProtocolObserver {
 public:
     void Message(const std::string& text, const std::string& detail) override {
         ShowMessage(text, MsgButtons::Ok, detail);
@@ -45,12 +45,12 @@ public:
 enum class Press { None, Write, Read };
 
 // Checks one press: its messages, its exchanges, the flags and the image.
-void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, EepromImage& image,
-                   CFuzzRadioLink& radio) {
-    CFuzzMessages messages;
+void PressAndCheck(Press press, ProgrammingProtocol& protocol, Document& doc, EepromImage& image,
+                   FuzzRadioLink& radio) {
+    FuzzMessages messages;
     EepromImage imageBefore = image;
-    const int writesBefore = radio.m_nWrites;
-    const int sleepsBefore = radio.m_nSleeps;
+    const int writesBefore = radio.m_writes;
+    const int sleepsBefore = radio.m_sleeps;
     const TransferOutcome outcome =
         press == Press::Read ? protocol.OnRead(image) : protocol.OnWrite(image);
 
@@ -60,10 +60,10 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
         if (kProtocolMessages.count(text) == 0)
             FuzzFail("a message the protocol does not have:", text);
     }
-    if (radio.m_nWrites - writesBefore > kMostWrites ||
-        radio.m_nSleeps - sleepsBefore > 2 * kMostSleeps)
+    if (radio.m_writes - writesBefore > kMostWrites ||
+        radio.m_sleeps - sleepsBefore > 2 * kMostSleeps)
         FuzzFail("more exchanges than the protocol allows");
-    if (protocol.m_bQuiet != 0)
+    if (protocol.m_quiet != 0)
         FuzzFail("m_bQuiet left set after the press");
 
     const bool completed = !messages.texts.empty() && (messages.texts[0] == "Write Complete!" ||
@@ -73,7 +73,7 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
     if (outcome.Message() != (messages.texts.empty() ? "" : messages.texts[0]))
         FuzzFail("the outcome's message is not the press's");
     if (outcome.IsDone() && press == Press::Read) {
-        if (image != protocol.m_abReadImage)
+        if (image != protocol.m_readImage)
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);
         return;
@@ -91,7 +91,7 @@ void PressAndCheck(Press press, CProgrammingProtocol& protocol, CWQ500Doc& doc, 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0)
         return -1;
-    CWQ500Doc doc;
+    Document doc;
     EepromImage image = EncodeImage(doc);
     const Press first = (data[0] & 1) != 0 ? Press::Read : Press::Write;
     const bool portOpen = (data[0] & 6) != 0;
@@ -99,9 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Press second = secondBits == 0   ? Press::None
                          : secondBits == 1 ? Press::Write
                                            : Press::Read;
-    CFuzzRadioLink radio(data + 1, size - 1);
-    CProgressCheck observer;
-    CProgrammingProtocol protocol(
+    FuzzRadioLink radio(data + 1, size - 1);
+    ProgressCheck observer;
+    ProgrammingProtocol protocol(
         doc, [portOpen] { return portOpen; }, radio, observer);
 
     PressAndCheck(first, protocol, doc, image, radio);

@@ -2,7 +2,7 @@
 // About box.
 #include "AboutTemplate.h"
 
-const DialogTemplate g_AboutTemplate = {
+const DialogTemplate g_aboutTemplate = {
     100,
     "About TPQ-482E",
     235,

@@ -4,4 +4,4 @@
 
 #include "ui/DialogTemplate.h"
 
-extern const DialogTemplate g_AboutTemplate; // About box
+extern const DialogTemplate g_aboutTemplate; // About box

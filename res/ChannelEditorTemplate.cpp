@@ -2,7 +2,7 @@
 // CHANNEL DATA: one channel's frequencies, flags and signalling options.
 #include "ChannelEditorTemplate.h"
 
-const DialogTemplate g_ChannelEditorTemplate = {
+const DialogTemplate g_channelEditorTemplate = {
     132,
     "CHANNEL DATA",
     278,

@@ -26,4 +26,4 @@ constexpr int TxCtcssButton = 1022;   // TX CTCSS tone
 constexpr int TxDcsButton = 1023;     // TX DCS code
 } // namespace ChannelDlgId
 
-extern const DialogTemplate g_ChannelEditorTemplate; // channel editor
+extern const DialogTemplate g_channelEditorTemplate; // channel editor

@@ -3,7 +3,7 @@
 // on the same spot.
 #include "ChannelPageTemplate.h"
 
-const DialogTemplate g_ChannelPageTemplate = {
+const DialogTemplate g_channelPageTemplate = {
     103,
     "                 CHANNEL DATA                ",
     413,

@@ -10,4 +10,4 @@ constexpr int GridWithoutPower = 1001; // channel grid of the models without pow
 constexpr int GridWithPower = 1002;    // the same with the Power column
 } // namespace ChannelPageId
 
-extern const DialogTemplate g_ChannelPageTemplate; // channel table page
+extern const DialogTemplate g_channelPageTemplate; // channel table page

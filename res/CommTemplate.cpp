@@ -3,7 +3,7 @@
 // WRITE, READ and CLOSE buttons.
 #include "CommTemplate.h"
 
-const DialogTemplate g_CommTemplate = {
+const DialogTemplate g_commTemplate = {
     150,
     "COMMUNICATION",
     292,

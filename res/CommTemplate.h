@@ -14,4 +14,4 @@ constexpr int Read = 1096;       // READ
 constexpr int Close = DlgId::Ok; // CLOSE
 } // namespace CommDlgId
 
-extern const DialogTemplate g_CommTemplate; // communication
+extern const DialogTemplate g_commTemplate; // communication

@@ -55,7 +55,7 @@ const CommandInfo* FindCommand(int id) {
 }
 
 // The recent files follow the last item of the File popup at run time.
-const std::vector<MenuPopup> g_MainMenu = {
+const std::vector<MenuPopup> g_mainMenu = {
     {"&File",
      {{Cmd::FileNew, "&New\tCtrl+N"},
       {Cmd::FileOpen, "&Open...\tCtrl+O"},
@@ -95,13 +95,13 @@ const std::vector<MenuPopup> g_MainMenu = {
     {"&Help", {{Cmd::Help, "&Help For TPQ-482E"}, {Cmd::AppAbout, "&About TPQ-482E..."}}},
 };
 
-const std::vector<int> g_ChannelGridMenu = {
+const std::vector<int> g_channelGridMenu = {
     Cmd::EditCut,           Cmd::EditCopy,          Cmd::EditPaste,  Cmd::EditDelete,   kSeparator,
     Cmd::EditInsertChannel, Cmd::EditRemoveChannel, Cmd::EditMoveUp, Cmd::EditMoveDown, kSeparator,
     Cmd::EditSortByRx,
 };
 
-const std::vector<int> g_MainToolbar = {
+const std::vector<int> g_mainToolbar = {
     Cmd::FileNew, Cmd::FileOpen,  Cmd::FileSave, kSeparator, Cmd::FilePrint,
     Cmd::Squelch, Cmd::ReadWrite, kSeparator,    Cmd::Help,
 };

@@ -66,10 +66,10 @@ struct MenuPopup {
 };
 
 // Menu 128, popups in order; the third (Port) holds the placeholder only.
-extern const std::vector<MenuPopup> g_MainMenu;
+extern const std::vector<MenuPopup> g_mainMenu;
 // The channel grid's context menu, top to bottom; its commands' shortcuts
 // work while the grid has the keyboard focus, so that the edit boxes keep
 // theirs.
-extern const std::vector<int> g_ChannelGridMenu;
+extern const std::vector<int> g_channelGridMenu;
 // Toolbar 128, left to right; kSeparator is a gap.
-extern const std::vector<int> g_MainToolbar;
+extern const std::vector<int> g_mainToolbar;

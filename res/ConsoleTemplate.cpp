@@ -8,7 +8,7 @@ constexpr const char kThenPressSet[] = "then press  \" SET\"";
 }
 
 // clang-format off
-const DialogTemplate g_ConsoleTemplate = {
+const DialogTemplate g_consoleTemplate = {
     146, " SQUELCH & CALIBRATION", 355, 250, "MS Sans Serif", 8,
     {
         {kNoId, CtlKind::GroupBox, " SQUELCH ", 7, 4, 341, 96},

@@ -6,6 +6,6 @@
 #include "link/ConsoleIds.h"
 #include "ui/DialogTemplate.h"
 
-extern const DialogTemplate g_ConsoleTemplate; // squelch and calibration console
+extern const DialogTemplate g_consoleTemplate; // squelch and calibration console
 
 static_assert(SquelchDlgId::Close == DlgId::Cancel);

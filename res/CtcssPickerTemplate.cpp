@@ -2,7 +2,7 @@
 // CTCSS picker: the 49 tones as a 7 x 7 grid.
 #include "TonePickerTemplates.h"
 
-const DialogTemplate g_CtcssPickerTemplate = {
+const DialogTemplate g_ctcssPickerTemplate = {
     139,
     " CTCSS",
     252,

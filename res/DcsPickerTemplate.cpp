@@ -2,7 +2,7 @@
 // DCS picker: the 104 codes as an 8 x 13 grid.
 #include "TonePickerTemplates.h"
 
-const DialogTemplate g_DcsPickerTemplate = {
+const DialogTemplate g_dcsPickerTemplate = {
     137,
     " DCS",
     297,

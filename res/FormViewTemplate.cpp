@@ -2,7 +2,7 @@
 // Form view: model, band and version line above the property sheet's frame.
 #include "FormViewTemplate.h"
 
-const DialogTemplate g_FormViewTemplate = {
+const DialogTemplate g_formViewTemplate = {
     101,
     "",
     385,

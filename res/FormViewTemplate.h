@@ -14,4 +14,4 @@ constexpr int Version = 1005;    // version text
 constexpr int PllIc = 1110;      // PLL IC list, hidden
 } // namespace FormViewId
 
-extern const DialogTemplate g_FormViewTemplate; // form view
+extern const DialogTemplate g_formViewTemplate; // form view

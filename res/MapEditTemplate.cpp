@@ -2,7 +2,7 @@
 // CHANGE EEPROM MAP: the access password, the cell's address and its value.
 #include "MapEditTemplate.h"
 
-const DialogTemplate g_MapEditTemplate = {
+const DialogTemplate g_mapEditTemplate = {
     152,
     " CHANGE EEPROM MAP",
     176,

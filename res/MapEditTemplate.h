@@ -12,4 +12,4 @@ constexpr int Address = 1101;  // the cell's address
 constexpr int Value = 1098;    // the cell's value
 } // namespace MapEditDlgId
 
-extern const DialogTemplate g_MapEditTemplate; // EEPROM map cell editor
+extern const DialogTemplate g_mapEditTemplate; // EEPROM map cell editor

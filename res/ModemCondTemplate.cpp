@@ -2,7 +2,7 @@
 // Modem condition: NO MODEM or MODEM, each with its picture.
 #include "ModemCondTemplate.h"
 
-const DialogTemplate g_ModemCondTemplate = {
+const DialogTemplate g_modemCondTemplate = {
     147,
     "SELECT MODEM CONDITION",
     143,

@@ -10,4 +10,4 @@ constexpr int NoModem = 1009; // NO MODEM
 constexpr int Modem = 1010;   // MODEM
 } // namespace ModemCondDlgId
 
-extern const DialogTemplate g_ModemCondTemplate; // modem condition
+extern const DialogTemplate g_modemCondTemplate; // modem condition

@@ -18,7 +18,7 @@ const std::vector<const char*> kTxDelay2Ms = {"200", "250", "300", "350", "400",
 const std::vector<const char*> kStartBitErrors = {"3", "2", "1", "0"};
 } // namespace
 
-const DialogTemplate g_ModemPageTemplate = {
+const DialogTemplate g_modemPageTemplate = {
     105,
     "                MODEM OPTION                ",
     412,

@@ -32,4 +32,4 @@ constexpr int V23 = 1104;            // V23
 constexpr int Bell202 = 1105;        // BELL 202
 } // namespace ModemPageId
 
-extern const DialogTemplate g_ModemPageTemplate; // modem option page
+extern const DialogTemplate g_modemPageTemplate; // modem option page

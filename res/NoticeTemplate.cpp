@@ -2,7 +2,7 @@
 // NOTICE: keep an out-of-band receive frequency?
 #include "NoticeTemplate.h"
 
-const DialogTemplate g_NoticeTemplate = {
+const DialogTemplate g_noticeTemplate = {
     136,
     " NOTICE",
     169,

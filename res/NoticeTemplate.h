@@ -10,4 +10,4 @@ constexpr int Yes = DlgId::Ok;    // YES
 constexpr int No = DlgId::Cancel; // NO
 } // namespace NoticeDlgId
 
-extern const DialogTemplate g_NoticeTemplate; // NOTICE
+extern const DialogTemplate g_noticeTemplate; // NOTICE

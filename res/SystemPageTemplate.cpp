@@ -12,7 +12,7 @@ const std::vector<const char*> kOneToTwentyFour = {"1",  "2",  "3",  "4",  "5", 
                                                    "17", "18", "19", "20", "21", "22", "23", "24"};
 } // namespace
 
-const DialogTemplate g_SystemPageTemplate = {
+const DialogTemplate g_systemPageTemplate = {
     104,
     "            SYSTEM OPTION      /     GPS            ",
     412,

@@ -29,4 +29,4 @@ constexpr int GpsTxTime = 1043;      // data transmission time
 constexpr int GpsDelay = 1044;       // data delay time
 } // namespace SystemPageId
 
-extern const DialogTemplate g_SystemPageTemplate; // system and GPS option page
+extern const DialogTemplate g_systemPageTemplate; // system and GPS option page

@@ -10,5 +10,5 @@ namespace TonePickerId {
 constexpr int Grid = 1001; // the tones
 } // namespace TonePickerId
 
-extern const DialogTemplate g_DcsPickerTemplate;   // DCS picker
-extern const DialogTemplate g_CtcssPickerTemplate; // CTCSS picker
+extern const DialogTemplate g_dcsPickerTemplate;   // DCS picker
+extern const DialogTemplate g_ctcssPickerTemplate; // CTCSS picker

@@ -2,7 +2,7 @@
 // Asks to switch the radio off and on again.
 #include "TurnOffTemplate.h"
 
-const DialogTemplate g_TurnOffTemplate = {
+const DialogTemplate g_turnOffTemplate = {
     145,
     "TPQ-482E",
     147,

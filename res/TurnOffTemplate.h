@@ -4,4 +4,4 @@
 
 #include "ui/DialogTemplate.h"
 
-extern const DialogTemplate g_TurnOffTemplate; // turn the radio off and on
+extern const DialogTemplate g_turnOffTemplate; // turn the radio off and on

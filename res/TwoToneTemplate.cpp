@@ -2,7 +2,7 @@
 // TWO TONE DATA: frequency and duration of tone A and tone B, and the group.
 #include "TwoToneTemplate.h"
 
-const DialogTemplate g_TwoToneTemplate = {
+const DialogTemplate g_twoToneTemplate = {
     138,
     " TWO TONE DATA",
     210,

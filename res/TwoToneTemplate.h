@@ -15,4 +15,4 @@ constexpr int GroupB = 1010;    // group tone TONE B
 constexpr int GroupBoth = 1011; // group tone BOTH
 } // namespace TwoToneDlgId
 
-extern const DialogTemplate g_TwoToneTemplate; // two-tone picker
+extern const DialogTemplate g_twoToneTemplate; // two-tone picker

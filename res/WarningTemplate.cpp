@@ -2,7 +2,7 @@
 // WARNING: a switched-on modem against scanning channels.
 #include "WarningTemplate.h"
 
-const DialogTemplate g_WarningTemplate = {
+const DialogTemplate g_warningTemplate = {
     134,
     " WARNING",
     221,

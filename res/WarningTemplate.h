@@ -12,4 +12,4 @@ constexpr int State = 1065;       // the state the program is in
 constexpr int NewState = 1066;    // the state YES brings
 } // namespace WarningDlgId
 
-extern const DialogTemplate g_WarningTemplate; // WARNING
+extern const DialogTemplate g_warningTemplate; // WARNING

@@ -7,15 +7,15 @@
 
 #include <set>
 
-const std::vector<const DialogTemplate*> g_AllTemplates = {
-    &g_AboutTemplate,     &g_FormViewTemplate,      &g_ChannelPageTemplate, &g_SystemPageTemplate,
-    &g_ModemPageTemplate, &g_ChannelEditorTemplate, &g_WarningTemplate,     &g_NoticeTemplate,
-    &g_DcsPickerTemplate, &g_TwoToneTemplate,       &g_CtcssPickerTemplate, &g_TurnOffTemplate,
-    &g_ConsoleTemplate,   &g_ModemCondTemplate,     &g_CommTemplate,        &g_MapEditTemplate,
+const std::vector<const DialogTemplate*> g_allTemplates = {
+    &g_aboutTemplate,     &g_formViewTemplate,      &g_channelPageTemplate, &g_systemPageTemplate,
+    &g_modemPageTemplate, &g_channelEditorTemplate, &g_warningTemplate,     &g_noticeTemplate,
+    &g_dcsPickerTemplate, &g_twoToneTemplate,       &g_ctcssPickerTemplate, &g_turnOffTemplate,
+    &g_consoleTemplate,   &g_modemCondTemplate,     &g_commTemplate,        &g_mapEditTemplate,
 };
 
 // clang-format off
-const std::vector<const char*> g_MessageTexts = {
+const std::vector<const char*> g_messageTexts = {
     // files and the service log
     "Cannot Open File!",
     "Cannot Save File!",
@@ -110,7 +110,7 @@ const std::vector<const char*> g_MessageTexts = {
     "%1 dosen't have under 400 value",
 };
 
-const std::vector<WindowText> g_WindowTexts = {
+const std::vector<WindowText> g_windowTexts = {
     {"MainFrame", "Toolbar"},
     {"MainFrame", "Ready"},
     {"MainFrame", "Configuration"},
@@ -219,14 +219,14 @@ std::vector<TranslatableText> TranslatableTexts() {
         if (NeedsTranslation(text))
             texts.insert({context, text});
     };
-    for (const DialogTemplate* tpl : g_AllTemplates) {
+    for (const DialogTemplate* tpl : g_allTemplates) {
         const std::string context = TemplateContext(tpl->id).toStdString();
         add(context, tpl->caption);
         for (const ControlSpec& control : tpl->controls)
             if (control.kind != CtlKind::Picture)
                 add(context, control.text);
     }
-    for (const MenuPopup& popup : g_MainMenu) {
+    for (const MenuPopup& popup : g_mainMenu) {
         add("Menu", popup.title);
         for (const MenuItem& item : popup.items)
             add("Menu", item.text);
@@ -237,14 +237,14 @@ std::vector<TranslatableText> TranslatableTexts() {
             add("Command", info->toolTip);
         }
     };
-    for (const MenuPopup& popup : g_MainMenu)
+    for (const MenuPopup& popup : g_mainMenu)
         for (const MenuItem& item : popup.items)
             addCommand(item.id);
-    for (int id : g_MainToolbar)
+    for (int id : g_mainToolbar)
         addCommand(id);
-    for (const char* message : g_MessageTexts)
+    for (const char* message : g_messageTexts)
         add("Message", message);
-    for (const WindowText& text : g_WindowTexts)
+    for (const WindowText& text : g_windowTexts)
         add(text.context, text.text);
     return {texts.begin(), texts.end()};
 }

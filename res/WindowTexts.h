@@ -12,18 +12,18 @@
 #include <vector>
 
 // Every dialog, form and page template.
-extern const std::vector<const DialogTemplate*> g_AllTemplates;
+extern const std::vector<const DialogTemplate*> g_allTemplates;
 
 // The messages of the sink (context "Message"), fixed texts and patterns:
 // %1, %2 ... stand for a part that changes, %d for a number.
-extern const std::vector<const char*> g_MessageTexts;
+extern const std::vector<const char*> g_messageTexts;
 
 struct WindowText {
     const char* context; // "Template146" for a template's window, else the window's name
     const char* text;
 };
 // Texts the windows set at run time.
-extern const std::vector<WindowText> g_WindowTexts;
+extern const std::vector<WindowText> g_windowTexts;
 
 struct TranslatableText {
     std::string context;

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CWQ500App.h"
+#include "app/Application.h"
 
 #include "WindowTexts.h"
-#include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
 #include "app/EndSignals.h"
+#include "app/FormView.h"
 #include "app/HiddenOptions.h"
 #include "app/LanguageOption.h"
 #include "model/Messages.h"
@@ -30,38 +30,38 @@ constexpr const char kDesktopFileName[] = "org.example.tpq482e";
 
 void NameApplication() {
     InitResources();
-    QApplication::setApplicationName(CWQ500App::kAppTitle);
-    QApplication::setOrganizationName(CWQ500App::kSettingsOrganisation);
+    QApplication::setApplicationName(Application::kAppTitle);
+    QApplication::setOrganizationName(Application::kSettingsOrganisation);
     QGuiApplication::setDesktopFileName(kDesktopFileName);
-    SetMessagePatterns(&g_MessageTexts);
+    SetMessagePatterns(&g_messageTexts);
 }
 } // namespace
 
-CWQ500App::CWQ500App(int& argc, char** argv)
-    : m_bOwnStyle(!UserChoseStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"))),
-      m_pQtApp(QApplication::instance() ? nullptr : new QApplication(argc, argv)) {
+Application::Application(int& argc, char** argv)
+    : m_ownStyle(!UserChoseStyle(argc, argv, std::getenv("QT_STYLE_OVERRIDE"))),
+      m_qtApp(QApplication::instance() ? nullptr : new QApplication(argc, argv)) {
     NameApplication();
 }
 
-CWQ500App::CWQ500App() {
+Application::Application() {
     NameApplication();
 }
 
-CWQ500App::~CWQ500App() {
-    m_pMainWnd.reset(); // the view writes the port-memory file as it goes
+Application::~Application() {
+    m_mainWindow.reset(); // the view writes the port-memory file as it goes
 }
 
-bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices services) {
+bool Application::InitInstance(const QStringList& arguments, FrameServices services) {
     // Here rather than with the Qt application: the bare window the start-up
     // is measured against keeps Qt's own style.
-    if (m_bOwnStyle)
+    if (m_ownStyle)
         InstallAppStyle();
     WatchEndSignals();
-    m_pMainWnd = std::make_unique<CMainFrame>(m_doc, std::move(services));
-    CWQ500View& view = m_pMainWnd->GetActiveView();
+    m_mainWindow = std::make_unique<MainWindow>(m_doc, std::move(services));
+    FormView& view = m_mainWindow->GetActiveView();
     view.OnInitialUpdate();
     // The document as the start made it is the untitled, unmodified one.
-    m_pMainWnd->Tracker().Reset(QString());
+    m_mainWindow->Tracker().Reset(QString());
     // The first argument that is not an option names a configuration file.
     for (int i = 1; i < arguments.size(); ++i) {
         if (arguments[i].startsWith('-'))
@@ -71,17 +71,17 @@ bool CWQ500App::InitInstance(const QStringList& arguments, FrameServices service
         break;
     }
     // Before the window shows: the question comes first, alone.
-    if (m_bOfferRecovery)
+    if (m_offerRecovery)
         OfferRecovery();
-    m_pMainWnd->ShowAtRememberedPlace();
+    m_mainWindow->ShowAtRememberedPlace();
     return true;
 }
 
-void CWQ500App::OfferRecovery() {
+void Application::OfferRecovery() {
     // One window takes one copy; the others wait for the next start.
     for (const LeftoverCopy& copy : FindLeftoverCopies()) {
         const QString original = QString::fromStdString(copy.originalPath);
-        const QString name = original.isEmpty() ? QString(CDocumentTracker::kUntitled)
+        const QString name = original.isEmpty() ? QString(DocumentTracker::kUntitled)
                                                 : QFileInfo(original).fileName();
         // Another computer's copy whose lock could not be tested may still
         // be open there: the question says whose it is.
@@ -91,7 +91,7 @@ void CWQ500App::OfferRecovery() {
         const std::string question = "Recover the unsaved changes of " + name.toStdString() +
                                      " from " + FormatCopyTime(copy.writtenAt) + host + "?";
         if (ShowMessage(question, MsgButtons::YesNo) == MsgAnswer::Yes &&
-            m_pMainWnd->GetActiveView().OpenRecoveredCopy(copy.copyPath, original)) {
+            m_mainWindow->GetActiveView().OpenRecoveredCopy(copy.copyPath, original)) {
             RemoveLeftoverCopy(copy);
             return;
         }
@@ -99,7 +99,7 @@ void CWQ500App::OfferRecovery() {
     }
 }
 
-int CWQ500App::Run() {
+int Application::Run() {
     QStringList arguments = QApplication::arguments();
     QString language;
     if (!TakeLanguageOption(arguments, language))
@@ -111,13 +111,13 @@ int CWQ500App::Run() {
     if (options.Any()) {
         // Pictures and measurements run without a person: no box may wait,
         // and the copies a crash left wait for the user's next start.
-        m_bOfferRecovery = false;
+        m_offerRecovery = false;
         MessageBoxSeam::SetUnattended(true);
         ModalSeam::SetUnattended(true);
     }
     if (!InitInstance(arguments))
         return 1;
     if (options.Any())
-        ArrangeHiddenOptions(options, *m_pMainWnd);
+        ArrangeHiddenOptions(options, *m_mainWindow);
     return QApplication::exec();
 }

@@ -6,8 +6,8 @@
 // make the very same object.
 #pragma once
 
-#include "app/CMainFrame.h"
-#include "model/CWQ500Doc.h"
+#include "app/MainWindow.h"
+#include "model/Document.h"
 #include "ui/GuiMessageSink.h"
 
 #include <QStringList>
@@ -15,34 +15,34 @@
 
 class QApplication;
 
-class CWQ500App {
+class Application {
 public:
     static constexpr const char* kAppTitle = "TPQ-482E";
     static constexpr const char* kSettingsOrganisation = "Local AppWizard-Generated Applications";
 
     // Makes the Qt application when none exists yet (the program); tests bring their own.
-    CWQ500App(int& argc, char** argv);
-    CWQ500App();
-    ~CWQ500App();
+    Application(int& argc, char** argv);
+    Application();
+    ~Application();
 
     // Start-up; false when the program must end (a file given that cannot be opened).
     bool InitInstance(const QStringList& arguments, FrameServices services = {});
     // The program: start-up, then the event loop until the frame closes.
     int Run();
 
-    CWQ500Doc& GetDocument() { return m_doc; }
-    CMainFrame* GetMainFrame() { return m_pMainWnd.get(); }
+    Document& GetDocument() { return m_doc; }
+    MainWindow* GetMainFrame() { return m_mainWindow.get(); }
 
 private:
     // "Recover the unsaved changes of NAME from TIME?" for each copy a crash
     // left: Yes loads it as the modified document, No removes it.
     void OfferRecovery();
 
-    bool m_bOfferRecovery = true;
+    bool m_offerRecovery = true;
     // Decided before Qt takes its own options off the command line.
-    bool m_bOwnStyle = true;
-    std::unique_ptr<QApplication> m_pQtApp;
-    CGuiMessageSink m_messageSink;
-    CWQ500Doc m_doc;
-    std::unique_ptr<CMainFrame> m_pMainWnd;
+    bool m_ownStyle = true;
+    std::unique_ptr<QApplication> m_qtApp;
+    GuiMessageSink m_messageSink;
+    Document m_doc;
+    std::unique_ptr<MainWindow> m_mainWindow;
 };

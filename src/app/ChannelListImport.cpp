@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChannelListImport.h"
 
-#include "editors/CCsvRowsDlg.h"
+#include "editors/CsvRowsDialog.h"
 #include "model/AtomicFile.h"
 #include "model/ChannelCsv.h"
 #include "model/Messages.h"
@@ -34,7 +34,7 @@ bool ReadChannelList(const QString& path, std::string& text) {
 }
 } // namespace
 
-int ImportChannelList(QWidget* parent, CWQ500Doc& doc) {
+int ImportChannelList(QWidget* parent, Document& doc) {
     const QString path = AskOpenChannelList(parent);
     std::string text;
     if (path.isEmpty() || !ReadChannelList(path, text))
@@ -49,7 +49,7 @@ int ImportChannelList(QWidget* parent, CWQ500Doc& doc) {
         ShowMessage(title, MsgButtons::Ok, "the list has no channel rows, only its header");
         return 0;
     }
-    CCsvRowsDlg dialog(parent, check);
+    CsvRowsDialog dialog(parent, check);
     if (dialog.DoModal() != QDialog::Accepted)
         return 0;
     CsvImportChoice choice;

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CCommDlg.h"
+#include "app/CommunicationDialog.h"
 
 #include "Templates.h"
-#include "app/CMainFrame.h"
-#include "app/CMapEditDlg.h"
-#include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
+#include "app/FormView.h"
+#include "app/MainWindow.h"
+#include "app/MapEditDialog.h"
 #include "app/RadioWriteCheck.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 #include "eeprom/FieldMap.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
 #include "link/PortCatalog.h"
 #include "link/TransferRecord.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ImageBackup.h"
 #include "model/Messages.h"
 #include "model/ServiceLog.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/Translation.h"
 
@@ -43,9 +43,9 @@ constexpr const char kTurnRadioOffAndOn[] =
 
 // The picture of the dialog: after a read when the selected port answers.
 // Nobody is there to answer its message boxes.
-const DialogPreview kPreview(150, [](CWQ500View& view) {
+const DialogPreview kPreview(150, [](FormView& view) {
     MessageBoxSeam::SetUnattended(true);
-    auto* dialog = new CCommDlg(view);
+    auto* dialog = new CommunicationDialog(view);
     dialog->show();
     if (view.Session().Port().IsConnected())
         dialog->OnRead();
@@ -53,35 +53,35 @@ const DialogPreview kPreview(150, [](CWQ500View& view) {
 });
 } // namespace
 
-CCommDlg::CCommDlg(CWQ500View& view)
-    : CTemplateDialog(g_CommTemplate, &view), m_view(view), m_doc(view.GetDocument()),
+CommunicationDialog::CommunicationDialog(FormView& view)
+    : TemplateDialog(g_commTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_session(view.Session()), m_link(m_session.Port()),
       m_tracedLink(m_link, "communication dialog", SinkObserver()),
       m_protocol(
           m_doc, [this] { return m_session.PortOpened(); }, m_tracedLink, *this) {
     m_progress = Control<QProgressBar>(CommDlgId::Progress);
-    m_gridMap = Control<CMSFlexGrid>(CommDlgId::Map);
+    m_gridMap = Control<CellGrid>(CommDlgId::Map);
     connect(Control<QPushButton>(CommDlgId::Write), &QPushButton::clicked, this,
             [this] { OnWrite(); });
     connect(Control<QPushButton>(CommDlgId::Read), &QPushButton::clicked, this,
             [this] { OnRead(); });
-    connect(m_gridMap, &CMSFlexGrid::DblClick, this, [this] { OnMapDblClick(); });
-    connect(m_gridMap, &CMSFlexGrid::OpenKeyPressed, this, [this] { OnMapDblClick(); });
+    connect(m_gridMap, &CellGrid::DblClick, this, [this] { OnMapDblClick(); });
+    connect(m_gridMap, &CellGrid::OpenKeyPressed, this, [this] { OnMapDblClick(); });
 }
 
-CCommDlg::~CCommDlg() {
-    while (m_nWaitCursors > 0)
+CommunicationDialog::~CommunicationDialog() {
+    while (m_waitCursors > 0)
         SetWaitCursor(false);
 }
 
-void CCommDlg::OnInitDialog() {
-    m_protocol.m_nImageSize = kImageSize;
+void CommunicationDialog::OnInitDialog() {
+    m_protocol.m_imageSize = kImageSize;
     m_progress->setRange(0, kImageSize);
     m_progress->setValue(0);
     m_progress->hide();
-    m_protocol.m_bFail = 0;
+    m_protocol.m_fail = 0;
     SettleModemMode(m_doc);
-    m_abImage = EncodeImage(m_doc);
+    m_imageBytes = EncodeImage(m_doc);
     FillMapGrid();
 
     SetWaitCursor(true);
@@ -90,13 +90,13 @@ void CCommDlg::OnInitDialog() {
     std::this_thread::sleep_for(std::chrono::milliseconds(kOpenPauseMs));
     const bool opened = ShowIfFailed(m_session.OpenSelectedPort());
     if (opened)
-        m_strPortName = m_session.SelectedPortName();
+        m_portName = m_session.SelectedPortName();
     // Raise RTS, drop DTR; quietly nothing on a port that did not open.
     m_link.SetRts(true);
     m_link.SetDtr(false);
     SetWaitCursor(false);
     ShowMessage(kTurnRadioOffAndOn);
-    m_strStatus = kStatusSelect;
+    m_status = kStatusSelect;
     ShowStatus();
     if (!opened)
         // Not from inside the first show: the dialog's own loop must be running to end.
@@ -104,18 +104,18 @@ void CCommDlg::OnInitDialog() {
             this, [this] { EndDialog(Rejected); }, Qt::QueuedConnection);
 }
 
-void CCommDlg::FillMapGrid() {
+void CommunicationDialog::FillMapGrid() {
     SetWaitCursor(true);
-    m_gridMap->SetColAlignment(0, CMSFlexGrid::kAlignCenterCenter);
+    m_gridMap->SetColAlignment(0, CellGrid::kAlignCenterCenter);
     m_gridMap->SetColWidth(0, kRowLabelTwips);
     m_gridMap->SetCol(0);
-    for (int row = 0; row < m_protocol.m_nImageSize / kMapColumns; ++row) {
+    for (int row = 0; row < m_protocol.m_imageSize / kMapColumns; ++row) {
         m_gridMap->SetRow(row + 1);
         m_gridMap->SetText(FormatMapRowLabel(row));
     }
     m_gridMap->SetRow(0);
     for (int col = 0; col < kMapColumns; ++col) {
-        m_gridMap->SetColAlignment(col + 1, CMSFlexGrid::kAlignCenterCenter);
+        m_gridMap->SetColAlignment(col + 1, CellGrid::kAlignCenterCenter);
         m_gridMap->SetColWidth(col + 1, kCellTwips);
         m_gridMap->SetCol(col + 1);
         m_gridMap->SetText(FormatMapColumnLabel(col));
@@ -123,7 +123,7 @@ void CCommDlg::FillMapGrid() {
     for (int address = 0; address < kImageSize; ++address) {
         m_gridMap->SetRow(address / kMapColumns + 1);
         m_gridMap->SetCol(address % kMapColumns + 1);
-        m_gridMap->SetText(FormatMapCell(m_abImage[address]));
+        m_gridMap->SetText(FormatMapCell(m_imageBytes[address]));
         if (QTableWidgetItem* cell =
                 m_gridMap->item(address / kMapColumns + 1, address % kMapColumns + 1))
             cell->setToolTip(QString::fromUtf8(FieldNameAt(address)));
@@ -131,129 +131,130 @@ void CCommDlg::FillMapGrid() {
     SetWaitCursor(false);
 }
 
-void CCommDlg::OnMapDblClick() {
-    m_mapCell.m_nMapRow = static_cast<int32_t>(m_gridMap->GetRow());
-    m_mapCell.m_nMapCol = static_cast<int32_t>(m_gridMap->GetCol());
-    const int address = (m_mapCell.m_nMapRow - 1) * kMapColumns + (m_mapCell.m_nMapCol - 1);
+void CommunicationDialog::OnMapDblClick() {
+    m_mapCell.m_mapRow = static_cast<int32_t>(m_gridMap->GetRow());
+    m_mapCell.m_mapColumn = static_cast<int32_t>(m_gridMap->GetCol());
+    const int address = (m_mapCell.m_mapRow - 1) * kMapColumns + (m_mapCell.m_mapColumn - 1);
     if (address < 0 || address >= kImageSize)
         return; // a heading cell holds no byte
-    m_mapCell.m_nMapValue = m_abImage[address];
-    CMapEditDlg editor(m_doc, m_mapCell, this);
+    m_mapCell.m_mapValue = m_imageBytes[address];
+    MapEditDialog editor(m_doc, m_mapCell, this);
     editor.DoModal();
-    if (!m_mapCell.m_bMapChanged)
+    if (!m_mapCell.m_mapChanged)
         return;
-    const uint8_t value = static_cast<uint8_t>(m_mapCell.m_nMapValue & 0xFF);
-    m_gridMap->SetRow(m_mapCell.m_nMapRow);
-    m_gridMap->SetCol(m_mapCell.m_nMapCol);
+    const uint8_t value = static_cast<uint8_t>(m_mapCell.m_mapValue & 0xFF);
+    m_gridMap->SetRow(m_mapCell.m_mapRow);
+    m_gridMap->SetCol(m_mapCell.m_mapColumn);
     m_gridMap->SetText(FormatMapCell(value));
-    m_abImage[address] = value;
-    m_doc.m_abFactory[12] = m_abImage[182];
-    m_mapCell.m_bMapChanged = 0;
+    m_imageBytes[address] = value;
+    m_doc.m_factory[12] = m_imageBytes[182];
+    m_mapCell.m_mapChanged = 0;
 }
 
-void CCommDlg::ImageRead(const EepromImage& /*image*/) {
-    // m_abImage is the image read: the engine read into it.
-    if (CMySheet* sheet = m_view.Sheet())
+void CommunicationDialog::ImageRead(const EepromImage& /*image*/) {
+    // m_imageBytes is the image read: the engine read into it.
+    if (OptionSheet* sheet = m_view.Sheet())
         sheet->Page1().ResetGrids();
     FillMapGrid();
-    m_view.m_bReadDone = true;
+    m_view.m_readDone = true;
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
-    m_view.m_radioImage = m_abImage;
-    ShowIfFailed(KeepReadBackup(m_abImage.data(), kImageSize, m_doc.m_nModel));
+    m_view.m_radioImage = m_imageBytes;
+    ShowIfFailed(KeepReadBackup(m_imageBytes.data(), kImageSize, m_doc.m_model));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 
-TransferOutcome CCommDlg::OnWrite() {
+TransferOutcome CommunicationDialog::OnWrite() {
     if (!MayWriteToRadio(m_doc, m_view.GetMainFrame().Tracker()))
         return TransferOutcome::Stopped("");
     // Program > Verify After Write: the radio is read back before "Write Complete!".
-    m_protocol.m_bVerify = m_view.GetMainFrame().VerifyAfterWrite();
-    return Transfer(m_protocol.m_bVerify ? kOpWriteVerify : kOpWrite, true);
+    m_protocol.m_verify = m_view.GetMainFrame().VerifyAfterWrite();
+    return Transfer(m_protocol.m_verify ? kOpWriteVerify : kOpWrite, true);
 }
 
-TransferOutcome CCommDlg::OnRead() {
+TransferOutcome CommunicationDialog::OnRead() {
     // A read replaces the configuration: unsaved changes are asked for first.
     if (!m_view.SaveChangesFirst())
         return TransferOutcome::Stopped("");
     return Transfer(kOpRead, false);
 }
 
-TransferOutcome CCommDlg::Transfer(const char* operation, bool write) {
-    m_bTransferring = true; // CLOSE and the close box wait until it ends
-    m_pRecord = std::make_unique<CTransferRecord>(
-        operation, m_strPortName, CPortCatalog().IdentityFor(m_strPortName),
+TransferOutcome CommunicationDialog::Transfer(const char* operation, bool write) {
+    m_transferring = true; // CLOSE and the close box wait until it ends
+    m_record = std::make_unique<TransferRecord>(
+        operation, m_portName, PortCatalog().IdentityFor(m_portName),
         m_view.GetMainFrame().Tracker().Path().toStdString());
-    TransferOutcome outcome = write ? m_protocol.OnWrite(m_abImage) : m_protocol.OnRead(m_abImage);
+    TransferOutcome outcome =
+        write ? m_protocol.OnWrite(m_imageBytes) : m_protocol.OnRead(m_imageBytes);
     const bool ok = outcome.IsDone();
     if (ok || write)
-        m_pRecord->SetImage(m_abImage.data(), m_doc.m_nModel);
-    const CoreResult logged = m_pRecord->Finish(ok);
-    m_pRecord.reset();
-    m_bTransferring = false;
+        m_record->SetImage(m_imageBytes.data(), m_doc.m_model);
+    const CoreResult logged = m_record->Finish(ok);
+    m_record.reset();
+    m_transferring = false;
     ShowIfFailed(logged.Named(kMsgServiceLogFailed));
     return outcome;
 }
 
-void CCommDlg::OnOK() {
-    if (m_bTransferring)
+void CommunicationDialog::OnOK() {
+    if (m_transferring)
         return;
     m_session.ClosePort();
     EndDialog(Accepted);
 }
 
-void CCommDlg::OnCancel() {
+void CommunicationDialog::OnCancel() {
     // The close box still reaches a dialog whose transfer keeps it painting.
-    if (m_bTransferring)
+    if (m_transferring)
         return;
     m_session.ClosePort();
     EndDialog(Rejected);
 }
 
-void CCommDlg::ShowStatus() {
-    Control<QLabel>(CommDlgId::Message)->setText(Translated("Status", m_strStatus.c_str()));
+void CommunicationDialog::ShowStatus() {
+    Control<QLabel>(CommDlgId::Message)->setText(Translated("Status", m_status.c_str()));
 }
 
-void CCommDlg::Message(const std::string& text, const std::string& detail) {
-    if (m_pRecord)
-        m_pRecord->NoteMessage(text, detail);
+void CommunicationDialog::Message(const std::string& text, const std::string& detail) {
+    if (m_record)
+        m_record->NoteMessage(text, detail);
     ShowMessage(text, MsgButtons::Ok, detail);
 }
 
-void CCommDlg::SetStatusText(const std::string& text) {
-    m_strStatus = text;
+void CommunicationDialog::SetStatusText(const std::string& text) {
+    m_status = text;
     ShowStatus();
 }
 
-void CCommDlg::SetProgressPos(int position) {
+void CommunicationDialog::SetProgressPos(int position) {
     m_progress->setValue(position);
 }
 
-void CCommDlg::SetProgressVisible(bool visible) {
+void CommunicationDialog::SetProgressVisible(bool visible) {
     m_progress->setVisible(visible);
 }
 
-void CCommDlg::SetWaitCursor(bool on) {
+void CommunicationDialog::SetWaitCursor(bool on) {
     if (on) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        ++m_nWaitCursors;
-    } else if (m_nWaitCursors > 0) {
+        ++m_waitCursors;
+    } else if (m_waitCursors > 0) {
         QApplication::restoreOverrideCursor();
-        --m_nWaitCursors;
+        --m_waitCursors;
     }
 }
 
-void CCommDlg::SetVersionText(const std::string& text) {
-    if (m_pRecord)
-        m_pRecord->SetRadioVersion(text);
-    m_view.m_strVersion = text;
+void CommunicationDialog::SetVersionText(const std::string& text) {
+    if (m_record)
+        m_record->SetRadioVersion(text);
+    m_view.m_version = text;
     m_view.ShowMembers();
 }
 
-void CCommDlg::SetRadioVersion(int version) {
+void CommunicationDialog::SetRadioVersion(int version) {
     m_session.SetRadioVersion(static_cast<uint8_t>(version));
 }
 
-void CCommDlg::PllIcSeen(int pllIc) {
+void CommunicationDialog::PllIcSeen(int pllIc) {
     m_view.ShowPllIc(pllIc);
 }

@@ -6,28 +6,28 @@
 // Escape close the port.
 #pragma once
 
-#include "app/CMapEditDlg.h"
 #include "app/GuiRadioLink.h"
+#include "app/MapEditDialog.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/TraceLog.h"
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <memory>
 #include <string>
 
-class CMSFlexGrid;
-class CTransferRecord;
-class CWQ500View;
-class CWQ500Doc;
+class CellGrid;
+class TransferRecord;
+class FormView;
+class Document;
 class RadioSession;
 class QLabel;
 class QProgressBar;
 
-class CCommDlg : public CTemplateDialog, public IProtocolObserver {
+class CommunicationDialog : public TemplateDialog, public IProtocolObserver {
     Q_OBJECT
 public:
-    explicit CCommDlg(CWQ500View& view);
-    ~CCommDlg() override;
+    explicit CommunicationDialog(FormView& view);
+    ~CommunicationDialog() override;
 
     void OnInitDialog() override;
     void OnOK() override;     // CLOSE
@@ -37,7 +37,7 @@ public:
     TransferOutcome OnWrite();
     TransferOutcome OnRead();
     void OnMapDblClick();
-    // Headings and all 448 cells from m_abImage.
+    // Headings and all 448 cells from m_imageBytes.
     void FillMapGrid();
 
     // What the protocol engine shows in the window.
@@ -55,30 +55,30 @@ public:
     // show the new document.
     void ImageRead(const EepromImage& image) override;
 
-    // The engine, for its state after a press (m_bQuiet, m_nVerifyDifferences).
-    const CProgrammingProtocol& Protocol() const { return m_protocol; }
+    // The engine, for its state after a press (m_quiet, m_verifyDifferences).
+    const ProgrammingProtocol& Protocol() const { return m_protocol; }
 
-    std::string m_strStatus;
+    std::string m_status;
     // The image shown in the map, patched by the cell editor, sent by WRITE
     // and replaced by a completed READ.
-    EepromImage m_abImage{};
+    EepromImage m_imageBytes{};
     QProgressBar* m_progress;
-    CMSFlexGrid* m_gridMap;
+    CellGrid* m_gridMap;
 
 private:
     // WRITE or READ, recorded in the service log.
     TransferOutcome Transfer(const char* operation, bool write);
     void ShowStatus();
 
-    CWQ500View& m_view;
-    CWQ500Doc& m_doc;
+    FormView& m_view;
+    Document& m_doc;
     RadioSession& m_session;
-    CGuiRadioLink m_link;
-    CTracedLink m_tracedLink; // logs the line when the program runs with --trace
-    CProgrammingProtocol m_protocol;
-    CMapCell m_mapCell;                         // the cell the map editor works on
-    int m_nWaitCursors = 0;                     // override cursors this dialog has set
-    bool m_bTransferring = false;               // WRITE or READ runs: CLOSE and Escape wait
-    std::string m_strPortName;                  // the port opened, for the service log
-    std::unique_ptr<CTransferRecord> m_pRecord; // the running transfer's
+    GuiRadioLink m_link;
+    TracedLink m_tracedLink; // logs the line when the program runs with --trace
+    ProgrammingProtocol m_protocol;
+    MapCell m_mapCell;                        // the cell the map editor works on
+    int m_waitCursors = 0;                    // override cursors this dialog has set
+    bool m_transferring = false;              // WRITE or READ runs: CLOSE and Escape wait
+    std::string m_portName;                   // the port opened, for the service log
+    std::unique_ptr<TransferRecord> m_record; // the running transfer's
 };

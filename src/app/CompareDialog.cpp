@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CCompareDlg.h"
+#include "app/CompareDialog.h"
 
 #include "eeprom/ImageCompare.h"
 #include "ui/ModalSeam.h"
@@ -19,51 +19,51 @@ QString Tr(const char* text) {
 }
 } // namespace
 
-CCompareDlg::CCompareDlg(QWidget* parent, const EepromImage& document, const QString& fileName,
-                         const EepromImage& other, const std::optional<EepromImage>& radio)
+CompareDialog::CompareDialog(QWidget* parent, const EepromImage& document, const QString& fileName,
+                             const EepromImage& other, const std::optional<EepromImage>& radio)
     : QDialog(parent), m_document(document), m_other(other), m_radio(radio),
-      m_pAgainst(new QComboBox(this)), m_pDifferences(new QListWidget(this)),
-      m_pSummary(new QLabel(this)) {
+      m_against(new QComboBox(this)), m_differences(new QListWidget(this)),
+      m_summary(new QLabel(this)) {
     setObjectName("Compare");
     setWindowTitle(Tr("Compare With %1").arg(fileName));
-    m_pAgainst->setObjectName("Against");
-    m_pDifferences->setObjectName("Differences");
-    m_pSummary->setObjectName("Summary");
-    m_pDifferences->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_pAgainst->addItem(Tr("The document against %1").arg(fileName));
+    m_against->setObjectName("Against");
+    m_differences->setObjectName("Differences");
+    m_summary->setObjectName("Summary");
+    m_differences->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    m_against->addItem(Tr("The document against %1").arg(fileName));
     if (m_radio)
-        m_pAgainst->addItem(Tr("The document against the image read from the radio"));
-    m_pAgainst->setEnabled(m_pAgainst->count() > 1);
+        m_against->addItem(Tr("The document against the image read from the radio"));
+    m_against->setEnabled(m_against->count() > 1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     buttons->button(QDialogButtonBox::Close)->setObjectName("Close");
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pAgainst, &QComboBox::currentIndexChanged, this, [this] { ShowDifferences(); });
+    connect(m_against, &QComboBox::currentIndexChanged, this, [this] { ShowDifferences(); });
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_pAgainst);
-    layout->addWidget(m_pDifferences);
-    layout->addWidget(m_pSummary);
+    layout->addWidget(m_against);
+    layout->addWidget(m_differences);
+    layout->addWidget(m_summary);
     layout->addWidget(buttons);
     resize(640, 420);
     ShowDifferences();
 }
 
-int CCompareDlg::DoModal() {
+int CompareDialog::DoModal() {
     return ExecModal(*this);
 }
 
-void CCompareDlg::ShowDifferences() {
-    const EepromImage& against = m_pAgainst->currentIndex() == 1 && m_radio ? *m_radio : m_other;
+void CompareDialog::ShowDifferences() {
+    const EepromImage& against = m_against->currentIndex() == 1 && m_radio ? *m_radio : m_other;
     const std::vector<ByteDifference> differences =
         CompareImages(m_document, against, kImageSize - 1);
-    m_pDifferences->clear();
+    m_differences->clear();
     if (!differences.empty())
         for (const FieldDifference& change :
              CompareImageFields(m_document, against, kImageSize - 1))
-            m_pDifferences->addItem(QString::fromStdString(change.text));
+            m_differences->addItem(QString::fromStdString(change.text));
     if (differences.empty())
-        m_pSummary->setText(Tr("the images are the same"));
+        m_summary->setText(Tr("the images are the same"));
     else if (differences.size() == 1)
-        m_pSummary->setText(Tr("1 byte differs"));
+        m_summary->setText(Tr("1 byte differs"));
     else
-        m_pSummary->setText(Tr("%1 bytes differ").arg(differences.size()));
+        m_summary->setText(Tr("%1 bytes differ").arg(differences.size()));
 }

@@ -15,12 +15,12 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 
-class CCompareDlg : public QDialog {
+class CompareDialog : public QDialog {
 public:
     // document: the document's image; other: the file's, named fileName;
     // radio: the image of the last READ, if any.
-    CCompareDlg(QWidget* parent, const EepromImage& document, const QString& fileName,
-                const EepromImage& other, const std::optional<EepromImage>& radio);
+    CompareDialog(QWidget* parent, const EepromImage& document, const QString& fileName,
+                  const EepromImage& other, const std::optional<EepromImage>& radio);
     int DoModal();
 
 private:
@@ -30,7 +30,7 @@ private:
     EepromImage m_document;
     EepromImage m_other;
     std::optional<EepromImage> m_radio;
-    QComboBox* m_pAgainst;
-    QListWidget* m_pDifferences;
-    QLabel* m_pSummary;
+    QComboBox* m_against;
+    QListWidget* m_differences;
+    QLabel* m_summary;
 };

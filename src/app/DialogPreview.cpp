@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DialogPreview.h"
 
-#include "app/CWQ500View.h"
-#include "editors/CChannelDlg.h"
-#include "editors/CModemCondDlg.h"
-#include "editors/CNoticeDlg.h"
-#include "editors/CTurnOffDlg.h"
-#include "editors/CWarningDlg.h"
+#include "app/FormView.h"
+#include "editors/ChannelDialog.h"
+#include "editors/ModemConditionDialog.h"
+#include "editors/NoticeDialog.h"
+#include "editors/TurnOffDialog.h"
+#include "editors/WarningDialog.h"
 
 #include <map>
 
 namespace {
 std::map<int, DialogFactory>& Factories() {
     static std::map<int, DialogFactory> factories{
-        {132, [](CWQ500View& view) { return new CChannelDlg(view); }},
-        {134, [](CWQ500View& view) { return new CWarningDlg(view); }},
-        {136, [](CWQ500View& view) { return new CNoticeDlg(view); }},
-        {145, [](CWQ500View& view) { return new CTurnOffDlg(&view); }},
-        {147, [](CWQ500View& view) { return new CModemCondDlg(view); }},
+        {132, [](FormView& view) { return new ChannelDialog(view); }},
+        {134, [](FormView& view) { return new WarningDialog(view); }},
+        {136, [](FormView& view) { return new NoticeDialog(view); }},
+        {145, [](FormView& view) { return new TurnOffDialog(&view); }},
+        {147, [](FormView& view) { return new ModemConditionDialog(view); }},
     };
     return factories;
 }

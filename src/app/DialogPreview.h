@@ -2,7 +2,8 @@
 // Dialogs that can be shown on their own, for pictures of them
 // (tpq482e --screenshot-dialog N FILE). A window's dialog registers a factory
 // with a file-scope object in its own file:
-//     static const DialogPreview kPreview(150, [](CWQ500View& v) { return new CCommDlg(v); });
+//     static const DialogPreview kPreview(150, [](FormView& v) { return new CommunicationDialog(v);
+//     });
 // The editors' dialogs, which do not know the view, are listed in
 // DialogPreview.cpp. The factory gets the running view (document, frame and
 // port included).
@@ -11,9 +12,9 @@
 #include <QDialog>
 #include <functional>
 
-class CWQ500View;
+class FormView;
 
-using DialogFactory = std::function<QDialog*(CWQ500View& view)>;
+using DialogFactory = std::function<QDialog*(FormView& view)>;
 
 struct DialogPreview {
     DialogPreview(int templateId, DialogFactory factory);

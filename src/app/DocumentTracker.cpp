@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DocumentTracker.h"
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -9,9 +9,9 @@
 #include <algorithm>
 #include <cstdio>
 
-std::vector<CDocumentTracker*> CDocumentTracker::s_trackers;
+std::vector<DocumentTracker*> DocumentTracker::s_trackers;
 
-CDocumentTracker::CDocumentTracker(CWQ500Doc& doc, QObject* parent) : QObject(parent), m_doc(doc) {
+DocumentTracker::DocumentTracker(Document& doc, QObject* parent) : QObject(parent), m_doc(doc) {
     s_trackers.push_back(this);
     m_history.Reset(m_doc);
     m_recoveryTimer.setSingleShot(true);
@@ -20,19 +20,19 @@ CDocumentTracker::CDocumentTracker(CWQ500Doc& doc, QObject* parent) : QObject(pa
     qApp->installEventFilter(this);
 }
 
-CDocumentTracker::~CDocumentTracker() {
+DocumentTracker::~DocumentTracker() {
     s_trackers.erase(std::remove(s_trackers.begin(), s_trackers.end(), this), s_trackers.end());
     m_recovery.Remove();
 }
 
-void CDocumentTracker::WriteEveryRecoveryCopy() {
-    for (CDocumentTracker* tracker : s_trackers) {
+void DocumentTracker::WriteEveryRecoveryCopy() {
+    for (DocumentTracker* tracker : s_trackers) {
         tracker->CheckForChange();
         tracker->WriteRecoveryCopy();
     }
 }
 
-void CDocumentTracker::Reset(const QString& path) {
+void DocumentTracker::Reset(const QString& path) {
     m_path = path;
     m_incompleteFile.clear();
     m_history.Reset(m_doc);
@@ -40,7 +40,7 @@ void CDocumentTracker::Reset(const QString& path) {
     emit Changed();
 }
 
-void CDocumentTracker::ResetRecovered(const QString& originalPath) {
+void DocumentTracker::ResetRecovered(const QString& originalPath) {
     m_path = originalPath;
     m_incompleteFile.clear();
     m_history.ResetUnsaved(m_doc);
@@ -48,7 +48,7 @@ void CDocumentTracker::ResetRecovered(const QString& originalPath) {
     emit Changed();
 }
 
-void CDocumentTracker::Saved(const QString& path) {
+void DocumentTracker::Saved(const QString& path) {
     m_path = path;
     m_incompleteFile.clear(); // the file now holds the whole configuration
     m_history.Record(m_doc);  // a save always writes what the document holds
@@ -57,27 +57,27 @@ void CDocumentTracker::Saved(const QString& path) {
     emit Changed();
 }
 
-void CDocumentTracker::Discarded() {
+void DocumentTracker::Discarded() {
     m_recoveryTimer.stop();
     m_recovery.Remove();
 }
 
-void CDocumentTracker::CheckForChange(const std::string& name) {
+void DocumentTracker::CheckForChange(const std::string& name) {
     if (!m_history.Record(m_doc, name))
         return;
     FollowModifiedMark();
     emit Changed();
 }
 
-void CDocumentTracker::Undo() {
-    Step(&CDocumentHistory::Undo);
+void DocumentTracker::Undo() {
+    Step(&DocumentHistory::Undo);
 }
 
-void CDocumentTracker::Redo() {
-    Step(&CDocumentHistory::Redo);
+void DocumentTracker::Redo() {
+    Step(&DocumentHistory::Redo);
 }
 
-void CDocumentTracker::Step(bool (CDocumentHistory::*move)(CWQ500Doc&)) {
+void DocumentTracker::Step(bool (DocumentHistory::*move)(Document&)) {
     CheckForChange(); // a change whose check is still to come is a step of its own
     if (!(m_history.*move)(m_doc))
         return;
@@ -86,19 +86,19 @@ void CDocumentTracker::Step(bool (CDocumentHistory::*move)(CWQ500Doc&)) {
     emit Changed();
 }
 
-QString CDocumentTracker::DisplayName() const {
+QString DocumentTracker::DisplayName() const {
     return m_path.isEmpty() ? QString(kUntitled) : QFileInfo(m_path).fileName();
 }
 
-QString CDocumentTracker::WindowTitle() const {
-    return DisplayName() + (IsModified() ? "*" : "") + " - " + CWQ500Doc::kTitle;
+QString DocumentTracker::WindowTitle() const {
+    return DisplayName() + (IsModified() ? "*" : "") + " - " + Document::kTitle;
 }
 
-std::string CDocumentTracker::SaveChangesQuestion() const {
+std::string DocumentTracker::SaveChangesQuestion() const {
     return "Save changes to " + DisplayName().toStdString() + "?";
 }
 
-bool CDocumentTracker::eventFilter(QObject* watched, QEvent* event) {
+bool DocumentTracker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -114,17 +114,17 @@ bool CDocumentTracker::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void CDocumentTracker::CheckSoon() {
-    if (m_bCheckPending)
+void DocumentTracker::CheckSoon() {
+    if (m_checkPending)
         return;
-    m_bCheckPending = true;
+    m_checkPending = true;
     QTimer::singleShot(0, this, [this] {
-        m_bCheckPending = false;
+        m_checkPending = false;
         CheckForChange();
     });
 }
 
-void CDocumentTracker::FollowModifiedMark() {
+void DocumentTracker::FollowModifiedMark() {
     if (IsModified()) {
         if (!m_recoveryTimer.isActive())
             m_recoveryTimer.start();
@@ -134,7 +134,7 @@ void CDocumentTracker::FollowModifiedMark() {
     }
 }
 
-void CDocumentTracker::WriteRecoveryCopy() {
+void DocumentTracker::WriteRecoveryCopy() {
     if (!IsModified())
         return;
     // A copy that cannot be written is tried again with the next change; the

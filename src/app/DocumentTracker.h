@@ -18,17 +18,17 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
-class CDocumentTracker : public QObject {
+class DocumentTracker : public QObject {
     Q_OBJECT
 public:
     static constexpr const char* kUntitled = "Untitled";
     // How far the recovery copy may lag behind the document.
     static constexpr int kRecoveryDelayMs = 2000;
 
-    explicit CDocumentTracker(CWQ500Doc& doc, QObject* parent = nullptr);
-    ~CDocumentTracker() override; // a clean exit: the recovery copy is removed
+    explicit DocumentTracker(Document& doc, QObject* parent = nullptr);
+    ~DocumentTracker() override; // a clean exit: the recovery copy is removed
 
     // Open and New (path "" for an untitled document): a new history, not modified.
     void Reset(const QString& path);
@@ -61,7 +61,7 @@ public:
     QString WindowTitle() const;
     // "Save changes to NAME?", asked before the changes would be thrown away.
     std::string SaveChangesQuestion() const;
-    const CRecoveryCopy& RecoveryCopy() const { return m_recovery; }
+    const RecoveryCopy& Recovery() const { return m_recovery; }
     // The program is about to end without its clean exit (SIGTERM): every
     // tracker takes the change still to be checked and writes its copy now.
     static void WriteEveryRecoveryCopy();
@@ -83,7 +83,7 @@ protected:
 
 private:
     // Undo or Redo of the history, then the window shows the document.
-    void Step(bool (CDocumentHistory::*move)(CWQ500Doc&));
+    void Step(bool (DocumentHistory::*move)(Document&));
     // After the event being handled: one check for any number of events.
     void CheckSoon();
     // The copy follows the mark: kept while modified, removed otherwise.
@@ -91,13 +91,13 @@ private:
     void WriteRecoveryCopy();
 
     // Every tracker of the process, for WriteEveryRecoveryCopy (GUI thread only).
-    static std::vector<CDocumentTracker*> s_trackers;
+    static std::vector<DocumentTracker*> s_trackers;
 
-    CWQ500Doc& m_doc;
-    CDocumentHistory m_history;
-    CRecoveryCopy m_recovery;
+    Document& m_doc;
+    DocumentHistory m_history;
+    RecoveryCopy m_recovery;
     QString m_path;
     QTimer m_recoveryTimer;
-    bool m_bCheckPending = false;
+    bool m_checkPending = false;
     std::string m_incompleteFile;
 };

@@ -26,7 +26,7 @@ void EndNow() {
     unsigned char number = 0;
     if (read(g_signalPipe[0], &number, 1) != 1)
         return;
-    CDocumentTracker::WriteEveryRecoveryCopy();
+    DocumentTracker::WriteEveryRecoveryCopy();
     // Without the clean exit, which would remove the copies just written.
     _exit(128 + number);
 }

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CFleetDlg.h"
+#include "app/FleetDialog.h"
 #include "app/RadioWriteCheck.h"
 
-#include "app/CMainFrame.h"
 #include "app/DocumentTracker.h"
+#include "app/MainWindow.h"
 #include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/ServiceLog.h"
 #include "ui/Translation.h"
@@ -29,11 +29,11 @@ constexpr const char kTurnRadioOffAndOn[] =
     "You should turn off the radio, \n and then turn on the radio again";
 
 // The row shows the transfer's messages: nothing pops up per radio.
-class CQuietObserver : public IProtocolObserver {
+class QuietObserver : public IProtocolObserver {
 public:
     void Message(const std::string& /*text*/, const std::string& /*detail*/) override {}
 };
-CQuietObserver g_quiet;
+QuietObserver g_quiet;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -50,7 +50,7 @@ template <typename T> T* Named(T* widget, int id) {
 
 } // namespace
 
-CFleetDlg::CFleetDlg(CWQ500Doc& doc, CMainFrame& frame)
+FleetDialog::FleetDialog(Document& doc, MainWindow& frame)
     : QDialog(&frame), m_doc(doc), m_frame(frame), m_timer(new QTimer(this)) {
     setObjectName(QString::number(FleetDlgId::Dialog));
     setWindowTitle(Tr(kTitle));
@@ -70,16 +70,16 @@ CFleetDlg::CFleetDlg(CWQ500Doc& doc, CMainFrame& frame)
     connect(m_start, &QPushButton::clicked, this, [this] { OnStart(); });
     connect(close, &QPushButton::clicked, this, [this] { reject(); });
     connect(m_timer, &QTimer::timeout, this, [this] { Paint(); });
-    connect(&frame, &CMainFrame::PortsChanged, this, [this] { BuildRows(); });
+    connect(&frame, &MainWindow::PortsChanged, this, [this] { BuildRows(); });
     BuildRows();
 }
 
-CFleetDlg::~CFleetDlg() {
+FleetDialog::~FleetDialog() {
     for (Running& running : m_transfers)
         running.transfer->Join();
 }
 
-void CFleetDlg::BuildRows() {
+void FleetDialog::BuildRows() {
     if (IsRunning())
         return; // a batch keeps its rows; the next Start sees the new list
     std::vector<std::string> checked;
@@ -115,7 +115,7 @@ void CFleetDlg::BuildRows() {
     }
 }
 
-void CFleetDlg::OnStart() {
+void FleetDialog::OnStart() {
     if (IsRunning())
         return;
     std::vector<size_t> chosen;
@@ -149,8 +149,8 @@ void CFleetDlg::OnStart() {
         row.state->clear();
         row.version->clear();
         row.result->clear();
-        auto transfer = std::make_unique<CRadioTransfer>(ports[i], m_job, file, ProgramTrace(),
-                                                         g_quiet, SinkObserver());
+        auto transfer = std::make_unique<RadioTransfer>(ports[i], m_job, file, ProgramTrace(),
+                                                        g_quiet, SinkObserver());
         transfer->Open();
         m_transfers.push_back({k, std::move(transfer)});
     }
@@ -166,10 +166,10 @@ void CFleetDlg::OnStart() {
     Paint();
 }
 
-void CFleetDlg::Paint() {
+void FleetDialog::Paint() {
     bool allEnded = true;
     for (Running& running : m_transfers) {
-        const CRadioTransfer& transfer = *running.transfer;
+        const RadioTransfer& transfer = *running.transfer;
         Row& row = m_rows[running.row];
         // Asked first: once a transfer has ended, its position, state and
         // version read next are its last ones, and this paint is its last.
@@ -188,7 +188,7 @@ void CFleetDlg::Paint() {
         EndBatch();
 }
 
-void CFleetDlg::EndBatch() {
+void FleetDialog::EndBatch() {
     m_timer->stop();
     for (Running& running : m_transfers)
         running.transfer->Join();
@@ -197,21 +197,21 @@ void CFleetDlg::EndBatch() {
     m_verify->setEnabled(true);
     for (Row& row : m_rows)
         row.check->setEnabled(true);
-    if (m_bCloseAfterBatch)
+    if (m_closeAfterBatch)
         QDialog::reject();
 }
 
-void CFleetDlg::reject() {
+void FleetDialog::reject() {
     if (IsRunning()) {
-        m_bCloseAfterBatch = true; // the window closes once the radios are done
+        m_closeAfterBatch = true; // the window closes once the radios are done
         return;
     }
     QDialog::reject();
 }
 
-void CFleetDlg::closeEvent(QCloseEvent* event) {
+void FleetDialog::closeEvent(QCloseEvent* event) {
     if (IsRunning()) {
-        m_bCloseAfterBatch = true;
+        m_closeAfterBatch = true;
         event->ignore();
         return;
     }

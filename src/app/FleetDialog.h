@@ -2,7 +2,7 @@
 // Program > "Write to Several Radios…": the Port menu's COM ports with check
 // boxes, "Verify after write" and Start; per port a progress bar, a state
 // text, the radio's version and the result. Each checked radio is written on
-// its own thread, port and engine (CRadioTransfer); the GUI thread only
+// its own thread, port and engine (RadioTransfer); the GUI thread only
 // paints what they report. Start again writes the next batch. Closing the
 // window while radios are written waits until their transfers end.
 #pragma once
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-class CMainFrame;
-class CWQ500Doc;
+class MainWindow;
+class Document;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -39,11 +39,11 @@ constexpr int RowResult = 1870;   // "ok" or the failure's message
 constexpr int kMostRows = 40;
 } // namespace FleetDlgId
 
-class CFleetDlg : public QDialog {
+class FleetDialog : public QDialog {
     Q_OBJECT
 public:
-    CFleetDlg(CWQ500Doc& doc, CMainFrame& frame);
-    ~CFleetDlg() override; // waits for running transfers
+    FleetDialog(Document& doc, MainWindow& frame);
+    ~FleetDialog() override; // waits for running transfers
 
     // Writes the checked radios; refused while a batch runs.
     void OnStart();
@@ -64,7 +64,7 @@ private:
     };
     struct Running {
         size_t row;
-        std::unique_ptr<CRadioTransfer> transfer;
+        std::unique_ptr<RadioTransfer> transfer;
     };
     // The rows from the Port menu's catalog; kept as they are while a batch runs.
     void BuildRows();
@@ -72,8 +72,8 @@ private:
     void Paint();
     void EndBatch();
 
-    CWQ500Doc& m_doc;
-    CMainFrame& m_frame;
+    Document& m_doc;
+    MainWindow& m_frame;
     QGridLayout* m_grid;
     QCheckBox* m_verify;
     QPushButton* m_start;
@@ -81,5 +81,5 @@ private:
     std::vector<Row> m_rows;
     RadioJob m_job; // the batch's: every transfer reads it
     std::vector<Running> m_transfers;
-    bool m_bCloseAfterBatch = false;
+    bool m_closeAfterBatch = false;
 };

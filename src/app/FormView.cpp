@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CWQ500View.h"
+#include "app/FormView.h"
 
 #include "Commands.h"
 #include "Templates.h"
-#include "app/CCommDlg.h"
-#include "app/CCompareDlg.h"
-#include "app/CMainFrame.h"
-#include "app/CSquelchDlg.h"
 #include "app/ChannelListImport.h"
+#include "app/CommunicationDialog.h"
+#include "app/CompareDialog.h"
 #include "app/DocumentTracker.h"
+#include "app/MainWindow.h"
 #include "app/RadioWriteCheck.h"
 #include "app/RecentFiles.h"
-#include "editors/CModemCondDlg.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMySheet.h"
+#include "app/SquelchDialog.h"
+#include "editors/ChannelPage.h"
+#include "editors/ModemConditionDialog.h"
+#include "editors/OptionSheet.h"
+#include "editors/SystemGpsPage.h"
 #include "eeprom/Image.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
@@ -24,7 +24,7 @@
 #include "model/Messages.h"
 #include "model/ModelTable.h"
 #include "print/qt/DataSheetPrinter.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/PrintDialogSeam.h"
 
@@ -40,52 +40,52 @@
 #include <utility>
 
 namespace {
-// PLL IC list: entry 0 is "MB15A02SL" (m_nPllIc 1), entry 1 "MB15E03SL" (0).
+// PLL IC list: entry 0 is "MB15A02SL" (m_pllIc 1), entry 1 "MB15E03SL" (0).
 int PllIcEntry(int pllIc) {
     return pllIc == 1 ? 0 : 1;
 }
 } // namespace
 
-CWQ500View::CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent)
+FormView::FormView(Document& doc, MainWindow& frame, QWidget* parent)
     : QWidget(parent), m_session(SinkObserver()), m_doc(doc), m_frame(frame) {
-    BuildTemplate(g_FormViewTemplate, *this);
-    m_cbModel = Control<QComboBox>(FormViewId::Model);
-    m_cbPllIc = Control<QComboBox>(FormViewId::PllIc);
-    connect(m_cbModel, &QComboBox::activated, this, [this] { OnModelChange(); });
-    connect(m_cbPllIc, &QComboBox::activated, this, [this] { OnPllIcChange(); });
+    BuildTemplate(g_formViewTemplate, *this);
+    m_modelBox = Control<QComboBox>(FormViewId::Model);
+    m_pllIcBox = Control<QComboBox>(FormViewId::PllIc);
+    connect(m_modelBox, &QComboBox::activated, this, [this] { OnModelChange(); });
+    connect(m_pllIcBox, &QComboBox::activated, this, [this] { OnPllIcChange(); });
 }
 
-CWQ500View::~CWQ500View() {
+FormView::~FormView() {
     m_session.ClosePort();
     ShowIfFailed(m_session.WriteRememberedPort(PortMemoryPath()));
 }
 
-void CWQ500View::OnInitialUpdate() {
+void FormView::OnInitialUpdate() {
     QFrame* sheetFrame = Control<QFrame>(FormViewId::SheetFrame);
-    m_pSheet = new CMySheet(*this, sheetFrame);
-    m_pSheet->setGeometry(sheetFrame->rect());
-    m_pSheet->show();
+    m_sheet = new OptionSheet(*this, sheetFrame);
+    m_sheet->setGeometry(sheetFrame->rect());
+    m_sheet->show();
 
     ShowIfFailed(m_session.ReadRememberedPort(PortMemoryPath()));
 
     ShowMembers();
-    m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
+    m_modelBox->setCurrentIndex(ModelPosition(Document::kStartModel));
     SetBandText();
-    m_cbPllIc->setCurrentIndex(1);
-    m_doc.m_nPllIc = 0;
-    m_pSheet->Page1().GridWithPower().hide();
-    m_pSheet->Page1().GridWithoutPower().show();
-    m_pSheet->Page1().AddGridActions(m_frame.ChannelGridActions());
+    m_pllIcBox->setCurrentIndex(1);
+    m_doc.m_pllIc = 0;
+    m_sheet->Page1().GridWithPower().hide();
+    m_sheet->Page1().GridWithoutPower().show();
+    m_sheet->Page1().AddGridActions(m_frame.ChannelGridActions());
 }
 
-void CWQ500View::SelectRememberedPort() {
+void FormView::SelectRememberedPort() {
     m_session.RematchRememberedPort(RematchTime::AtStart);
     m_frame.UpdatePortChecks();
 }
 
-void CWQ500View::paintEvent(QPaintEvent* event) {
+void FormView::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
-    if (++m_nDrawCount == 1)
+    if (++m_drawCount == 1)
         // Not from inside the paint: the dialog runs its own event loop. The
         // ports come first, so they are in place before the user can reach them.
         QTimer::singleShot(0, this, [this] {
@@ -94,100 +94,100 @@ void CWQ500View::paintEvent(QPaintEvent* event) {
         });
 }
 
-void CWQ500View::OnFirstDraw() {
-    CModemCondDlg dialog(*this);
+void FormView::OnFirstDraw() {
+    ModemConditionDialog dialog(*this);
     dialog.DoModal();
 }
 
-void CWQ500View::ResetToDefaults() {
+void FormView::ResetToDefaults() {
     m_doc.SetDefaults();
     m_editing.ResetWithDefaults();
-    m_nConsoleChannel = 0;
+    m_consoleChannel = 0;
 }
 
-void CWQ500View::ShowMembers() {
-    Control<QLineEdit>(FormViewId::Band)->setText(QString::fromStdString(m_strBand));
-    Control<QLineEdit>(FormViewId::Version)->setText(QString::fromStdString(m_strVersion));
+void FormView::ShowMembers() {
+    Control<QLineEdit>(FormViewId::Band)->setText(QString::fromStdString(m_band));
+    Control<QLineEdit>(FormViewId::Version)->setText(QString::fromStdString(m_version));
 }
 
-void CWQ500View::SetBandText() {
-    const ModelInfo* model = FindModel(m_doc.m_nModel);
-    m_strBand = model ? model->bandText : "";
+void FormView::SetBandText() {
+    const ModelInfo* model = FindModel(m_doc.m_model);
+    m_band = model ? model->bandText : "";
     ShowMembers();
 }
 
-void CWQ500View::ShowPllIc() {
-    ShowPllIc(m_doc.m_nPllIc);
+void FormView::ShowPllIc() {
+    ShowPllIc(m_doc.m_pllIc);
 }
 
-void CWQ500View::ShowPllIc(int pllIc) {
-    m_cbPllIc->setCurrentIndex(PllIcEntry(pllIc));
+void FormView::ShowPllIc(int pllIc) {
+    m_pllIcBox->setCurrentIndex(PllIcEntry(pllIc));
 }
 
-void CWQ500View::ShowGridForModel(bool fill) {
-    if (!m_pSheet)
+void FormView::ShowGridForModel(bool fill) {
+    if (!m_sheet)
         return;
-    CMyPage1& page = m_pSheet->Page1();
-    const bool power = HasPowerSetting(m_doc.m_nModel);
-    CMSFlexGrid& shown = power ? page.GridWithPower() : page.GridWithoutPower();
-    CMSFlexGrid& hidden = power ? page.GridWithoutPower() : page.GridWithPower();
+    ChannelPage& page = m_sheet->Page1();
+    const bool power = HasPowerSetting(m_doc.m_model);
+    CellGrid& shown = power ? page.GridWithPower() : page.GridWithoutPower();
+    CellGrid& hidden = power ? page.GridWithoutPower() : page.GridWithPower();
     hidden.hide();
     shown.show();
     if (fill)
         page.FillGrid(shown);
 }
 
-void CWQ500View::OnModelChange() {
-    const Model selected = ModelAt(m_cbModel->currentIndex());
-    if (selected == m_doc.m_nModel)
+void FormView::OnModelChange() {
+    const Model selected = ModelAt(m_modelBox->currentIndex());
+    if (selected == m_doc.m_model)
         return;
-    m_doc.m_nModel = selected;
+    m_doc.m_model = selected;
     SetBandText();
     ResetToDefaults();
-    if (m_pSheet) {
-        m_pSheet->RefreshPages();
-        m_pSheet->Page1().ResetGrids();
+    if (m_sheet) {
+        m_sheet->RefreshPages();
+        m_sheet->Page1().ResetGrids();
     }
     ShowGridForModel(false);
     ShowPllIc();
     ShowMembers();
 }
 
-void CWQ500View::OnFileNew() {
+void FormView::OnFileNew() {
     if (!SaveChangesFirst())
         return;
     // The list has no selection only after a damaged file: New then starts
     // from the model a new document has, WQ540, rather than from no model.
-    const bool noModel = m_cbModel->currentIndex() < 0;
+    const bool noModel = m_modelBox->currentIndex() < 0;
     if (noModel)
-        m_cbModel->setCurrentIndex(ModelPosition(CWQ500Doc::kStartModel));
-    m_doc.m_nModel = ModelAt(m_cbModel->currentIndex());
+        m_modelBox->setCurrentIndex(ModelPosition(Document::kStartModel));
+    m_doc.m_model = ModelAt(m_modelBox->currentIndex());
     ResetToDefaults();
     if (noModel) {
         SetBandText();
         ShowGridForModel(true);
     }
-    if (m_pSheet) {
-        if (CMyPage2* page = m_pSheet->CreatedPage2())
-            page->m_bNewFlag = true;
-        m_pSheet->RefreshPages();
-        m_pSheet->Page1().ResetGrids();
+    if (m_sheet) {
+        if (SystemGpsPage* page = m_sheet->CreatedPage2())
+            page->m_newFlag = true;
+        m_sheet->RefreshPages();
+        m_sheet->Page1().ResetGrids();
     }
     ShowMembers();
     m_frame.Tracker().Reset(QString());
 }
 
-void CWQ500View::ShowLoadedDocument() {
+void FormView::ShowLoadedDocument() {
     // A model outside the list (a damaged file) leaves the list without a selection.
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
+    m_modelBox->setCurrentIndex(FindModel(m_doc.m_model) ? ModelPosition(m_doc.m_model) : -1);
     SetBandText();
     ShowGridForModel(true);
-    if (m_pSheet)
-        m_pSheet->RefreshPages();
+    if (m_sheet)
+        m_sheet->RefreshPages();
     ShowMembers();
 }
 
-bool CWQ500View::OpenPath(const QString& path) {
+bool FormView::OpenPath(const QString& path) {
     const bool loaded = ShowIfFailed(m_doc.OnOpenDocument(path.toStdString()));
     ShowLoadedDocument();
     if (loaded) {
@@ -200,7 +200,7 @@ bool CWQ500View::OpenPath(const QString& path) {
     return loaded;
 }
 
-bool CWQ500View::OpenRecoveredCopy(const std::string& copyPath, const QString& originalPath) {
+bool FormView::OpenRecoveredCopy(const std::string& copyPath, const QString& originalPath) {
     if (!ShowIfFailed(m_doc.OnOpenDocument(copyPath)))
         return false;
     ShowLoadedDocument();
@@ -208,7 +208,7 @@ bool CWQ500View::OpenRecoveredCopy(const std::string& copyPath, const QString& o
     return true;
 }
 
-void CWQ500View::OnFileOpen() {
+void FormView::OnFileOpen() {
     if (!SaveChangesFirst())
         return;
     const QString path = AskOpenFileName(this);
@@ -218,32 +218,32 @@ void CWQ500View::OnFileOpen() {
         OpenPath(path);
 }
 
-void CWQ500View::OnOpenRecentFile(const QString& path) {
+void FormView::OnOpenRecentFile(const QString& path) {
     if (!SaveChangesFirst())
         return;
     if (!OpenPath(path))
         RecentFiles::Remove(path);
 }
 
-void CWQ500View::OnFileSave() {
+void FormView::OnFileSave() {
     SaveDocument();
 }
 
-void CWQ500View::OnFileSaveAs() {
+void FormView::OnFileSaveAs() {
     SaveDocumentAs();
 }
 
-bool CWQ500View::SaveDocument() {
+bool FormView::SaveDocument() {
     const QString path = m_frame.Tracker().Path();
     return path.isEmpty() ? SaveDocumentAs() : SaveTo(path, false);
 }
 
-bool CWQ500View::SaveDocumentAs() {
+bool FormView::SaveDocumentAs() {
     const QString path = AskSaveFileName(this);
     return !path.isEmpty() && SaveTo(path, true);
 }
 
-bool CWQ500View::SaveTo(const QString& path, bool newName) {
+bool FormView::SaveTo(const QString& path, bool newName) {
     if (!ShowIfFailed(m_doc.OnSaveDocument(path.toStdString())))
         return false;
     if (newName)
@@ -252,8 +252,8 @@ bool CWQ500View::SaveTo(const QString& path, bool newName) {
     return true;
 }
 
-bool CWQ500View::SaveChangesFirst() {
-    CDocumentTracker& tracker = m_frame.Tracker();
+bool FormView::SaveChangesFirst() {
+    DocumentTracker& tracker = m_frame.Tracker();
     tracker.CheckForChange(); // an edit whose check is still to come counts too
     if (!tracker.IsModified())
         return true;
@@ -269,16 +269,16 @@ bool CWQ500View::SaveChangesFirst() {
     }
 }
 
-void CWQ500View::ShowRestoredDocument() {
+void FormView::ShowRestoredDocument() {
     ShowLoadedDocument();
     ShowPllIc();
 }
 
-void CWQ500View::OnFilePrint() {
+void FormView::OnFilePrint() {
     ShowIfFailed(PrintDataSheet(this, m_doc, ExecPrintDialog));
 }
 
-void CWQ500View::OnImportChannels() {
+void FormView::OnImportChannels() {
     const int count = ImportChannelList(this, m_doc);
     if (count == 0)
         return;
@@ -288,7 +288,7 @@ void CWQ500View::OnImportChannels() {
     ShowMessage(std::to_string(count) + (count == 1 ? " channel filled" : " channels filled"));
 }
 
-void CWQ500View::OnExportChannels() {
+void FormView::OnExportChannels() {
     const QString path = AskSaveChannelList(this);
     if (path.isEmpty())
         return;
@@ -297,70 +297,70 @@ void CWQ500View::OnExportChannels() {
         WriteFileAtomically(path.toStdString(), csv.data(), csv.size()).Named("Cannot Save File!"));
 }
 
-void CWQ500View::OnCompare() {
+void FormView::OnCompare() {
     const QString path = AskOpenFileName(this);
     if (path.isEmpty())
         return;
-    CWQ500Doc other;
+    Document other;
     if (!ShowIfFailed(other.OnOpenDocument(path.toStdString())))
         return;
     // The file carries no PLL IC: both images are made for the window's.
-    other.m_nPllIc = m_doc.m_nPllIc;
-    CCompareDlg dialog(this, EncodeImage(m_doc), QFileInfo(path).fileName(), EncodeImage(other),
-                       m_radioImage);
+    other.m_pllIc = m_doc.m_pllIc;
+    CompareDialog dialog(this, EncodeImage(m_doc), QFileInfo(path).fileName(), EncodeImage(other),
+                         m_radioImage);
     dialog.DoModal();
 }
 
-void CWQ500View::RecordChange(const std::string& stepName) {
+void FormView::RecordChange(const std::string& stepName) {
     m_frame.Tracker().CheckForChange(stepName);
 }
 
-void CWQ500View::OnChannelCommand(int commandId) {
-    if (m_pSheet)
-        m_pSheet->Page1().RunCommand(commandId);
+void FormView::OnChannelCommand(int commandId) {
+    if (m_sheet)
+        m_sheet->Page1().RunCommand(commandId);
 }
 
-void CWQ500View::OnModemSelect() {
-    CModemCondDlg dialog(*this);
+void FormView::OnModemSelect() {
+    ModemConditionDialog dialog(*this);
     dialog.DoModal();
 }
 
-void CWQ500View::OnWriteRead() {
-    CCommDlg dialog(*this);
+void FormView::OnWriteRead() {
+    CommunicationDialog dialog(*this);
     const bool closed = dialog.DoModal() == QDialog::Accepted;
     // A completed read has replaced the document: it is shown however the
     // dialog ended (CLOSE, Escape, the close box), or the window would show
     // one configuration and save another.
-    const bool read = std::exchange(m_bReadDone, false);
+    const bool read = std::exchange(m_readDone, false);
     if (!closed && !read)
         return;
-    m_cbModel->setCurrentIndex(FindModel(m_doc.m_nModel) ? ModelPosition(m_doc.m_nModel) : -1);
+    m_modelBox->setCurrentIndex(FindModel(m_doc.m_model) ? ModelPosition(m_doc.m_model) : -1);
     if (!read)
         return;
     ShowGridForModel(true);
-    if (m_pSheet)
-        m_pSheet->RefreshPages();
+    if (m_sheet)
+        m_sheet->RefreshPages();
     SetBandText();
     ShowMembers();
 }
 
-void CWQ500View::OnSquelch() {
-    CSquelchDlg console(*this);
+void FormView::OnSquelch() {
+    SquelchDialog console(*this);
     console.DoModal();
 }
 
-void CWQ500View::OnPllIcChange() {
-    m_doc.m_nPllIc = m_cbPllIc->currentIndex() == 0 ? 1 : 0;
+void FormView::OnPllIcChange() {
+    m_doc.m_pllIc = m_pllIcBox->currentIndex() == 0 ? 1 : 0;
 }
 
-void CWQ500View::OnPortCommand(int commandId) {
+void FormView::OnPortCommand(int commandId) {
     if (!m_session.ChooseSlot(commandId - Cmd::PortFirst))
         return;
     ShowIfFailed(m_session.WriteRememberedPort(PortMemoryPath()));
     m_frame.UpdatePortChecks();
 }
 
-void CWQ500View::OnHelp() {
+void FormView::OnHelp() {
     // The help file in the current folder is taken when it is there and opens;
     // otherwise the guide built into the program.
     const QString path = QDir::currentPath() + "/help/TPQ-482E.chm";

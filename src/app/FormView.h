@@ -10,7 +10,7 @@
 #include "editors/EditorHost.h"
 #include "eeprom/EepromImage.h"
 #include "link/RadioSession.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "ui/TemplateBuilder.h"
 
 #include <QWidget>
@@ -19,23 +19,23 @@
 #include <string>
 
 class QComboBox;
-class CMainFrame;
-class CMySheet;
+class MainWindow;
+class OptionSheet;
 
-class CWQ500View : public QWidget, public IEditorHost {
+class FormView : public QWidget, public IEditorHost {
     Q_OBJECT
 public:
-    CWQ500View(CWQ500Doc& doc, CMainFrame& frame, QWidget* parent = nullptr);
-    ~CWQ500View() override; // writes the port-memory file
+    FormView(Document& doc, MainWindow& frame, QWidget* parent = nullptr);
+    ~FormView() override; // writes the port-memory file
 
-    CWQ500Doc& GetDocument() override { return m_doc; }
-    CEditingState& Editing() override { return m_editing; }
-    CMainFrame& GetMainFrame() { return m_frame; }
+    Document& GetDocument() override { return m_doc; }
+    EditingState& Editing() override { return m_editing; }
+    MainWindow& GetMainFrame() { return m_frame; }
     // The radio on the line: the Port menu's choice, the open port, the
     // remembered port (read at the first update, written on a port choice
     // and at the end) and the radio's version.
     RadioSession& Session() { return m_session; }
-    CMySheet* Sheet() override { return m_pSheet; }
+    OptionSheet* Sheet() override { return m_sheet; }
     QWidget* DialogParent() override { return this; }
     void RecordChange(const std::string& stepName) override;
     template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
@@ -43,7 +43,7 @@ public:
     // Once, when the view is first shown.
     void OnInitialUpdate();
     // Looks for the remembered port among the listed ports, once they are
-    // listed (CMainFrame::SetUpPorts): a miss takes the first listed port.
+    // listed (MainWindow::SetUpPorts): a miss takes the first listed port.
     void SelectRememberedPort();
 
     void OnModelChange();
@@ -54,12 +54,12 @@ public:
     // A file of the recent-file list; one that cannot be opened is dropped from it.
     void OnOpenRecentFile(const QString& path);
     void OnFilePrint();
-    // File > Import Channel List: a CSV list, its rows chosen in CCsvRowsDlg.
+    // File > Import Channel List: a CSV list, its rows chosen in CsvRowsDialog.
     void OnImportChannels();
     // File > Export Channel List...: the channels as a CSV list, as
     // `tpq482e-cli export` writes them.
     void OnExportChannels();
-    // File > Compare With...: a configuration file against the document (CCompareDlg).
+    // File > Compare With...: a configuration file against the document (CompareDialog).
     void OnCompare();
     // A command of the channel grid (Edit menu, context menu, shortcut).
     void OnChannelCommand(int commandId);
@@ -88,22 +88,22 @@ public:
     void ShowRestoredDocument();
     // Shows the members in the controls: band text 1004, version 1005.
     void ShowMembers();
-    // Band text of the document's model into m_strBand, shown.
+    // Band text of the document's model into m_band, shown.
     void SetBandText();
-    // Selects entry 0 or 1 of the PLL IC list for the document's m_nPllIc,
+    // Selects entry 0 or 1 of the PLL IC list for the document's m_pllIc,
     // or for a PLL IC setting the document does not hold yet.
     void ShowPllIc();
     void ShowPllIc(int pllIc);
 
-    QComboBox* m_cbPllIc;
-    QComboBox* m_cbModel;
-    std::string m_strBand;
-    std::string m_strVersion;
-    bool m_bReadDone = false;                // the communication dialog completed a read
+    QComboBox* m_pllIcBox;
+    QComboBox* m_modelBox;
+    std::string m_band;
+    std::string m_version;
+    bool m_readDone = false;                 // the communication dialog completed a read
     std::optional<EepromImage> m_radioImage; // the image of the last completed read
-    int m_nDrawCount = 0;                    // paints so far; the first starts the port set-up
+    int m_drawCount = 0;                     // paints so far; the first starts the port set-up
     // The channel the console last started on, kept between its openings.
-    int32_t m_nConsoleChannel = 0;
+    int32_t m_consoleChannel = 0;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,8 +121,8 @@ private:
     bool SaveTo(const QString& path, bool newName);
 
     RadioSession m_session;
-    CWQ500Doc& m_doc;
-    CMainFrame& m_frame;
-    CMySheet* m_pSheet = nullptr;
-    CEditingState m_editing;
+    Document& m_doc;
+    MainWindow& m_frame;
+    OptionSheet* m_sheet = nullptr;
+    EditingState m_editing;
 };

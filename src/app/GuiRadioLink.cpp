@@ -7,7 +7,7 @@
 #include <chrono>
 #include <thread>
 
-void CGuiRadioLink::Sleep(int milliseconds) {
+void GuiRadioLink::Sleep(int milliseconds) {
     QElapsedTimer elapsed;
     elapsed.start();
     QEventLoop loop;

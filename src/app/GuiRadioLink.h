@@ -5,10 +5,10 @@
 // keys wait (a message box, which runs its own loop, still takes them).
 #pragma once
 
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 
-class CGuiRadioLink : public CCommPortLink {
+class GuiRadioLink : public CommPortLink {
 public:
-    explicit CGuiRadioLink(CCommPort& port) : CCommPortLink(port) {}
+    explicit GuiRadioLink(CommPort& port) : CommPortLink(port) {}
     void Sleep(int milliseconds) override;
 };

@@ -14,12 +14,12 @@ class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 
-class CHelpWindow : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kGuide = "qrc:/guide/USER-GUIDE.md";
 
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // The shown document's headings in order, as the contents list shows them.
     QStringList Headings() const;
@@ -32,9 +32,9 @@ public:
 private:
     void FillContents();
 
-    QTextBrowser* m_pText;
-    QListWidget* m_pContents;
-    QLineEdit* m_pFind;
-    QLabel* m_pFindResult;
+    QTextBrowser* m_text;
+    QListWidget* m_contents;
+    QLineEdit* m_find;
+    QLabel* m_findResult;
     QList<int> m_headingPositions; // document position of each heading
 };

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HiddenOptions.h"
 
-#include "app/CCompareDlg.h"
-#include "app/CMainFrame.h"
-#include "app/CWQ500View.h"
+#include "app/CompareDialog.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "app/FormView.h"
+#include "app/MainWindow.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 #include "eeprom/Image.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
 
@@ -72,15 +72,15 @@ void SavePicture(QWidget& widget, const QString& file) {
 
 // An edit as a user makes it, so that the pictures show a named undo step
 // and a modified document: channel 3's RX frequency 12.5 kHz up.
-void MakeSampleEdit(CMainFrame& frame) {
-    frame.GetDocument().m_Channel[2].m_dRxFreq += 0.0125;
-    if (CMySheet* sheet = frame.GetActiveView().Sheet())
+void MakeSampleEdit(MainWindow& frame) {
+    frame.GetDocument().m_channel[2].m_rxFreq += 0.0125;
+    if (OptionSheet* sheet = frame.GetActiveView().Sheet())
         sheet->Page1().ShowChannelRow(3);
     frame.Tracker().CheckForChange();
 }
 
 // The window's top left with the Edit menu open below its title.
-void SaveEditMenuPicture(CMainFrame& frame, const QString& file) {
+void SaveEditMenuPicture(MainWindow& frame, const QString& file) {
     auto* menu = frame.findChild<QMenu*>("edit_menu");
     const QRect title = frame.menuBar()->actionGeometry(menu->menuAction());
     menu->popup(frame.menuBar()->mapToGlobal(title.bottomLeft()));
@@ -95,12 +95,12 @@ void SaveEditMenuPicture(CMainFrame& frame, const QString& file) {
 }
 
 // Channels 2 to 4 selected and the channel grid's context menu open on them.
-void SaveGridMenuPicture(CMainFrame& frame, const QString& file) {
-    CMSFlexGrid& grid = frame.GetActiveView().Sheet()->Page1().ModelGrid();
+void SaveGridMenuPicture(MainWindow& frame, const QString& file) {
+    CellGrid& grid = frame.GetActiveView().Sheet()->Page1().ModelGrid();
     grid.SelectRows({2, 3, 4});
     QMenu menu(&frame);
     menu.addActions(grid.actions());
-    const QRect cell = grid.visualItemRect(grid.item(3, CMyPage1::ColTxFreq));
+    const QRect cell = grid.visualItemRect(grid.item(3, ChannelPage::ColTxFreq));
     menu.popup(grid.viewport()->mapToGlobal(cell.center()));
     QApplication::processEvents();
     QPixmap picture = frame.grab();
@@ -117,23 +117,23 @@ void SaveGridMenuPicture(CMainFrame& frame, const QString& file) {
 }
 
 // The compare window: the edited document against its file.
-void SaveComparePicture(CMainFrame& frame, const QString& file) {
-    CWQ500View& view = frame.GetActiveView();
-    CWQ500Doc saved;
+void SaveComparePicture(MainWindow& frame, const QString& file) {
+    FormView& view = frame.GetActiveView();
+    Document saved;
     if (!saved.OnOpenDocument(frame.Tracker().Path().toStdString())) {
         std::fprintf(stderr, "tpq482e: the compare picture needs --open FILE.dat\n");
         return;
     }
-    saved.m_nPllIc = view.GetDocument().m_nPllIc;
-    CCompareDlg dialog(&view, EncodeImage(view.GetDocument()),
-                       QFileInfo(frame.Tracker().Path()).fileName(), EncodeImage(saved),
-                       std::nullopt);
+    saved.m_pllIc = view.GetDocument().m_pllIc;
+    CompareDialog dialog(&view, EncodeImage(view.GetDocument()),
+                         QFileInfo(frame.Tracker().Path()).fileName(), EncodeImage(saved),
+                         std::nullopt);
     dialog.show();
     QApplication::processEvents();
     SavePicture(dialog, file);
 }
 
-void SaveEditedPicture(CMainFrame& frame, const QString& what, const QString& file) {
+void SaveEditedPicture(MainWindow& frame, const QString& what, const QString& file) {
     MakeSampleEdit(frame);
     if (what == "edit-menu") {
         SaveEditMenuPicture(frame, file);
@@ -191,7 +191,7 @@ int RunMinimalWindow() {
     return QApplication::exec();
 }
 
-void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
+void ArrangeHiddenOptions(const HiddenOptions& options, MainWindow& frame) {
     ModalSeam::SetNextHandler("147", [](QDialog& dialog) { dialog.reject(); });
     if (options.exitAfterFirstPaint) {
         new FirstPaintWatcher(&frame.GetActiveView(), ReportFirstPaintAndQuit);
@@ -205,7 +205,7 @@ void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame) {
     const QString file = options.screenshotFile;
     const int dialogId = options.dialogId;
     const QString edited = options.edited;
-    QPointer<CMainFrame> guard(&frame);
+    QPointer<MainWindow> guard(&frame);
     new FirstPaintWatcher(&frame.GetActiveView(), [guard, file, dialogId, edited] {
         // Let the first-draw dialog come and go, then take the picture.
         QTimer::singleShot(300, [guard, file, dialogId, edited] {

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-class CMainFrame;
+class MainWindow;
 
 struct HiddenOptions {
     QString screenshotFile;
@@ -30,4 +30,4 @@ HiddenOptions TakeHiddenOptions(QStringList& arguments);
 // Runs a bare window until its first paint; returns the exit code.
 int RunMinimalWindow();
 // Arranges what the options ask of the running frame (before the event loop starts).
-void ArrangeHiddenOptions(const HiddenOptions& options, CMainFrame& frame);
+void ArrangeHiddenOptions(const HiddenOptions& options, MainWindow& frame);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/InfoOptions.h"
 
-#include "app/CWQ500App.h"
+#include "app/Application.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -35,7 +35,7 @@ bool AnswerInfoOptions(int argc, char** argv, int& exitCode) {
     parser.setApplicationDescription(
         QString("%1: the PC programmer of the WQ510, WQ540, WQ610, WQ640, WQ610E and WQ640E "
                 "data radios.")
-            .arg(CWQ500App::kAppTitle));
+            .arg(Application::kAppTitle));
     parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addOption(

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CMainFrame.h"
+#include "app/MainWindow.h"
 
 #include "Commands.h"
 #include "Templates.h"
-#include "app/CFleetDlg.h"
-#include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
+#include "app/FleetDialog.h"
+#include "app/FormView.h"
 #include "app/HelpWindow.h"
 #include "app/RecentFiles.h"
 #include "link/PortCatalog.h"
@@ -14,8 +14,8 @@
 #include "link/PortWatch.h"
 #include "model/AppSettings.h"
 #include "model/Messages.h"
-#include "ui/CTemplateDialog.h"
 #include "ui/TemplateBuilder.h"
+#include "ui/TemplateDialog.h"
 #include "ui/Translation.h"
 
 #include <QAction>
@@ -34,29 +34,29 @@ namespace {
 constexpr const char kVerifyAfterWriteKey[] = "verify_after_write";
 // The window's size and place, kept with the framework's settings.
 constexpr const char kWindowPlacementKey[] = "Settings/WindowPlacement";
-const DialogPreview kAboutPreview(100, [](CWQ500View& view) {
-    return new CTemplateDialog(g_AboutTemplate, &view);
+const DialogPreview kAboutPreview(100, [](FormView& view) {
+    return new TemplateDialog(g_aboutTemplate, &view);
 });
 
 // Commands the view carries out.
 struct ViewRoute {
     int id;
-    void (CWQ500View::*handler)();
+    void (FormView::*handler)();
 };
 const ViewRoute kViewRoutes[] = {
-    {Cmd::FileNew, &CWQ500View::OnFileNew},
-    {Cmd::FileOpen, &CWQ500View::OnFileOpen},
-    {Cmd::FileSave, &CWQ500View::OnFileSave},
-    {Cmd::FileSaveAs, &CWQ500View::OnFileSaveAs},
-    {Cmd::FilePrint, &CWQ500View::OnFilePrint},
-    {Cmd::ModemSelect, &CWQ500View::OnModemSelect},
-    {Cmd::WriteRead, &CWQ500View::OnWriteRead},
-    {Cmd::ReadWrite, &CWQ500View::OnWriteRead},
-    {Cmd::Squelch, &CWQ500View::OnSquelch},
-    {Cmd::Help, &CWQ500View::OnHelp},
-    {Cmd::FileImportChannels, &CWQ500View::OnImportChannels},
-    {Cmd::FileExportChannels, &CWQ500View::OnExportChannels},
-    {Cmd::FileCompare, &CWQ500View::OnCompare},
+    {Cmd::FileNew, &FormView::OnFileNew},
+    {Cmd::FileOpen, &FormView::OnFileOpen},
+    {Cmd::FileSave, &FormView::OnFileSave},
+    {Cmd::FileSaveAs, &FormView::OnFileSaveAs},
+    {Cmd::FilePrint, &FormView::OnFilePrint},
+    {Cmd::ModemSelect, &FormView::OnModemSelect},
+    {Cmd::WriteRead, &FormView::OnWriteRead},
+    {Cmd::ReadWrite, &FormView::OnWriteRead},
+    {Cmd::Squelch, &FormView::OnSquelch},
+    {Cmd::Help, &FormView::OnHelp},
+    {Cmd::FileImportChannels, &FormView::OnImportChannels},
+    {Cmd::FileExportChannels, &FormView::OnExportChannels},
+    {Cmd::FileCompare, &FormView::OnCompare},
 };
 
 // Status-bar indicators, by their resource ids.
@@ -67,14 +67,14 @@ struct Indicator {
 const Indicator kIndicators[] = {{59137, "CAP"}, {59138, "NUM"}, {59139, "SCRL"}};
 
 bool ListSystemPorts(std::vector<std::string>& names) {
-    CPortCatalog catalog;
+    PortCatalog catalog;
     for (const PortEntry& entry : catalog.Scan())
         names.push_back(PortListing(entry));
     return true;
 }
 
 QString MenuText(int id) {
-    for (const MenuPopup& popup : g_MainMenu)
+    for (const MenuPopup& popup : g_mainMenu)
         for (const MenuItem& item : popup.items)
             if (item.id == id)
                 return Translated("Menu", item.text);
@@ -92,11 +92,11 @@ QString NamedMenuText(int id, const QString& changeName) {
 }
 } // namespace
 
-CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
-    : m_doc(doc), m_listPorts(services.listPorts ? std::move(services.listPorts) : ListSystemPorts),
-      m_bWatchDevices(services.watchDevices) {
+MainWindow::MainWindow(Document& doc, FrameServices services)
+    : m_doc(doc), m_portsList(services.listPorts ? std::move(services.listPorts) : ListSystemPorts),
+      m_watchDevices(services.watchDevices) {
     setObjectName("128");
-    m_pTracker = new CDocumentTracker(m_doc, this);
+    m_tracker = new DocumentTracker(m_doc, this);
     setWindowIcon(PictureIcon(":/res/app.svg"));
     CreateActions();
     CreateMenus();
@@ -104,25 +104,25 @@ CMainFrame::CMainFrame(CWQ500Doc& doc, FrameServices services)
     CreateStatusBar();
     CreateVerifyToggle();
 
-    m_pView = new CWQ500View(m_doc, *this);
+    m_view = new FormView(m_doc, *this);
     auto* area = new QScrollArea(this);
     area->setObjectName("view_area");
     area->setAccessibleName(Translated("MainFrame", "Configuration"));
     area->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    area->setWidget(m_pView);
+    area->setWidget(m_view);
     setCentralWidget(area);
     RouteCommands();
-    connect(m_pTracker, &CDocumentTracker::Changed, this, [this] { ShowDocumentState(); });
-    connect(m_pTracker, &CDocumentTracker::Restored, m_pView,
-            [this] { m_pView->ShowRestoredDocument(); });
+    connect(m_tracker, &DocumentTracker::Changed, this, [this] { ShowDocumentState(); });
+    connect(m_tracker, &DocumentTracker::Restored, m_view,
+            [this] { m_view->ShowRestoredDocument(); });
     ShowDocumentState();
 }
 
-CMainFrame::~CMainFrame() {
-    m_pWatch.reset(); // no device change may arrive while the frame goes away
+MainWindow::~MainWindow() {
+    m_watch.reset(); // no device change may arrive while the frame goes away
 }
 
-void CMainFrame::CreateActions() {
+void MainWindow::CreateActions() {
     auto add = [this](int id) {
         const CommandInfo* info = FindCommand(id);
         auto* action = new QAction(MenuText(id), this);
@@ -137,21 +137,21 @@ void CMainFrame::CreateActions() {
         }
         m_actions.push_back(action);
     };
-    for (const MenuPopup& popup : g_MainMenu)
+    for (const MenuPopup& popup : g_mainMenu)
         for (const MenuItem& item : popup.items)
             if (item.id != kSeparator)
                 add(item.id);
-    for (int id : g_MainToolbar)
+    for (int id : g_mainToolbar)
         if (id != kSeparator && !Action(id))
             add(id);
     // Only while a grid has the focus, so that Ctrl+C, Del and the arrows
     // stay the edit boxes' and lists' own.
-    for (int id : g_ChannelGridMenu)
+    for (int id : g_channelGridMenu)
         if (QAction* action = Action(id))
             action->setShortcutContext(Qt::WidgetShortcut);
 }
 
-QAction* CMainFrame::Action(int commandId) const {
+QAction* MainWindow::Action(int commandId) const {
     const QString name = QString::number(commandId);
     for (QAction* action : m_actions)
         if (action->objectName() == name)
@@ -159,16 +159,16 @@ QAction* CMainFrame::Action(int commandId) const {
     return nullptr;
 }
 
-std::vector<QAction*> CMainFrame::ChannelGridActions() const {
+std::vector<QAction*> MainWindow::ChannelGridActions() const {
     std::vector<QAction*> actions;
-    actions.reserve(g_ChannelGridMenu.size());
-    for (int id : g_ChannelGridMenu)
+    actions.reserve(g_channelGridMenu.size());
+    for (int id : g_channelGridMenu)
         actions.push_back(id == kSeparator ? nullptr : Action(id));
     return actions;
 }
 
-void CMainFrame::CreateMenus() {
-    for (const MenuPopup& popup : g_MainMenu) {
+void MainWindow::CreateMenus() {
+    for (const MenuPopup& popup : g_mainMenu) {
         QMenu* menu = menuBar()->addMenu(Translated("Menu", popup.title));
         for (const MenuItem& item : popup.items) {
             if (item.id == kSeparator)
@@ -177,35 +177,35 @@ void CMainFrame::CreateMenus() {
                 menu->addAction(Action(item.id));
         }
         if (popup.items.size() == 1 && popup.items.front().id == Cmd::PortPlaceholder)
-            m_pPortMenu = menu;
-        if (!m_pFileMenu)
-            m_pFileMenu = menu;
+            m_portMenu = menu;
+        if (!m_fileMenu)
+            m_fileMenu = menu;
         if (popup.items.front().id == Cmd::EditUndo)
             menu->setObjectName("edit_menu");
     }
-    m_pPortMenu->setObjectName("port_menu");
-    m_pFileMenu->setObjectName("file_menu");
-    connect(m_pFileMenu, &QMenu::aboutToShow, this, [this] { BuildRecentFileItems(); });
+    m_portMenu->setObjectName("port_menu");
+    m_fileMenu->setObjectName("file_menu");
+    connect(m_fileMenu, &QMenu::aboutToShow, this, [this] { BuildRecentFileItems(); });
 }
 
-void CMainFrame::CreateToolBar() {
-    m_pToolBar = addToolBar(Translated("MainFrame", "Toolbar"));
-    m_pToolBar->setObjectName("toolbar_128");
-    m_pToolBar->setIconSize(QSize(23, 22));
-    for (int id : g_MainToolbar) {
+void MainWindow::CreateToolBar() {
+    m_toolBar = addToolBar(Translated("MainFrame", "Toolbar"));
+    m_toolBar->setObjectName("toolbar_128");
+    m_toolBar->setIconSize(QSize(23, 22));
+    for (int id : g_mainToolbar) {
         if (id == kSeparator)
-            m_pToolBar->addSeparator();
+            m_toolBar->addSeparator();
         else
-            m_pToolBar->addAction(Action(id));
+            m_toolBar->addAction(Action(id));
     }
     QAction* toggle = Action(Cmd::ViewToolbar);
     toggle->setCheckable(true);
     toggle->setChecked(true);
-    connect(toggle, &QAction::toggled, m_pToolBar, &QToolBar::setVisible);
-    connect(m_pToolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
+    connect(toggle, &QAction::toggled, m_toolBar, &QToolBar::setVisible);
+    connect(m_toolBar, &QToolBar::visibilityChanged, toggle, &QAction::setChecked);
 }
 
-void CMainFrame::CreateStatusBar() {
+void MainWindow::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName("status_bar");
     auto* message = new QLabel(Translated("MainFrame", "Ready"), bar);
@@ -226,43 +226,43 @@ void CMainFrame::CreateStatusBar() {
     connect(toggle, &QAction::toggled, bar, &QStatusBar::setVisible);
 }
 
-void CMainFrame::RouteCommands() {
+void MainWindow::RouteCommands() {
     for (const ViewRoute& route : kViewRoutes)
         if (QAction* action = Action(route.id))
-            connect(action, &QAction::triggered, m_pView,
-                    [view = m_pView, handler = route.handler] { (view->*handler)(); });
+            connect(action, &QAction::triggered, m_view,
+                    [view = m_view, handler = route.handler] { (view->*handler)(); });
     connect(Action(Cmd::AppExit), &QAction::triggered, this, &QWidget::close);
     connect(Action(Cmd::AppAbout), &QAction::triggered, this, [this] { OnAbout(); });
     connect(Action(Cmd::WriteSeveral), &QAction::triggered, this, [this] { OnWriteSeveral(); });
-    connect(Action(Cmd::EditUndo), &QAction::triggered, m_pTracker, &CDocumentTracker::Undo);
-    connect(Action(Cmd::EditRedo), &QAction::triggered, m_pTracker, &CDocumentTracker::Redo);
-    for (int id : g_ChannelGridMenu)
+    connect(Action(Cmd::EditUndo), &QAction::triggered, m_tracker, &DocumentTracker::Undo);
+    connect(Action(Cmd::EditRedo), &QAction::triggered, m_tracker, &DocumentTracker::Redo);
+    for (int id : g_channelGridMenu)
         if (id != kSeparator)
             connect(Action(id), &QAction::triggered, this,
-                    [this, id] { m_pView->OnChannelCommand(id); });
+                    [this, id] { m_view->OnChannelCommand(id); });
 }
 
-void CMainFrame::CreateVerifyToggle() {
+void MainWindow::CreateVerifyToggle() {
     QAction* toggle = Action(Cmd::VerifyAfterWrite);
     toggle->setCheckable(true);
-    CAppSettings settings;
+    AppSettings settings;
     settings.Load();
     toggle->setChecked(settings.Get(kVerifyAfterWriteKey) == "1");
     connect(toggle, &QAction::toggled, this, [](bool on) {
-        CAppSettings settings;
+        AppSettings settings;
         settings.Load();
         settings.Set(kVerifyAfterWriteKey, on ? "1" : "0");
         ShowIfFailed(settings.Save().Named("Cannot Save File!"));
     });
 }
 
-bool CMainFrame::VerifyAfterWrite() const {
+bool MainWindow::VerifyAfterWrite() const {
     return Action(Cmd::VerifyAfterWrite)->isChecked();
 }
 
-std::vector<std::string> CMainFrame::CatalogPortNames() const {
+std::vector<std::string> MainWindow::CatalogPortNames() const {
     std::vector<std::string> listings;
-    m_listPorts(listings);
+    m_portsList(listings);
     std::vector<std::string> names;
     names.reserve(listings.size());
     for (const std::string& listing : listings)
@@ -270,13 +270,13 @@ std::vector<std::string> CMainFrame::CatalogPortNames() const {
     return names;
 }
 
-void CMainFrame::OnWriteSeveral() {
-    CFleetDlg dialog(m_doc, *this);
+void MainWindow::OnWriteSeveral() {
+    FleetDialog dialog(m_doc, *this);
     dialog.exec();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (!m_pView->SaveChangesFirst()) {
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_view->SaveChangesFirst()) {
         event->ignore();
         return;
     }
@@ -284,7 +284,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void CMainFrame::ShowAtRememberedPlace() {
+void MainWindow::ShowAtRememberedPlace() {
     if (!restoreGeometry(QSettings().value(kWindowPlacementKey).toByteArray())) {
         QSize wanted = FormFittingSize();
         if (const QScreen* place = screen())
@@ -294,84 +294,84 @@ void CMainFrame::ShowAtRememberedPlace() {
     show();
 }
 
-QSize CMainFrame::FormFittingSize() {
+QSize MainWindow::FormFittingSize() {
     // The frame's own size hint would give the scroll area its small
     // default: the area asks for the whole form while the hint is taken.
     auto* area = static_cast<QScrollArea*>(centralWidget());
     const int frames = 2 * area->frameWidth();
-    area->setMinimumSize(m_pView->size() + QSize(frames, frames));
+    area->setMinimumSize(m_view->size() + QSize(frames, frames));
     const QSize fitting = sizeHint();
     area->setMinimumSize(0, 0);
     return fitting;
 }
 
-void CMainFrame::ShowDocumentState() {
-    setWindowTitle(m_pTracker->WindowTitle());
+void MainWindow::ShowDocumentState() {
+    setWindowTitle(m_tracker->WindowTitle());
     QAction* undo = Action(Cmd::EditUndo);
-    undo->setText(NamedMenuText(Cmd::EditUndo, m_pTracker->UndoName()));
-    undo->setEnabled(m_pTracker->CanUndo());
+    undo->setText(NamedMenuText(Cmd::EditUndo, m_tracker->UndoName()));
+    undo->setEnabled(m_tracker->CanUndo());
     QAction* redo = Action(Cmd::EditRedo);
-    redo->setText(NamedMenuText(Cmd::EditRedo, m_pTracker->RedoName()));
-    redo->setEnabled(m_pTracker->CanRedo());
+    redo->setText(NamedMenuText(Cmd::EditRedo, m_tracker->RedoName()));
+    redo->setEnabled(m_tracker->CanRedo());
     BuildRecentFileItems();
 }
 
-void CMainFrame::BuildRecentFileItems() {
+void MainWindow::BuildRecentFileItems() {
     // Later: the entry whose command opened a file may be the one being rebuilt.
     for (QAction* action : m_recentActions) {
-        m_pFileMenu->removeAction(action);
+        m_fileMenu->removeAction(action);
         action->deleteLater();
     }
     m_recentActions.clear();
     const QStringList files = RecentFiles::List();
     if (files.isEmpty())
         return;
-    m_recentActions.push_back(m_pFileMenu->addSeparator());
+    m_recentActions.push_back(m_fileMenu->addSeparator());
     for (int i = 0; i < files.size(); ++i) {
         const QString& path = files[i];
         QAction* action =
-            m_pFileMenu->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            m_fileMenu->addAction(QString("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
         action->setObjectName(QString::number(Cmd::RecentFileFirst + i));
         action->setStatusTip(path);
-        connect(action, &QAction::triggered, m_pView,
-                [this, path] { m_pView->OnOpenRecentFile(path); });
+        connect(action, &QAction::triggered, m_view,
+                [this, path] { m_view->OnOpenRecentFile(path); });
         m_recentActions.push_back(action);
     }
 }
 
-void CMainFrame::ShowHelpWindow() {
-    if (!m_pHelp)
-        m_pHelp = new CHelpWindow(this);
-    m_pHelp->show();
-    m_pHelp->raise();
-    m_pHelp->activateWindow();
+void MainWindow::ShowHelpWindow() {
+    if (!m_help)
+        m_help = new HelpWindow(this);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
-void CMainFrame::OnAbout() {
-    CTemplateDialog about(g_AboutTemplate, this);
+void MainWindow::OnAbout() {
+    TemplateDialog about(g_aboutTemplate, this);
     about.DoModal();
 }
 
-void CMainFrame::SetUpPorts() {
-    if (m_bPortsSetUp)
+void MainWindow::SetUpPorts() {
+    if (m_portsSetUp)
         return;
-    m_bPortsSetUp = true;
+    m_portsSetUp = true;
     BuildPortMenu();
-    m_pView->SelectRememberedPort();
-    if (m_bWatchDevices)
-        m_pWatch = std::make_unique<CPortWatch>([this] {
+    m_view->SelectRememberedPort();
+    if (m_watchDevices)
+        m_watch = std::make_unique<PortWatch>([this] {
             QMetaObject::invokeMethod(
                 this, [this] { OnDeviceChange(); }, Qt::QueuedConnection);
         });
 }
 
-void CMainFrame::BuildPortMenu() {
+void MainWindow::BuildPortMenu() {
     std::vector<std::string> names;
-    if (!m_listPorts(names))
+    if (!m_portsList(names))
         return;
-    const QList<QAction*> old = m_pPortMenu->actions();
+    const QList<QAction*> old = m_portMenu->actions();
     for (int i = 0; i < old.size() && i < kPortTable; ++i)
-        m_pPortMenu->removeAction(old[i]);
+        m_portMenu->removeAction(old[i]);
     for (QAction* action : m_portActions)
         delete action;
     m_portActions.clear();
@@ -379,32 +379,32 @@ void CMainFrame::BuildPortMenu() {
     for (const PortSlot& port : BuildPortSlots(names)) {
         const int slot = static_cast<int>(slotPorts.size());
         slotPorts.push_back(port.portIndex);
-        m_astrPortName[slot] = port.name;
+        m_portName[slot] = port.name;
         const int id = Cmd::PortFirst + slot;
         // A maker's "&" is shown, not taken for an accelerator.
-        QAction* action = m_pPortMenu->addAction(
+        QAction* action = m_portMenu->addAction(
             QString::fromStdString(port.listing).replace('&', QStringLiteral("&&")));
         action->setObjectName(QString::number(id));
         action->setCheckable(true);
         m_portActions.push_back(action);
         connect(action, &QAction::triggered, this, [this, id] {
-            m_pView->OnPortCommand(id);
+            m_view->OnPortCommand(id);
             UpdatePortChecks();
         });
     }
-    m_pView->Session().SetSlotPorts(std::move(slotPorts));
+    m_view->Session().SetSlotPorts(std::move(slotPorts));
     UpdatePortChecks();
 }
 
-void CMainFrame::UpdatePortChecks() {
-    const int checked = m_pView ? m_pView->Session().PortSlot() : 0;
+void MainWindow::UpdatePortChecks() {
+    const int checked = m_view ? m_view->Session().PortSlot() : 0;
     for (size_t slot = 0; slot < m_portActions.size(); ++slot)
         m_portActions[slot]->setChecked(static_cast<int>(slot) == checked);
 }
 
-void CMainFrame::OnDeviceChange() {
+void MainWindow::OnDeviceChange() {
     BuildPortMenu();
     emit PortsChanged();
-    m_pView->Session().RematchRememberedPort(RematchTime::OnDeviceChange);
+    m_view->Session().RematchRememberedPort(RematchTime::OnDeviceChange);
     UpdatePortChecks();
 }

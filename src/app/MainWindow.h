@@ -5,7 +5,7 @@
 // serial devices come or go.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-class CWQ500View;
-class CDocumentTracker;
-class CHelpWindow;
-class CPortWatch;
+class FormView;
+class DocumentTracker;
+class HelpWindow;
+class PortWatch;
 class QAction;
 class QLabel;
 
@@ -31,18 +31,18 @@ struct FrameServices {
     bool watchDevices = true; // rebuild the Port menu on device changes
 };
 
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr int kPortTable = 10;
 
-    CMainFrame(CWQ500Doc& doc, FrameServices services = {});
-    ~CMainFrame() override;
+    MainWindow(Document& doc, FrameServices services = {});
+    ~MainWindow() override;
 
-    CWQ500View& GetActiveView() { return *m_pView; }
-    CWQ500Doc& GetDocument() { return m_doc; }
+    FormView& GetActiveView() { return *m_view; }
+    Document& GetDocument() { return m_doc; }
     // The document's file, undo steps, modified mark and recovery copy.
-    CDocumentTracker& Tracker() { return *m_pTracker; }
+    DocumentTracker& Tracker() { return *m_tracker; }
     // Shows the frame where and as large as it was when last closed; the
     // first time at the size of the form view with the bars around it.
     void ShowAtRememberedPlace();
@@ -50,7 +50,7 @@ public:
     QSize FormFittingSize();
     // The built-in guide in the program's help window, brought to the front.
     void ShowHelpWindow();
-    CHelpWindow* HelpWindow() const { return m_pHelp; }
+    HelpWindow* Help() const { return m_help; }
     // The menu or toolbar action of a command id, or nullptr.
     QAction* Action(int commandId) const;
     // The channel grid's context menu: its commands' actions, nullptr for a separator.
@@ -77,7 +77,7 @@ public:
     // A check mark on the item of the session's port slot.
     void UpdatePortChecks();
 
-    std::string m_astrPortName[kPortTable];
+    std::string m_portName[kPortTable];
 
 protected:
     // Asks before unsaved changes are thrown away; Cancel keeps the window
@@ -100,18 +100,18 @@ private:
     // Program > "Write to Several Radios…".
     void OnWriteSeveral();
 
-    CWQ500Doc& m_doc;
-    PortLister m_listPorts;
-    bool m_bWatchDevices;
-    bool m_bPortsSetUp = false;
-    CDocumentTracker* m_pTracker = nullptr;
-    CWQ500View* m_pView = nullptr;
-    CHelpWindow* m_pHelp = nullptr;
-    QMenu* m_pFileMenu = nullptr;
-    QMenu* m_pPortMenu = nullptr;
+    Document& m_doc;
+    PortLister m_portsList;
+    bool m_watchDevices;
+    bool m_portsSetUp = false;
+    DocumentTracker* m_tracker = nullptr;
+    FormView* m_view = nullptr;
+    HelpWindow* m_help = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_portMenu = nullptr;
     std::vector<QAction*> m_recentActions; // with the separator before them
-    QToolBar* m_pToolBar = nullptr;
+    QToolBar* m_toolBar = nullptr;
     std::vector<QAction*> m_actions;
     std::vector<QAction*> m_portActions; // slot order
-    std::unique_ptr<CPortWatch> m_pWatch;
+    std::unique_ptr<PortWatch> m_watch;
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CMapEditDlg.h"
+#include "app/MapEditDialog.h"
 
 #include "Templates.h"
-#include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
+#include "app/FormView.h"
 #include "eeprom/Image.h"
 #include "model/AccessPassword.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -18,7 +18,7 @@
 #include <QPushButton>
 
 namespace {
-// The cell of image address 184, whose value goes to m_abFactory[13] at once.
+// The cell of image address 184, whose value goes to m_factory[13] at once.
 constexpr int kFactory13Row = 11;
 constexpr int kFactory13Col = 8;
 
@@ -35,88 +35,88 @@ int HexDigit(char c) {
 
 // The picture of the editor: the cell of image byte 184, as a double-click
 // on row B, column 8 of the map opens it.
-const DialogPreview kPreview(152, [](CWQ500View& view) {
-    CWQ500Doc& doc = view.GetDocument();
-    static CMapCell cell;
-    cell.m_nMapRow = kFactory13Row + 1;
-    cell.m_nMapCol = kFactory13Col + 1;
-    cell.m_nMapValue = EncodeImage(doc)[kFactory13Row * 16 + kFactory13Col];
-    return new CMapEditDlg(doc, cell, &view);
+const DialogPreview kPreview(152, [](FormView& view) {
+    Document& doc = view.GetDocument();
+    static MapCell cell;
+    cell.m_mapRow = kFactory13Row + 1;
+    cell.m_mapColumn = kFactory13Col + 1;
+    cell.m_mapValue = EncodeImage(doc)[kFactory13Row * 16 + kFactory13Col];
+    return new MapEditDialog(doc, cell, &view);
 });
 } // namespace
 
-CMapEditDlg::CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent)
-    : CTemplateDialog(g_MapEditTemplate, parent), m_doc(doc), m_cell(cell),
-      m_pLeave(new CLeaveBoxFilter(this)) {
-    m_editPassword = Control<QLineEdit>(MapEditDlgId::Password);
-    m_editValue = Control<QLineEdit>(MapEditDlgId::Value);
+MapEditDialog::MapEditDialog(Document& doc, MapCell& cell, QWidget* parent)
+    : TemplateDialog(g_mapEditTemplate, parent), m_doc(doc), m_cell(cell),
+      m_leave(new LeaveBoxFilter(this)) {
+    m_passwordEdit = Control<QLineEdit>(MapEditDlgId::Password);
+    m_valueEdit = Control<QLineEdit>(MapEditDlgId::Value);
     // Its label is the address's: the box holds the byte at that address.
-    m_editValue->setAccessibleName(Translated(ContextOf(*this), "Value"));
-    m_pLeave->Watch(m_editPassword, [this] { OnPasswordKillFocus(); });
-    m_pLeave->Watch(m_editValue, [this] { OnValueKillFocus(); });
+    m_valueEdit->setAccessibleName(Translated(ContextOf(*this), "Value"));
+    m_leave->Watch(m_passwordEdit, [this] { OnPasswordKillFocus(); });
+    m_leave->Watch(m_valueEdit, [this] { OnValueKillFocus(); });
     connect(Control<QPushButton>(MapEditDlgId::Input), &QPushButton::clicked, this,
             [this] { OnInput(); });
-    connect(m_editValue, &QLineEdit::textEdited, this, [this] { m_bValueTyped = true; });
+    connect(m_valueEdit, &QLineEdit::textEdited, this, [this] { m_valueTyped = true; });
     // Enter in the password box is INPUT, with the password taken first as
     // leaving the box would; the editor stays open for the value.
-    new EnterKeyFilter(*m_editPassword, [this] {
+    new EnterKeyFilter(*m_passwordEdit, [this] {
         OnPasswordKillFocus();
         Control<QPushButton>(MapEditDlgId::Input)->click();
     });
 }
 
-void CMapEditDlg::UpdateData() {
-    m_strPassword = m_editPassword->text().toStdString();
-    m_strValue = m_editValue->text().toStdString();
+void MapEditDialog::UpdateData() {
+    m_passwordText = m_passwordEdit->text().toStdString();
+    m_value = m_valueEdit->text().toStdString();
 }
 
-void CMapEditDlg::ShowMembers() {
-    Control<QLineEdit>(MapEditDlgId::Address)->setText(QString::fromStdString(m_strAddress));
-    m_editValue->setText(QString::fromStdString(m_strValue));
-    m_editPassword->setText(QString::fromStdString(m_strPassword));
+void MapEditDialog::ShowMembers() {
+    Control<QLineEdit>(MapEditDlgId::Address)->setText(QString::fromStdString(m_address));
+    m_valueEdit->setText(QString::fromStdString(m_value));
+    m_passwordEdit->setText(QString::fromStdString(m_passwordText));
 }
 
-void CMapEditDlg::OnInitDialog() {
-    m_byCol = static_cast<uint8_t>(m_cell.m_nMapCol - 1);
-    m_byRow = static_cast<uint8_t>(m_cell.m_nMapRow - 1);
-    m_strAddress = PrintfText("0x%x%x", m_byRow, m_byCol);
-    m_strValue = PrintfText("%02X", static_cast<unsigned>(m_cell.m_nMapValue & 0xFF));
-    m_editValue->setEnabled(false);
+void MapEditDialog::OnInitDialog() {
+    m_column = static_cast<uint8_t>(m_cell.m_mapColumn - 1);
+    m_row = static_cast<uint8_t>(m_cell.m_mapRow - 1);
+    m_address = PrintfText("0x%x%x", m_row, m_column);
+    m_value = PrintfText("%02X", static_cast<unsigned>(m_cell.m_mapValue & 0xFF));
+    m_valueEdit->setEnabled(false);
     ShowMembers();
 }
 
-void CMapEditDlg::OnPasswordKillFocus() {
+void MapEditDialog::OnPasswordKillFocus() {
     UpdateData();
-    m_cell.m_nPassword = TextToInt(m_strPassword);
+    m_cell.m_password = TextToInt(m_passwordText);
 }
 
-void CMapEditDlg::OnInput() {
+void MapEditDialog::OnInput() {
     // The focus moves below are no leaving of the boxes.
-    m_pLeave->RunExclusive([this] { TryPassword(); });
+    m_leave->RunExclusive([this] { TryPassword(); });
 }
 
-void CMapEditDlg::TryPassword() {
+void MapEditDialog::TryPassword() {
     UpdateData();
-    if (CheckAccessPassword(m_cell.m_nPassword)) {
-        m_editValue->setEnabled(true);
-        m_editValue->setFocus(Qt::OtherFocusReason);
+    if (CheckAccessPassword(m_cell.m_password)) {
+        m_valueEdit->setEnabled(true);
+        m_valueEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     ShowMessage("Wrong password!");
-    m_editPassword->setFocus(Qt::OtherFocusReason);
+    m_passwordEdit->setFocus(Qt::OtherFocusReason);
 }
 
-void CMapEditDlg::OnValueKillFocus() {
-    m_bValueTyped = false;
+void MapEditDialog::OnValueKillFocus() {
+    m_valueTyped = false;
     UpdateData();
-    const size_t length = m_strValue.size();
+    const size_t length = m_value.size();
     if (length == 0) {
         ShowMessage("Input Hexa code!");
-        m_editValue->setFocus(Qt::OtherFocusReason);
+        m_valueEdit->setFocus(Qt::OtherFocusReason);
         return;
     }
     int value = 0;
-    for (char c : m_strValue) {
+    for (char c : m_value) {
         const int digit = HexDigit(c);
         // A byte has two hex digits: a longer entry is no byte either.
         if (digit < 0 || length > 2) {
@@ -125,24 +125,24 @@ void CMapEditDlg::OnValueKillFocus() {
         }
         value = value * 16 + digit;
     }
-    m_cell.m_nMapValue = value;
-    if (m_byRow == kFactory13Row && m_byCol == kFactory13Col)
-        m_doc.m_abFactory[13] = static_cast<uint8_t>(value);
+    m_cell.m_mapValue = value;
+    if (m_row == kFactory13Row && m_column == kFactory13Col)
+        m_doc.m_factory[13] = static_cast<uint8_t>(value);
     ShowMembers();
 }
 
-void CMapEditDlg::OnOK() {
+void MapEditDialog::OnOK() {
     // Enter in the value box ends the dialog without leaving the box first:
     // take what was typed since the box was last checked, as leaving it would.
-    if (m_bValueTyped && m_editValue->isEnabled())
-        m_pLeave->RunExclusive([this] { OnValueKillFocus(); });
-    m_pLeave->StopWatching();
-    m_cell.m_bMapChanged = 1;
+    if (m_valueTyped && m_valueEdit->isEnabled())
+        m_leave->RunExclusive([this] { OnValueKillFocus(); });
+    m_leave->StopWatching();
+    m_cell.m_mapChanged = 1;
     EndDialog(Accepted);
 }
 
-void CMapEditDlg::OnCancel() {
-    m_pLeave->StopWatching();
-    m_cell.m_bMapChanged = 0;
+void MapEditDialog::OnCancel() {
+    m_leave->StopWatching();
+    m_cell.m_mapChanged = 0;
     EndDialog(Rejected);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CHANGE EEPROM MAP (template 152): one image byte, changed after the access
-// password. The cell (CMapCell, kept by the communication dialog) gives the
-// row, the column and the byte; OK sets its m_bMapChanged for the
+// password. The cell (MapCell, kept by the communication dialog) gives the
+// row, the column and the byte; OK sets its m_mapChanged for the
 // communication dialog to write the value into its image.
 //
 // The password and the value are taken when their boxes lose the focus to
@@ -9,29 +9,29 @@
 // changes that its own message box causes are not a second leaving.
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <cstdint>
 #include <string>
 
-class CWQ500Doc;
-class CLeaveBoxFilter;
+class Document;
+class LeaveBoxFilter;
 class QLineEdit;
 
 // The cell an edit works on, and what the edit made of it.
-struct CMapCell {
-    int32_t m_nMapRow = 0; // grid row and column, counted from 1
-    int32_t m_nMapCol = 0;
-    int32_t m_nMapValue = 0;   // the byte; after OK, the value typed
-    int32_t m_bMapChanged = 0; // OK ended the edit
-    int32_t m_nPassword = 0;   // the number the password box was read as
+struct MapCell {
+    int32_t m_mapRow = 0; // grid row and column, counted from 1
+    int32_t m_mapColumn = 0;
+    int32_t m_mapValue = 0;   // the byte; after OK, the value typed
+    int32_t m_mapChanged = 0; // OK ended the edit
+    int32_t m_password = 0;   // the number the password box was read as
 };
 
-class CMapEditDlg : public CTemplateDialog {
+class MapEditDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    // doc takes byte 184 (m_abFactory[13]) at once when that cell is edited.
-    CMapEditDlg(CWQ500Doc& doc, CMapCell& cell, QWidget* parent);
+    // doc takes byte 184 (m_factory[13]) at once when that cell is edited.
+    MapEditDialog(Document& doc, MapCell& cell, QWidget* parent);
 
     void OnInitDialog() override;
     void OnPasswordKillFocus();
@@ -40,11 +40,11 @@ public:
     void OnOK() override;
     void OnCancel() override;
 
-    std::string m_strValue;
-    std::string m_strAddress;
-    std::string m_strPassword;
-    uint8_t m_byRow = 0;
-    uint8_t m_byCol = 0;
+    std::string m_value;
+    std::string m_address;
+    std::string m_passwordText;
+    uint8_t m_row = 0;
+    uint8_t m_column = 0;
 
 private:
     // INPUT: the password typed opens the value box, or "Wrong password!".
@@ -52,10 +52,10 @@ private:
     void UpdateData();
     void ShowMembers();
 
-    CWQ500Doc& m_doc;
-    CMapCell& m_cell;
-    QLineEdit* m_editPassword;
-    QLineEdit* m_editValue;
-    CLeaveBoxFilter* m_pLeave;
-    bool m_bValueTyped = false; // the value box changed since its last check
+    Document& m_doc;
+    MapCell& m_cell;
+    QLineEdit* m_passwordEdit;
+    QLineEdit* m_valueEdit;
+    LeaveBoxFilter* m_leave;
+    bool m_valueTyped = false; // the value box changed since its last check
 };

@@ -23,7 +23,7 @@ std::string Lines(std::string text, const std::vector<std::string>& lines, size_
 }
 } // namespace
 
-bool MayWriteToRadio(const CWQ500Doc& doc, const CDocumentTracker& tracker) {
+bool MayWriteToRadio(const Document& doc, const DocumentTracker& tracker) {
     const RadioWriteCheck check = CheckForRadio(doc, tracker.IncompleteFile());
     if (!check.Allowed()) {
         ShowMessage(Lines(kMsgCannotWrite, check.refusals, kListedReasons));
@@ -34,7 +34,7 @@ bool MayWriteToRadio(const CWQ500Doc& doc, const CDocumentTracker& tracker) {
     return true;
 }
 
-void NoticeOpenedFile(const CWQ500Doc& doc, CDocumentTracker& tracker, const std::string& name,
+void NoticeOpenedFile(const Document& doc, DocumentTracker& tracker, const std::string& name,
                       unsigned long long size) {
     tracker.SetIncompleteFile(WholeFileProblem(name, size));
     const RadioWriteCheck check = CheckForRadio(doc, tracker.IncompleteFile());

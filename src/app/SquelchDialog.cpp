@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CSquelchDlg.h"
+#include "app/SquelchDialog.h"
 
 #include "Templates.h"
-#include "app/CMainFrame.h"
-#include "app/CWQ500View.h"
 #include "app/DialogPreview.h"
-#include "editors/CTurnOffDlg.h"
-#include "model/CWQ500Doc.h"
+#include "app/FormView.h"
+#include "app/MainWindow.h"
+#include "editors/TurnOffDialog.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
-#include "ui/CSpinButton.h"
 #include "ui/EnterKeyFilter.h"
+#include "ui/SpinButton.h"
 #include "ui/Translation.h"
 
 #include <QAbstractButton>
@@ -39,14 +39,14 @@ struct CheckBoxMember {
     int SquelchMembers::*member;
 };
 const CheckBoxMember kCheckBoxes[] = {
-    {SquelchDlgId::Custom, &SquelchMembers::m_bCustom},
-    {SquelchDlgId::TxMode, &SquelchMembers::m_bTxMode},
-    {SquelchDlgId::GpsPower, &SquelchMembers::m_bGpsPower},
-    {SquelchDlgId::TestData, &SquelchMembers::m_bTestData},
-    {SquelchDlgId::Space, &SquelchMembers::m_bSpace},
-    {SquelchDlgId::Mark, &SquelchMembers::m_bMark},
-    {SquelchDlgId::TxDisable, &SquelchMembers::m_bTxDisable},
-    {SquelchDlgId::FwUpgrade, &SquelchMembers::m_bFwUpgrade},
+    {SquelchDlgId::Custom, &SquelchMembers::m_custom},
+    {SquelchDlgId::TxMode, &SquelchMembers::m_txMode},
+    {SquelchDlgId::GpsPower, &SquelchMembers::m_gpsPower},
+    {SquelchDlgId::TestData, &SquelchMembers::m_testData},
+    {SquelchDlgId::Space, &SquelchMembers::m_space},
+    {SquelchDlgId::Mark, &SquelchMembers::m_mark},
+    {SquelchDlgId::TxDisable, &SquelchMembers::m_txDisable},
+    {SquelchDlgId::FwUpgrade, &SquelchMembers::m_fwUpgrade},
 };
 
 // A radio group and the member that holds the position of its ticked button.
@@ -56,10 +56,10 @@ struct RadioGroupMember {
 };
 const RadioGroupMember kRadioGroups[] = {
     {{SquelchDlgId::ScanStop, SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete},
-     &SquelchMembers::m_nScanCmd},
+     &SquelchMembers::m_scanCmd},
     {{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff, SquelchDlgId::GpsDataRfOff},
-     &SquelchMembers::m_nGpsData},
-    {{SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}, &SquelchMembers::m_nModem},
+     &SquelchMembers::m_gpsData},
+    {{SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}, &SquelchMembers::m_modem},
 };
 
 // The caption, enable state and visibility of every control, to put back
@@ -73,7 +73,7 @@ struct ControlState {
 
 std::vector<ControlState> SaveControls(const QWidget& dialog) {
     std::vector<ControlState> states;
-    for (const ControlSpec& control : g_ConsoleTemplate.controls) {
+    for (const ControlSpec& control : g_consoleTemplate.controls) {
         if (control.id == kNoId)
             continue;
         QWidget* widget = FindControl<QWidget>(dialog, control.id);
@@ -94,31 +94,31 @@ void RestoreControls(const std::vector<ControlState>& states) {
 }
 
 // Counts a running exchange while it lives.
-class CExchangeScope {
+class ExchangeScope {
 public:
-    explicit CExchangeScope(int& count) : m_count(count) { ++m_count; }
-    ~CExchangeScope() { --m_count; }
-    CExchangeScope(const CExchangeScope&) = delete;
-    CExchangeScope& operator=(const CExchangeScope&) = delete;
+    explicit ExchangeScope(int& count) : m_count(count) { ++m_count; }
+    ~ExchangeScope() { --m_count; }
+    ExchangeScope(const ExchangeScope&) = delete;
+    ExchangeScope& operator=(const ExchangeScope&) = delete;
 
 private:
     int& m_count;
 };
 
 // How a connected FFSK radio on channel 1 lays the console out, for pictures.
-class CSquelchPreview : public CSquelchDlg {
+class SquelchPreview : public SquelchDialog {
 public:
-    using CSquelchDlg::CSquelchDlg;
+    using SquelchDialog::SquelchDialog;
     void OnInitDialog() override {
-        m_nScanCmd = 0;
+        m_scanCmd = 0;
         ShowModem(1);
         FinishStart();
-        m_nChannel = 1;
+        m_channelNumber = 1;
         ShowMembers();
     }
 };
 
-const DialogPreview kPreview(146, [](CWQ500View& view) { return new CSquelchPreview(view); });
+const DialogPreview kPreview(146, [](FormView& view) { return new SquelchPreview(view); });
 
 bool IsFault(ConsoleOutcome outcome) {
     return outcome != ConsoleOutcome::Done;
@@ -126,65 +126,65 @@ bool IsFault(ConsoleOutcome outcome) {
 
 } // namespace
 
-CSquelchDlg::CSquelchDlg(CWQ500View& view)
-    : CTemplateDialog(g_ConsoleTemplate, &view), m_view(view), m_doc(view.GetDocument()),
+SquelchDialog::SquelchDialog(FormView& view)
+    : TemplateDialog(g_consoleTemplate, &view), m_view(view), m_doc(view.GetDocument()),
       m_session(view.Session()), m_link(m_session.Port()),
       m_tracedLink(m_link, "squelch console", SinkObserver()),
       m_engine(m_tracedLink, SinkObserver()) {
-    m_spinChannel = Control<CSpinButton>(SquelchDlgId::ChannelSpin);
-    m_btnSetOpen = Control<QPushButton>(SquelchDlgId::SetOpen);
-    m_btnSetClose = Control<QPushButton>(SquelchDlgId::SetClose);
+    m_channelSpin = Control<SpinButton>(SquelchDlgId::ChannelSpin);
+    m_setOpenButton = Control<QPushButton>(SquelchDlgId::SetOpen);
+    m_setCloseButton = Control<QPushButton>(SquelchDlgId::SetClose);
 
-    const auto onClick = [this](int id, void (CSquelchDlg::*handler)()) {
+    const auto onClick = [this](int id, void (SquelchDialog::*handler)()) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler] { Handle([this, handler] { (this->*handler)(); }); });
     };
-    onClick(SquelchDlgId::Custom, &CSquelchDlg::OnCustom);
-    onClick(SquelchDlgId::SetOpen, &CSquelchDlg::OnSetOpen);
-    onClick(SquelchDlgId::SetClose, &CSquelchDlg::OnSetClose);
-    onClick(SquelchDlgId::Save, &CSquelchDlg::OnSave);
-    onClick(SquelchDlgId::Default, &CSquelchDlg::OnDefault);
-    onClick(SquelchDlgId::ChannelSet, &CSquelchDlg::OnChannelSet);
-    onClick(SquelchDlgId::TxMode, &CSquelchDlg::OnRtxMode);
-    onClick(SquelchDlgId::ScanSet, &CSquelchDlg::OnScanSet);
-    onClick(SquelchDlgId::GpsPower, &CSquelchDlg::OnGpsPower);
-    onClick(SquelchDlgId::TestData, &CSquelchDlg::OnTestData);
-    onClick(SquelchDlgId::Gmsk, &CSquelchDlg::OnGmsk);
-    onClick(SquelchDlgId::Ffsk, &CSquelchDlg::OnFfsk);
-    onClick(SquelchDlgId::TxDisable, &CSquelchDlg::OnTxDisable);
-    onClick(SquelchDlgId::Mark, &CSquelchDlg::OnMark);
-    onClick(SquelchDlgId::Space, &CSquelchDlg::OnSpace);
-    onClick(SquelchDlgId::FwUpgrade, &CSquelchDlg::OnFwUpgrade);
-    const auto onChoice = [this](int id, void (CSquelchDlg::*handler)(int), int choice) {
+    onClick(SquelchDlgId::Custom, &SquelchDialog::OnCustom);
+    onClick(SquelchDlgId::SetOpen, &SquelchDialog::OnSetOpen);
+    onClick(SquelchDlgId::SetClose, &SquelchDialog::OnSetClose);
+    onClick(SquelchDlgId::Save, &SquelchDialog::OnSave);
+    onClick(SquelchDlgId::Default, &SquelchDialog::OnDefault);
+    onClick(SquelchDlgId::ChannelSet, &SquelchDialog::OnChannelSet);
+    onClick(SquelchDlgId::TxMode, &SquelchDialog::OnRtxMode);
+    onClick(SquelchDlgId::ScanSet, &SquelchDialog::OnScanSet);
+    onClick(SquelchDlgId::GpsPower, &SquelchDialog::OnGpsPower);
+    onClick(SquelchDlgId::TestData, &SquelchDialog::OnTestData);
+    onClick(SquelchDlgId::Gmsk, &SquelchDialog::OnGmsk);
+    onClick(SquelchDlgId::Ffsk, &SquelchDialog::OnFfsk);
+    onClick(SquelchDlgId::TxDisable, &SquelchDialog::OnTxDisable);
+    onClick(SquelchDlgId::Mark, &SquelchDialog::OnMark);
+    onClick(SquelchDlgId::Space, &SquelchDialog::OnSpace);
+    onClick(SquelchDlgId::FwUpgrade, &SquelchDialog::OnFwUpgrade);
+    const auto onChoice = [this](int id, void (SquelchDialog::*handler)(int), int choice) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
                 [this, handler, choice] {
                     Handle([this, handler, choice] { (this->*handler)(choice); });
                 });
     };
-    onChoice(SquelchDlgId::ScanStop, &CSquelchDlg::OnScanChoice, 0);
-    onChoice(SquelchDlgId::ScanStart, &CSquelchDlg::OnScanChoice, 1);
-    onChoice(SquelchDlgId::ScanDelete, &CSquelchDlg::OnScanChoice, 2);
-    onChoice(SquelchDlgId::GpsDataDisable, &CSquelchDlg::OnGpsData, 0);
-    onChoice(SquelchDlgId::GpsDataExternalOff, &CSquelchDlg::OnGpsData, 1);
-    onChoice(SquelchDlgId::GpsDataRfOff, &CSquelchDlg::OnGpsData, 2);
+    onChoice(SquelchDlgId::ScanStop, &SquelchDialog::OnScanChoice, 0);
+    onChoice(SquelchDlgId::ScanStart, &SquelchDialog::OnScanChoice, 1);
+    onChoice(SquelchDlgId::ScanDelete, &SquelchDialog::OnScanChoice, 2);
+    onChoice(SquelchDlgId::GpsDataDisable, &SquelchDialog::OnGpsData, 0);
+    onChoice(SquelchDlgId::GpsDataExternalOff, &SquelchDialog::OnGpsData, 1);
+    onChoice(SquelchDlgId::GpsDataRfOff, &SquelchDialog::OnGpsData, 2);
     // The up-down control moves the channel text by itself; the value is
     // taken when SET is pressed. Enter in the box presses SET, so a typed
     // channel is sent rather than the session ended; during an exchange it
     // waits, as Enter does everywhere in the console.
     new EnterKeyFilter(*Control<QLineEdit>(SquelchDlgId::Channel), [this] {
-        if (m_nExchanges == 0)
+        if (m_exchanges == 0)
             Control<QPushButton>(SquelchDlgId::ChannelSet)->click();
     });
 }
 
-CSquelchDlg::~CSquelchDlg() {
-    if (m_bWaitCursor)
+SquelchDialog::~SquelchDialog() {
+    if (m_waitCursor)
         QApplication::restoreOverrideCursor();
 }
 
-void CSquelchDlg::OnInitDialog() {
-    m_nScanCmd = m_doc.m_nConsoleScanCmd;
-    m_spinChannel->SetRange(kFirstChannel, kLastChannel);
+void SquelchDialog::OnInitDialog() {
+    m_scanCmd = m_doc.m_consoleScanCmd;
+    m_channelSpin->SetRange(kFirstChannel, kLastChannel);
     Enable({SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}, false);
     Show({SquelchDlgId::TxDisable, SquelchDlgId::Space, SquelchDlgId::Mark}, false);
     ShowMembers();
@@ -194,9 +194,9 @@ void CSquelchDlg::OnInitDialog() {
         this, [this] { Start(); }, Qt::QueuedConnection);
 }
 
-void CSquelchDlg::Start() {
+void SquelchDialog::Start() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_bWaitCursor = true;
+    m_waitCursor = true;
     const bool opened = ShowIfFailed(m_session.OpenSelectedPort());
     if (!opened)
         // Nothing can reach the radio: no power-cycle request, no query.
@@ -204,25 +204,25 @@ void CSquelchDlg::Start() {
     if (opened) {
         m_link.SetRts(false);
         m_link.SetDtr(false);
-        CTurnOffDlg turnOff(this);
+        TurnOffDialog turnOff(this);
         if (turnOff.DoModal() == QDialog::Accepted) {
-            CExchangeScope scope(m_nExchanges);
+            ExchangeScope scope(m_exchanges);
             ApplyStartAnswer(m_engine.RunStartQuery());
         }
     }
     QApplication::restoreOverrideCursor();
-    m_bWaitCursor = false;
+    m_waitCursor = false;
     if (opened && isVisible()) {
         FinishStart();
         m_link.SetRts(false);
     }
-    m_bStarted = true;
+    m_started = true;
 }
 
-void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
+void SquelchDialog::ApplyStartAnswer(const ConsoleStart& start) {
     // The whole answer is looked at, also when it holds an error byte.
     if (start.nChannel >= 0)
-        m_view.m_nConsoleChannel = start.nChannel;
+        m_view.m_consoleChannel = start.nChannel;
     if (start.nModem >= 0)
         ShowModem(start.nModem);
     if (!start.bOk) {
@@ -231,123 +231,123 @@ void CSquelchDlg::ApplyStartAnswer(const ConsoleStart& start) {
     }
 }
 
-void CSquelchDlg::ShowModem(int modem) {
-    m_nModem = modem;
-    m_nRadioModem = modem;
+void SquelchDialog::ShowModem(int modem) {
+    m_modem = modem;
+    m_radioModem = modem;
     ShowAlignmentTests(modem);
     Enable({SquelchDlgId::Gmsk}, modem == 0);
     Enable({SquelchDlgId::Ffsk}, modem == 1);
 }
 
-void CSquelchDlg::FinishStart() {
-    m_nChannel = m_view.m_nConsoleChannel;
+void SquelchDialog::FinishStart() {
+    m_channelNumber = m_view.m_consoleChannel;
     Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
             SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
             SquelchDlgId::GpsDataRfOff},
            false);
-    m_strUnmuted = kDefaultUnmuted;
-    m_strMuted = kDefaultMuted;
+    m_unmuted = kDefaultUnmuted;
+    m_muted = kDefaultMuted;
     ShowMembers();
 }
 
-void CSquelchDlg::OnOK() {
+void SquelchDialog::OnOK() {
     m_session.ClosePort();
     EndDialog(Accepted);
 }
 
-void CSquelchDlg::OnCancel() {
+void SquelchDialog::OnCancel() {
     // The close box still reaches a window that keeps painting during an exchange.
-    if (m_nExchanges > 0)
+    if (m_exchanges > 0)
         return;
     m_session.ClosePort();
     EndDialog(Rejected);
 }
 
-void CSquelchDlg::keyPressEvent(QKeyEvent* event) {
+void SquelchDialog::keyPressEvent(QKeyEvent* event) {
     // Enter belongs to the hidden OK button, which Qt would not press.
     if (IsEnterKey(event->key())) {
-        if (m_nExchanges == 0)
+        if (m_exchanges == 0)
             OnOK();
         return;
     }
-    CTemplateDialog::keyPressEvent(event);
+    TemplateDialog::keyPressEvent(event);
 }
 
-template <class Body> void CSquelchDlg::Handle(Body body) {
+template <class Body> void SquelchDialog::Handle(Body body) {
     const SquelchMembers before = *this;
     const std::vector<ControlState> controls = SaveControls(*this);
-    const bool outerRefused = m_bBusyRefused;
-    m_bBusyRefused = false;
+    const bool outerRefused = m_busyRefused;
+    m_busyRefused = false;
     body();
-    if (m_bBusyRefused) {
+    if (m_busyRefused) {
         static_cast<SquelchMembers&>(*this) = before;
         RestoreControls(controls);
     }
-    m_bBusyRefused = outerRefused;
+    m_busyRefused = outerRefused;
     ShowChoices();
 }
 
-bool CSquelchDlg::MaySend(const ConsoleCommandRow& row) {
-    m_engine.m_bTxMode = m_bTxMode != 0;
-    m_engine.m_bPortOpen = m_session.PortOpened();
+bool SquelchDialog::MaySend(const ConsoleCommandRow& row) {
+    m_engine.m_txMode = m_txMode != 0;
+    m_engine.m_portOpen = m_session.PortOpened();
     return m_engine.MaySend(row);
 }
 
-bool CSquelchDlg::MaySend(ConsoleCommand command) {
+bool SquelchDialog::MaySend(ConsoleCommand command) {
     return MaySend(ConsoleRow(command));
 }
 
-ConsoleOutcome CSquelchDlg::Exchange(ConsoleCommand command, int channelNumber) {
-    CExchangeScope scope(m_nExchanges);
+ConsoleOutcome SquelchDialog::Exchange(ConsoleCommand command, int channelNumber) {
+    ExchangeScope scope(m_exchanges);
     const ConsoleOutcome outcome = m_engine.Exchange(command, channelNumber);
     if (outcome == ConsoleOutcome::Busy)
-        m_bBusyRefused = true;
+        m_busyRefused = true;
     return outcome;
 }
 
-bool CSquelchDlg::RefusedInTxMode() {
-    if (m_bTxMode)
+bool SquelchDialog::RefusedInTxMode() {
+    if (m_txMode)
         ShowMessage(kMsgTxMode);
-    return m_bTxMode != 0;
+    return m_txMode != 0;
 }
 
-bool CSquelchDlg::IsTicked(int id) const {
+bool SquelchDialog::IsTicked(int id) const {
     return Control<QAbstractButton>(id)->isChecked();
 }
 
 // --- squelch ---------------------------------------------------------------
 
-void CSquelchDlg::OnCustom() {
-    m_bCustom = IsTicked(SquelchDlgId::Custom);
-    SetCaption(SquelchDlgId::Custom, m_bCustom ? "Custom Mode" : kCustomDefine);
-    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}, m_bCustom != 0);
+void SquelchDialog::OnCustom() {
+    m_custom = IsTicked(SquelchDlgId::Custom);
+    SetCaption(SquelchDlgId::Custom, m_custom ? "Custom Mode" : kCustomDefine);
+    Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}, m_custom != 0);
 }
 
-void CSquelchDlg::OnSetOpen() {
+void SquelchDialog::OnSetOpen() {
     if (!MaySend(C::SetOpen))
         return;
     if (Exchange(C::SetOpen) != ConsoleOutcome::Busy)
-        m_btnSetClose->setEnabled(true);
+        m_setCloseButton->setEnabled(true);
 }
 
-void CSquelchDlg::OnSetClose() {
+void SquelchDialog::OnSetClose() {
     if (MaySend(C::SetClose))
         Exchange(C::SetClose);
 }
 
-void CSquelchDlg::OnSave() {
+void SquelchDialog::OnSave() {
     if (!MaySend(C::Save) || IsFault(Exchange(C::Save)))
         return;
-    m_bCustom = 0;
+    m_custom = 0;
     Enable({SquelchDlgId::Custom}, true);
     SetCaption(SquelchDlgId::Custom, kCustomDefineSpaced);
     Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save}, false);
 }
 
-void CSquelchDlg::OnDefault() {
+void SquelchDialog::OnDefault() {
     if (!MaySend(C::Default))
         return;
-    m_bCustom = 0;
+    m_custom = 0;
     Enable({SquelchDlgId::Custom}, true);
     SetCaption(SquelchDlgId::Custom, kCustomDefineSpaced);
     Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose}, false);
@@ -357,28 +357,28 @@ void CSquelchDlg::OnDefault() {
 
 // --- calibration -------------------------------------------------------------
 
-void CSquelchDlg::OnChannelSet() {
+void SquelchDialog::OnChannelSet() {
     if (!MaySend(C::Channel))
         return;
     // The up-down control's position is the number in its buddy edit; one
     // outside the range sends nothing.
-    m_nChannel = TextToInt(Control<QLineEdit>(SquelchDlgId::Channel)->text().toStdString());
-    if (m_nChannel >= kFirstChannel && m_nChannel <= kLastChannel &&
-        IsFault(Exchange(C::Channel, m_nChannel)))
+    m_channelNumber = TextToInt(Control<QLineEdit>(SquelchDlgId::Channel)->text().toStdString());
+    if (m_channelNumber >= kFirstChannel && m_channelNumber <= kLastChannel &&
+        IsFault(Exchange(C::Channel, m_channelNumber)))
         return;
-    m_nScanCmd = -1;
+    m_scanCmd = -1;
     ShowMembers();
 }
 
-void CSquelchDlg::OnRtxMode() {
-    m_bTxMode = IsTicked(SquelchDlgId::TxMode);
-    if (m_bTxMode) {
+void SquelchDialog::OnRtxMode() {
+    m_txMode = IsTicked(SquelchDlgId::TxMode);
+    if (m_txMode) {
         SetCaption(SquelchDlgId::TxMode, "Tx Mode");
         Enable({SquelchDlgId::GpsPower, SquelchDlgId::TestData, SquelchDlgId::FwUpgrade}, false);
         if (Exchange(C::TxMode) == ConsoleOutcome::Refused) {
             Enable({SquelchDlgId::TxMode}, true);
             SetCaption(SquelchDlgId::TxMode, "Rx Mode");
-            m_bTxMode = 0;
+            m_txMode = 0;
         }
         return;
     }
@@ -387,13 +387,13 @@ void CSquelchDlg::OnRtxMode() {
     Exchange(C::RxMode);
 }
 
-void CSquelchDlg::OnScanChoice(int scanCmd) {
+void SquelchDialog::OnScanChoice(int scanCmd) {
     if (!RefusedInTxMode())
-        m_nScanCmd = scanCmd;
+        m_scanCmd = scanCmd;
 }
 
-void CSquelchDlg::OnScanSet() {
-    const ConsoleCommandRow* row = FindConsoleRow(SquelchDlgId::ScanSet, m_nScanCmd);
+void SquelchDialog::OnScanSet() {
+    const ConsoleCommandRow* row = FindConsoleRow(SquelchDlgId::ScanSet, m_scanCmd);
     if (row == nullptr) {
         RefusedInTxMode();
         return;
@@ -402,9 +402,9 @@ void CSquelchDlg::OnScanSet() {
         Exchange(row->command);
 }
 
-void CSquelchDlg::OnGpsPower() {
-    m_bGpsPower = IsTicked(SquelchDlgId::GpsPower);
-    if (m_bGpsPower) {
+void SquelchDialog::OnGpsPower() {
+    m_gpsPower = IsTicked(SquelchDlgId::GpsPower);
+    if (m_gpsPower) {
         if (!MaySend(C::GpsPowerOn))
             return;
         SetCaption(SquelchDlgId::GpsPower, "Power Enable");
@@ -414,7 +414,7 @@ void CSquelchDlg::OnGpsPower() {
         Enable({SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
                 SquelchDlgId::GpsDataRfOff},
                true);
-        m_nGpsData = 0;
+        m_gpsData = 0;
         return;
     }
     if (!MaySend(C::GpsPowerOff))
@@ -429,10 +429,10 @@ void CSquelchDlg::OnGpsPower() {
     Enable({SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
             SquelchDlgId::GpsDataRfOff},
            false);
-    m_nGpsData = 0;
+    m_gpsData = 0;
 }
 
-void CSquelchDlg::OnGpsData(int choice) {
+void SquelchDialog::OnGpsData(int choice) {
     // Captions by the choice: data output, external output, RF transmission.
     struct Captions {
         C command;
@@ -449,24 +449,24 @@ void CSquelchDlg::OnGpsData(int choice) {
     if (!MaySend(captions.command))
         return;
     // " Disable" reads " Enable" when another output was chosen before.
-    SetCaption(SquelchDlgId::GpsDataDisable, captions.data     ? captions.data
-                                             : m_nGpsData != 0 ? " Enable"
-                                                               : " Disable");
+    SetCaption(SquelchDlgId::GpsDataDisable, captions.data    ? captions.data
+                                             : m_gpsData != 0 ? " Enable"
+                                                              : " Disable");
     SetCaption(SquelchDlgId::GpsDataExternalOff, captions.external);
     SetCaption(SquelchDlgId::GpsDataRfOff, captions.rf);
     if (!IsFault(Exchange(captions.command)))
-        m_nGpsData = choice;
+        m_gpsData = choice;
 }
 
-void CSquelchDlg::OnTestData() {
-    m_bTestData = IsTicked(SquelchDlgId::TestData);
-    const C command = m_bTestData ? C::TestDataOn : C::TestDataOff;
+void SquelchDialog::OnTestData() {
+    m_testData = IsTicked(SquelchDlgId::TestData);
+    const C command = m_testData ? C::TestDataOn : C::TestDataOff;
     if (!MaySend(command)) {
-        m_bTestData = 0;
+        m_testData = 0;
         SetCaption(SquelchDlgId::TestData, "Disable");
         return;
     }
-    if (m_bTestData) {
+    if (m_testData) {
         SetCaption(SquelchDlgId::TestData, "Enable");
         if (!IsFault(Exchange(command)))
             LockSetB();
@@ -477,54 +477,54 @@ void CSquelchDlg::OnTestData() {
     Exchange(command);
 }
 
-void CSquelchDlg::OnGmsk() {
+void SquelchDialog::OnGmsk() {
     ChooseModem(0);
 }
 
-void CSquelchDlg::OnFfsk() {
+void SquelchDialog::OnFfsk() {
     ChooseModem(1);
 }
 
-void CSquelchDlg::ChooseModem(int modem) {
+void SquelchDialog::ChooseModem(int modem) {
     if (RefusedInTxMode()) {
-        m_nModem = -1;
+        m_modem = -1;
         return;
     }
     // A ticked alignment test of the other modem keeps that modem.
-    const bool otherTestTicked = modem == 0 ? m_bSpace || m_bMark : m_bTxDisable != 0;
+    const bool otherTestTicked = modem == 0 ? m_space || m_mark : m_txDisable != 0;
     if (otherTestTicked) {
         ShowMessage(modem == 0 ? kMsgFfskModem : kMsgGmskModem);
-        m_nModem = 1 - modem;
+        m_modem = 1 - modem;
         return;
     }
-    m_nModem = modem;
+    m_modem = modem;
     ShowAlignmentTests(modem);
 }
 
-void CSquelchDlg::OnTxDisable() {
-    m_bTxDisable = IsTicked(SquelchDlgId::TxDisable);
-    const C command = m_bTxDisable ? C::GmskTxOn : C::GmskTxOff;
+void SquelchDialog::OnTxDisable() {
+    m_txDisable = IsTicked(SquelchDlgId::TxDisable);
+    const C command = m_txDisable ? C::GmskTxOn : C::GmskTxOff;
     if (!MaySend(command)) {
-        m_bTxDisable = 0;
+        m_txDisable = 0;
         return;
     }
-    SetCaption(SquelchDlgId::TxDisable, m_bTxDisable ? "Tx Enable" : "Tx Disable");
+    SetCaption(SquelchDlgId::TxDisable, m_txDisable ? "Tx Enable" : "Tx Disable");
     if (IsFault(Exchange(command)))
         return;
-    if (m_bTxDisable)
+    if (m_txDisable)
         LockSetA();
     else
         ReleaseA();
 }
 
-void CSquelchDlg::OnMark() {
-    m_bMark = IsTicked(SquelchDlgId::Mark);
-    const C command = m_bMark ? C::MarkOn : C::MarkOff;
+void SquelchDialog::OnMark() {
+    m_mark = IsTicked(SquelchDlgId::Mark);
+    const C command = m_mark ? C::MarkOn : C::MarkOff;
     if (!MaySend(command)) {
-        m_bMark = 0;
+        m_mark = 0;
         return;
     }
-    if (!m_bMark) {
+    if (!m_mark) {
         SetCaption(SquelchDlgId::Mark, "Mark Disable");
         if (!IsFault(Exchange(command)))
             ReleaseA();
@@ -533,7 +533,7 @@ void CSquelchDlg::OnMark() {
     // Space and Mark never run together: Space goes off first.
     SetCaption(SquelchDlgId::Mark, "Mark Enable");
     SetCaption(SquelchDlgId::Space, "Space Disable");
-    m_bSpace = 0;
+    m_space = 0;
     ShowChoices();
     if (IsFault(Exchange(C::SpaceOff)))
         return;
@@ -541,14 +541,14 @@ void CSquelchDlg::OnMark() {
     Exchange(command);
 }
 
-void CSquelchDlg::OnSpace() {
-    m_bSpace = IsTicked(SquelchDlgId::Space);
-    const C command = m_bSpace ? C::SpaceOn : C::SpaceOff;
+void SquelchDialog::OnSpace() {
+    m_space = IsTicked(SquelchDlgId::Space);
+    const C command = m_space ? C::SpaceOn : C::SpaceOff;
     if (!MaySend(command)) {
-        m_bSpace = 0;
+        m_space = 0;
         return;
     }
-    if (!m_bSpace) {
+    if (!m_space) {
         SetCaption(SquelchDlgId::Space, "Space Disable");
         Enable({SquelchDlgId::Mark}, true);
         if (!IsFault(Exchange(command)))
@@ -556,10 +556,10 @@ void CSquelchDlg::OnSpace() {
         return;
     }
     SetCaption(SquelchDlgId::Space, "Space Enable");
-    if (m_bMark) {
+    if (m_mark) {
         // Mark goes off first.
         SetCaption(SquelchDlgId::Mark, "Mark Disable");
-        m_bMark = 0;
+        m_mark = 0;
         ShowChoices();
         if (IsFault(Exchange(C::MarkOff)))
             return;
@@ -568,22 +568,22 @@ void CSquelchDlg::OnSpace() {
         LockSetA();
 }
 
-void CSquelchDlg::OnFwUpgrade() {
+void SquelchDialog::OnFwUpgrade() {
     // The member, not the box, says which way the command goes.
-    const C command = m_bFwUpgrade ? C::FwUpgradeOff : C::FwUpgradeOn;
+    const C command = m_fwUpgrade ? C::FwUpgradeOff : C::FwUpgradeOn;
     if (!MaySend(command)) {
-        m_bFwUpgrade = 0;
+        m_fwUpgrade = 0;
         return;
     }
     if (Exchange(command) != ConsoleOutcome::Done)
         return;
-    m_bFwUpgrade = m_bFwUpgrade ? 0 : 1;
-    SetCaption(SquelchDlgId::FwUpgrade, m_bFwUpgrade ? "Enable" : "Disable");
+    m_fwUpgrade = m_fwUpgrade ? 0 : 1;
+    SetCaption(SquelchDlgId::FwUpgrade, m_fwUpgrade ? "Enable" : "Disable");
 }
 
 // --- control sets ------------------------------------------------------------
 
-void CSquelchDlg::LockSetA() {
+void SquelchDialog::LockSetA() {
     Enable({SquelchDlgId::Custom, SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
             SquelchDlgId::Default, SquelchDlgId::Channel, SquelchDlgId::ChannelSet,
             SquelchDlgId::TxMode, SquelchDlgId::ScanStop, SquelchDlgId::ScanStart,
@@ -593,8 +593,8 @@ void CSquelchDlg::LockSetA() {
            false);
 }
 
-void CSquelchDlg::ReleaseA() {
-    m_bCustom = 0;
+void SquelchDialog::ReleaseA() {
+    m_custom = 0;
     Enable({SquelchDlgId::Custom, SquelchDlgId::Default, SquelchDlgId::Channel,
             SquelchDlgId::ChannelSet, SquelchDlgId::TxMode, SquelchDlgId::ScanStop,
             SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete, SquelchDlgId::ScanSet,
@@ -604,7 +604,7 @@ void CSquelchDlg::ReleaseA() {
     SetCaption(SquelchDlgId::Custom, kCustomDefine);
 }
 
-void CSquelchDlg::LockSetB() {
+void SquelchDialog::LockSetB() {
     Enable(
         {SquelchDlgId::Custom,       SquelchDlgId::SetOpen,        SquelchDlgId::SetClose,
          SquelchDlgId::Save,         SquelchDlgId::Default,        SquelchDlgId::Channel,
@@ -617,17 +617,17 @@ void CSquelchDlg::LockSetB() {
         false);
 }
 
-void CSquelchDlg::ReleaseB() {
-    m_bCustom = 0;
+void SquelchDialog::ReleaseB() {
+    m_custom = 0;
     Enable({SquelchDlgId::Custom, SquelchDlgId::Default, SquelchDlgId::Channel,
             SquelchDlgId::ChannelSet, SquelchDlgId::TxMode, SquelchDlgId::ScanStop,
             SquelchDlgId::ScanStart, SquelchDlgId::ScanDelete, SquelchDlgId::ScanSet,
             SquelchDlgId::GpsPower, SquelchDlgId::TxDisable, SquelchDlgId::Space,
             SquelchDlgId::Mark, SquelchDlgId::FwUpgrade},
            true);
-    if (m_nRadioModem >= 0) {
-        Enable({SquelchDlgId::Gmsk}, m_nRadioModem == 0);
-        Enable({SquelchDlgId::Ffsk}, m_nRadioModem == 1);
+    if (m_radioModem >= 0) {
+        Enable({SquelchDlgId::Gmsk}, m_radioModem == 0);
+        Enable({SquelchDlgId::Ffsk}, m_radioModem == 1);
     }
     SetCaption(SquelchDlgId::Custom, kCustomDefine);
     ShowMembers();
@@ -635,26 +635,26 @@ void CSquelchDlg::ReleaseB() {
 
 // --- controls ------------------------------------------------------------------
 
-void CSquelchDlg::Enable(std::initializer_list<int> ids, bool enabled) {
+void SquelchDialog::Enable(std::initializer_list<int> ids, bool enabled) {
     for (int id : ids)
         Control<QWidget>(id)->setEnabled(enabled);
 }
 
-void CSquelchDlg::Show(std::initializer_list<int> ids, bool visible) {
+void SquelchDialog::Show(std::initializer_list<int> ids, bool visible) {
     for (int id : ids)
         Control<QWidget>(id)->setVisible(visible);
 }
 
-void CSquelchDlg::ShowAlignmentTests(int modem) {
+void SquelchDialog::ShowAlignmentTests(int modem) {
     Show({SquelchDlgId::TxDisable}, modem == 0);
     Show({SquelchDlgId::Space, SquelchDlgId::Mark}, modem == 1);
 }
 
-void CSquelchDlg::SetCaption(int id, const char* caption) {
+void SquelchDialog::SetCaption(int id, const char* caption) {
     Control<QAbstractButton>(id)->setText(Translated(ContextOf(*this), caption));
 }
 
-void CSquelchDlg::ShowChoices() {
+void SquelchDialog::ShowChoices() {
     for (const CheckBoxMember& box : kCheckBoxes)
         Control<QAbstractButton>(box.id)->setChecked(this->*box.member != 0);
     for (const RadioGroupMember& group : kRadioGroups) {
@@ -668,9 +668,9 @@ void CSquelchDlg::ShowChoices() {
     }
 }
 
-void CSquelchDlg::ShowMembers() {
+void SquelchDialog::ShowMembers() {
     ShowChoices();
-    Control<QLineEdit>(SquelchDlgId::Unmuted)->setText(QString::fromStdString(m_strUnmuted));
-    Control<QLineEdit>(SquelchDlgId::Muted)->setText(QString::fromStdString(m_strMuted));
-    Control<QLineEdit>(SquelchDlgId::Channel)->setText(QString::number(m_nChannel));
+    Control<QLineEdit>(SquelchDlgId::Unmuted)->setText(QString::fromStdString(m_unmuted));
+    Control<QLineEdit>(SquelchDlgId::Muted)->setText(QString::fromStdString(m_muted));
+    Control<QLineEdit>(SquelchDlgId::Channel)->setText(QString::number(m_channelNumber));
 }

@@ -11,44 +11,44 @@
 #include "app/GuiRadioLink.h"
 #include "link/ConsoleEngine.h"
 #include "link/TraceLog.h"
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <initializer_list>
 #include <string>
 
-class CSpinButton;
-class CWQ500Doc;
-class CWQ500View;
+class SpinButton;
+class Document;
+class FormView;
 class RadioSession;
 class QPushButton;
 
 // The console's members, kept apart so that a refused click can put them
 // back as they were.
 struct SquelchMembers {
-    int m_bCustom = 0;
-    std::string m_strUnmuted;
-    std::string m_strMuted;
-    int m_nChannel = 1;
-    int m_bTxMode = 0;
-    int m_nScanCmd = -1; // 0 stop, 1 start, 2 delete, -1 none
-    int m_bGpsPower = 0;
-    int m_nGpsData = -1; // 0, 1, 2 for 1082, 1084, 1083; -1 none
-    int m_bTestData = 0;
-    int m_nModem = -1; // 0 GMSK, 1 FFSK, -1 none, 2 the radio reported no known modem
-    int m_bSpace = 0;
-    int m_bMark = 0;
-    int m_bTxDisable = 0;
-    int m_bFwUpgrade = 0;
-    // The modem the radio reported at start (as m_nModem); the modem test
+    int m_custom = 0;
+    std::string m_unmuted;
+    std::string m_muted;
+    int m_channelNumber = 1;
+    int m_txMode = 0;
+    int m_scanCmd = -1; // 0 stop, 1 start, 2 delete, -1 none
+    int m_gpsPower = 0;
+    int m_gpsData = -1; // 0, 1, 2 for 1082, 1084, 1083; -1 none
+    int m_testData = 0;
+    int m_modem = -1; // 0 GMSK, 1 FFSK, -1 none, 2 the radio reported no known modem
+    int m_space = 0;
+    int m_mark = 0;
+    int m_txDisable = 0;
+    int m_fwUpgrade = 0;
+    // The modem the radio reported at start (as m_modem); the modem test
     // data release re-enables its radio button whatever was clicked since.
-    int m_nRadioModem = -1;
+    int m_radioModem = -1;
 };
 
-class CSquelchDlg : public CTemplateDialog, public SquelchMembers {
+class SquelchDialog : public TemplateDialog, public SquelchMembers {
     Q_OBJECT
 public:
-    explicit CSquelchDlg(CWQ500View& view);
-    ~CSquelchDlg() override;
+    explicit SquelchDialog(FormView& view);
+    ~SquelchDialog() override;
 
     // Lays the window out; the start (port, power cycle, query) follows as
     // soon as the window's own loop runs.
@@ -56,7 +56,7 @@ public:
     void OnOK() override;     // Enter
     void OnCancel() override; // CLOSE, Escape, close box
     // True once the start has ended (the window may already be closing).
-    bool IsStarted() const { return m_bStarted; }
+    bool IsStarted() const { return m_started; }
 
     // One handler per control, as a click reaches it.
     void OnCustom();
@@ -78,9 +78,9 @@ public:
     void OnSpace();
     void OnFwUpgrade();
 
-    CSpinButton* m_spinChannel;
-    QPushButton* m_btnSetOpen;
-    QPushButton* m_btnSetClose;
+    SpinButton* m_channelSpin;
+    QPushButton* m_setOpenButton;
+    QPushButton* m_setCloseButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -119,14 +119,14 @@ private:
     // Check boxes and radio buttons from the members.
     void ShowChoices();
 
-    CWQ500View& m_view;
-    CWQ500Doc& m_doc;
+    FormView& m_view;
+    Document& m_doc;
     RadioSession& m_session;
-    CGuiRadioLink m_link;
-    CTracedLink m_tracedLink; // logs the line when the program runs with --trace
+    GuiRadioLink m_link;
+    TracedLink m_tracedLink; // logs the line when the program runs with --trace
     ConsoleEngine m_engine;
-    int m_nExchanges = 0; // exchanges running: the close box waits for them
-    bool m_bBusyRefused = false;
-    bool m_bStarted = false;
-    bool m_bWaitCursor = false;
+    int m_exchanges = 0; // exchanges running: the close box waits for them
+    bool m_busyRefused = false;
+    bool m_started = false;
+    bool m_waitCursor = false;
 };

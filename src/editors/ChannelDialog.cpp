@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CChannelDlg.h"
+#include "editors/ChannelDialog.h"
 
 #include "Templates.h"
-#include "editors/CCtcssDlg.h"
-#include "editors/CDcsDlg.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
-#include "editors/CNoticeDlg.h"
-#include "editors/CTwoToneDlg.h"
-#include "editors/CWarningDlg.h"
+#include "editors/ChannelPage.h"
+#include "editors/CtcssDialog.h"
+#include "editors/DcsDialog.h"
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "editors/NoticeDialog.h"
+#include "editors/OptionSheet.h"
+#include "editors/TwoToneDialog.h"
+#include "editors/WarningDialog.h"
 #include "model/ChannelRules.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
@@ -46,7 +46,7 @@ std::string ToneGroupText(int group) {
 }
 
 // The radio of a group that is checked, as its position, or -1.
-int CheckedPosition(const CTemplateDialog& dlg, int firstId, int count) {
+int CheckedPosition(const TemplateDialog& dlg, int firstId, int count) {
     for (int i = 0; i < count; ++i)
         if (dlg.Control<QRadioButton>(firstId + i)->isChecked())
             return i;
@@ -54,7 +54,7 @@ int CheckedPosition(const CTemplateDialog& dlg, int firstId, int count) {
 }
 
 // Checks the radio at position (none for a position outside the group).
-void CheckPosition(const CTemplateDialog& dlg, int firstId, int count, int position) {
+void CheckPosition(const TemplateDialog& dlg, int firstId, int count, int position) {
     QButtonGroup* group = dlg.Control<QRadioButton>(firstId)->group();
     group->setExclusive(false);
     for (int i = 0; i < count; ++i)
@@ -62,7 +62,7 @@ void CheckPosition(const CTemplateDialog& dlg, int firstId, int count, int posit
     group->setExclusive(true);
 }
 
-CMyPage1* ChannelPage(IEditorHost& host) {
+ChannelPage* ShownChannelPage(IEditorHost& host) {
     return host.Sheet() ? &host.Sheet()->Page1() : nullptr;
 }
 } // namespace
@@ -101,14 +101,14 @@ const ChannelToneButton kToneButtonRoles[] = {
     {ChannelDlgId::TxDcsButton, false, ChannelToneButton::Dcs},
 };
 
-CChannelDlg::CChannelDlg(IEditorHost& host)
-    : CTemplateDialog(g_ChannelEditorTemplate, host.DialogParent()), m_host(host),
-      m_pLeave(new CLeaveBoxFilter(this)), m_pChannelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
-      m_pRxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
-      m_pTxBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {
-    m_pLeave->Watch(m_pRxBox, [this] { OnRxEntry(); });
-    m_pLeave->Watch(m_pTxBox, [this] { OnTxEntry(); });
-    connect(m_pChannelBox, &QLineEdit::textEdited, this, [this] { OnChannelChange(); });
+ChannelDialog::ChannelDialog(IEditorHost& host)
+    : TemplateDialog(g_channelEditorTemplate, host.DialogParent()), m_host(host),
+      m_leave(new LeaveBoxFilter(this)), m_channelBox(Control<QLineEdit>(ChannelDlgId::Channel)),
+      m_rxBox(Control<QLineEdit>(ChannelDlgId::RxFreq)),
+      m_txBox(Control<QLineEdit>(ChannelDlgId::TxFreq)) {
+    m_leave->Watch(m_rxBox, [this] { OnRxEntry(); });
+    m_leave->Watch(m_txBox, [this] { OnTxEntry(); });
+    connect(m_channelBox, &QLineEdit::textEdited, this, [this] { OnChannelChange(); });
     connect(Control<QCheckBox>(ChannelDlgId::ScanOff), &QCheckBox::clicked, this,
             [this] { OnScanBox(); });
     connect(Control<QCheckBox>(ChannelDlgId::WidthN), &QCheckBox::clicked, this,
@@ -124,113 +124,113 @@ CChannelDlg::CChannelDlg(IEditorHost& host)
     Control<QPushButton>(DlgId::Cancel)->installEventFilter(this);
 }
 
-CChannelDlg::~CChannelDlg() {
-    m_pLeave->StopWatching();
+ChannelDialog::~ChannelDialog() {
+    m_leave->StopWatching();
 }
 
-CWQ500Doc& CChannelDlg::Doc() {
+Document& ChannelDialog::Doc() {
     return m_host.GetDocument();
 }
 
-CChannel& CChannelDlg::Channel() {
-    return Doc().m_Channel[m_nChannel - 1];
+ChannelSettings& ChannelDialog::Channel() {
+    return Doc().m_channel[m_channelNumber - 1];
 }
 
-bool CChannelDlg::eventFilter(QObject* watched, QEvent* event) {
+bool ChannelDialog::eventFilter(QObject* watched, QEvent* event) {
     // Tab on Cancel moves to the next channel; the Tab then moves the focus as usual.
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab &&
         watched == Control<QPushButton>(DlgId::Cancel)) {
-        m_bAdvance = true;
+        m_advance = true;
         OnChannelChange();
     }
-    return CTemplateDialog::eventFilter(watched, event);
+    return TemplateDialog::eventFilter(watched, event);
 }
 
-void CChannelDlg::ReadControls() {
-    m_strChannel = m_pChannelBox->text().toStdString();
-    m_strRx = m_pRxBox->text().toStdString();
-    m_strTx = m_pTxBox->text().toStdString();
-    m_bScanBox = Control<QCheckBox>(ChannelDlgId::ScanOff)->isChecked() ? 1 : 0;
-    m_bWidthBox = Control<QCheckBox>(ChannelDlgId::WidthN)->isChecked() ? 1 : 0;
-    m_bPowerBox = Control<QCheckBox>(ChannelDlgId::PowerLow)->isChecked() ? 1 : 0;
-    m_nRxOption = CheckedPosition(*this, kRxOptionFirst, kRxOptionCount);
-    m_nTxOption = CheckedPosition(*this, kTxOptionFirst, kTxOptionCount);
+void ChannelDialog::ReadControls() {
+    m_channelText = m_channelBox->text().toStdString();
+    m_rx = m_rxBox->text().toStdString();
+    m_tx = m_txBox->text().toStdString();
+    m_scanBox = Control<QCheckBox>(ChannelDlgId::ScanOff)->isChecked() ? 1 : 0;
+    m_widthBox = Control<QCheckBox>(ChannelDlgId::WidthN)->isChecked() ? 1 : 0;
+    m_powerBox = Control<QCheckBox>(ChannelDlgId::PowerLow)->isChecked() ? 1 : 0;
+    m_rxOption = CheckedPosition(*this, kRxOptionFirst, kRxOptionCount);
+    m_txOption = CheckedPosition(*this, kTxOptionFirst, kTxOptionCount);
 }
 
-void CChannelDlg::ShowFields() {
+void ChannelDialog::ShowFields() {
     // Rewriting an unchanged box would move its cursor while the user types.
-    for (auto [box, text] : {std::pair{m_pChannelBox, &m_strChannel}, std::pair{m_pRxBox, &m_strRx},
-                             std::pair{m_pTxBox, &m_strTx}})
+    for (auto [box, text] : {std::pair{m_channelBox, &m_channelText}, std::pair{m_rxBox, &m_rx},
+                             std::pair{m_txBox, &m_tx}})
         if (box->text().toStdString() != *text)
             box->setText(QString::fromStdString(*text));
     auto* scan = Control<QCheckBox>(ChannelDlgId::ScanOff);
     auto* width = Control<QCheckBox>(ChannelDlgId::WidthN);
     auto* power = Control<QCheckBox>(ChannelDlgId::PowerLow);
-    scan->setChecked(m_bScanBox != 0);
+    scan->setChecked(m_scanBox != 0);
     const QByteArray context = ContextOf(*this);
-    scan->setText(Translated(context, m_bScanBox ? "Scan CH ON" : "Scan CH OFF"));
-    width->setChecked(m_bWidthBox != 0);
-    width->setText(Translated(context, m_bWidthBox ? "Width 'S'" : "Width 'N'"));
-    power->setChecked(m_bPowerBox != 0);
-    power->setText(Translated(context, m_bPowerBox ? "Power High" : "Power Low"));
-    CheckPosition(*this, kRxOptionFirst, kRxOptionCount, m_nRxOption);
-    CheckPosition(*this, kTxOptionFirst, kTxOptionCount, m_nTxOption);
+    scan->setText(Translated(context, m_scanBox ? "Scan CH ON" : "Scan CH OFF"));
+    width->setChecked(m_widthBox != 0);
+    width->setText(Translated(context, m_widthBox ? "Width 'S'" : "Width 'N'"));
+    power->setChecked(m_powerBox != 0);
+    power->setText(Translated(context, m_powerBox ? "Power High" : "Power Low"));
+    CheckPosition(*this, kRxOptionFirst, kRxOptionCount, m_rxOption);
+    CheckPosition(*this, kTxOptionFirst, kTxOptionCount, m_txOption);
 }
 
-void CChannelDlg::OnInitDialog() {
-    const int current = m_host.Editing().m_nCurChannel;
+void ChannelDialog::OnInitDialog() {
+    const int current = m_host.Editing().m_currentChannel;
     // The page always names a channel; a number outside 1..16 opens channel 1.
-    m_nChannel = current >= 1 && current <= CWQ500Doc::kChannels ? current : 1;
-    m_host.Editing().m_nCurChannel = m_nChannel;
+    m_channelNumber = current >= 1 && current <= Document::kChannels ? current : 1;
+    m_host.Editing().m_currentChannel = m_channelNumber;
     LoadChannel();
 }
 
-void CChannelDlg::LoadChannel() {
-    const CChannel& ch = Channel();
-    m_strChannel = std::to_string(m_nChannel);
-    m_bScanBox = ch.m_bScan ? 1 : 0;
-    m_bWidthBox = ch.m_bWide ? 1 : 0;
-    m_bPowerBox = ch.m_bPowerHigh ? 1 : 0;
-    m_strRx = FrequencyText(ch.m_dRxFreq);
-    m_strTx = FrequencyText(ch.m_dTxFreq);
-    m_nRxOption = static_cast<int>(ch.m_nRxOpt);
-    m_nTxOption = static_cast<int>(ch.m_nTxOpt);
+void ChannelDialog::LoadChannel() {
+    const ChannelSettings& ch = Channel();
+    m_channelText = std::to_string(m_channelNumber);
+    m_scanBox = ch.m_scan ? 1 : 0;
+    m_widthBox = ch.m_wide ? 1 : 0;
+    m_powerBox = ch.m_powerHigh ? 1 : 0;
+    m_rx = FrequencyText(ch.m_rxFreq);
+    m_tx = FrequencyText(ch.m_txFreq);
+    m_rxOption = static_cast<int>(ch.m_rxOpt);
+    m_txOption = static_cast<int>(ch.m_txOpt);
     Control<QPushButton>(ChannelDlgId::RxCtcssButton)
-        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_dRxCtcss)));
+        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_rxCtcss)));
     Control<QPushButton>(ChannelDlgId::RxDcsButton)
-        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_nRxDcs)));
+        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_rxDcs)));
     Control<QPushButton>(ChannelDlgId::TxCtcssButton)
-        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_dTxCtcss)));
+        ->setText(QString::fromStdString(RealText("%5.1f", ch.m_txCtcss)));
     Control<QPushButton>(ChannelDlgId::TxDcsButton)
-        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_nTxDcs)));
-    if (ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
+        ->setText(QString::fromStdString(PrintfText("%03d", ch.m_txDcs)));
+    if (ch.m_toneGroup >= 0 && ch.m_toneGroup <= 2)
         Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
-            ->setText(QString::fromStdString(ToneGroupText(ch.m_nToneGroup)));
+            ->setText(QString::fromStdString(ToneGroupText(ch.m_toneGroup)));
     ShowFields();
-    EnableControls(ch.m_dRxFreq != 0.0);
+    EnableControls(ch.m_rxFreq != 0.0);
 }
 
-void CChannelDlg::OnChannelChange() {
-    if (m_bAdvance) {
-        ++m_nChannel;
-        m_bAdvance = false;
+void ChannelDialog::OnChannelChange() {
+    if (m_advance) {
+        ++m_channelNumber;
+        m_advance = false;
     }
-    if (m_nChannel == 0)
+    if (m_channelNumber == 0)
         return;
-    if (m_nChannel > CWQ500Doc::kChannels) {
+    if (m_channelNumber > Document::kChannels) {
         ShowMessage("Out of range channel");
-        m_nChannel = 1;
-        m_pChannelBox->setFocus();
+        m_channelNumber = 1;
+        m_channelBox->setFocus();
     }
-    m_host.Editing().m_nCurChannel = m_nChannel;
+    m_host.Editing().m_currentChannel = m_channelNumber;
     LoadChannel();
-    m_host.Editing().m_bOutOfBand = 0;
+    m_host.Editing().m_outOfBand = 0;
 }
 
-void CChannelDlg::EnableControls(bool enable) {
+void ChannelDialog::EnableControls(bool enable) {
     for (int id : kFlagBoxes)
         Control<QCheckBox>(id)->setEnabled(enable);
-    if (!HasPowerSetting(Doc().m_nModel))
+    if (!HasPowerSetting(Doc().m_model))
         Control<QCheckBox>(ChannelDlgId::PowerLow)->setEnabled(false);
     for (int id = kRxOptionFirst; id < kTxOptionFirst + kTxOptionCount; ++id)
         Control<QRadioButton>(id)->setEnabled(enable);
@@ -242,128 +242,128 @@ void CChannelDlg::EnableControls(bool enable) {
     }
 }
 
-void CChannelDlg::ShowToneButtons() {
-    Control<QPushButton>(ChannelDlgId::RxCtcssButton)->setEnabled(m_nRxOption == 1);
-    Control<QPushButton>(ChannelDlgId::RxDcsButton)->setEnabled(m_nRxOption == 2);
-    Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->setEnabled(m_nRxOption == 3);
-    Control<QPushButton>(ChannelDlgId::TxCtcssButton)->setEnabled(m_nTxOption == 1);
-    Control<QPushButton>(ChannelDlgId::TxDcsButton)->setEnabled(m_nTxOption == 2);
+void ChannelDialog::ShowToneButtons() {
+    Control<QPushButton>(ChannelDlgId::RxCtcssButton)->setEnabled(m_rxOption == 1);
+    Control<QPushButton>(ChannelDlgId::RxDcsButton)->setEnabled(m_rxOption == 2);
+    Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->setEnabled(m_rxOption == 3);
+    Control<QPushButton>(ChannelDlgId::TxCtcssButton)->setEnabled(m_txOption == 1);
+    Control<QPushButton>(ChannelDlgId::TxDcsButton)->setEnabled(m_txOption == 2);
 }
 
-void CChannelDlg::ShowChannelRow() {
-    if (CMyPage1* page = ChannelPage(m_host))
-        page->ShowChannelRow(m_nChannel);
+void ChannelDialog::ShowChannelRow() {
+    if (ChannelPage* page = ShownChannelPage(m_host))
+        page->ShowChannelRow(m_channelNumber);
 }
 
-void CChannelDlg::ClearChannelRow() {
-    if (CMyPage1* page = ChannelPage(m_host))
-        page->ClearChannelRow(m_nChannel);
+void ChannelDialog::ClearChannelRow() {
+    if (ChannelPage* page = ShownChannelPage(m_host))
+        page->ClearChannelRow(m_channelNumber);
 }
 
-void CChannelDlg::SetScanCell(const char* text) {
-    if (CMyPage1* page = ChannelPage(m_host))
-        page->SetCellText(m_nChannel, CMyPage1::ColScan, text);
+void ChannelDialog::SetScanCell(const char* text) {
+    if (ChannelPage* page = ShownChannelPage(m_host))
+        page->SetCellText(m_channelNumber, ChannelPage::ColScan, text);
 }
 
-void CChannelDlg::ClearOptions() {
-    CChannel& ch = Channel();
-    ch.m_bScan = ch.m_bWide = 0;
-    ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
-    m_bScanBox = m_bWidthBox = 0;
-    m_nRxOption = m_nTxOption = 0;
+void ChannelDialog::ClearOptions() {
+    ChannelSettings& ch = Channel();
+    ch.m_scan = ch.m_wide = 0;
+    ch.m_rxOpt = ch.m_txOpt = Signalling::None;
+    m_scanBox = m_widthBox = 0;
+    m_rxOption = m_txOption = 0;
     ShowFields();
 }
 
-void CChannelDlg::OnRxEntry() {
+void ChannelDialog::OnRxEntry() {
     ReadControls();
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
-    CChannel& ch = Channel();
-    const double entered = BoxFrequency(m_strRx, ch.m_dRxFreq);
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
+    ChannelSettings& ch = Channel();
+    const double entered = BoxFrequency(m_rx, ch.m_rxFreq);
     if (entered < 0.0) {
-        ShowMessage(NegativeFrequencyMessage(doc.m_nModel));
-        m_strRx = FrequencyText(ch.m_dRxFreq);
+        ShowMessage(NegativeFrequencyMessage(doc.m_model));
+        m_rx = FrequencyText(ch.m_rxFreq);
         ShowFields();
         return;
     }
-    const double tx = TextToDouble(m_strTx);
-    editing.m_nCurChannel = m_nChannel;
+    const double tx = TextToDouble(m_tx);
+    editing.m_currentChannel = m_channelNumber;
     const FittedRx fitted = FitRxFrequency(entered);
     const double rx = fitted.mhz;
-    editing.m_bOutOfBand = IsOutOfBand(doc.m_nModel, rx) ? 1 : 0;
-    m_nStep = fitted.stepCode;
-    ch.m_nStep = m_nStep;
-    m_strRx = FrequencyText(rx);
+    editing.m_outOfBand = IsOutOfBand(doc.m_model, rx) ? 1 : 0;
+    m_step = fitted.stepCode;
+    ch.m_step = m_step;
+    m_rx = FrequencyText(rx);
     ShowFields();
-    ch.m_dRxFreq = rx;
-    editing.m_dPendingRxFreq = rx;
+    ch.m_rxFreq = rx;
+    editing.m_pendingRxFreq = rx;
     if (rx != 0.0 && tx != 0.0) {
         ShowChannelRow();
         EnableControls(true);
     } else if (rx != 0.0) {
-        ch.m_dTxFreq = rx;
-        m_strTx = FrequencyText(rx);
+        ch.m_txFreq = rx;
+        m_tx = FrequencyText(rx);
         ShowFields();
         ShowChannelRow();
-        CLeaveBoxFilter::MoveFocus(m_pTxBox);
+        LeaveBoxFilter::MoveFocus(m_txBox);
         EnableControls(true);
     } else {
-        ch.m_dTxFreq = 0.0;
-        m_strTx.clear();
+        ch.m_txFreq = 0.0;
+        m_tx.clear();
         ClearChannelRow();
         EnableControls(false);
         ClearOptions();
     }
 }
 
-void CChannelDlg::OnTxEntry() {
+void ChannelDialog::OnTxEntry() {
     ReadControls();
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
-    CChannel& ch = Channel();
-    const double entered = BoxFrequency(m_strTx, ch.m_dTxFreq);
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
+    ChannelSettings& ch = Channel();
+    const double entered = BoxFrequency(m_tx, ch.m_txFreq);
     if (entered < 0.0) {
-        ShowMessage(NegativeFrequencyMessage(doc.m_nModel));
-        m_strTx = FrequencyText(ch.m_dTxFreq);
+        ShowMessage(NegativeFrequencyMessage(doc.m_model));
+        m_tx = FrequencyText(ch.m_txFreq);
         ShowFields();
         return;
     }
-    double tx = FitTxFrequency(entered, ch.m_nStep);
-    editing.m_dPendingTxFreq = tx;
-    if (editing.m_bOutOfBand) {
-        CNoticeDlg notice(m_host); // YES keeps the pending pair, NO empties the channel
+    double tx = FitTxFrequency(entered, ch.m_step);
+    editing.m_pendingTxFreq = tx;
+    if (editing.m_outOfBand) {
+        NoticeDialog notice(m_host); // YES keeps the pending pair, NO empties the channel
         notice.DoModal();
-        if (ch.m_dRxFreq == 0.0 || ch.m_dTxFreq == 0.0) {
-            m_strRx.clear();
-            m_strTx.clear();
+        if (ch.m_rxFreq == 0.0 || ch.m_txFreq == 0.0) {
+            m_rx.clear();
+            m_tx.clear();
             ShowFields();
             ClearChannelRow();
-            CLeaveBoxFilter::MoveFocus(m_pRxBox);
+            LeaveBoxFilter::MoveFocus(m_rxBox);
             tx = 0.0;
-            editing.m_bOutOfBand = 0;
+            editing.m_outOfBand = 0;
         }
     }
     if (tx == 0.0) {
-        m_strTx.clear();
-    } else if (ch.m_dRxFreq == 0.0) {
+        m_tx.clear();
+    } else if (ch.m_rxFreq == 0.0) {
         ShowMessage("Input Rx Frequency first!");
-        m_strTx.clear();
-        CLeaveBoxFilter::MoveFocus(m_pRxBox);
+        m_tx.clear();
+        LeaveBoxFilter::MoveFocus(m_rxBox);
         ShowFields();
         return;
     } else {
-        m_strTx = FrequencyText(tx);
+        m_tx = FrequencyText(tx);
     }
     ShowFields();
-    ch.m_dTxFreq = tx;
+    ch.m_txFreq = tx;
     if (tx != 0.0) {
         ShowChannelRow();
         return;
     }
-    if (TextToDouble(m_strRx) != 0.0) {
+    if (TextToDouble(m_rx) != 0.0) {
         // A channel without a transmit frequency is deleted.
-        ch.m_dRxFreq = 0.0;
-        m_strRx.clear();
+        ch.m_rxFreq = 0.0;
+        m_rx.clear();
         ShowFields();
     }
     ClearChannelRow();
@@ -371,75 +371,75 @@ void CChannelDlg::OnTxEntry() {
     ClearOptions();
 }
 
-void CChannelDlg::OnScanBox() {
+void ChannelDialog::OnScanBox() {
     ReadControls();
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
-    CChannel& ch = Channel();
-    ch.m_bScan = m_bScanBox;
-    if (!m_bScanBox) {
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
+    ChannelSettings& ch = Channel();
+    ch.m_scan = m_scanBox;
+    if (!m_scanBox) {
         SetScanCell("OFF");
-    } else if (!doc.m_bModem) {
+    } else if (!doc.m_modem) {
         SetScanCell("S");
     } else {
-        editing.m_bScanRequest = 1;
-        CWarningDlg warning(m_host); // YES switches the modem off
+        editing.m_scanRequest = 1;
+        WarningDialog warning(m_host); // YES switches the modem off
         warning.DoModal();
-        const bool refused = editing.m_bRequestRefused != 0;
-        ch.m_bScan = refused ? 0 : 1;
-        m_bScanBox = ch.m_bScan.Stored();
+        const bool refused = editing.m_requestRefused != 0;
+        ch.m_scan = refused ? 0 : 1;
+        m_scanBox = ch.m_scan.Stored();
         SetScanCell(refused ? "OFF" : "S");
-        editing.m_bRequestRefused = 0;
+        editing.m_requestRefused = 0;
     }
     ShowFields();
 }
 
-void CChannelDlg::OnWidthBox() {
+void ChannelDialog::OnWidthBox() {
     ReadControls();
-    Channel().m_bWide = m_bWidthBox;
-    if (CMyPage1* page = ChannelPage(m_host))
-        page->SetCellText(m_nChannel, CMyPage1::ColWidth, m_bWidthBox ? "S" : "N");
+    Channel().m_wide = m_widthBox;
+    if (ChannelPage* page = ShownChannelPage(m_host))
+        page->SetCellText(m_channelNumber, ChannelPage::ColWidth, m_widthBox ? "S" : "N");
     ShowFields();
 }
 
-void CChannelDlg::OnPowerBox() {
+void ChannelDialog::OnPowerBox() {
     ReadControls();
-    Channel().m_bPowerHigh = m_bPowerBox;
-    if (CMyPage1* page = ChannelPage(m_host))
-        page->SetCellText(m_nChannel, CMyPage1::ColPower, m_bPowerBox ? "High" : "Low");
+    Channel().m_powerHigh = m_powerBox;
+    if (ChannelPage* page = ShownChannelPage(m_host))
+        page->SetCellText(m_channelNumber, ChannelPage::ColPower, m_powerBox ? "High" : "Low");
     ShowFields();
 }
 
-void CChannelDlg::GmskNotice() {
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
-    if (editing.m_bGmskNoticeShown || !doc.m_bGMSK || !doc.m_bModem)
+void ChannelDialog::GmskNotice() {
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
+    if (editing.m_gmskNoticeShown || !doc.m_gmsk || !doc.m_modem)
         return;
     ShowMessage("Tone isn't used in GMSK modem");
-    editing.m_bGmskNoticeShown = 1;
+    editing.m_gmskNoticeShown = 1;
     ShowFields();
 }
 
-void CChannelDlg::FfskNotice() {
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
-    if (editing.m_bFfskNoticeShown || !doc.m_bFFSK || !doc.m_bModem)
+void ChannelDialog::FfskNotice() {
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
+    if (editing.m_ffskNoticeShown || !doc.m_ffsk || !doc.m_modem)
         return;
     ShowMessage("Two Tone isn't used in FFSK modem");
-    editing.m_bFfskNoticeShown = 1;
+    editing.m_ffskNoticeShown = 1;
     ShowFields();
 }
 
-void CChannelDlg::OnOption(const ChannelOptionRadio& radio) {
+void ChannelDialog::OnOption(const ChannelOptionRadio& radio) {
     ReadControls();
     if (radio.gmskNotice)
         GmskNotice();
     if (radio.ffskNotice)
         FfskNotice();
-    CChannel& ch = Channel();
-    (radio.receive ? ch.m_nRxOpt : ch.m_nTxOpt) = static_cast<Signalling>(radio.option);
+    ChannelSettings& ch = Channel();
+    (radio.receive ? ch.m_rxOpt : ch.m_txOpt) = static_cast<Signalling>(radio.option);
     if (radio.receive && radio.option == 3) {
-        ch.m_nToneGroup = 2;
+        ch.m_toneGroup = 2;
         Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
             ->setText(QString::fromStdString(ToneGroupText(2)));
     }
@@ -447,28 +447,28 @@ void CChannelDlg::OnOption(const ChannelOptionRadio& radio) {
     ShowChannelRow();
 }
 
-void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
-    CChannel& ch = Channel();
+void ChannelDialog::OnToneButton(const ChannelToneButton& button) {
+    ChannelSettings& ch = Channel();
     auto* caption = Control<QPushButton>(button.id);
     switch (button.kind) {
     case ChannelToneButton::Ctcss: {
-        CCtcssDlg picker(*this, button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+        CtcssDialog picker(*this, button.receive ? ch.m_rxCtcss : ch.m_txCtcss);
         if (picker.DoModal() != Accepted)
             return;
         caption->setText(QString::fromStdString(picker.Result()));
-        (button.receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) = TextToDouble(picker.Result());
+        (button.receive ? ch.m_rxCtcss : ch.m_txCtcss) = TextToDouble(picker.Result());
         break;
     }
     case ChannelToneButton::Dcs: {
-        CDcsDlg picker(*this, button.receive ? ch.m_nRxDcs : ch.m_nTxDcs);
+        DcsDialog picker(*this, button.receive ? ch.m_rxDcs : ch.m_txDcs);
         if (picker.DoModal() != Accepted)
             return;
         caption->setText(QString::fromStdString(picker.Result()));
-        (button.receive ? ch.m_nRxDcs : ch.m_nTxDcs) = TextToInt(picker.Result());
+        (button.receive ? ch.m_rxDcs : ch.m_txDcs) = TextToInt(picker.Result());
         break;
     }
     case ChannelToneButton::TwoTone: {
-        CTwoToneDlg picker(*this);
+        TwoToneDialog picker(*this);
         if (picker.DoModal() != Accepted)
             return;
         caption->setText(QString::fromStdString(picker.Result()));
@@ -478,19 +478,19 @@ void CChannelDlg::OnToneButton(const ChannelToneButton& button) {
     ShowChannelRow();
 }
 
-void CChannelDlg::OnOK() {
-    m_pLeave->CheckFocusedBox();
-    if (TextToDouble(m_pRxBox->text().toStdString()) != 0.0 &&
-        TextToDouble(m_pTxBox->text().toStdString()) != 0.0)
+void ChannelDialog::OnOK() {
+    m_leave->CheckFocusedBox();
+    if (TextToDouble(m_rxBox->text().toStdString()) != 0.0 &&
+        TextToDouble(m_txBox->text().toStdString()) != 0.0)
         ShowChannelRow();
     else
         ClearChannelRow();
     EndDialog(Accepted);
 }
 
-void CChannelDlg::OnCancel() {
-    m_pLeave->CheckFocusedBox();
-    if (CMyPage1* page = ChannelPage(m_host)) {
+void ChannelDialog::OnCancel() {
+    m_leave->CheckFocusedBox();
+    if (ChannelPage* page = ShownChannelPage(m_host)) {
         page->FillGrid(page->GridWithoutPower());
         page->FillGrid(page->GridWithPower());
     }

@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CHANNEL DATA (template 132): the editor of one channel, opened from the
-// channel page for the editing state's m_nCurChannel. Every entry is checked and
+// channel page for the editing state's m_currentChannel. Every entry is checked and
 // stored in the document when its box is left or its control clicked, and
 // the channel's row of the page's grid is rewritten at once; OK and Cancel
 // only bring the grid up to date and close.
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <string>
 
 class IEditorHost;
-class CWQ500Doc;
-class CLeaveBoxFilter;
+class Document;
+class LeaveBoxFilter;
 class QLineEdit;
-struct CChannel;
+struct ChannelSettings;
 struct ChannelOptionRadio;
 struct ChannelToneButton;
 
-class CChannelDlg : public CTemplateDialog {
+class ChannelDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit CChannelDlg(IEditorHost& host);
-    ~CChannelDlg() override;
+    explicit ChannelDialog(IEditorHost& host);
+    ~ChannelDialog() override;
 
-    CWQ500Doc& Doc();
+    Document& Doc();
     // The channel being edited.
-    CChannel& Channel();
+    ChannelSettings& Channel();
 
     void OnInitDialog() override;
     void OnOK() override;
@@ -57,20 +57,20 @@ private:
     void FfskNotice();
 
     IEditorHost& m_host;
-    CLeaveBoxFilter* m_pLeave;
-    QLineEdit* m_pChannelBox;
-    QLineEdit* m_pRxBox;
-    QLineEdit* m_pTxBox;
+    LeaveBoxFilter* m_leave;
+    QLineEdit* m_channelBox;
+    QLineEdit* m_rxBox;
+    QLineEdit* m_txBox;
 
-    int m_nChannel = 1;
-    bool m_bAdvance = false;
-    int m_nStep = 0;
-    int m_bScanBox = 0;
-    std::string m_strChannel;
-    int m_bPowerBox = 0;
-    std::string m_strRx;
-    std::string m_strTx;
-    int m_bWidthBox = 0;
-    int m_nRxOption = -1;
-    int m_nTxOption = -1;
+    int m_channelNumber = 1;
+    bool m_advance = false;
+    int m_step = 0;
+    int m_scanBox = 0;
+    std::string m_channelText;
+    int m_powerBox = 0;
+    std::string m_rx;
+    std::string m_tx;
+    int m_widthBox = 0;
+    int m_rxOption = -1;
+    int m_txOption = -1;
 };

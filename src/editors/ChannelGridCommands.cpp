@@ -2,12 +2,12 @@
 #include "editors/ChannelGridCommands.h"
 
 #include "Commands.h"
-#include "editors/CMyPage1.h"
+#include "editors/ChannelPage.h"
 #include "editors/EditorHost.h"
 #include "model/ChannelCsv.h"
 #include "model/ChannelListEdit.h"
 #include "model/Messages.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,20 +17,20 @@ namespace {
 constexpr const char kCsvMimeType[] = "text/csv";
 } // namespace
 
-std::vector<int> CChannelGridCommands::SelectedChannels() {
+std::vector<int> ChannelGridCommands::SelectedChannels() {
     return m_page.ModelGrid().SelectedRows();
 }
 
-int CChannelGridCommands::CurrentChannel() {
-    CMSFlexGrid& grid = m_page.ModelGrid();
+int ChannelGridCommands::CurrentChannel() {
+    CellGrid& grid = m_page.ModelGrid();
     if (grid.currentRow() >= grid.GetFixedRows())
         return grid.currentRow();
     const std::vector<int> selected = grid.SelectedRows();
     return selected.empty() ? 1 : selected.front();
 }
 
-bool CChannelGridCommands::Run(int commandId) {
-    CWQ500Doc& doc = m_host.GetDocument();
+bool ChannelGridCommands::Run(int commandId) {
+    Document& doc = m_host.GetDocument();
     // A change still waiting for its check is a step of its own.
     m_host.RecordChange(std::string());
     switch (commandId) {
@@ -65,18 +65,18 @@ bool CChannelGridCommands::Run(int commandId) {
     }
 }
 
-void CChannelGridCommands::Show(const ChannelEdit& edit) {
+void ChannelGridCommands::Show(const ChannelEdit& edit) {
     if (!edit.refusal.empty()) {
         ShowMessage(edit.refusal);
         return;
     }
-    CMSFlexGrid& grid = m_page.ModelGrid();
+    CellGrid& grid = m_page.ModelGrid();
     m_page.FillGrid(grid);
     grid.SelectRows(edit.channels);
     m_host.RecordChange(edit.stepName);
 }
 
-void CChannelGridCommands::Copy() {
+void ChannelGridCommands::Copy() {
     const std::vector<int> channels = SelectedChannels();
     if (channels.empty()) {
         ShowMessage("No channel is selected.");
@@ -89,7 +89,7 @@ void CChannelGridCommands::Copy() {
     QApplication::clipboard()->setMimeData(data);
 }
 
-void CChannelGridCommands::Paste() {
+void ChannelGridCommands::Paste() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     std::string text;
     if (data && data->hasFormat(kCsvMimeType))

@@ -10,12 +10,12 @@
 #include <vector>
 
 class IEditorHost;
-class CMyPage1;
+class ChannelPage;
 struct ChannelEdit;
 
-class CChannelGridCommands {
+class ChannelGridCommands {
 public:
-    CChannelGridCommands(IEditorHost& host, CMyPage1& page) : m_host(host), m_page(page) {}
+    ChannelGridCommands(IEditorHost& host, ChannelPage& page) : m_host(host), m_page(page) {}
 
     // Carries out the command (a Cmd::Edit... id); false for an id that is not one of them.
     bool Run(int commandId);
@@ -30,5 +30,5 @@ private:
     int CurrentChannel();
 
     IEditorHost& m_host;
-    CMyPage1& m_page;
+    ChannelPage& m_page;
 };

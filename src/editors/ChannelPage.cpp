@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CMyPage1.h"
+#include "editors/ChannelPage.h"
 
 #include "Templates.h"
-#include "editors/CChannelDlg.h"
-#include "editors/CWarningDlg.h"
+#include "editors/ChannelDialog.h"
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "editors/WarningDialog.h"
 #include "model/ChannelRules.h"
+#include "model/Document.h"
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
 #include "model/ToneTables.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 #include "ui/Translation.h"
 
 #include <QAction>
@@ -37,17 +37,17 @@ constexpr unsigned long kPink = 0xFFCCFF;        // 255,204,255
 const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 
 // Receive (column 2) or transmit (column 4) option of a channel.
-std::string OptionText(const CChannel& ch, bool receive) {
-    switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
+std::string OptionText(const ChannelSettings& ch, bool receive) {
+    switch (receive ? ch.m_rxOpt : ch.m_txOpt) {
     case Signalling::None:
         return "NO";
     case Signalling::Ctcss:
-        return PrintfText("%5.1f", receive ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+        return PrintfText("%5.1f", receive ? ch.m_rxCtcss : ch.m_txCtcss);
     case Signalling::Dcs:
-        return PrintfText("%03d", receive ? ch.m_nRxDcs : ch.m_nTxDcs);
+        return PrintfText("%03d", receive ? ch.m_rxDcs : ch.m_txDcs);
     case Signalling::TwoTone:
-        if (receive && ch.m_nToneGroup >= 0 && ch.m_nToneGroup <= 2)
-            return kToneGroupTexts[ch.m_nToneGroup];
+        if (receive && ch.m_toneGroup >= 0 && ch.m_toneGroup <= 2)
+            return kToneGroupTexts[ch.m_toneGroup];
         return std::string();
     default: // a value no editor stores (a damaged file): shown as nothing
         return std::string();
@@ -55,54 +55,53 @@ std::string OptionText(const CChannel& ch, bool receive) {
 }
 } // namespace
 
-CMyPage1::CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_ChannelPageTemplate, sheetFont, parent), m_host(host),
-      m_pGridWithoutPower(Control<CMSFlexGrid>(ChannelPageId::GridWithoutPower)),
-      m_pGridWithPower(Control<CMSFlexGrid>(ChannelPageId::GridWithPower)),
-      m_commands(host, *this) {
-    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
-        connect(grid, &CMSFlexGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
-        connect(grid, &CMSFlexGrid::OpenKeyPressed, this,
+ChannelPage::ChannelPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : SheetPage(g_channelPageTemplate, sheetFont, parent), m_host(host),
+      m_gridWithoutPower(Control<CellGrid>(ChannelPageId::GridWithoutPower)),
+      m_gridWithPower(Control<CellGrid>(ChannelPageId::GridWithPower)), m_commands(host, *this) {
+    for (CellGrid* grid : {m_gridWithoutPower, m_gridWithPower}) {
+        connect(grid, &CellGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
+        connect(grid, &CellGrid::OpenKeyPressed, this,
                 [this, grid] { OpenChannelEditor(static_cast<int>(grid->GetRow())); });
         grid->EnableRowSelection();
         FillGrid(*grid);
     }
 }
 
-CWQ500Doc& CMyPage1::Doc() {
+Document& ChannelPage::Doc() {
     return m_host.GetDocument();
 }
 
-CMSFlexGrid& CMyPage1::ModelGrid() {
-    return HasPowerSetting(Doc().m_nModel) ? *m_pGridWithPower : *m_pGridWithoutPower;
+CellGrid& ChannelPage::ModelGrid() {
+    return HasPowerSetting(Doc().m_model) ? *m_gridWithPower : *m_gridWithoutPower;
 }
 
-std::string CMyPage1::CellText(const CChannel& ch, int column) {
+std::string ChannelPage::CellText(const ChannelSettings& ch, int column) {
     switch (column) {
     case ColRxFreq:
-        return FrequencyText(ch.m_dRxFreq);
+        return FrequencyText(ch.m_rxFreq);
     case ColRxOpt:
         return OptionText(ch, true);
     case ColTxFreq:
-        return FrequencyText(ch.m_dTxFreq);
+        return FrequencyText(ch.m_txFreq);
     case ColTxOpt:
         return OptionText(ch, false);
     case ColScan:
-        return ch.m_bScan ? "S" : "OFF";
+        return ch.m_scan ? "S" : "OFF";
     case ColWidth:
-        return ch.m_bWide ? "S" : "N";
+        return ch.m_wide ? "S" : "N";
     case ColPower:
-        return ch.m_bPowerHigh ? "High" : "Low";
+        return ch.m_powerHigh ? "High" : "Low";
     default:
         return std::string();
     }
 }
 
-unsigned long CMyPage1::OptionColour(const CChannel& ch, int column) {
+unsigned long ChannelPage::OptionColour(const ChannelSettings& ch, int column) {
     const bool receive = column == ColRxOpt;
-    switch (receive ? ch.m_nRxOpt : ch.m_nTxOpt) {
+    switch (receive ? ch.m_rxOpt : ch.m_txOpt) {
     case Signalling::Ctcss:
-        return IsPinkTone(receive ? ch.m_dRxCtcss : ch.m_dTxCtcss) ? kPink : kLightYellow;
+        return IsPinkTone(receive ? ch.m_rxCtcss : ch.m_txCtcss) ? kPink : kLightYellow;
     case Signalling::Dcs:
         return kLightCyan;
     case Signalling::TwoTone:
@@ -112,26 +111,26 @@ unsigned long CMyPage1::OptionColour(const CChannel& ch, int column) {
     }
 }
 
-void CMyPage1::SetupGrid(CMSFlexGrid& grid) {
+void ChannelPage::SetupGrid(CellGrid& grid) {
     for (long row = 0; row < grid.GetRows(); ++row)
         grid.SetRowHeight(row, kRowHeightTwips);
     grid.SetRow(0);
     for (long col = 0; col < grid.GetCols(); ++col) {
-        grid.SetColAlignment(col, CMSFlexGrid::kAlignCenterCenter);
+        grid.SetColAlignment(col, CellGrid::kAlignCenterCenter);
         grid.SetColWidth(col, kColumns[col].widthTwips);
         grid.SetCol(col);
         grid.SetText(Translated(ContextOf(*this), kColumns[col].heading));
     }
     grid.SetCol(ColChannel);
-    for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
+    for (int channel = 1; channel <= Document::kChannels; ++channel) {
         grid.SetRow(channel);
         grid.SetText(QString::number(channel));
     }
 }
 
-void CMyPage1::WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq) {
-    const CChannel& ch = Doc().m_Channel[channel - 1];
-    const bool blank = emptyWhenNoFreq && ch.m_dRxFreq == 0.0;
+void ChannelPage::WriteRow(CellGrid& grid, int channel, bool emptyWhenNoFreq) {
+    const ChannelSettings& ch = Doc().m_channel[channel - 1];
+    const bool blank = emptyWhenNoFreq && ch.m_rxFreq == 0.0;
     grid.SetRow(channel);
     for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
         grid.SetCol(col);
@@ -141,16 +140,16 @@ void CMyPage1::WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq) {
     }
 }
 
-void CMyPage1::FillGrid(CMSFlexGrid& grid) {
+void ChannelPage::FillGrid(CellGrid& grid) {
     SetupGrid(grid);
-    for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel)
+    for (int channel = 1; channel <= Document::kChannels; ++channel)
         WriteRow(grid, channel, true);
 }
 
-void CMyPage1::ResetGrids() {
-    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
+void ChannelPage::ResetGrids() {
+    for (CellGrid* grid : {m_gridWithoutPower, m_gridWithPower}) {
         SetupGrid(*grid);
-        for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
+        for (int channel = 1; channel <= Document::kChannels; ++channel) {
             grid->SetRow(channel);
             for (long col = ColRxFreq; col < grid->GetCols(); ++col) {
                 grid->SetCol(col);
@@ -162,15 +161,15 @@ void CMyPage1::ResetGrids() {
     }
 }
 
-void CMyPage1::ShowChannelRow(int channel) {
-    if (channel >= 1 && channel <= CWQ500Doc::kChannels)
+void ChannelPage::ShowChannelRow(int channel) {
+    if (channel >= 1 && channel <= Document::kChannels)
         WriteRow(ModelGrid(), channel, false);
 }
 
-void CMyPage1::ClearChannelRow(int channel) {
-    if (channel < 1 || channel > CWQ500Doc::kChannels)
+void ChannelPage::ClearChannelRow(int channel) {
+    if (channel < 1 || channel > Document::kChannels)
         return;
-    CMSFlexGrid& grid = ModelGrid();
+    CellGrid& grid = ModelGrid();
     grid.SetRow(channel);
     for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
         grid.SetCol(col);
@@ -179,17 +178,17 @@ void CMyPage1::ClearChannelRow(int channel) {
     }
 }
 
-void CMyPage1::SetCellText(int channel, int column, const std::string& text) {
-    CMSFlexGrid& grid = ModelGrid();
-    if (channel < 1 || channel > CWQ500Doc::kChannels || column >= grid.GetCols())
+void ChannelPage::SetCellText(int channel, int column, const std::string& text) {
+    CellGrid& grid = ModelGrid();
+    if (channel < 1 || channel > Document::kChannels || column >= grid.GetCols())
         return;
     grid.SetRow(channel);
     grid.SetCol(column);
     grid.SetText(text);
 }
 
-void CMyPage1::AddGridActions(const std::vector<QAction*>& actions) {
-    for (CMSFlexGrid* grid : {m_pGridWithoutPower, m_pGridWithPower}) {
+void ChannelPage::AddGridActions(const std::vector<QAction*>& actions) {
+    for (CellGrid* grid : {m_gridWithoutPower, m_gridWithPower}) {
         grid->setContextMenuPolicy(Qt::ActionsContextMenu);
         for (QAction* action : actions) {
             if (action) {
@@ -203,35 +202,35 @@ void CMyPage1::AddGridActions(const std::vector<QAction*>& actions) {
     }
 }
 
-void CMyPage1::RunCommand(int commandId) {
+void ChannelPage::RunCommand(int commandId) {
     m_commands.Run(commandId);
 }
 
 // Width and Power flip in place; an empty channel keeps its flags.
-void CMyPage1::FlipFlag(CMSFlexGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
-                        const char* clearText) {
+void ChannelPage::FlipFlag(CellGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
+                           const char* clearText) {
     if (emptyChannel)
         return;
     flag = flag ? 0 : 1;
     grid.SetText(flag ? setText : clearText);
 }
 
-void CMyPage1::OpenChannelEditor(int channel) {
-    if (channel < 1 || channel > CWQ500Doc::kChannels)
+void ChannelPage::OpenChannelEditor(int channel) {
+    if (channel < 1 || channel > Document::kChannels)
         return;
-    m_host.Editing().m_nCurChannel = channel;
-    CChannelDlg(m_host).DoModal();
+    m_host.Editing().m_currentChannel = channel;
+    ChannelDialog(m_host).DoModal();
 }
 
-void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
-    CWQ500Doc& doc = Doc();
-    CEditingState& editing = m_host.Editing();
+void ChannelPage::OnDblClick(CellGrid& grid) {
+    Document& doc = Doc();
+    EditingState& editing = m_host.Editing();
     const int row = static_cast<int>(grid.GetRow());
     const int col = static_cast<int>(grid.GetCol());
-    if (row < 1 || row > CWQ500Doc::kChannels)
+    if (row < 1 || row > Document::kChannels)
         return;
-    CChannel& ch = doc.m_Channel[row - 1];
-    const bool empty = ch.m_dRxFreq == 0.0;
+    ChannelSettings& ch = doc.m_channel[row - 1];
+    const bool empty = ch.m_rxFreq == 0.0;
     switch (col) {
     case ColRxFreq:
     case ColRxOpt:
@@ -240,27 +239,27 @@ void CMyPage1::OnDblClick(CMSFlexGrid& grid) {
         OpenChannelEditor(row);
         return;
     case ColScan:
-        editing.m_nCurChannel = row;
+        editing.m_currentChannel = row;
         if (empty)
             return;
-        if (ch.m_bScan) {
-            ch.m_bScan = 0;
+        if (ch.m_scan) {
+            ch.m_scan = 0;
             grid.SetText("OFF");
-        } else if (doc.m_bModem) {
-            editing.m_bScanRequest = 1;
-            CWarningDlg warning(m_host);
+        } else if (doc.m_modem) {
+            editing.m_scanRequest = 1;
+            WarningDialog warning(m_host);
             warning.DoModal();
-            editing.m_bRequestRefused = 0;
+            editing.m_requestRefused = 0;
         } else {
-            ch.m_bScan = 1;
+            ch.m_scan = 1;
             grid.SetText("S");
         }
         return;
     case ColWidth:
-        FlipFlag(grid, empty, ch.m_bWide, "S", "N");
+        FlipFlag(grid, empty, ch.m_wide, "S", "N");
         return;
     case ColPower:
-        FlipFlag(grid, empty, ch.m_bPowerHigh, "High", "Low");
+        FlipFlag(grid, empty, ch.m_powerHigh, "High", "Low");
         return;
     default:
         return;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "model/Flag.h"
-#include "ui/CSheetPage.h"
+#include "ui/SheetPage.h"
 
 #include "editors/ChannelGridCommands.h"
 
@@ -18,11 +18,11 @@
 class QAction;
 
 class IEditorHost;
-class CWQ500Doc;
-class CMSFlexGrid;
-struct CChannel;
+class Document;
+class CellGrid;
+struct ChannelSettings;
 
-class CMyPage1 : public CSheetPage {
+class ChannelPage : public SheetPage {
     Q_OBJECT
 public:
     // Grid columns.
@@ -37,17 +37,17 @@ public:
         ColPower
     };
 
-    CMyPage1(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
+    ChannelPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
 
-    CMSFlexGrid& GridWithoutPower() { return *m_pGridWithoutPower; }
-    CMSFlexGrid& GridWithPower() { return *m_pGridWithPower; }
+    CellGrid& GridWithoutPower() { return *m_gridWithoutPower; }
+    CellGrid& GridWithPower() { return *m_gridWithPower; }
     // The grid that the document's model uses.
-    CMSFlexGrid& ModelGrid();
+    CellGrid& ModelGrid();
 
     // Both grids to their headings, every data cell empty, option cells white.
     void ResetGrids();
     // One grid set up and written completely from the document.
-    void FillGrid(CMSFlexGrid& grid);
+    void FillGrid(CellGrid& grid);
     // The channel's row (1..16) of the model's grid rewritten from the document.
     void ShowChannelRow(int channel);
     // The channel's row of the model's grid emptied, white.
@@ -55,7 +55,7 @@ public:
     // One cell of the model's grid.
     void SetCellText(int channel, int column, const std::string& text);
 
-    void OnDblClick(CMSFlexGrid& grid);
+    void OnDblClick(CellGrid& grid);
     // The channel editor for channel 1..16; Enter and F2 open it from any
     // cell of the channel's row.
     void OpenChannelEditor(int channel);
@@ -67,19 +67,19 @@ public:
     void RunCommand(int commandId);
 
     // The text of a channel's cell as the grid shows it for a filled channel.
-    static std::string CellText(const CChannel& channel, int column);
+    static std::string CellText(const ChannelSettings& channel, int column);
     // The background of an option cell (0x00BBGGRR) for the option value.
-    static unsigned long OptionColour(const CChannel& channel, int column);
+    static unsigned long OptionColour(const ChannelSettings& channel, int column);
 
 private:
-    void SetupGrid(CMSFlexGrid& grid);
-    static void FlipFlag(CMSFlexGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
+    void SetupGrid(CellGrid& grid);
+    static void FlipFlag(CellGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
                          const char* clearText);
-    void WriteRow(CMSFlexGrid& grid, int channel, bool emptyWhenNoFreq);
-    CWQ500Doc& Doc();
+    void WriteRow(CellGrid& grid, int channel, bool emptyWhenNoFreq);
+    Document& Doc();
 
     IEditorHost& m_host;
-    CMSFlexGrid* m_pGridWithoutPower;
-    CMSFlexGrid* m_pGridWithPower;
-    CChannelGridCommands m_commands;
+    CellGrid* m_gridWithoutPower;
+    CellGrid* m_gridWithPower;
+    ChannelGridCommands m_commands;
 };

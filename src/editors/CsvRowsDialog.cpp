@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CCsvRowsDlg.h"
+#include "editors/CsvRowsDialog.h"
 
 #include "ui/ModalSeam.h"
 #include "ui/Translation.h"
@@ -45,78 +45,77 @@ std::vector<bool> FirstChoice(const CsvListCheck& check) {
 }
 } // namespace
 
-CCsvRowsDlg::CCsvRowsDlg(QWidget* parent, const CsvListCheck& check)
-    : QDialog(parent), m_check(check), m_pRows(new QListWidget(this)),
-      m_pSummary(new QLabel(this)) {
+CsvRowsDialog::CsvRowsDialog(QWidget* parent, const CsvListCheck& check)
+    : QDialog(parent), m_check(check), m_rows(new QListWidget(this)), m_summary(new QLabel(this)) {
     setObjectName("CsvRows");
     setWindowTitle(Tr("Import Channel List"));
-    m_pRows->setObjectName("Rows");
-    m_pSummary->setObjectName("Summary");
+    m_rows->setObjectName("Rows");
+    m_summary->setObjectName("Summary");
     const std::vector<bool> chosen = FirstChoice(check);
     for (size_t i = 0; i < check.rows.size(); ++i) {
         const CsvRowCheck& row = check.rows[i];
-        auto* item = new QListWidgetItem(m_pRows);
+        auto* item = new QListWidgetItem(m_rows);
         item->setCheckState(chosen[i] ? Qt::Checked : Qt::Unchecked);
         // A refused row can be read but not ticked.
         item->setFlags(row.Fits() ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::NoItemFlags);
         item->setToolTip(QString::fromStdString(row.reason));
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_pOk = buttons->button(QDialogButtonBox::Ok);
-    m_pOk->setObjectName("Ok");
+    m_ok = buttons->button(QDialogButtonBox::Ok);
+    m_ok->setObjectName("Ok");
     buttons->button(QDialogButtonBox::Cancel)->setObjectName("Cancel");
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(m_pRows, &QListWidget::itemChanged, this, &CCsvRowsDlg::ShowPlaces);
+    connect(m_rows, &QListWidget::itemChanged, this, &CsvRowsDialog::ShowPlaces);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(Tr(check.byLocation ? "Each ticked row sets the channel of its Location."
                                        : "The ticked rows fill channels 1, 2, 3 ... in the order "
                                          "of their Locations."),
                    this));
-    layout->addWidget(m_pRows);
-    layout->addWidget(m_pSummary);
+    layout->addWidget(m_rows);
+    layout->addWidget(m_summary);
     layout->addWidget(buttons);
     resize(640, 420);
     ShowPlaces();
 }
 
-int CCsvRowsDlg::DoModal() {
+int CsvRowsDialog::DoModal() {
     return ExecModal(*this);
 }
 
-std::vector<bool> CCsvRowsDlg::Chosen() const {
+std::vector<bool> CsvRowsDialog::Chosen() const {
     std::vector<bool> chosen;
-    chosen.reserve(static_cast<size_t>(m_pRows->count()));
-    for (int i = 0; i < m_pRows->count(); ++i)
-        chosen.push_back(m_pRows->item(i)->checkState() == Qt::Checked);
+    chosen.reserve(static_cast<size_t>(m_rows->count()));
+    for (int i = 0; i < m_rows->count(); ++i)
+        chosen.push_back(m_rows->item(i)->checkState() == Qt::Checked);
     return chosen;
 }
 
-void CCsvRowsDlg::ShowPlaces() {
+void CsvRowsDialog::ShowPlaces() {
     const std::vector<CsvRowPlace> places = PlaceCsvRows(m_check, Chosen());
     int channels = 0;
     int refused = 0;
     {
-        const QSignalBlocker quiet(m_pRows); // the texts are no change of a tick
-        for (int i = 0; i < m_pRows->count(); ++i) {
+        const QSignalBlocker quiet(m_rows); // the texts are no change of a tick
+        for (int i = 0; i < m_rows->count(); ++i) {
             const CsvRowPlace& place = places[static_cast<size_t>(i)];
-            m_pRows->item(i)->setText(RowText(m_check.rows[static_cast<size_t>(i)], place));
+            m_rows->item(i)->setText(RowText(m_check.rows[static_cast<size_t>(i)], place));
             channels += place.channel != 0 ? 1 : 0;
             refused += place.reason.empty() ? 0 : 1;
         }
     }
     if (refused != 0)
-        m_pSummary->setText(Tr(refused == 1 ? "%1 of the ticked rows cannot be imported with the "
-                                              "others: untick it."
-                                            : "%1 of the ticked rows cannot be imported with the "
-                                              "others: untick them.")
-                                .arg(refused));
+        m_summary->setText(Tr(refused == 1 ? "%1 of the ticked rows cannot be imported with the "
+                                             "others: untick it."
+                                           : "%1 of the ticked rows cannot be imported with the "
+                                             "others: untick them.")
+                               .arg(refused));
     else if (channels == 0)
-        m_pSummary->setText(Tr("Tick the rows to import."));
+        m_summary->setText(Tr("Tick the rows to import."));
     else
-        m_pSummary->setText(
+        m_summary->setText(
             Tr(channels == 1 ? "%1 channel will be filled." : "%1 channels will be filled.")
                 .arg(channels));
-    m_pOk->setEnabled(refused == 0 && channels != 0);
+    m_ok->setEnabled(refused == 0 && channels != 0);
 }

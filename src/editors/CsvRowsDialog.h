@@ -16,9 +16,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
-class CCsvRowsDlg : public QDialog {
+class CsvRowsDialog : public QDialog {
 public:
-    CCsvRowsDlg(QWidget* parent, const CsvListCheck& check);
+    CsvRowsDialog(QWidget* parent, const CsvListCheck& check);
     int DoModal();
     // Per row of the check: ticked.
     std::vector<bool> Chosen() const;
@@ -28,7 +28,7 @@ private:
     void ShowPlaces();
 
     const CsvListCheck m_check;
-    QListWidget* m_pRows;
-    QLabel* m_pSummary;
-    QPushButton* m_pOk;
+    QListWidget* m_rows;
+    QLabel* m_summary;
+    QPushButton* m_ok;
 };

@@ -1,27 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CCtcssDlg.h"
+#include "editors/CtcssDialog.h"
 
 #include "Templates.h"
-#include "editors/CChannelDlg.h"
+#include "editors/ChannelDialog.h"
 #include "model/NumberFormat.h"
 #include "model/ToneTables.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 
 namespace {
 constexpr long kColumnTwips = 1000;
 }
 
-CCtcssDlg::CCtcssDlg(CChannelDlg& editor, double tone)
-    : CTonePickerDlg(g_CtcssPickerTemplate, kColumnTwips, CtcssIndex(tone), &editor) {}
+CtcssDialog::CtcssDialog(ChannelDialog& editor, double tone)
+    : TonePickerDialog(g_ctcssPickerTemplate, kColumnTwips, CtcssIndex(tone), &editor) {}
 
-QString CCtcssDlg::CellText(int index) const {
-    return QString::fromStdString(RealText("%4.1f", g_adCtcssTones[index]));
+QString CtcssDialog::CellText(int index) const {
+    return QString::fromStdString(RealText("%4.1f", g_ctcssTones[index]));
 }
 
-void CCtcssDlg::ColourCells() {
-    CMSFlexGrid& grid = Grid();
+void CtcssDialog::ColourCells() {
+    CellGrid& grid = Grid();
     for (int index = 0; index < kCtcssCount; ++index) {
-        if (!g_abCtcssPink[index])
+        if (!g_ctcssPink[index])
             continue;
         grid.SetRow(index / kCtcssCols);
         grid.SetCol(index % kCtcssCols);

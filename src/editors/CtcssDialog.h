@@ -4,15 +4,15 @@
 // the result.
 #pragma once
 
-#include "editors/CTonePickerDlg.h"
+#include "editors/TonePickerDialog.h"
 
-class CChannelDlg;
+class ChannelDialog;
 
-class CCtcssDlg : public CTonePickerDlg {
+class CtcssDialog : public TonePickerDialog {
     Q_OBJECT
 public:
     // Opens on the channel's tone.
-    CCtcssDlg(CChannelDlg& editor, double tone);
+    CtcssDialog(ChannelDialog& editor, double tone);
 
 protected:
     QString CellText(int index) const override;

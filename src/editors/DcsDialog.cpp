@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CDcsDlg.h"
+#include "editors/DcsDialog.h"
 
 #include "Templates.h"
-#include "editors/CChannelDlg.h"
+#include "editors/ChannelDialog.h"
 #include "model/NumberFormat.h"
 #include "model/ToneTables.h"
 
@@ -10,9 +10,9 @@ namespace {
 constexpr long kColumnTwips = 650;
 }
 
-CDcsDlg::CDcsDlg(CChannelDlg& editor, int32_t code)
-    : CTonePickerDlg(g_DcsPickerTemplate, kColumnTwips, DcsIndex(code), &editor) {}
+DcsDialog::DcsDialog(ChannelDialog& editor, int32_t code)
+    : TonePickerDialog(g_dcsPickerTemplate, kColumnTwips, DcsIndex(code), &editor) {}
 
-QString CDcsDlg::CellText(int index) const {
-    return QString::fromStdString(PrintfText("%03d", static_cast<int>(g_anDcsCodes[index])));
+QString DcsDialog::CellText(int index) const {
+    return QString::fromStdString(PrintfText("%03d", static_cast<int>(g_dcsCodes[index])));
 }

@@ -3,17 +3,17 @@
 // the current cell's three digits ("023") as the result.
 #pragma once
 
-#include "editors/CTonePickerDlg.h"
+#include "editors/TonePickerDialog.h"
 
 #include <cstdint>
 
-class CChannelDlg;
+class ChannelDialog;
 
-class CDcsDlg : public CTonePickerDlg {
+class DcsDialog : public TonePickerDialog {
     Q_OBJECT
 public:
     // Opens on the channel's code.
-    CDcsDlg(CChannelDlg& editor, int32_t code);
+    DcsDialog(ChannelDialog& editor, int32_t code);
 
 protected:
     QString CellText(int index) const override;

@@ -6,19 +6,19 @@
 // which so never depend on the view.
 #pragma once
 
-class CWQ500Doc;
-struct CEditingState;
-class CMySheet;
+class Document;
+struct EditingState;
+class OptionSheet;
 class QWidget;
 
 #include <string>
 
 class IEditorHost {
 public:
-    virtual CWQ500Doc& GetDocument() = 0;
-    virtual CEditingState& Editing() = 0;
+    virtual Document& GetDocument() = 0;
+    virtual EditingState& Editing() = 0;
     // The property sheet; nullptr until the window's first update builds it.
-    virtual CMySheet* Sheet() = 0;
+    virtual OptionSheet* Sheet() = 0;
     // The window the editors' dialogs belong to.
     virtual QWidget* DialogParent() = 0;
     // A command changed the document: one undo step named stepName ("Paste

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CMyPage3.h"
+#include "editors/ModemPage.h"
 
 #include "Templates.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMySheet.h"
-#include "editors/CWarningDlg.h"
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "editors/OptionSheet.h"
+#include "editors/SystemGpsPage.h"
+#include "editors/WarningDialog.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/OptionRules.h"
@@ -28,29 +28,29 @@ namespace {
 // the typed number down to 2 ms and store 0 for a refused one.
 struct DelayCheck {
     int id;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
 };
 const DelayCheck kDelayChecks[] = {
-    {ModemPageId::TxOffDelay, &CWQ500Doc::m_nTxOffDelay},
-    {ModemPageId::TxOnDelay, &CWQ500Doc::m_nTxOnDelay},
-    {ModemPageId::RxOnDelay, &CWQ500Doc::m_nRxOnDelay},
+    {ModemPageId::TxOffDelay, &Document::m_txOffDelay},
+    {ModemPageId::TxOnDelay, &Document::m_txOnDelay},
+    {ModemPageId::RxOnDelay, &Document::m_rxOnDelay},
 };
 
 // The lists and the position each stores.
 struct ListField {
     int id;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
 };
 const ListField kLists[] = {
-    {ModemPageId::BaseBlockSize, &CWQ500Doc::m_nBaseBlock},
-    {ModemPageId::Preamble, &CWQ500Doc::m_nPreamble},
-    {ModemPageId::WaitBusy, &CWQ500Doc::m_nWaitBusy},
-    {ModemPageId::FlowControl, &CWQ500Doc::m_nFlowControl},
-    {ModemPageId::TxDelay1, &CWQ500Doc::m_nTxDelay1},
-    {ModemPageId::TxDelay2, &CWQ500Doc::m_nTxDelay2},
-    {ModemPageId::StartBitErrors, &CWQ500Doc::m_nStartBitErrors},
-    {ModemPageId::BaudS, &CWQ500Doc::m_nBaudS},
-    {ModemPageId::BaudN, &CWQ500Doc::m_nBaudN},
+    {ModemPageId::BaseBlockSize, &Document::m_baseBlock},
+    {ModemPageId::Preamble, &Document::m_preamble},
+    {ModemPageId::WaitBusy, &Document::m_waitBusy},
+    {ModemPageId::FlowControl, &Document::m_flowControl},
+    {ModemPageId::TxDelay1, &Document::m_txDelay1},
+    {ModemPageId::TxDelay2, &Document::m_txDelay2},
+    {ModemPageId::StartBitErrors, &Document::m_startBitErrors},
+    {ModemPageId::BaudS, &Document::m_baudS},
+    {ModemPageId::BaudN, &Document::m_baudN},
 };
 
 // Baud rates each modem type offers, in ascending order (the lists are
@@ -103,31 +103,31 @@ void FillList(QComboBox* list, const std::vector<const char*>& entries, int sele
     list->setCurrentIndex(selected);
 }
 
-bool AnyChannelScans(const CWQ500Doc& doc) {
-    return std::any_of(std::begin(doc.m_Channel), std::end(doc.m_Channel),
-                       [](const CChannel& ch) { return ch.m_bScan != 0; });
+bool AnyChannelScans(const Document& doc) {
+    return std::any_of(std::begin(doc.m_channel), std::end(doc.m_channel),
+                       [](const ChannelSettings& ch) { return ch.m_scan != 0; });
 }
 } // namespace
 
-CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_ModemPageTemplate, sheetFont, parent), m_host(host),
-      m_cbBaudS(Control<QComboBox>(ModemPageId::BaudS)),
-      m_cbBaudN(Control<QComboBox>(ModemPageId::BaudN)),
-      m_cbFlow(Control<QComboBox>(ModemPageId::FlowControl)),
-      m_cbBaseBlock(Control<QComboBox>(ModemPageId::BaseBlockSize)),
-      m_cbTxDelay2(Control<QComboBox>(ModemPageId::TxDelay2)),
-      m_pLeave(new CLeaveBoxFilter(this, LeaveRule::Page())) {
-    const std::pair<int, void (CMyPage3::*)()> clickHandlers[] = {
-        {ModemPageId::Gmsk, &CMyPage3::OnGmsk},
-        {ModemPageId::Ffsk, &CMyPage3::OnFfsk},
-        {ModemPageId::Afsk, &CMyPage3::OnAfsk},
-        {ModemPageId::Modem, &CMyPage3::OnModem},
-        {ModemPageId::BaseBlock, &CMyPage3::OnBaseBlock},
-        {ModemPageId::DumbMode, &CMyPage3::OnDumbMode},
-        {ModemPageId::AutoMode, &CMyPage3::OnAutoMode},
-        {ModemPageId::TxForcing, &CMyPage3::OnTxForcing},
-        {ModemPageId::InitData, &CMyPage3::OnInitData},
-        {ModemPageId::Default, &CMyPage3::OnDefault},
+ModemPage::ModemPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : SheetPage(g_modemPageTemplate, sheetFont, parent), m_host(host),
+      m_baudSBox(Control<QComboBox>(ModemPageId::BaudS)),
+      m_baudNBox(Control<QComboBox>(ModemPageId::BaudN)),
+      m_flowBox(Control<QComboBox>(ModemPageId::FlowControl)),
+      m_baseBlockBox(Control<QComboBox>(ModemPageId::BaseBlockSize)),
+      m_txDelay2Box(Control<QComboBox>(ModemPageId::TxDelay2)),
+      m_leave(new LeaveBoxFilter(this, LeaveRule::Page())) {
+    const std::pair<int, void (ModemPage::*)()> clickHandlers[] = {
+        {ModemPageId::Gmsk, &ModemPage::OnGmsk},
+        {ModemPageId::Ffsk, &ModemPage::OnFfsk},
+        {ModemPageId::Afsk, &ModemPage::OnAfsk},
+        {ModemPageId::Modem, &ModemPage::OnModem},
+        {ModemPageId::BaseBlock, &ModemPage::OnBaseBlock},
+        {ModemPageId::DumbMode, &ModemPage::OnDumbMode},
+        {ModemPageId::AutoMode, &ModemPage::OnAutoMode},
+        {ModemPageId::TxForcing, &ModemPage::OnTxForcing},
+        {ModemPageId::InitData, &ModemPage::OnInitData},
+        {ModemPageId::Default, &ModemPage::OnDefault},
     };
     for (const auto& [id, handler] : clickHandlers)
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
@@ -140,54 +140,54 @@ CMyPage3::CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
         connect(Control<QComboBox>(list.id), &QComboBox::activated, this,
                 [this, id = list.id] { OnListSelChange(id); });
     for (const DelayCheck& check : kDelayChecks)
-        m_pLeave->Watch(Control<QLineEdit>(check.id),
-                        [this, id = check.id] { OnDelayKillFocus(id); });
+        m_leave->Watch(Control<QLineEdit>(check.id),
+                       [this, id = check.id] { OnDelayKillFocus(id); });
 }
 
-CMyPage3::~CMyPage3() {
-    m_pLeave->StopWatching();
+ModemPage::~ModemPage() {
+    m_leave->StopWatching();
 }
 
-CWQ500Doc& CMyPage3::Doc() {
+Document& ModemPage::Doc() {
     return m_host.GetDocument();
 }
 
-CMyPage2* CMyPage3::CreatedPage2() {
-    CMySheet* sheet = m_host.Sheet();
+SystemGpsPage* ModemPage::CreatedPage2() {
+    OptionSheet* sheet = m_host.Sheet();
     return sheet ? sheet->CreatedPage2() : nullptr;
 }
 
-void CMyPage3::OnInitDialog() {
+void ModemPage::OnInitDialog() {
     SettleUnsetDelays();
     Refresh();
 }
 
-void CMyPage3::SettleUnsetDelays() {
-    CWQ500Doc& doc = Doc();
-    if (doc.m_nTxOnDelay == 0)
-        doc.m_nTxOnDelay = kShownZeroTxOnDelay;
-    if (doc.m_nRxOnDelay == 0)
-        doc.m_nRxOnDelay = kShownZeroRxOnDelay;
+void ModemPage::SettleUnsetDelays() {
+    Document& doc = Doc();
+    if (doc.m_txOnDelay == 0)
+        doc.m_txOnDelay = kShownZeroTxOnDelay;
+    if (doc.m_rxOnDelay == 0)
+        doc.m_rxOnDelay = kShownZeroRxOnDelay;
 }
 
-void CMyPage3::FillBaudLists(ModemType type) {
+void ModemPage::FillBaudLists(ModemType type) {
     const BaudChoice& bauds = type == ModemType::GMSK   ? kGmskBauds
                               : type == ModemType::FFSK ? kFfskBauds
                                                         : kAfskBauds;
-    FillList(m_cbBaudS, bauds.bandS, bauds.rule.chosenBaudS);
-    FillList(m_cbBaudN, bauds.bandN, bauds.rule.chosenBaudN);
+    FillList(m_baudSBox, bauds.bandS, bauds.rule.chosenBaudS);
+    FillList(m_baudNBox, bauds.bandN, bauds.rule.chosenBaudN);
 }
 
 // Dumb Mode offers one flow control only: the click shows "NONE", a refresh
 // "RTS/CTS", as the radio's own program did.
-void CMyPage3::FillFlowControl(bool dumbMode) {
+void ModemPage::FillFlowControl(bool dumbMode) {
     if (dumbMode)
-        FillList(m_cbFlow, {"RTS/CTS"}, 0);
+        FillList(m_flowBox, {"RTS/CTS"}, 0);
     else
-        FillList(m_cbFlow, kAutoFlowControls, -1);
+        FillList(m_flowBox, kAutoFlowControls, -1);
 }
 
-void CMyPage3::ShowCaptions() {
+void ModemPage::ShowCaptions() {
     SetCaption(*this, ModemPageId::Modem,
                IsTicked(*this, ModemPageId::Modem) ? "Modem Enable" : "Modem Disable");
     SetCaption(*this, ModemPageId::TxForcing,
@@ -198,7 +198,7 @@ void CMyPage3::ShowCaptions() {
                                                       : "Disable Initializing Data For HT");
 }
 
-void CMyPage3::ApplyNoModem() {
+void ModemPage::ApplyNoModem() {
     EnableControls(*this, {ModemPageId::Gmsk,          ModemPageId::Ffsk,
                            ModemPageId::Modem,         ModemPageId::DumbMode,
                            ModemPageId::AutoMode,      ModemPageId::TxOffDelay,
@@ -214,7 +214,7 @@ void CMyPage3::ApplyNoModem() {
                    false);
 }
 
-void CMyPage3::ApplyModem() {
+void ModemPage::ApplyModem() {
     EnableControls(*this,
                    {ModemPageId::Modem, ModemPageId::DumbMode, ModemPageId::AutoMode,
                     ModemPageId::TxOffDelay, ModemPageId::TxOnDelay, ModemPageId::RxOnDelay,
@@ -222,16 +222,16 @@ void CMyPage3::ApplyModem() {
                     ModemPageId::Default, ModemPageId::TxDelay2, ModemPageId::TxForcing,
                     ModemPageId::InitData, ModemPageId::StartBitErrors, ModemPageId::BaseBlock},
                    true);
-    if (Doc().m_nFlowControl == 0)
+    if (Doc().m_flowControl == 0)
         EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
 }
 
-void CMyPage3::Refresh() {
-    const CWQ500Doc& doc = Doc();
-    const ModemType type = doc.m_bGMSK   ? ModemType::GMSK
-                           : doc.m_bFFSK ? ModemType::FFSK
-                           : doc.m_bAFSK ? ModemType::AFSK
-                                         : ModemType::None;
+void ModemPage::Refresh() {
+    const Document& doc = Doc();
+    const ModemType type = doc.m_gmsk   ? ModemType::GMSK
+                           : doc.m_ffsk ? ModemType::FFSK
+                           : doc.m_afsk ? ModemType::AFSK
+                                        : ModemType::None;
 
     // Modem type: the first flag set wins; the other boxes wait, disabled.
     SetTicked(*this, ModemPageId::Gmsk, type == ModemType::GMSK);
@@ -243,28 +243,28 @@ void CMyPage3::Refresh() {
     EnableControls(*this, {ModemPageId::Preamble}, true);
     EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, type == ModemType::AFSK);
     ShowRadioPair(Control<QRadioButton>(ModemPageId::V23),
-                  Control<QRadioButton>(ModemPageId::Bell202), doc.m_bBell202 ? 1 : 0);
-    const bool modem = type != ModemType::None && doc.m_bModem;
+                  Control<QRadioButton>(ModemPageId::Bell202), doc.m_bell202 ? 1 : 0);
+    const bool modem = type != ModemType::None && doc.m_modem;
     SetTicked(*this, ModemPageId::Modem, modem);
     if (type != ModemType::None)
         FillBaudLists(type);
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, modem);
     if (!modem) {
-        m_cbBaudS->setCurrentIndex(-1);
-        m_cbBaudN->setCurrentIndex(-1);
+        m_baudSBox->setCurrentIndex(-1);
+        m_baudNBox->setCurrentIndex(-1);
     } else if (type != ModemType::AFSK) {
-        SelectListEntry(m_cbBaudS, doc.m_nBaudS);
-        SelectListEntry(m_cbBaudN, doc.m_nBaudN);
+        SelectListEntry(m_baudSBox, doc.m_baudS);
+        SelectListEntry(m_baudNBox, doc.m_baudN);
     }
     SetCaption(*this, ModemPageId::Modem, modem ? "Modem Enable" : "Modem Disable");
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
-    const bool dumb = doc.m_nMode == kDumbMode;
+    const bool dumb = doc.m_mode == kDumbMode;
     EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, !dumb);
     FillFlowControl(dumb);
     if (!dumb)
-        SelectListEntry(m_cbFlow, doc.m_nFlowControl);
+        SelectListEntry(m_flowBox, doc.m_flowControl);
     ShowRadioPair(Control<QRadioButton>(ModemPageId::DumbMode),
                   Control<QRadioButton>(ModemPageId::AutoMode), dumb ? 0 : 1);
 
@@ -272,22 +272,22 @@ void CMyPage3::Refresh() {
     for (const DelayCheck& check : kDelayChecks)
         SetBoxText(*this, check.id, QString::number(doc.*check.field));
 
-    SelectListEntry(Control<QComboBox>(ModemPageId::Preamble), doc.m_nPreamble);
-    SelectListEntry(Control<QComboBox>(ModemPageId::WaitBusy), doc.m_nWaitBusy);
-    SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_nTxDelay1);
-    SelectListEntry(m_cbTxDelay2, doc.m_nTxDelay2);
+    SelectListEntry(Control<QComboBox>(ModemPageId::Preamble), doc.m_preamble);
+    SelectListEntry(Control<QComboBox>(ModemPageId::WaitBusy), doc.m_waitBusy);
+    SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_txDelay1);
+    SelectListEntry(m_txDelay2Box, doc.m_txDelay2);
 
-    if (m_host.Editing().m_nModemCondition == 2)
+    if (m_host.Editing().m_modemCondition == 2)
         ApplyModem();
 
-    SetTicked(*this, ModemPageId::TxForcing, doc.m_bTxForcing != 0);
-    SetTicked(*this, ModemPageId::InitData, doc.m_bInitDataForHT != 0);
+    SetTicked(*this, ModemPageId::TxForcing, doc.m_txForcing != 0);
+    SetTicked(*this, ModemPageId::InitData, doc.m_initDataForHt != 0);
     ShowCaptions();
-    SelectListEntry(Control<QComboBox>(ModemPageId::StartBitErrors), doc.m_nStartBitErrors);
+    SelectListEntry(Control<QComboBox>(ModemPageId::StartBitErrors), doc.m_startBitErrors);
 
-    SetTicked(*this, ModemPageId::BaseBlock, doc.m_bBaseBlockOn != 0);
-    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_bBaseBlockOn != 0);
-    SelectListEntry(m_cbBaseBlock, doc.m_nBaseBlock);
+    SetTicked(*this, ModemPageId::BaseBlock, doc.m_baseBlockOn != 0);
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_baseBlockOn != 0);
+    SelectListEntry(m_baseBlockBox, doc.m_baseBlock);
 
     if (dumb)
         EnableControls(*this, {ModemPageId::BaseBlockSize, ModemPageId::WaitBusy}, false);
@@ -296,68 +296,68 @@ void CMyPage3::Refresh() {
 
     // NO MODEM: every input control ends disabled; a condition never chosen
     // applies neither layout.
-    if (m_host.Editing().m_nModemCondition == 1)
+    if (m_host.Editing().m_modemCondition == 1)
         ApplyNoModem();
 }
 
-void CMyPage3::ShowModemDisabled() {
+void ModemPage::ShowModemDisabled() {
     SetTicked(*this, ModemPageId::Modem, false);
     ShowModemOff();
 }
 
-void CMyPage3::ShowModemOff() {
+void ModemPage::ShowModemOff() {
     SetCaption(*this, ModemPageId::Modem, "Modem Disable");
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
-    CEditingState& editing = m_host.Editing();
-    editing.m_bGmskNoticeShown = 0;
-    editing.m_bFfskNoticeShown = 0;
-    if (CMyPage2* system = CreatedPage2())
+    EditingState& editing = m_host.Editing();
+    editing.m_gmskNoticeShown = 0;
+    editing.m_ffskNoticeShown = 0;
+    if (SystemGpsPage* system = CreatedPage2())
         system->UnlockTxDelay();
 }
 
-void CMyPage3::SwitchModemOffForType() {
+void ModemPage::SwitchModemOffForType() {
     SetTicked(*this, ModemPageId::Modem, false);
-    Doc().m_bModem = 0;
+    Doc().m_modem = 0;
     SetCaption(*this, ModemPageId::Modem, "Modem Disable");
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
 }
 
-void CMyPage3::OnGmsk() {
-    CWQ500Doc& doc = Doc();
-    doc.m_bGMSK = IsTicked(*this, ModemPageId::Gmsk);
-    if (doc.m_bGMSK) {
+void ModemPage::OnGmsk() {
+    Document& doc = Doc();
+    doc.m_gmsk = IsTicked(*this, ModemPageId::Gmsk);
+    if (doc.m_gmsk) {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, false);
         EnableControls(*this, {ModemPageId::Preamble}, true);
         FillBaudLists(ModemType::GMSK);
-        doc.m_nBaudS = GmskRule().chosenBaudS;
-        doc.m_nBaudN = GmskRule().chosenBaudN;
+        doc.m_baudS = GmskRule().chosenBaudS;
+        doc.m_baudN = GmskRule().chosenBaudN;
     } else {
         EnableControls(*this, {ModemPageId::TxDelay2, ModemPageId::Ffsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
     }
 }
 
-void CMyPage3::OnFfsk() {
-    CWQ500Doc& doc = Doc();
-    doc.m_bFFSK = IsTicked(*this, ModemPageId::Ffsk);
-    if (doc.m_bFFSK) {
+void ModemPage::OnFfsk() {
+    Document& doc = Doc();
+    doc.m_ffsk = IsTicked(*this, ModemPageId::Ffsk);
+    if (doc.m_ffsk) {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, false);
         FillBaudLists(ModemType::FFSK);
-        doc.m_nBaudS = FfskRule().chosenBaudS;
-        doc.m_nBaudN = FfskRule().chosenBaudN;
+        doc.m_baudS = FfskRule().chosenBaudS;
+        doc.m_baudN = FfskRule().chosenBaudN;
     } else {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
-        if (CMyPage2* system = CreatedPage2())
+        if (SystemGpsPage* system = CreatedPage2())
             system->UnlockTxDelay();
     }
 }
 
 // The stored standard is not changed by ticking AFSK; the radios show V23
 // until one is clicked.
-void CMyPage3::OnAfsk() {
-    Doc().m_bAFSK = IsTicked(*this, ModemPageId::Afsk);
-    if (Doc().m_bAFSK) {
+void ModemPage::OnAfsk() {
+    Doc().m_afsk = IsTicked(*this, ModemPageId::Afsk);
+    if (Doc().m_afsk) {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Ffsk}, false);
         EnableControls(*this, {ModemPageId::V23, ModemPageId::Bell202}, true);
         ShowRadioPair(Control<QRadioButton>(ModemPageId::V23),
@@ -370,39 +370,39 @@ void CMyPage3::OnAfsk() {
     }
 }
 
-void CMyPage3::OnAfskStandard(int bell202) {
-    Doc().m_bBell202 = bell202;
+void ModemPage::OnAfskStandard(int bell202) {
+    Doc().m_bell202 = bell202;
 }
 
-void CMyPage3::OnModem() {
-    CWQ500Doc& doc = Doc();
+void ModemPage::OnModem() {
+    Document& doc = Doc();
     bool modem = IsTicked(*this, ModemPageId::Modem);
-    doc.m_bModem = modem;
-    if (!doc.m_bFFSK && !doc.m_bGMSK && !doc.m_bAFSK) {
+    doc.m_modem = modem;
+    if (!doc.m_ffsk && !doc.m_gmsk && !doc.m_afsk) {
         ShowMessage("You should select GMSK, FFSK or AFSK!");
-        doc.m_bModem = 0;
+        doc.m_modem = 0;
         SetTicked(*this, ModemPageId::Modem, false);
         return;
     }
     if (modem && AnyChannelScans(doc)) {
-        CEditingState& editing = m_host.Editing();
-        editing.m_bModemRequest = 1;
-        CWarningDlg warning(m_host);
+        EditingState& editing = m_host.Editing();
+        editing.m_modemRequest = 1;
+        WarningDialog warning(m_host);
         warning.DoModal();
         // A dialog that ended without an answer leaves the modem off, as NO does.
-        if (editing.m_bModemRequest) {
-            editing.m_bModemRequest = 0;
-            doc.m_bModem = 0;
+        if (editing.m_modemRequest) {
+            editing.m_modemRequest = 0;
+            doc.m_modem = 0;
         }
-        modem = doc.m_bModem != 0;
+        modem = doc.m_modem != 0;
     }
     SetTicked(*this, ModemPageId::Modem, modem);
     if (modem) {
         ShowToneNotice();
         SetCaption(*this, ModemPageId::Modem, "Modem Enable");
         EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, true);
-        if (doc.m_bFFSK && doc.m_bModem)
-            if (CMyPage2* system = CreatedPage2())
+        if (doc.m_ffsk && doc.m_modem)
+            if (SystemGpsPage* system = CreatedPage2())
                 system->LockTxDelay();
     } else {
         ShowModemOff();
@@ -410,78 +410,78 @@ void CMyPage3::OnModem() {
 }
 
 // One notice for the first channel whose signalling the modem cannot carry.
-void CMyPage3::ShowToneNotice() {
-    const CWQ500Doc& doc = Doc();
-    for (const CChannel& ch : doc.m_Channel) {
-        if (doc.m_bGMSK && (ch.m_nRxOpt != Signalling::None || ch.m_nTxOpt != Signalling::None)) {
+void ModemPage::ShowToneNotice() {
+    const Document& doc = Doc();
+    for (const ChannelSettings& ch : doc.m_channel) {
+        if (doc.m_gmsk && (ch.m_rxOpt != Signalling::None || ch.m_txOpt != Signalling::None)) {
             ShowMessage("Tone isn't used in GMSK modem");
             return;
         }
-        if (doc.m_bFFSK && ch.m_nRxOpt == Signalling::TwoTone) {
+        if (doc.m_ffsk && ch.m_rxOpt == Signalling::TwoTone) {
             ShowMessage("Two Tone isn't used in FFSK modem");
             return;
         }
     }
 }
 
-void CMyPage3::OnBaseBlock() {
-    CWQ500Doc& doc = Doc();
+void ModemPage::OnBaseBlock() {
+    Document& doc = Doc();
     if (IsTicked(*this, ModemPageId::BaseBlock)) {
-        doc.m_bBaseBlockOn = 1;
+        doc.m_baseBlockOn = 1;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, true);
-        if (doc.m_nMode == kDumbMode) {
+        if (doc.m_mode == kDumbMode) {
             ShowMessage("It is not used in Dumb Mode!");
             SetTicked(*this, ModemPageId::BaseBlock, false);
-            doc.m_bBaseBlockOn = 0;
+            doc.m_baseBlockOn = 0;
             EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
         }
     } else {
         // The stored size stays; the list only shows NONE.
-        m_cbBaseBlock->setCurrentIndex(0);
-        doc.m_bBaseBlockOn = 0;
+        m_baseBlockBox->setCurrentIndex(0);
+        doc.m_baseBlockOn = 0;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     }
 }
 
-void CMyPage3::OnDumbMode() {
-    CWQ500Doc& doc = Doc();
-    doc.m_nMode = kDumbMode;
-    FillList(m_cbFlow, {"NONE"}, 0);
-    doc.m_nFlowControl = 0;
+void ModemPage::OnDumbMode() {
+    Document& doc = Doc();
+    doc.m_mode = kDumbMode;
+    FillList(m_flowBox, {"NONE"}, 0);
+    doc.m_flowControl = 0;
     EnableControls(
         *this, {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy}, false);
 }
 
-void CMyPage3::OnAutoMode() {
-    CWQ500Doc& doc = Doc();
-    doc.m_nMode = kAutoMode;
-    FillList(m_cbFlow, kAutoFlowControls, 1);
-    doc.m_nFlowControl = 1;
-    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_bBaseBlockOn != 0);
+void ModemPage::OnAutoMode() {
+    Document& doc = Doc();
+    doc.m_mode = kAutoMode;
+    FillList(m_flowBox, kAutoFlowControls, 1);
+    doc.m_flowControl = 1;
+    EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_baseBlockOn != 0);
     EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, true);
 }
 
-void CMyPage3::OnTxForcing() {
-    Doc().m_bTxForcing = IsTicked(*this, ModemPageId::TxForcing);
+void ModemPage::OnTxForcing() {
+    Doc().m_txForcing = IsTicked(*this, ModemPageId::TxForcing);
     ShowCaptions();
 }
 
-void CMyPage3::OnInitData() {
-    Doc().m_bInitDataForHT = IsTicked(*this, ModemPageId::InitData);
+void ModemPage::OnInitData() {
+    Doc().m_initDataForHt = IsTicked(*this, ModemPageId::InitData);
     ShowCaptions();
 }
 
 // The stored base-block flag stays; the box only shows unticked.
-void CMyPage3::OnDefault() {
-    CWQ500Doc& doc = Doc();
-    doc.m_nBaseBlock = 0;
-    doc.m_nPreamble = kDefaultPreamble;
-    doc.m_nWaitBusy = kDefaultWaitBusy;
-    doc.m_nSizeOpt = kDefaultSizeOpt;
-    doc.m_nFlowControl = kDefaultFlowControl;
-    doc.m_nTxDelay1 = kDefaultTxDelay1;
-    doc.m_nTxDelay2 = IsVhfModel(doc.m_nModel) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
-    doc.m_nStartBitErrors = 0;
+void ModemPage::OnDefault() {
+    Document& doc = Doc();
+    doc.m_baseBlock = 0;
+    doc.m_preamble = kDefaultPreamble;
+    doc.m_waitBusy = kDefaultWaitBusy;
+    doc.m_sizeOpt = kDefaultSizeOpt;
+    doc.m_flowControl = kDefaultFlowControl;
+    doc.m_txDelay1 = kDefaultTxDelay1;
+    doc.m_txDelay2 = IsVhfModel(doc.m_model) ? kDefaultTxDelay2Vhf : kDefaultTxDelay2Uhf;
+    doc.m_startBitErrors = 0;
     SetTicked(*this, ModemPageId::BaseBlock, false);
     EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     for (const ListField& list : kLists)
@@ -489,30 +489,30 @@ void CMyPage3::OnDefault() {
             SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
 }
 
-void CMyPage3::OnListSelChange(int id) {
-    CWQ500Doc& doc = Doc();
+void ModemPage::OnListSelChange(int id) {
+    Document& doc = Doc();
     QComboBox* combo = Control<QComboBox>(id);
     const int position = combo->currentIndex();
     if (position < 0)
         return;
-    if (combo == m_cbFlow) {
-        if (doc.m_nMode == kDumbMode) {
-            doc.m_nFlowControl = 2;
+    if (combo == m_flowBox) {
+        if (doc.m_mode == kDumbMode) {
+            doc.m_flowControl = 2;
             return;
         }
-        doc.m_nFlowControl = position;
+        doc.m_flowControl = position;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, position != 0);
         if (position == 0) {
-            m_cbBaseBlock->setCurrentIndex(0);
-            doc.m_nBaseBlock = 0;
+            m_baseBlockBox->setCurrentIndex(0);
+            doc.m_baseBlock = 0;
         }
         return;
     }
-    if (combo == m_cbTxDelay2 && position < kTxDelay2Shortest) {
-        if (const char* message = ShortTxDelay2Message(doc.m_nModel)) {
+    if (combo == m_txDelay2Box && position < kTxDelay2Shortest) {
+        if (const char* message = ShortTxDelay2Message(doc.m_model)) {
             ShowMessage(message);
-            m_cbTxDelay2->setCurrentIndex(kTxDelay2Shortest);
-            doc.m_nTxDelay2 = kTxDelay2Shortest;
+            m_txDelay2Box->setCurrentIndex(kTxDelay2Shortest);
+            doc.m_txDelay2 = kTxDelay2Shortest;
             return;
         }
     }
@@ -521,11 +521,11 @@ void CMyPage3::OnListSelChange(int id) {
             doc.*list.field = position;
 }
 
-void CMyPage3::OnDelayKillFocus(int id) {
+void ModemPage::OnDelayKillFocus(int id) {
     const DelayCheck* check = FindDelayCheck(id);
     if (!check)
         return;
-    CWQ500Doc& doc = Doc();
+    Document& doc = Doc();
     const NumberRule& rule = *FindNumberRule(check->field);
     const bool accepted =
         ApplyNumberRule(rule, TextToInt(BoxText(*this, id).toStdString()), doc).accepted;

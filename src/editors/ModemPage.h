@@ -15,20 +15,20 @@
 // handler reads the control it serves and writes the document at once.
 #pragma once
 
-#include "ui/CSheetPage.h"
+#include "ui/SheetPage.h"
 
 class IEditorHost;
-class CWQ500Doc;
-class CLeaveBoxFilter;
-class CMyPage2;
+class Document;
+class LeaveBoxFilter;
+class SystemGpsPage;
 class QComboBox;
 
-class CMyPage3 : public CSheetPage {
+class ModemPage : public SheetPage {
     Q_OBJECT
 public:
-    CMyPage3(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
+    ModemPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
     // No check runs on a box that loses the focus as the page is taken down.
-    ~CMyPage3() override;
+    ~ModemPage() override;
 
     // Sets every control from the document and lays the page out for the
     // modem condition (MODEM: ApplyModem, NO MODEM: ApplyNoModem). It only
@@ -71,14 +71,14 @@ private:
     void FillFlowControl(bool dumbMode);
     void ShowCaptions();
 
-    CMyPage2* CreatedPage2();
-    CWQ500Doc& Doc();
+    SystemGpsPage* CreatedPage2();
+    Document& Doc();
 
     IEditorHost& m_host;
-    QComboBox* m_cbBaudS;     // 1049
-    QComboBox* m_cbBaudN;     // 1048
-    QComboBox* m_cbFlow;      // 1054
-    QComboBox* m_cbBaseBlock; // 1051
-    QComboBox* m_cbTxDelay2;  // 1037
-    CLeaveBoxFilter* m_pLeave;
+    QComboBox* m_baudSBox;     // 1049
+    QComboBox* m_baudNBox;     // 1048
+    QComboBox* m_flowBox;      // 1054
+    QComboBox* m_baseBlockBox; // 1051
+    QComboBox* m_txDelay2Box;  // 1037
+    LeaveBoxFilter* m_leave;
 };

@@ -1,34 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CNoticeDlg.h"
+#include "editors/NoticeDialog.h"
 
 #include "Templates.h"
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
-CNoticeDlg::CNoticeDlg(IEditorHost& host)
-    : CTemplateDialog(g_NoticeTemplate, host.DialogParent()), m_host(host) {}
+NoticeDialog::NoticeDialog(IEditorHost& host)
+    : TemplateDialog(g_noticeTemplate, host.DialogParent()), m_host(host) {}
 
-CChannel* CNoticeDlg::CurrentChannel() {
-    const int current = m_host.Editing().m_nCurChannel;
-    if (current < 1 || current > CWQ500Doc::kChannels)
+ChannelSettings* NoticeDialog::CurrentChannel() {
+    const int current = m_host.Editing().m_currentChannel;
+    if (current < 1 || current > Document::kChannels)
         return nullptr;
-    return &m_host.GetDocument().m_Channel[current - 1];
+    return &m_host.GetDocument().m_channel[current - 1];
 }
 
-void CNoticeDlg::OnOK() {
-    const CEditingState& editing = m_host.Editing();
-    if (CChannel* ch = CurrentChannel()) {
-        ch->m_dRxFreq = editing.m_dPendingRxFreq;
-        ch->m_dTxFreq = editing.m_dPendingTxFreq;
+void NoticeDialog::OnOK() {
+    const EditingState& editing = m_host.Editing();
+    if (ChannelSettings* ch = CurrentChannel()) {
+        ch->m_rxFreq = editing.m_pendingRxFreq;
+        ch->m_txFreq = editing.m_pendingTxFreq;
     }
     EndDialog(Accepted);
 }
 
-void CNoticeDlg::OnCancel() {
-    if (CChannel* ch = CurrentChannel()) {
-        ch->m_dRxFreq = 0.0;
-        ch->m_dTxFreq = 0.0;
+void NoticeDialog::OnCancel() {
+    if (ChannelSettings* ch = CurrentChannel()) {
+        ch->m_rxFreq = 0.0;
+        ch->m_txFreq = 0.0;
     }
     EndDialog(Rejected);
 }

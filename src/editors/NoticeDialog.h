@@ -3,19 +3,19 @@
 // editor computed (YES) or empty the channel (NO).
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 class IEditorHost;
-struct CChannel;
+struct ChannelSettings;
 
-class CNoticeDlg : public CTemplateDialog {
+class NoticeDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit CNoticeDlg(IEditorHost& host);
+    explicit NoticeDialog(IEditorHost& host);
     void OnOK() override;     // YES
     void OnCancel() override; // NO, also Escape and the close box
 
 private:
-    CChannel* CurrentChannel();
+    ChannelSettings* CurrentChannel();
     IEditorHost& m_host;
 };

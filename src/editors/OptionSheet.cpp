@@ -1,42 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CMySheet.h"
+#include "editors/OptionSheet.h"
 
 #include "Templates.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMyPage3.h"
+#include "editors/ChannelPage.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
-#include "ui/CSheetPage.h"
+#include "editors/ModemPage.h"
+#include "editors/SystemGpsPage.h"
+#include "model/Document.h"
+#include "ui/SheetPage.h"
 #include "ui/TemplateBuilder.h"
 #include "ui/Translation.h"
 
 #include <QSignalBlocker>
 
-CMySheet::CMySheet(IEditorHost& host, QWidget* parent)
+OptionSheet::OptionSheet(IEditorHost& host, QWidget* parent)
     : QTabWidget(parent), m_host(host), m_font(SheetFont()) {
     setObjectName("102"); // caption string 102, "Property Sheet"
     setWindowTitle("Property Sheet");
     setAccessibleName(Translated(ContextOf(*this), "Property Sheet"));
     setFont(m_font);
-    m_pPage1 = new CMyPage1(host, m_font, this);
-    addTab(m_pPage1, m_pPage1->Caption());
-    m_pStandIn2 = AddStandIn(g_SystemPageTemplate);
-    m_pStandIn3 = AddStandIn(g_ModemPageTemplate);
+    m_channelPage = new ChannelPage(host, m_font, this);
+    addTab(m_channelPage, m_channelPage->Caption());
+    m_standIn2 = AddStandIn(g_systemPageTemplate);
+    m_standIn3 = AddStandIn(g_modemPageTemplate);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { OnTabShown(index); });
 }
 
-QFont CMySheet::SheetFont() {
+QFont OptionSheet::SheetFont() {
     return DialogFont("MS Shell Dlg", 8);
 }
 
-QWidget* CMySheet::AddStandIn(const DialogTemplate& tpl) {
+QWidget* OptionSheet::AddStandIn(const DialogTemplate& tpl) {
     auto* standIn = new QWidget(this);
     addTab(standIn, TemplateCaption(tpl));
     return standIn;
 }
 
-void CMySheet::ReplaceStandIn(QWidget*& standIn, CSheetPage* page) {
+void OptionSheet::ReplaceStandIn(QWidget*& standIn, SheetPage* page) {
     QWidget* shown = currentWidget() == standIn ? page : currentWidget();
     // The tab changes below are one change for whoever watches the sheet.
     const QSignalBlocker blocker(this);
@@ -48,42 +48,42 @@ void CMySheet::ReplaceStandIn(QWidget*& standIn, CSheetPage* page) {
         setCurrentWidget(shown);
 }
 
-CMyPage2* CMySheet::Page2() {
-    if (m_pStandIn2) {
-        m_pPage2 = new CMyPage2(m_host, m_font, this);
-        ReplaceStandIn(m_pStandIn2, m_pPage2);
+SystemGpsPage* OptionSheet::Page2() {
+    if (m_standIn2) {
+        m_systemGpsPage = new SystemGpsPage(m_host, m_font, this);
+        ReplaceStandIn(m_standIn2, m_systemGpsPage);
     }
-    return m_pPage2;
+    return m_systemGpsPage;
 }
 
-CMyPage3* CMySheet::Page3() {
-    if (m_pStandIn3) {
-        m_pPage3 = new CMyPage3(m_host, m_font, this);
-        ReplaceStandIn(m_pStandIn3, m_pPage3);
+ModemPage* OptionSheet::Page3() {
+    if (m_standIn3) {
+        m_modemPage = new ModemPage(m_host, m_font, this);
+        ReplaceStandIn(m_standIn3, m_modemPage);
     }
-    return m_pPage3;
+    return m_modemPage;
 }
 
-void CMySheet::OnTabShown(int index) {
+void OptionSheet::OnTabShown(int index) {
     QWidget* shown = widget(index);
-    if (shown && shown == m_pStandIn2)
+    if (shown && shown == m_standIn2)
         Page2();
-    else if (shown && shown == m_pStandIn3)
+    else if (shown && shown == m_standIn3)
         Page3();
 }
 
-CMyPage2* CMySheet::CreatedPage2() {
-    return m_pPage2 && m_pPage2->IsInitialised() ? m_pPage2 : nullptr;
+SystemGpsPage* OptionSheet::CreatedPage2() {
+    return m_systemGpsPage && m_systemGpsPage->IsInitialised() ? m_systemGpsPage : nullptr;
 }
 
-CMyPage3* CMySheet::CreatedPage3() {
-    return m_pPage3 && m_pPage3->IsInitialised() ? m_pPage3 : nullptr;
+ModemPage* OptionSheet::CreatedPage3() {
+    return m_modemPage && m_modemPage->IsInitialised() ? m_modemPage : nullptr;
 }
 
-void CMySheet::RefreshPages() {
-    if (CMyPage2* page = CreatedPage2())
+void OptionSheet::RefreshPages() {
+    if (SystemGpsPage* page = CreatedPage2())
         page->Refresh();
-    if (CMyPage3* page = CreatedPage3()) {
+    if (ModemPage* page = CreatedPage3()) {
         page->SettleUnsetDelays();
         page->Refresh();
     }

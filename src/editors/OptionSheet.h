@@ -16,26 +16,26 @@
 #include <QTabWidget>
 
 class IEditorHost;
-class CMyPage1;
-class CMyPage2;
-class CMyPage3;
-class CSheetPage;
+class ChannelPage;
+class SystemGpsPage;
+class ModemPage;
+class SheetPage;
 struct DialogTemplate;
 
-class CMySheet : public QTabWidget {
+class OptionSheet : public QTabWidget {
     Q_OBJECT
 public:
-    explicit CMySheet(IEditorHost& host, QWidget* parent = nullptr);
+    explicit OptionSheet(IEditorHost& host, QWidget* parent = nullptr);
 
     static QFont SheetFont();
 
-    CMyPage1& Page1() { return *m_pPage1; }
+    ChannelPage& Page1() { return *m_channelPage; }
     // The page, built now if it was not yet.
-    CMyPage2* Page2();
-    CMyPage3* Page3();
+    SystemGpsPage* Page2();
+    ModemPage* Page3();
     // The system page and the modem page once shown (their OnInitDialog ran), else nullptr.
-    CMyPage2* CreatedPage2();
-    CMyPage3* CreatedPage3();
+    SystemGpsPage* CreatedPage2();
+    ModemPage* CreatedPage3();
 
     // Refreshes the system and GPS page and the modem page where they have been created.
     void RefreshPages();
@@ -44,14 +44,14 @@ private:
     // An empty tab that stands for a page not built yet.
     QWidget* AddStandIn(const DialogTemplate& tpl);
     // Puts the page in the stand-in's tab, keeping the tab the user sees.
-    void ReplaceStandIn(QWidget*& standIn, CSheetPage* page);
+    void ReplaceStandIn(QWidget*& standIn, SheetPage* page);
     void OnTabShown(int index);
 
     IEditorHost& m_host;
     QFont m_font;
-    CMyPage1* m_pPage1 = nullptr;
-    CMyPage2* m_pPage2 = nullptr;
-    CMyPage3* m_pPage3 = nullptr;
-    QWidget* m_pStandIn2 = nullptr; // until page 2 is built
-    QWidget* m_pStandIn3 = nullptr; // until page 3 is built
+    ChannelPage* m_channelPage = nullptr;
+    SystemGpsPage* m_systemGpsPage = nullptr;
+    ModemPage* m_modemPage = nullptr;
+    QWidget* m_standIn2 = nullptr; // until page 2 is built
+    QWidget* m_standIn3 = nullptr; // until page 3 is built
 };

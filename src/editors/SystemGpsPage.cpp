@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CMyPage2.h"
+#include "editors/SystemGpsPage.h"
 
 #include "Templates.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -22,7 +22,7 @@ namespace {
 // (model/OptionRules.h), whether a refusal keeps the focus, how it shows the value.
 struct EditCheck {
     int id;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     bool focusBack;
     const char* format;
 };
@@ -31,44 +31,44 @@ struct EditCheck {
 constexpr LeaveRule kLeaveRule{true, true, true};
 
 const EditCheck kEditChecks[] = {
-    {SystemPageId::GpsDelay, &CWQ500Doc::m_nGpsDelay, true, "%d"},
-    {SystemPageId::GpsTxTime, &CWQ500Doc::m_nGpsTxTime, true, "%d"},
-    {SystemPageId::HangOnTime, &CWQ500Doc::m_nHangOnTime, false, "%d"},
-    {SystemPageId::PowerSaveOff, &CWQ500Doc::m_nPowerSaveOff, true, "%d"},
-    {SystemPageId::PowerSaveOn, &CWQ500Doc::m_nPowerSaveOn, true, "%d"},
-    {SystemPageId::ScanSpeed, &CWQ500Doc::m_nScanSpeed, true, "%4d"},
-    {SystemPageId::TxTimeOut, &CWQ500Doc::m_nTxTimeOut, true, "%d"},
+    {SystemPageId::GpsDelay, &Document::m_gpsDelay, true, "%d"},
+    {SystemPageId::GpsTxTime, &Document::m_gpsTxTime, true, "%d"},
+    {SystemPageId::HangOnTime, &Document::m_hangOnTime, false, "%d"},
+    {SystemPageId::PowerSaveOff, &Document::m_powerSaveOff, true, "%d"},
+    {SystemPageId::PowerSaveOn, &Document::m_powerSaveOn, true, "%d"},
+    {SystemPageId::ScanSpeed, &Document::m_scanSpeed, true, "%4d"},
+    {SystemPageId::TxTimeOut, &Document::m_txTimeOut, true, "%d"},
 };
 constexpr int kTxTimeOutBox = SystemPageId::TxTimeOut;
 
 // The lists and the position each stores.
 struct ListField {
     int id;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
 };
 const ListField kLists[] = {
-    {SystemPageId::PowerSaveDelay, &CWQ500Doc::m_nPowerSaveDelay},
-    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay},
-    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle},
+    {SystemPageId::PowerSaveDelay, &Document::m_powerSaveDelay},
+    {SystemPageId::ScanDelay, &Document::m_scanDelay},
+    {SystemPageId::GpsCycle, &Document::m_gpsCycle},
 };
 
 } // namespace
 
 // Tick boxes that only store their value and may name it in their caption.
-struct CMyPage2::PlainBox {
+struct SystemGpsPage::PlainBox {
     int id;
-    Flag CWQ500Doc::*field;
+    Flag Document::*field;
     const char* onCaption;
     const char* offCaption;
 };
 
 namespace {
-const CMyPage2::PlainBox kPlainBoxes[] = {
-    {SystemPageId::HangBeep, &CWQ500Doc::m_bHangBeep, "Beep ON When Hang ON Time",
+const SystemGpsPage::PlainBox kPlainBoxes[] = {
+    {SystemPageId::HangBeep, &Document::m_hangBeep, "Beep ON When Hang ON Time",
      "Beep OFF When Hang ON Time"},
-    {SystemPageId::TxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr},
-    {SystemPageId::MarkedIdle, &CWQ500Doc::m_bMarkedIdle, "Marked Idle ON", "Marked Idle OFF"},
-    {SystemPageId::TxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF"},
+    {SystemPageId::TxToneGen, &Document::m_txToneGen, nullptr, nullptr},
+    {SystemPageId::MarkedIdle, &Document::m_markedIdle, "Marked Idle ON", "Marked Idle OFF"},
+    {SystemPageId::TxDelay, &Document::m_txDelay, "Tx delay ON", "Tx delay OFF"},
 };
 
 const EditCheck* FindEditCheck(int id) {
@@ -83,18 +83,18 @@ QString Decimal(int value) {
 }
 } // namespace
 
-CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
-    : CSheetPage(g_SystemPageTemplate, sheetFont, parent), m_host(host),
-      m_cbScanDelay(Control<QComboBox>(SystemPageId::ScanDelay)),
-      m_cbPowerSaveDelay(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
-      m_cbGpsCycle(Control<QComboBox>(SystemPageId::GpsCycle)),
-      m_pLeave(new CLeaveBoxFilter(this, kLeaveRule)) {
-    const std::pair<int, void (CMyPage2::*)()> clickHandlers[] = {
-        {SystemPageId::Squelch, &CMyPage2::OnSquelch},
-        {SystemPageId::PowerSave, &CMyPage2::OnPowerSave},
-        {SystemPageId::HangOn, &CMyPage2::OnHangOn},
-        {SystemPageId::BusyLockout, &CMyPage2::OnBusyLockout},
-        {SystemPageId::Gps, &CMyPage2::OnGps},
+SystemGpsPage::SystemGpsPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
+    : SheetPage(g_systemPageTemplate, sheetFont, parent), m_host(host),
+      m_scanDelayBox(Control<QComboBox>(SystemPageId::ScanDelay)),
+      m_powerSaveDelayBox(Control<QComboBox>(SystemPageId::PowerSaveDelay)),
+      m_gpsCycleBox(Control<QComboBox>(SystemPageId::GpsCycle)),
+      m_leave(new LeaveBoxFilter(this, kLeaveRule)) {
+    const std::pair<int, void (SystemGpsPage::*)()> clickHandlers[] = {
+        {SystemPageId::Squelch, &SystemGpsPage::OnSquelch},
+        {SystemPageId::PowerSave, &SystemGpsPage::OnPowerSave},
+        {SystemPageId::HangOn, &SystemGpsPage::OnHangOn},
+        {SystemPageId::BusyLockout, &SystemGpsPage::OnBusyLockout},
+        {SystemPageId::Gps, &SystemGpsPage::OnGps},
     };
     for (const auto& [id, handler] : clickHandlers)
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
@@ -109,89 +109,89 @@ CMyPage2::CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent)
     for (const ListField& list : kLists) {
         QComboBox* combo = Control<QComboBox>(list.id);
         connect(combo, &QComboBox::activated, this, [this, id = list.id] { OnListSelChange(id); });
-        m_pLeave->WatchCommit(combo, [this, id = list.id] { OnListSelChange(id); });
+        m_leave->WatchCommit(combo, [this, id = list.id] { OnListSelChange(id); });
     }
     for (const EditCheck& check : kEditChecks)
-        m_pLeave->Watch(Control<QLineEdit>(check.id),
-                        [this, id = check.id] { OnEditKillFocus(id); });
+        m_leave->Watch(Control<QLineEdit>(check.id),
+                       [this, id = check.id] { OnEditKillFocus(id); });
 }
 
-CMyPage2::~CMyPage2() {
-    m_pLeave->StopWatching();
+SystemGpsPage::~SystemGpsPage() {
+    m_leave->StopWatching();
 }
 
-CWQ500Doc& CMyPage2::Doc() {
+Document& SystemGpsPage::Doc() {
     return m_host.GetDocument();
 }
 
-void CMyPage2::OnInitDialog() {
-    CWQ500Doc& doc = Doc();
+void SystemGpsPage::OnInitDialog() {
+    Document& doc = Doc();
     Refresh();
-    if (doc.m_bFFSK) {
-        if (doc.m_bModem)
+    if (doc.m_ffsk) {
+        if (doc.m_modem)
             LockTxDelay();
         else
             UnlockTxDelay();
     }
 }
 
-void CMyPage2::ShowTicked(int id, bool ticked, const char* onCaption, const char* offCaption) {
+void SystemGpsPage::ShowTicked(int id, bool ticked, const char* onCaption, const char* offCaption) {
     SetTicked(*this, id, ticked);
     SetCaption(*this, id, ticked ? onCaption : offCaption);
 }
 
-void CMyPage2::Refresh() {
-    const CWQ500Doc& doc = Doc();
+void SystemGpsPage::Refresh() {
+    const Document& doc = Doc();
     ShowRadioPair(Control<QRadioButton>(SystemPageId::RssiCheck),
-                  Control<QRadioButton>(SystemPageId::BusyPortCheck), doc.m_bBusyPortCheck ? 1 : 0);
+                  Control<QRadioButton>(SystemPageId::BusyPortCheck), doc.m_busyPortCheck ? 1 : 0);
 
     SetBoxText(*this, SystemPageId::TxTimeOut,
-               doc.m_bTxTimeOutOn ? Decimal(doc.m_nTxTimeOut) : QString("0"));
+               doc.m_txTimeOutOn ? Decimal(doc.m_txTimeOut) : QString("0"));
 
-    SetTicked(*this, SystemPageId::HangOn, doc.m_bHangOn != 0);
-    SetBoxText(*this, SystemPageId::HangOnTime, Decimal(doc.m_nHangOnTime));
-    EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, doc.m_bHangOn != 0);
-    ShowTicked(SystemPageId::HangBeep, doc.m_bHangBeep != 0, "Beep ON When Hang ON Time",
+    SetTicked(*this, SystemPageId::HangOn, doc.m_hangOn != 0);
+    SetBoxText(*this, SystemPageId::HangOnTime, Decimal(doc.m_hangOnTime));
+    EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, doc.m_hangOn != 0);
+    ShowTicked(SystemPageId::HangBeep, doc.m_hangBeep != 0, "Beep ON When Hang ON Time",
                "Beep OFF When Hang ON Time");
 
-    if (m_bNewFlag) {
+    if (m_newFlag) {
         EnableControls(*this, {SystemPageId::TxDelay}, true);
-        m_bNewFlag = false;
+        m_newFlag = false;
     }
-    ShowTicked(SystemPageId::TxDelay, doc.m_bTxDelay != 0, "Tx Delay ON", "Tx Delay OFF");
+    ShowTicked(SystemPageId::TxDelay, doc.m_txDelay != 0, "Tx Delay ON", "Tx Delay OFF");
 
-    SetTicked(*this, SystemPageId::TxToneGen, doc.m_bTxToneGen != 0);
+    SetTicked(*this, SystemPageId::TxToneGen, doc.m_txToneGen != 0);
 
-    const bool busyLockout = doc.m_bBusyLockout != 0;
+    const bool busyLockout = doc.m_busyLockout != 0;
     EnableControls(*this, {SystemPageId::MarkedIdle}, busyLockout);
     ShowTicked(SystemPageId::BusyLockout, busyLockout, "Busy Channel Lockout ON",
                "Busy Channel Lockout OFF");
-    ShowTicked(SystemPageId::MarkedIdle, busyLockout && doc.m_bMarkedIdle, "Marked Idle ON",
+    ShowTicked(SystemPageId::MarkedIdle, busyLockout && doc.m_markedIdle, "Marked Idle ON",
                "Marked Idle OFF");
 
-    SelectListEntry(m_cbScanDelay, doc.m_nScanDelay);
-    SetBoxText(*this, SystemPageId::ScanSpeed, Decimal(doc.m_nScanSpeed));
+    SelectListEntry(m_scanDelayBox, doc.m_scanDelay);
+    SetBoxText(*this, SystemPageId::ScanSpeed, Decimal(doc.m_scanSpeed));
 
-    SetTicked(*this, SystemPageId::PowerSave, doc.m_bPowerSave != 0);
+    SetTicked(*this, SystemPageId::PowerSave, doc.m_powerSave != 0);
     ShowPowerSave();
 
-    ShowTicked(SystemPageId::Gps, doc.m_bGps != 0, "  GPS Enable", "  GPS Disable");
+    ShowTicked(SystemPageId::Gps, doc.m_gps != 0, "  GPS Enable", "  GPS Disable");
     ShowGps();
 
-    SetTicked(*this, SystemPageId::Squelch, doc.m_bSquelch != 0);
+    SetTicked(*this, SystemPageId::Squelch, doc.m_squelch != 0);
     ShowSquelchState();
 }
 
 // Squelch box caption and the detection radios it allows. The E models
 // cannot check the busy port: their radio is shown on RSSI level check.
-void CMyPage2::ShowSquelchState() {
+void SystemGpsPage::ShowSquelchState() {
     const bool squelch = IsTicked(*this, SystemPageId::Squelch);
     SetCaption(*this, SystemPageId::Squelch, squelch ? " Squelch Enable" : " Squelch Disable");
     if (!squelch) {
         EnableControls(*this, {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}, false);
         return;
     }
-    const bool busyPortAllowed = HasBusyPortCheck(Doc().m_nModel);
+    const bool busyPortAllowed = HasBusyPortCheck(Doc().m_model);
     EnableControls(*this, {SystemPageId::RssiCheck}, true);
     EnableControls(*this, {SystemPageId::BusyPortCheck}, busyPortAllowed);
     if (!busyPortAllowed)
@@ -200,57 +200,57 @@ void CMyPage2::ShowSquelchState() {
 }
 
 // The power-save controls as the power-save box allows, with the stored values.
-void CMyPage2::ShowPowerSave() {
-    const CWQ500Doc& doc = Doc();
+void SystemGpsPage::ShowPowerSave() {
+    const Document& doc = Doc();
     EnableControls(
         *this,
         {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff},
         IsTicked(*this, SystemPageId::PowerSave));
-    SelectListEntry(m_cbPowerSaveDelay, doc.m_nPowerSaveDelay);
-    SetBoxText(*this, SystemPageId::PowerSaveOn, Decimal(doc.m_nPowerSaveOn));
-    SetBoxText(*this, SystemPageId::PowerSaveOff, Decimal(doc.m_nPowerSaveOff));
+    SelectListEntry(m_powerSaveDelayBox, doc.m_powerSaveDelay);
+    SetBoxText(*this, SystemPageId::PowerSaveOn, Decimal(doc.m_powerSaveOn));
+    SetBoxText(*this, SystemPageId::PowerSaveOff, Decimal(doc.m_powerSaveOff));
 }
 
 // The GPS controls as the GPS box allows, with the stored values.
-void CMyPage2::ShowGps() {
-    const CWQ500Doc& doc = Doc();
+void SystemGpsPage::ShowGps() {
+    const Document& doc = Doc();
     EnableControls(*this, {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay},
                    IsTicked(*this, SystemPageId::Gps));
-    SetBoxText(*this, SystemPageId::GpsTxTime, Decimal(doc.m_nGpsTxTime));
-    SetBoxText(*this, SystemPageId::GpsDelay, Decimal(doc.m_nGpsDelay));
-    SelectListEntry(m_cbGpsCycle, doc.m_nGpsCycle);
+    SetBoxText(*this, SystemPageId::GpsTxTime, Decimal(doc.m_gpsTxTime));
+    SetBoxText(*this, SystemPageId::GpsDelay, Decimal(doc.m_gpsDelay));
+    SelectListEntry(m_gpsCycleBox, doc.m_gpsCycle);
 }
 
-void CMyPage2::LockTxDelay() {
+void SystemGpsPage::LockTxDelay() {
     EnableControls(*this, {SystemPageId::TxDelay}, false);
     ShowTicked(SystemPageId::TxDelay, false, "Tx Delay ON", "Tx Delay OFF");
-    Doc().m_bTxDelay = 0;
+    Doc().m_txDelay = 0;
 }
 
-void CMyPage2::UnlockTxDelay() {
+void SystemGpsPage::UnlockTxDelay() {
     EnableControls(*this, {SystemPageId::TxDelay}, true);
 }
 
-void CMyPage2::OnSquelch() {
-    Doc().m_bSquelch = IsTicked(*this, SystemPageId::Squelch);
+void SystemGpsPage::OnSquelch() {
+    Doc().m_squelch = IsTicked(*this, SystemPageId::Squelch);
     ShowSquelchState();
 }
 
-void CMyPage2::OnSquelchRadio(int busyPortCheck) {
-    Doc().m_bBusyPortCheck = busyPortCheck;
+void SystemGpsPage::OnSquelchRadio(int busyPortCheck) {
+    Doc().m_busyPortCheck = busyPortCheck;
 }
 
-void CMyPage2::OnPowerSave() {
-    Doc().m_bPowerSave = IsTicked(*this, SystemPageId::PowerSave);
+void SystemGpsPage::OnPowerSave() {
+    Doc().m_powerSave = IsTicked(*this, SystemPageId::PowerSave);
     ShowPowerSave();
 }
 
-void CMyPage2::OnHangOn() {
-    CWQ500Doc& doc = Doc();
-    doc.m_bHangOn = IsTicked(*this, SystemPageId::HangOn);
-    if (doc.m_bHangOn) {
+void SystemGpsPage::OnHangOn() {
+    Document& doc = Doc();
+    doc.m_hangOn = IsTicked(*this, SystemPageId::HangOn);
+    if (doc.m_hangOn) {
         EnableControls(*this, {SystemPageId::HangOnTime, SystemPageId::HangBeep}, true);
-        doc.m_nHangOnTime = 180;
+        doc.m_hangOnTime = 180;
         SetBoxText(*this, SystemPageId::HangOnTime, "180");
         Control<QLineEdit>(SystemPageId::HangOnTime)->setFocus();
     } else {
@@ -260,9 +260,9 @@ void CMyPage2::OnHangOn() {
     }
 }
 
-void CMyPage2::OnBusyLockout() {
+void SystemGpsPage::OnBusyLockout() {
     const bool busyLockout = IsTicked(*this, SystemPageId::BusyLockout);
-    Doc().m_bBusyLockout = busyLockout;
+    Doc().m_busyLockout = busyLockout;
     SetCaption(*this, SystemPageId::BusyLockout,
                busyLockout ? "Busy Channel Lockout ON" : "Busy Channel Lockout OFF");
     EnableControls(*this, {SystemPageId::MarkedIdle}, busyLockout);
@@ -270,21 +270,21 @@ void CMyPage2::OnBusyLockout() {
         ShowTicked(SystemPageId::MarkedIdle, false, "Marked Idle ON", "Marked Idle OFF");
 }
 
-void CMyPage2::OnPlainBox(const PlainBox& box) {
+void SystemGpsPage::OnPlainBox(const PlainBox& box) {
     const bool ticked = IsTicked(*this, box.id);
     Doc().*box.field = ticked;
     if (box.onCaption)
         SetCaption(*this, box.id, ticked ? box.onCaption : box.offCaption);
 }
 
-void CMyPage2::OnGps() {
+void SystemGpsPage::OnGps() {
     const bool gps = IsTicked(*this, SystemPageId::Gps);
-    Doc().m_bGps = gps;
+    Doc().m_gps = gps;
     SetCaption(*this, SystemPageId::Gps, gps ? "  GPS Enable" : "  GPS Disable");
     ShowGps();
 }
 
-void CMyPage2::OnListSelChange(int id) {
+void SystemGpsPage::OnListSelChange(int id) {
     for (const ListField& list : kLists)
         if (list.id == id) {
             const int position = Control<QComboBox>(id)->currentIndex();
@@ -293,11 +293,11 @@ void CMyPage2::OnListSelChange(int id) {
         }
 }
 
-void CMyPage2::OnEditKillFocus(int id) {
+void SystemGpsPage::OnEditKillFocus(int id) {
     const EditCheck* check = FindEditCheck(id);
     if (!check)
         return;
-    CWQ500Doc& doc = Doc();
+    Document& doc = Doc();
     const NumberRule& rule = *FindNumberRule(check->field);
     const NumberOutcome outcome =
         ApplyNumberRule(rule, TextToInt(BoxText(*this, id).toStdString()), doc);

@@ -10,37 +10,37 @@
 // serves and writes the document at once; the page keeps no copy of them.
 #pragma once
 
-#include "ui/CSheetPage.h"
+#include "ui/SheetPage.h"
 
 #include <cstdint>
 
 class IEditorHost;
-class CWQ500Doc;
-class CLeaveBoxFilter;
+class Document;
+class LeaveBoxFilter;
 class QComboBox;
 class QLineEdit;
 
-class CMyPage2 : public CSheetPage {
+class SystemGpsPage : public SheetPage {
     Q_OBJECT
 public:
-    CMyPage2(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
+    SystemGpsPage(IEditorHost& host, const QFont& sheetFont, QWidget* parent = nullptr);
     // No check runs on a box that loses the focus as the page is taken down.
-    ~CMyPage2() override;
+    ~SystemGpsPage() override;
 
     // Sets every control from the document.
     void Refresh() override;
     // The modem page calls these when an FFSK modem is switched on (Lock:
-    // box 1037 disabled, off, m_bTxDelay = 0) or off again (Unlock: 1037
+    // box 1037 disabled, off, m_txDelay = 0) or off again (Unlock: 1037
     // enabled).
     void LockTxDelay();
     void UnlockTxDelay();
 
-    // A tick box that only stores its value (CMyPage2.cpp).
+    // A tick box that only stores its value (SystemGpsPage.cpp).
     struct PlainBox;
 
     // Set when File>New replaced the document: the next refresh enables the
     // Tx Delay box again.
-    bool m_bNewFlag = false;
+    bool m_newFlag = false;
 
 protected:
     void OnInitDialog() override;
@@ -67,11 +67,11 @@ private:
 
     void ShowSquelchState();
 
-    CWQ500Doc& Doc();
+    Document& Doc();
 
     IEditorHost& m_host;
-    QComboBox* m_cbScanDelay;      // 1038
-    QComboBox* m_cbPowerSaveDelay; // 1041
-    QComboBox* m_cbGpsCycle;       // 1042
-    CLeaveBoxFilter* m_pLeave;
+    QComboBox* m_scanDelayBox;      // 1038
+    QComboBox* m_powerSaveDelayBox; // 1041
+    QComboBox* m_gpsCycleBox;       // 1042
+    LeaveBoxFilter* m_leave;
 };

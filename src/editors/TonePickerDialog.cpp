@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CTonePickerDlg.h"
+#include "editors/TonePickerDialog.h"
 
 #include "TonePickerTemplates.h"
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 
-CTonePickerDlg::CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, int startIndex,
-                               QWidget* parent)
-    : CTemplateDialog(tpl, parent), m_pGrid(Control<CMSFlexGrid>(TonePickerId::Grid)),
-      m_nColumnTwips(columnTwips), m_nStartIndex(startIndex) {}
+TonePickerDialog::TonePickerDialog(const DialogTemplate& tpl, long columnTwips, int startIndex,
+                                   QWidget* parent)
+    : TemplateDialog(tpl, parent), m_grid(Control<CellGrid>(TonePickerId::Grid)),
+      m_columnTwips(columnTwips), m_startIndex(startIndex) {}
 
-void CTonePickerDlg::OnInitDialog() {
-    CMSFlexGrid& grid = *m_pGrid;
+void TonePickerDialog::OnInitDialog() {
+    CellGrid& grid = *m_grid;
     // The rows share the grid's height, so every cell is in view: the rounding
     // of twips to pixels must not bring up a scroll bar for a pixel.
     grid.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -21,16 +21,16 @@ void CTonePickerDlg::OnInitDialog() {
         for (long col = 0; col < grid.GetCols(); ++col) {
             grid.SetRow(row);
             grid.SetCol(col);
-            grid.SetColAlignment(col, CMSFlexGrid::kAlignCenterTop);
-            grid.SetColWidth(col, m_nColumnTwips);
+            grid.SetColAlignment(col, CellGrid::kAlignCenterTop);
+            grid.SetColWidth(col, m_columnTwips);
             grid.SetText(CellText(static_cast<int>(row * grid.GetCols() + col)));
         }
     }
     ColourCells();
     const long cols = grid.GetCols();
-    if (m_nStartIndex >= 0 && m_nStartIndex < grid.GetRows() * cols) {
-        grid.setCurrentCell(static_cast<int>(m_nStartIndex / cols),
-                            static_cast<int>(m_nStartIndex % cols));
+    if (m_startIndex >= 0 && m_startIndex < grid.GetRows() * cols) {
+        grid.setCurrentCell(static_cast<int>(m_startIndex / cols),
+                            static_cast<int>(m_startIndex % cols));
         grid.scrollTo(grid.currentIndex());
     } else {
         // No cell: the grid has had a current cell already, so its focus does
@@ -41,14 +41,14 @@ void CTonePickerDlg::OnInitDialog() {
     grid.setFocus();
 }
 
-void CTonePickerDlg::OnOK() {
-    const QModelIndex current = m_pGrid->currentIndex();
+void TonePickerDialog::OnOK() {
+    const QModelIndex current = m_grid->currentIndex();
     if (!current.isValid()) {
         EndDialog(Rejected);
         return;
     }
-    m_pGrid->SetRow(current.row());
-    m_pGrid->SetCol(current.column());
-    m_result = m_pGrid->GetText().toStdString();
+    m_grid->SetRow(current.row());
+    m_grid->SetCol(current.column());
+    m_result = m_grid->GetText().toStdString();
     EndDialog(Accepted);
 }

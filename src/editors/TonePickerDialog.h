@@ -6,16 +6,16 @@
 // with no current cell, and OK before a cell is chosen keeps the value (it ends as Cancel).
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <string>
 
-class CMSFlexGrid;
+class CellGrid;
 
-class CTonePickerDlg : public CTemplateDialog {
+class TonePickerDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    CMSFlexGrid& Grid() { return *m_pGrid; }
+    CellGrid& Grid() { return *m_grid; }
     // The text of the cell chosen by OK ("67.0", "023"); "" before.
     const std::string& Result() const { return m_result; }
 
@@ -24,15 +24,15 @@ public:
 
 protected:
     // startIndex: the table position of the channel's value, or -1.
-    CTonePickerDlg(const DialogTemplate& tpl, long columnTwips, int startIndex, QWidget* parent);
+    TonePickerDialog(const DialogTemplate& tpl, long columnTwips, int startIndex, QWidget* parent);
     // The text of table entry index (row * columns + column).
     virtual QString CellText(int index) const = 0;
     // Backgrounds of single cells, once all texts are written.
     virtual void ColourCells() {}
 
 private:
-    CMSFlexGrid* m_pGrid;
-    long m_nColumnTwips;
-    int m_nStartIndex;
+    CellGrid* m_grid;
+    long m_columnTwips;
+    int m_startIndex;
     std::string m_result;
 };

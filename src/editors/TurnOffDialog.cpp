@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CTurnOffDlg.h"
+#include "editors/TurnOffDialog.h"
 
 #include "Templates.h"
 
-CTurnOffDlg::CTurnOffDlg(QWidget* parent) : CTemplateDialog(g_TurnOffTemplate, parent) {}
+TurnOffDialog::TurnOffDialog(QWidget* parent) : TemplateDialog(g_turnOffTemplate, parent) {}

@@ -4,10 +4,10 @@
 // hidden.
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
-class CTurnOffDlg : public CTemplateDialog {
+class TurnOffDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit CTurnOffDlg(QWidget* parent = nullptr);
+    explicit TurnOffDialog(QWidget* parent = nullptr);
 };

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CTwoToneDlg.h"
+#include "editors/TwoToneDialog.h"
 
 #include "Templates.h"
-#include "editors/CChannelDlg.h"
-#include "model/CWQ500Doc.h"
+#include "editors/ChannelDialog.h"
 #include "model/ChannelRules.h"
+#include "model/Document.h"
 #include "model/Messages.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -17,17 +17,17 @@
 // is checked as entered, a duration after being brought down to 10.
 struct TwoToneBox {
     int id;
-    double CChannel::*field;
+    double ChannelSettings::*field;
     bool toneA;
     bool frequency;
 };
 
 namespace {
 const TwoToneBox kBoxes[] = {
-    {TwoToneDlgId::ToneAFreq, &CChannel::m_dToneAFreq, true, true},
-    {TwoToneDlgId::ToneADur, &CChannel::m_dToneADur, true, false},
-    {TwoToneDlgId::ToneBFreq, &CChannel::m_dToneBFreq, false, true},
-    {TwoToneDlgId::ToneBDur, &CChannel::m_dToneBDur, false, false},
+    {TwoToneDlgId::ToneAFreq, &ChannelSettings::m_toneAFreq, true, true},
+    {TwoToneDlgId::ToneADur, &ChannelSettings::m_toneADur, true, false},
+    {TwoToneDlgId::ToneBFreq, &ChannelSettings::m_toneBFreq, false, true},
+    {TwoToneDlgId::ToneBDur, &ChannelSettings::m_toneBDur, false, false},
 };
 constexpr int kGroupRadios[] = {TwoToneDlgId::GroupA, TwoToneDlgId::GroupB,
                                 TwoToneDlgId::GroupBoth}; // tone A, tone B, both
@@ -38,35 +38,35 @@ bool IsGroup(int group) {
 }
 } // namespace
 
-CTwoToneDlg::CTwoToneDlg(CChannelDlg& editor)
-    : CTemplateDialog(g_TwoToneTemplate, &editor), m_editor(editor),
-      m_pLeave(new CLeaveBoxFilter(this)) {
+TwoToneDialog::TwoToneDialog(ChannelDialog& editor)
+    : TemplateDialog(g_twoToneTemplate, &editor), m_editor(editor),
+      m_leave(new LeaveBoxFilter(this)) {
     for (const TwoToneBox& box : kBoxes)
-        m_pLeave->Watch(Control<QLineEdit>(box.id), [this, &box] { OnBoxLeft(box); });
+        m_leave->Watch(Control<QLineEdit>(box.id), [this, &box] { OnBoxLeft(box); });
     for (int group = 0; group < 3; ++group)
         connect(Control<QRadioButton>(kGroupRadios[group]), &QRadioButton::clicked, this,
                 [this, group] { OnGroup(group); });
 }
 
-CTwoToneDlg::~CTwoToneDlg() {
-    m_pLeave->StopWatching();
+TwoToneDialog::~TwoToneDialog() {
+    m_leave->StopWatching();
 }
 
-CChannel& CTwoToneDlg::Channel() {
+ChannelSettings& TwoToneDialog::Channel() {
     return m_editor.Channel();
 }
 
-void CTwoToneDlg::EnableBoxes() {
+void TwoToneDialog::EnableBoxes() {
     for (const TwoToneBox& box : kBoxes)
-        Control<QLineEdit>(box.id)->setEnabled(m_nGroup == 2 || m_nGroup == (box.toneA ? 0 : 1));
+        Control<QLineEdit>(box.id)->setEnabled(m_group == 2 || m_group == (box.toneA ? 0 : 1));
 }
 
-void CTwoToneDlg::OnInitDialog() {
-    const CChannel& ch = Channel();
-    m_nGroup = ch.m_nToneGroup;
-    if (IsGroup(m_nGroup)) {
-        Control<QRadioButton>(kGroupRadios[m_nGroup])->setChecked(true);
-        m_result = kGroupTexts[m_nGroup];
+void TwoToneDialog::OnInitDialog() {
+    const ChannelSettings& ch = Channel();
+    m_group = ch.m_toneGroup;
+    if (IsGroup(m_group)) {
+        Control<QRadioButton>(kGroupRadios[m_group])->setChecked(true);
+        m_result = kGroupTexts[m_group];
         EnableBoxes();
     }
     for (const TwoToneBox& box : kBoxes)
@@ -75,7 +75,7 @@ void CTwoToneDlg::OnInitDialog() {
     Control<QLineEdit>(TwoToneDlgId::ToneAFreq)->setFocus();
 }
 
-void CTwoToneDlg::OnBoxLeft(const TwoToneBox& box) {
+void TwoToneDialog::OnBoxLeft(const TwoToneBox& box) {
     auto* edit = Control<QLineEdit>(box.id);
     const TwoToneEntry entry =
         CheckTwoToneEntry(TextToDouble(edit->text().toStdString()), box.frequency);
@@ -90,17 +90,17 @@ void CTwoToneDlg::OnBoxLeft(const TwoToneBox& box) {
     edit->setText(QString::fromStdString(RealText("%4.1f", stored)));
 }
 
-void CTwoToneDlg::OnGroup(int group) {
-    m_nGroup = group;
-    Channel().m_nToneGroup = group;
+void TwoToneDialog::OnGroup(int group) {
+    m_group = group;
+    Channel().m_toneGroup = group;
     EnableBoxes();
 }
 
-void CTwoToneDlg::OnOK() {
-    m_pLeave->CheckFocusedBox();
-    if (IsGroup(m_nGroup)) {
-        m_result = kGroupTexts[m_nGroup];
-        Channel().m_nToneGroup = m_nGroup;
+void TwoToneDialog::OnOK() {
+    m_leave->CheckFocusedBox();
+    if (IsGroup(m_group)) {
+        m_result = kGroupTexts[m_group];
+        Channel().m_toneGroup = m_group;
     }
     EndDialog(Accepted);
 }

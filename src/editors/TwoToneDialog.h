@@ -5,20 +5,20 @@
 // text as the result, Cancel keeps what was stored.
 #pragma once
 
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include <string>
 
-class CChannelDlg;
-class CLeaveBoxFilter;
-struct CChannel;
+class ChannelDialog;
+class LeaveBoxFilter;
+struct ChannelSettings;
 struct TwoToneBox;
 
-class CTwoToneDlg : public CTemplateDialog {
+class TwoToneDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    explicit CTwoToneDlg(CChannelDlg& editor);
-    ~CTwoToneDlg() override;
+    explicit TwoToneDialog(ChannelDialog& editor);
+    ~TwoToneDialog() override;
 
     void OnInitDialog() override;
     void OnOK() override;
@@ -26,13 +26,13 @@ public:
     const std::string& Result() const { return m_result; }
 
 private:
-    CChannel& Channel();
+    ChannelSettings& Channel();
     void OnBoxLeft(const TwoToneBox& box);
     void OnGroup(int group);
     void EnableBoxes();
 
-    CChannelDlg& m_editor;
-    CLeaveBoxFilter* m_pLeave;
-    int m_nGroup = -1;
+    ChannelDialog& m_editor;
+    LeaveBoxFilter* m_leave;
+    int m_group = -1;
     std::string m_result;
 };

@@ -1,56 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "editors/CWarningDlg.h"
+#include "editors/WarningDialog.h"
 
 #include "Templates.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMyPage3.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
 #include "editors/EditingState.h"
 #include "editors/EditorHost.h"
-#include "model/CWQ500Doc.h"
+#include "editors/ModemPage.h"
+#include "editors/OptionSheet.h"
+#include "model/Document.h"
 
-CWarningDlg::CWarningDlg(IEditorHost& host)
-    : CTemplateDialog(g_WarningTemplate, host.DialogParent()), m_host(host) {}
+WarningDialog::WarningDialog(IEditorHost& host)
+    : TemplateDialog(g_warningTemplate, host.DialogParent()), m_host(host) {}
 
-void CWarningDlg::SwitchModemOff() {
-    m_host.GetDocument().m_bModem = 0;
-    if (CMyPage3* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr)
+void WarningDialog::SwitchModemOff() {
+    m_host.GetDocument().m_modem = 0;
+    if (ModemPage* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr)
         page->ShowModemDisabled();
 }
 
-void CWarningDlg::OnOK() {
-    CWQ500Doc& doc = m_host.GetDocument();
-    CEditingState& editing = m_host.Editing();
-    CMyPage1* channels = m_host.Sheet() ? &m_host.Sheet()->Page1() : nullptr;
-    if (editing.m_bScanRequest) {
+void WarningDialog::OnOK() {
+    Document& doc = m_host.GetDocument();
+    EditingState& editing = m_host.Editing();
+    ChannelPage* channels = m_host.Sheet() ? &m_host.Sheet()->Page1() : nullptr;
+    if (editing.m_scanRequest) {
         SwitchModemOff();
-        const int current = editing.m_nCurChannel;
-        if (current >= 1 && current <= CWQ500Doc::kChannels) {
-            doc.m_Channel[current - 1].m_bScan = 1;
+        const int current = editing.m_currentChannel;
+        if (current >= 1 && current <= Document::kChannels) {
+            doc.m_channel[current - 1].m_scan = 1;
             if (channels)
-                channels->SetCellText(current, CMyPage1::ColScan, "S");
+                channels->SetCellText(current, ChannelPage::ColScan, "S");
         }
     }
-    if (editing.m_bModemRequest) {
-        for (int channel = 1; channel <= CWQ500Doc::kChannels; ++channel) {
-            CChannel& ch = doc.m_Channel[channel - 1];
-            ch.m_bScan = 0;
-            if (channels && ch.m_dRxFreq != 0.0)
-                channels->SetCellText(channel, CMyPage1::ColScan, "OFF");
+    if (editing.m_modemRequest) {
+        for (int channel = 1; channel <= Document::kChannels; ++channel) {
+            ChannelSettings& ch = doc.m_channel[channel - 1];
+            ch.m_scan = 0;
+            if (channels && ch.m_rxFreq != 0.0)
+                channels->SetCellText(channel, ChannelPage::ColScan, "OFF");
         }
     }
-    editing.m_bScanRequest = 0;
-    editing.m_bModemRequest = 0;
+    editing.m_scanRequest = 0;
+    editing.m_modemRequest = 0;
     EndDialog(Accepted);
 }
 
-void CWarningDlg::OnCancel() {
-    CEditingState& editing = m_host.Editing();
-    if (editing.m_bScanRequest)
-        editing.m_bRequestRefused = 1;
-    if (editing.m_bModemRequest)
+void WarningDialog::OnCancel() {
+    EditingState& editing = m_host.Editing();
+    if (editing.m_scanRequest)
+        editing.m_requestRefused = 1;
+    if (editing.m_modemRequest)
         SwitchModemOff();
-    editing.m_bScanRequest = 0;
-    editing.m_bModemRequest = 0;
+    editing.m_scanRequest = 0;
+    editing.m_modemRequest = 0;
     EndDialog(Rejected);
 }

@@ -6,7 +6,7 @@
 #include "eeprom/ImageLayout.h"
 #include "eeprom/SafeConvert.h"
 #include "eeprom/TwoTone.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 
@@ -19,15 +19,15 @@ namespace {
 bool On(Flag flag) {
     return flag != 0;
 }
-bool Programmed(const CChannel& ch) {
-    return ch.m_dRxFreq != 0;
+bool Programmed(const ChannelSettings& ch) {
+    return ch.m_rxFreq != 0;
 }
 
 void OrChannel(EepromImage& image, int channel, ImageField f, int64_t value) {
     image.OrField(f.At(ChannelBase(channel)), value);
 }
 
-// A step outside 1..3 is encoded as the radio's 7.5 kHz code, as m_nStep 0.
+// A step outside 1..3 is encoded as the radio's 7.5 kHz code, as m_step 0.
 int StepCode(int32_t step) {
     for (int code = 0; code < 4; ++code)
         if (kStepByCode[code].step == step)
@@ -93,8 +93,8 @@ void PutDivider(EepromImage& image, int channel, int64_t n, ImageField high, Ima
 }
 
 // Step 2.
-void PutRadioParameters(EepromImage& image, const CWQ500Doc& doc) {
-    const uint8_t* f = doc.m_abFactory;
+void PutRadioParameters(EepromImage& image, const Document& doc) {
+    const uint8_t* f = doc.m_factory;
     image.OrField(kFactory4, f[4]);
     image.OrField(kFactory5, f[5]);
     image.OrField(kFactory2, f[2]);
@@ -106,115 +106,115 @@ void PutRadioParameters(EepromImage& image, const CWQ500Doc& doc) {
         image.OrField(Byte(kFactory8To11First + i), f[8 + i]);
     image.OrField(kFixed180, kFixed180Value);
     image.OrField(kFactory13, f[13]);
-    const bool ownByte182 = OwnsByte182(doc.m_nModel);
+    const bool ownByte182 = OwnsByte182(doc.m_model);
     image.OrField(kFactory12, ownByte182 ? f[12] : kByte182OtherModels);
 }
 
 // Steps 3 to 6 for one programmed channel.
-void PutChannel(EepromImage& image, const CWQ500Doc& doc, int i) {
-    const CChannel& ch = doc.m_Channel[i];
-    const int stepCode = StepCode(ch.m_nStep);
+void PutChannel(EepromImage& image, const Document& doc, int i) {
+    const ChannelSettings& ch = doc.m_channel[i];
+    const int stepCode = StepCode(ch.m_step);
     const double stepHz = kStepByCode[stepCode].hz;
     OrChannel(image, i, kStepCode, stepCode);
-    OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_nModel) && On(ch.m_bPowerHigh));
+    OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_model) && On(ch.m_powerHigh));
 
-    switch (ch.m_nRxOpt) {
+    switch (ch.m_rxOpt) {
     case Signalling::Ctcss:
-        OrChannel(image, i, kRxCode, CtcssCode(ch.m_dRxCtcss));
+        OrChannel(image, i, kRxCode, CtcssCode(ch.m_rxCtcss));
         OrChannel(image, i, kRxIsCtcss, 1);
         break;
     case Signalling::Dcs:
-        OrChannel(image, i, kRxCode, DcsCode(ch.m_nRxDcs));
+        OrChannel(image, i, kRxCode, DcsCode(ch.m_rxDcs));
         OrChannel(image, i, kRxIsDcs, 1);
         break;
     case Signalling::TwoTone: {
-        const bool known = ch.m_nToneGroup >= 0 && ch.m_nToneGroup < kTwoToneGroups;
+        const bool known = ch.m_toneGroup >= 0 && ch.m_toneGroup < kTwoToneGroups;
         OrChannel(image, i, kRxCode,
-                  known ? kTwoToneCodeFirst + ch.m_nToneGroup : kBadToneGroupCode);
+                  known ? kTwoToneCodeFirst + ch.m_toneGroup : kBadToneGroupCode);
         break;
     }
     default:
         break;
     }
-    if (ch.m_nTxOpt == Signalling::Ctcss)
-        OrChannel(image, i, kTxCode, CtcssCode(ch.m_dTxCtcss));
-    else if (ch.m_nTxOpt == Signalling::Dcs)
-        OrChannel(image, i, kTxCode, DcsCode(ch.m_nTxDcs));
+    if (ch.m_txOpt == Signalling::Ctcss)
+        OrChannel(image, i, kTxCode, CtcssCode(ch.m_txCtcss));
+    else if (ch.m_txOpt == Signalling::Dcs)
+        OrChannel(image, i, kTxCode, DcsCode(ch.m_txDcs));
 
-    OrChannel(image, i, kNarrow, !On(ch.m_bWide));
+    OrChannel(image, i, kNarrow, !On(ch.m_wide));
 
-    double rxHz = ch.m_dRxFreq * 1000000;
-    if (IsVhfModel(doc.m_nModel))
+    double rxHz = ch.m_rxFreq * 1000000;
+    if (IsVhfModel(doc.m_model))
         rxHz += kIntermediateFrequencyHz;
-    else if (IsUhfModel(doc.m_nModel))
+    else if (IsUhfModel(doc.m_model))
         rxHz -= kIntermediateFrequencyHz;
     PutDivider(image, i, DividerValue(rxHz, stepHz), kRxCounterBHigh, kRxCounterBLow, kRxSwallow);
-    PutDivider(image, i, DividerValue(ch.m_dTxFreq * 1000000, stepHz), kTxCounterBHigh,
+    PutDivider(image, i, DividerValue(ch.m_txFreq * 1000000, stepHz), kTxCounterBHigh,
                kTxCounterBLow, kTxSwallow);
-    const int segment = BandSegment(doc.m_nModel, ch.m_dTxFreq);
-    OrChannel(image, i, IsFamily(doc.m_nModel, Family::WQ600E) ? kBandSegmentEFamily : kBandSegment,
+    const int segment = BandSegment(doc.m_model, ch.m_txFreq);
+    OrChannel(image, i, IsFamily(doc.m_model, Family::WQ600E) ? kBandSegmentEFamily : kBandSegment,
               segment);
 }
 
 // Step 7.
-void PutOptionFlagsAndScan(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kBusyPortCheck, On(doc.m_bBusyPortCheck));
-    image.OrField(kHangOn, On(doc.m_bHangOn));
-    image.OrField(kTxTimeOutOn, On(doc.m_bTxTimeOutOn));
-    image.OrField(kTxDelay, On(doc.m_bTxDelay));
-    image.OrField(kBusyLockout, On(doc.m_bBusyLockout));
-    image.OrField(kMarkedIdle, On(doc.m_bMarkedIdle));
-    image.OrField(kGpsInByte0, On(doc.m_bGps));
-    image.OrField(kTxTimeOut, doc.m_nTxTimeOut / 10);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        if (!On(doc.m_Channel[i].m_bScan))
+void PutOptionFlagsAndScan(EepromImage& image, const Document& doc) {
+    image.OrField(kBusyPortCheck, On(doc.m_busyPortCheck));
+    image.OrField(kHangOn, On(doc.m_hangOn));
+    image.OrField(kTxTimeOutOn, On(doc.m_txTimeOutOn));
+    image.OrField(kTxDelay, On(doc.m_txDelay));
+    image.OrField(kBusyLockout, On(doc.m_busyLockout));
+    image.OrField(kMarkedIdle, On(doc.m_markedIdle));
+    image.OrField(kGpsInByte0, On(doc.m_gps));
+    image.OrField(kTxTimeOut, doc.m_txTimeOut / 10);
+    for (int i = 0; i < Document::kChannels; ++i) {
+        if (!On(doc.m_channel[i].m_scan))
             continue;
         image.OrField(kAnyChannelScanned, 1);
         image.OrField(Bit(kScanMapFirst + i / 8, i % 8), 1);
     }
-    image.OrField(kHangBeep, On(doc.m_bHangBeep));
+    image.OrField(kHangBeep, On(doc.m_hangBeep));
 }
 
 // Steps 8 and 9.
-void PutScanAndPowerSave(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kScanDelay, int64_t{doc.m_nScanDelay} + 1);
+void PutScanAndPowerSave(EepromImage& image, const Document& doc) {
+    image.OrField(kScanDelay, int64_t{doc.m_scanDelay} + 1);
     image.OrField(kByte4AlwaysSet, 1);
-    image.OrField(kScanSpeed, (int64_t{doc.m_nScanSpeed} - 10) / 10);
-    if (On(doc.m_bPowerSave)) {
+    image.OrField(kScanSpeed, (int64_t{doc.m_scanSpeed} - 10) / 10);
+    if (On(doc.m_powerSave)) {
         image.OrField(kPowerSave, 1);
-        image.OrField(kPowerSaveDelay, doc.m_nPowerSaveDelay);
-        image.OrField(kPowerSaveOff, (int64_t{doc.m_nPowerSaveOff} - 30) / 20);
+        image.OrField(kPowerSaveDelay, doc.m_powerSaveDelay);
+        image.OrField(kPowerSaveOff, (int64_t{doc.m_powerSaveOff} - 30) / 20);
     }
-    if (doc.m_nPowerSaveOn != 0)
-        image.OrField(kPowerSaveOn, (int64_t{doc.m_nPowerSaveOn} - 20) / 10);
+    if (doc.m_powerSaveOn != 0)
+        image.OrField(kPowerSaveOn, (int64_t{doc.m_powerSaveOn} - 20) / 10);
 }
 
 // Step 10: byte 10 and the hang-on time.
-void PutFirstLastAndHangOn(EepromImage& image, const CWQ500Doc& doc) {
+void PutFirstLastAndHangOn(EepromImage& image, const Document& doc) {
     int first = 0;
-    while (first < CWQ500Doc::kChannels && !Programmed(doc.m_Channel[first]))
+    while (first < Document::kChannels && !Programmed(doc.m_channel[first]))
         ++first;
-    if (first == CWQ500Doc::kChannels)
+    if (first == Document::kChannels)
         first = 0;
-    int last = CWQ500Doc::kChannels - 1;
-    while (last >= 1 && !Programmed(doc.m_Channel[last]))
+    int last = Document::kChannels - 1;
+    while (last >= 1 && !Programmed(doc.m_channel[last]))
         --last;
     image.OrField(kFirstChannel, first);
     image.OrField(kLastChannel, last);
-    if (On(doc.m_bHangOn))
-        image.OrField(kHangOnTime, ((int64_t{doc.m_nHangOnTime} / 2) - 90) / 5);
+    if (On(doc.m_hangOn))
+        image.OrField(kHangOnTime, ((int64_t{doc.m_hangOnTime} / 2) - 90) / 5);
 }
 
 // Step 11.
-void PutPresenceMaps(EepromImage& image, const CWQ500Doc& doc) {
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        if (Programmed(doc.m_Channel[i]))
+void PutPresenceMaps(EepromImage& image, const Document& doc) {
+    for (int i = 0; i < Document::kChannels; ++i)
+        if (Programmed(doc.m_channel[i]))
             image.OrField(Bit(kPresenceMapFirst + i / 8, i % 8), 1);
 }
 
 // Step 12.
 void PutCheckBytes(EepromImage& image) {
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+    for (int i = 0; i < Document::kChannels; ++i) {
         const uint8_t* block = image.data() + ChannelBase(i);
         unsigned sum = 0;
         bool counted = false;
@@ -228,15 +228,15 @@ void PutCheckBytes(EepromImage& image) {
 }
 
 // Step 14.
-void PutTwoTone(EepromImage& image, const CWQ500Doc& doc) {
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        const CChannel& ch = doc.m_Channel[i];
-        if (ch.m_nRxOpt != Signalling::TwoTone || ch.m_nToneGroup < 0 ||
-            ch.m_nToneGroup >= kTwoToneGroups)
+void PutTwoTone(EepromImage& image, const Document& doc) {
+    for (int i = 0; i < Document::kChannels; ++i) {
+        const ChannelSettings& ch = doc.m_channel[i];
+        if (ch.m_rxOpt != Signalling::TwoTone || ch.m_toneGroup < 0 ||
+            ch.m_toneGroup >= kTwoToneGroups)
             continue;
-        const bool both = ch.m_nToneGroup == 2;
-        const EncodedTone tones[kTones] = {EncodeTone(ch.m_dToneAFreq, ch.m_dToneADur, both),
-                                           EncodeTone(ch.m_dToneBFreq, ch.m_dToneBDur, both)};
+        const bool both = ch.m_toneGroup == 2;
+        const EncodedTone tones[kTones] = {EncodeTone(ch.m_toneAFreq, ch.m_toneADur, both),
+                                           EncodeTone(ch.m_toneBFreq, ch.m_toneBDur, both)};
         const int block = TwoToneBase(i);
         for (int t = 0; t < kTones; ++t) {
             const ToneLayout& at = kToneLayout[t];
@@ -252,83 +252,82 @@ void PutTwoTone(EepromImage& image, const CWQ500Doc& doc) {
 }
 
 // Step 15.
-void PutBandAndGps(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kUhfBand, IsUhfModel(doc.m_nModel));
-    image.OrField(kGps, On(doc.m_bGps));
-    image.OrField(kPllIc, doc.m_nPllIc == 1);
-    image.OrField(kEFamilyOrBaseBlock, IsFamily(doc.m_nModel, Family::WQ600E));
-    image.OrField(kGpsDelay, (int64_t{doc.m_nGpsDelay} - 50) / 10);
-    image.OrField(kGpsTxTime, doc.m_nGpsTxTime);
-    image.OrField(kGpsCycle, int64_t{doc.m_nGpsCycle} + 1);
+void PutBandAndGps(EepromImage& image, const Document& doc) {
+    image.OrField(kUhfBand, IsUhfModel(doc.m_model));
+    image.OrField(kGps, On(doc.m_gps));
+    image.OrField(kPllIc, doc.m_pllIc == 1);
+    image.OrField(kEFamilyOrBaseBlock, IsFamily(doc.m_model, Family::WQ600E));
+    image.OrField(kGpsDelay, (int64_t{doc.m_gpsDelay} - 50) / 10);
+    image.OrField(kGpsTxTime, doc.m_gpsTxTime);
+    image.OrField(kGpsCycle, int64_t{doc.m_gpsCycle} + 1);
 }
 
 // Step 16.
-void PutPassThru(EepromImage& image, const CWQ500Doc& doc) {
+void PutPassThru(EepromImage& image, const Document& doc) {
     for (int g = 0; g < kPassThruGroups; ++g)
         for (int k = 0; k < kPassThruGroupSize; ++k)
-            image.OrField(Byte(kPassThruFirst + kPassThruGroupSize * g + k),
-                          doc.m_anPassThru[k][g]);
+            image.OrField(Byte(kPassThruFirst + kPassThruGroupSize * g + k), doc.m_passThru[k][g]);
 }
 
-int BaudCode(const CWQ500Doc& doc) {
-    if (!On(doc.m_bModem))
+int BaudCode(const Document& doc) {
+    if (!On(doc.m_modem))
         return 0;
-    if (On(doc.m_bGMSK))
-        return doc.m_nBaudS == 1 ? 4 : 0;
-    if (On(doc.m_bFFSK)) {
+    if (On(doc.m_gmsk))
+        return doc.m_baudS == 1 ? 4 : 0;
+    if (On(doc.m_ffsk)) {
         const bool valid =
-            doc.m_nBaudS >= 0 && doc.m_nBaudS <= 2 && doc.m_nBaudN >= 0 && doc.m_nBaudN <= 1;
-        return valid ? doc.m_nBaudS * 4 + doc.m_nBaudN : 0;
+            doc.m_baudS >= 0 && doc.m_baudS <= 2 && doc.m_baudN >= 0 && doc.m_baudN <= 1;
+        return valid ? doc.m_baudS * 4 + doc.m_baudN : 0;
     }
     return 0;
 }
 
 // Step 17. Its change to the document is SettleModemMode.
-void PutModemMode(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kGmsk, On(doc.m_bGMSK));
-    image.OrField(kTxForcing, On(doc.m_bTxForcing));
-    image.OrField(kDumbMode, doc.m_nMode == 1);
-    image.OrField(kModem, On(doc.m_bModem));
+void PutModemMode(EepromImage& image, const Document& doc) {
+    image.OrField(kGmsk, On(doc.m_gmsk));
+    image.OrField(kTxForcing, On(doc.m_txForcing));
+    image.OrField(kDumbMode, doc.m_mode == 1);
+    image.OrField(kModem, On(doc.m_modem));
     image.OrField(kBaudCode, BaudCode(doc));
-    image.OrField(kTxToneGen, On(doc.m_bTxToneGen));
+    image.OrField(kTxToneGen, On(doc.m_txToneGen));
 }
 
 // Step 18.
-void PutModemDelays(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kTxOnDelay, doc.m_nTxOnDelay / 2);
-    image.OrField(kTxOffDelay, doc.m_nTxOffDelay / 2);
-    image.OrField(kRxOnDelay, doc.m_nRxOnDelay / 2);
+void PutModemDelays(EepromImage& image, const Document& doc) {
+    image.OrField(kTxOnDelay, doc.m_txOnDelay / 2);
+    image.OrField(kTxOffDelay, doc.m_txOffDelay / 2);
+    image.OrField(kRxOnDelay, doc.m_rxOnDelay / 2);
 }
 
 // Step 19.
-void PutModemOptionsAndModel(EepromImage& image, const CWQ500Doc& doc) {
-    image.OrField(kBaseBlock, doc.m_nBaseBlock >= 1 ? int64_t{doc.m_nBaseBlock} + 1 : 0);
-    image.OrField(kPreamble, doc.m_nPreamble);
-    image.OrField(kWaitBusy, doc.m_nWaitBusy);
-    image.OrField(kStartBitErrors, doc.m_nStartBitErrors);
-    image.OrField(kAfsk, On(doc.m_bAFSK));
-    image.OrField(kBell202, On(doc.m_bBell202));
-    image.OrField(kFlowControl, doc.m_nFlowControl);
-    image.OrField(kInitDataForHT, On(doc.m_bInitDataForHT));
-    image.OrField(kTxDelay1, doc.m_nTxDelay1);
-    image.OrField(kTxDelay2, doc.m_nTxDelay2);
-    image.OrField(kUhfModem, IsUhfModel(doc.m_nModel));
-    image.OrField(kEFamilyOrBaseBlock, On(doc.m_bBaseBlockOn));
+void PutModemOptionsAndModel(EepromImage& image, const Document& doc) {
+    image.OrField(kBaseBlock, doc.m_baseBlock >= 1 ? int64_t{doc.m_baseBlock} + 1 : 0);
+    image.OrField(kPreamble, doc.m_preamble);
+    image.OrField(kWaitBusy, doc.m_waitBusy);
+    image.OrField(kStartBitErrors, doc.m_startBitErrors);
+    image.OrField(kAfsk, On(doc.m_afsk));
+    image.OrField(kBell202, On(doc.m_bell202));
+    image.OrField(kFlowControl, doc.m_flowControl);
+    image.OrField(kInitDataForHT, On(doc.m_initDataForHt));
+    image.OrField(kTxDelay1, doc.m_txDelay1);
+    image.OrField(kTxDelay2, doc.m_txDelay2);
+    image.OrField(kUhfModem, IsUhfModel(doc.m_model));
+    image.OrField(kEFamilyOrBaseBlock, On(doc.m_baseBlockOn));
     for (ImageField bit : kByte181AlwaysSet)
         image.OrField(bit, 1);
-    image.OrField(kSquelchDisabled, !On(doc.m_bSquelch));
-    image.OrField(kPowerModel, HasPowerSetting(doc.m_nModel));
-    image.OrField(kByte182AlwaysSet, OwnsByte182(doc.m_nModel));
-    image.OrField(kVhfMarker, IsVhfModel(doc.m_nModel) ? kVhfMarkerValue : 0);
+    image.OrField(kSquelchDisabled, !On(doc.m_squelch));
+    image.OrField(kPowerModel, HasPowerSetting(doc.m_model));
+    image.OrField(kByte182AlwaysSet, OwnsByte182(doc.m_model));
+    image.OrField(kVhfMarker, IsVhfModel(doc.m_model) ? kVhfMarkerValue : 0);
 }
 
 } // namespace
 
-EepromImage EncodeImage(const CWQ500Doc& doc) {
+EepromImage EncodeImage(const Document& doc) {
     EepromImage image{};
     PutRadioParameters(image, doc);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        if (Programmed(doc.m_Channel[i]))
+    for (int i = 0; i < Document::kChannels; ++i)
+        if (Programmed(doc.m_channel[i]))
             PutChannel(image, doc, i);
     PutOptionFlagsAndScan(image, doc);
     PutScanAndPowerSave(image, doc);
@@ -346,7 +345,7 @@ EepromImage EncodeImage(const CWQ500Doc& doc) {
     return image;
 }
 
-void SettleModemMode(CWQ500Doc& doc) {
-    if (doc.m_nMode != 1)
-        doc.m_nMode = 2;
+void SettleModemMode(Document& doc) {
+    if (doc.m_mode != 1)
+        doc.m_mode = 2;
 }

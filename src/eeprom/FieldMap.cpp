@@ -3,7 +3,7 @@
 
 #include "eeprom/Image.h"
 #include "eeprom/ImageLayout.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +87,7 @@ std::vector<FieldSpan> BuildMap() {
     };
     for (const Row& row : kSystemRows)
         add(row.field, row.name);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+    for (int i = 0; i < Document::kChannels; ++i) {
         const std::string channel = "channel " + std::to_string(i + 1) + " ";
         add(Bit(kScanMapFirst + i / 8, i % 8), channel + "m_bScan");
         add(Bit(kPresenceMapFirst + i / 8, i % 8), channel + "programmed (m_dRxFreq)");

@@ -7,7 +7,7 @@
 #include <vector>
 
 // Bits highBit..lowBit of one image byte hold (part of) the named value.
-// Channels are named as the user sees them: "channel 1" is m_Channel[0].
+// Channels are named as the user sees them: "channel 1" is m_channel[0].
 struct FieldSpan {
     int address;
     int highBit;

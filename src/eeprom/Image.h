@@ -5,16 +5,16 @@
 
 #include "eeprom/EepromImage.h"
 
-class CWQ500Doc;
+class Document;
 
 // The image the document makes. Reads the document only.
-EepromImage EncodeImage(const CWQ500Doc& doc);
+EepromImage EncodeImage(const Document& doc);
 
-// The document change that goes with an encoding: an m_nMode other than 1
+// The document change that goes with an encoding: an m_mode other than 1
 // (Dumb Mode) becomes 2 (Auto Mode), as the image can only say one or the
 // other. A window that encodes its document for the radio calls it first.
-void SettleModemMode(CWQ500Doc& doc);
+void SettleModemMode(Document& doc);
 
 // Writes the document from the image. Validates nothing; fields the image
 // does not carry keep their values.
-void DecodeImage(const EepromImage& image, CWQ500Doc& doc);
+void DecodeImage(const EepromImage& image, Document& doc);

@@ -33,8 +33,8 @@ std::string ChangedFields(int address, uint8_t a, uint8_t b) {
 }
 
 namespace {
-CWQ500Doc Decoded(const EepromImage& image) {
-    CWQ500Doc doc;
+Document Decoded(const EepromImage& image) {
+    Document doc;
     DecodeImage(image, doc);
     return doc;
 }
@@ -42,7 +42,7 @@ CWQ500Doc Decoded(const EepromImage& image) {
 // A channel's check byte follows the other bytes of its block.
 bool CheckByteOfAChangedBlock(const EepromImage& a, const EepromImage& b, int address) {
     using namespace ImageLayout;
-    if (address < kChannelFirst || address >= ChannelBase(CWQ500Doc::kChannels))
+    if (address < kChannelFirst || address >= ChannelBase(Document::kChannels))
         return false;
     const int base = ChannelBase((address - kChannelFirst) / kChannelBlockSize);
     if (address != base + kCheckByte.address)
@@ -59,7 +59,7 @@ std::vector<FieldDifference> CompareImageFields(const EepromImage& expected,
     EepromImage compared = actual;
     for (int address = last + 1; address < kImageSize; ++address)
         compared[address] = expected[address];
-    const CWQ500Doc before = Decoded(expected);
+    const Document before = Decoded(expected);
     std::vector<FieldDifference> fields = CompareConfigurations(before, Decoded(compared));
     // A byte that changes no field on its own is named by its address.
     for (const ByteDifference& d : CompareImages(expected, compared, last)) {

@@ -36,7 +36,7 @@ constexpr ImageField kMarkedIdle = Bit(0, 2);
 constexpr ImageField kGpsInByte0 = Bit(0, 1);
 constexpr ImageField kAnyChannelScanned = Bit(0, 0);
 constexpr ImageField kTxTimeOut = Byte(1);   // seconds / 10
-constexpr int kScanMapFirst = 2;             // bit i of byte 2 + j: m_bScan of m_Channel[8 * j + i]
+constexpr int kScanMapFirst = 2;             // bit i of byte 2 + j: m_scan of m_channel[8 * j + i]
 constexpr ImageField kScanDelay = {4, 4, 4}; // index + 1 = seconds
 constexpr ImageField kByte4AlwaysSet = Bit(4, 3);
 constexpr ImageField kUhfBand = Bit(4, 2);
@@ -47,7 +47,7 @@ constexpr ImageField kPowerSave = Bit(6, 7);
 constexpr ImageField kPowerSaveDelay = {6, 4, 3};
 constexpr ImageField kPowerSaveOff = {6, 0, 4}; // (ms - 30) / 20
 constexpr ImageField kPowerSaveOn = Byte(7);    // (ms - 20) / 10
-constexpr int kPresenceMapFirst = 8; // bit i of byte 8 + j: m_Channel[8 * j + i] programmed
+constexpr int kPresenceMapFirst = 8; // bit i of byte 8 + j: m_channel[8 * j + i] programmed
 constexpr ImageField kFirstChannel = {10, 0, 4};
 constexpr ImageField kLastChannel = {10, 4, 4};
 constexpr ImageField kTxToneGen = Bit(11, 7);
@@ -71,7 +71,7 @@ constexpr ImageField kRxOnDelay = Byte(22);  // ms / 2
 constexpr ImageField kGpsDelay = Byte(23);   // (s - 50) / 10
 constexpr ImageField kFixed24 = Byte(24);
 constexpr ImageField kFixed25 = Byte(25);
-constexpr int kFactory8To11First = 26; // bytes 26..29 = m_abFactory[8..11]
+constexpr int kFactory8To11First = 26; // bytes 26..29 = m_factory[8..11]
 constexpr int kFactory8To11Count = 4;
 constexpr ImageField kGpsTxTime = Byte(30);
 constexpr ImageField kGpsCycle = Byte(31); // index + 1 = hours
@@ -115,12 +115,12 @@ constexpr ImageField kTxCounterBHighRead = {4, 0, 3};
 constexpr double kIntermediateFrequencyHz = 45100000.0;
 constexpr int kSwallowModulus = 64;
 struct StepRow {
-    int32_t step; // m_nStep
+    int32_t step; // m_step
     double hz;
 };
 // Indexed by the step code of bits 7..6 of byte +0.
 constexpr StepRow kStepByCode[4] = {{3, 2500}, {2, 5000}, {1, 6250}, {0, 7500}};
-constexpr int kUnsetStepCode = 3; // m_nStep 0, and any value outside 1..3
+constexpr int kUnsetStepCode = 3; // m_step 0, and any value outside 1..3
 
 // Signalling codes, one byte per direction.
 constexpr int kNoSignalling = 0;
@@ -185,7 +185,7 @@ constexpr ToneLayout kToneLayout[kTones] = {
     {224, 4, 6, {9, 0, 6}, Bit(9, 7)},
 };
 
-// Pass-through block: byte 416 + 4 * g + k = m_anPassThru[k][g].
+// Pass-through block: byte 416 + 4 * g + k = m_passThru[k][g].
 constexpr int kPassThruFirst = 416;
 constexpr int kPassThruGroups = 8;
 constexpr int kPassThruGroupSize = 4;

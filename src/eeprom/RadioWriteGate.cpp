@@ -15,8 +15,8 @@
 using namespace ImageLayout;
 
 namespace {
-using D = CWQ500Doc;
-using C = CChannel;
+using D = Document;
+using C = ChannelSettings;
 
 // An option the image holds as value = first + step * raw, raw the bits of
 // its field: the values the decoder can give. `when` tells whether the
@@ -31,26 +31,26 @@ struct OptionRule {
 
 // clang-format off
 const OptionRule kOptionRules[] = {
-    {&D::m_nTxTimeOut,      kTxTimeOut,      0,   10,  nullptr},
-    {&D::m_nScanDelay,      kScanDelay,      -1,  1,   nullptr},
-    {&D::m_nScanSpeed,      kScanSpeed,      10,  10,  nullptr},
-    {&D::m_nPowerSaveDelay, kPowerSaveDelay, 0,   1,   [](const D& d) { return d.m_bPowerSave != 0; }},
-    {&D::m_nPowerSaveOff,   kPowerSaveOff,   30,  20,  [](const D& d) { return d.m_bPowerSave != 0; }},
-    {&D::m_nPowerSaveOn,    kPowerSaveOn,    20,  10,  [](const D& d) { return d.m_nPowerSaveOn != 0; }},
-    {&D::m_nHangOnTime,     kHangOnTime,     180, 10,  [](const D& d) { return d.m_bHangOn != 0; }},
-    {&D::m_nTxOnDelay,      kTxOnDelay,      0,   2,   nullptr},
-    {&D::m_nTxOffDelay,     kTxOffDelay,     0,   2,   nullptr},
-    {&D::m_nRxOnDelay,      kRxOnDelay,      0,   2,   nullptr},
-    {&D::m_nGpsDelay,       kGpsDelay,       50,  10,  nullptr},
-    {&D::m_nGpsTxTime,      kGpsTxTime,      0,   1,   nullptr},
-    {&D::m_nGpsCycle,       kGpsCycle,       -1,  1,   nullptr},
-    {&D::m_nBaseBlock,      kBaseBlock,      -1,  1,   [](const D& d) { return d.m_nBaseBlock != 0; }},
-    {&D::m_nPreamble,       kPreamble,       0,   1,   nullptr},
-    {&D::m_nWaitBusy,       kWaitBusy,       0,   1,   nullptr},
-    {&D::m_nStartBitErrors, kStartBitErrors, 0,   1,   nullptr},
-    {&D::m_nFlowControl,    kFlowControl,    0,   1,   nullptr},
-    {&D::m_nTxDelay1,       kTxDelay1,       0,   1,   nullptr},
-    {&D::m_nTxDelay2,       kTxDelay2,       0,   1,   nullptr},
+    {&D::m_txTimeOut,      kTxTimeOut,      0,   10,  nullptr},
+    {&D::m_scanDelay,      kScanDelay,      -1,  1,   nullptr},
+    {&D::m_scanSpeed,      kScanSpeed,      10,  10,  nullptr},
+    {&D::m_powerSaveDelay, kPowerSaveDelay, 0,   1,   [](const D& d) { return d.m_powerSave != 0; }},
+    {&D::m_powerSaveOff,   kPowerSaveOff,   30,  20,  [](const D& d) { return d.m_powerSave != 0; }},
+    {&D::m_powerSaveOn,    kPowerSaveOn,    20,  10,  [](const D& d) { return d.m_powerSaveOn != 0; }},
+    {&D::m_hangOnTime,     kHangOnTime,     180, 10,  [](const D& d) { return d.m_hangOn != 0; }},
+    {&D::m_txOnDelay,      kTxOnDelay,      0,   2,   nullptr},
+    {&D::m_txOffDelay,     kTxOffDelay,     0,   2,   nullptr},
+    {&D::m_rxOnDelay,      kRxOnDelay,      0,   2,   nullptr},
+    {&D::m_gpsDelay,       kGpsDelay,       50,  10,  nullptr},
+    {&D::m_gpsTxTime,      kGpsTxTime,      0,   1,   nullptr},
+    {&D::m_gpsCycle,       kGpsCycle,       -1,  1,   nullptr},
+    {&D::m_baseBlock,      kBaseBlock,      -1,  1,   [](const D& d) { return d.m_baseBlock != 0; }},
+    {&D::m_preamble,       kPreamble,       0,   1,   nullptr},
+    {&D::m_waitBusy,       kWaitBusy,       0,   1,   nullptr},
+    {&D::m_startBitErrors, kStartBitErrors, 0,   1,   nullptr},
+    {&D::m_flowControl,    kFlowControl,    0,   1,   nullptr},
+    {&D::m_txDelay1,       kTxDelay1,       0,   1,   nullptr},
+    {&D::m_txDelay2,       kTxDelay2,       0,   1,   nullptr},
 };
 // clang-format on
 
@@ -73,20 +73,20 @@ std::string Named(int channel, Member Owner::*member, const Owner& owner) {
     return Named(channel, *WordsOf(member), owner);
 }
 
-class CWriteChecker {
+class WriteChecker {
 public:
-    explicit CWriteChecker(const D& doc) : m_doc(doc) {}
+    explicit WriteChecker(const D& doc) : m_doc(doc) {}
 
     RadioWriteCheck Run() {
-        if (!FindModel(m_doc.m_nModel))
-            Refuse("Model " + std::to_string(static_cast<int32_t>(m_doc.m_nModel)) +
+        if (!FindModel(m_doc.m_model))
+            Refuse("Model " + std::to_string(static_cast<int32_t>(m_doc.m_model)) +
                    " is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E");
         CheckOptions();
-        if (m_doc.m_nPllIc > 1)
-            Refuse("PLL IC " + std::to_string(m_doc.m_nPllIc) + " is not MB15A02SL or MB15E03SL");
+        if (m_doc.m_pllIc > 1)
+            Refuse("PLL IC " + std::to_string(m_doc.m_pllIc) + " is not MB15A02SL or MB15E03SL");
         for (int i = 0; i < D::kChannels; ++i)
-            if (m_doc.m_Channel[i].m_dRxFreq != 0)
-                CheckChannel(i + 1, m_doc.m_Channel[i]);
+            if (m_doc.m_channel[i].m_rxFreq != 0)
+                CheckChannel(i + 1, m_doc.m_channel[i]);
         return m_check;
     }
 
@@ -101,16 +101,16 @@ private:
                 Refuse(Named(0, rule.member, m_doc) + " is not a setting of the radio");
         }
         // The encoder takes a base block below 0 as NONE.
-        if (m_doc.m_nBaseBlock < 0)
-            Refuse(Named(0, &D::m_nBaseBlock, m_doc) + " is not a setting of the radio");
-        if ((m_doc.m_bGMSK != 0) + (m_doc.m_bFFSK != 0) + (m_doc.m_bAFSK != 0) > 1)
+        if (m_doc.m_baseBlock < 0)
+            Refuse(Named(0, &D::m_baseBlock, m_doc) + " is not a setting of the radio");
+        if ((m_doc.m_gmsk != 0) + (m_doc.m_ffsk != 0) + (m_doc.m_afsk != 0) > 1)
             Refuse("More than one modem type is chosen (GMSK, FFSK, AFSK)");
         // GMSK takes any S-band position but 1 as 4800 bps; FFSK has a rate for each.
-        const bool ffsk = m_doc.m_bModem != 0 && m_doc.m_bGMSK == 0 && m_doc.m_bFFSK != 0;
+        const bool ffsk = m_doc.m_modem != 0 && m_doc.m_gmsk == 0 && m_doc.m_ffsk != 0;
         if (ffsk &&
-            (m_doc.m_nBaudS < 0 || m_doc.m_nBaudS > 2 || m_doc.m_nBaudN < 0 || m_doc.m_nBaudN > 1))
-            Refuse("Modem baud rate " + std::to_string(m_doc.m_nBaudS) + "/" +
-                   std::to_string(m_doc.m_nBaudN) + " is not one of the modem type's rates");
+            (m_doc.m_baudS < 0 || m_doc.m_baudS > 2 || m_doc.m_baudN < 0 || m_doc.m_baudN > 1))
+            Refuse("Modem baud rate " + std::to_string(m_doc.m_baudS) + "/" +
+                   std::to_string(m_doc.m_baudN) + " is not one of the modem type's rates");
     }
 
     // The frequency as the radio's divider at the channel's step holds it:
@@ -124,8 +124,8 @@ private:
         }
         double hz = mhz * 1000000;
         if (receiver)
-            hz += IsVhfModel(m_doc.m_nModel) ? kIntermediateFrequencyHz : -kIntermediateFrequencyHz;
-        const int32_t code = ch.m_nStep >= 0 && ch.m_nStep <= 3 ? ch.m_nStep : 0;
+            hz += IsVhfModel(m_doc.m_model) ? kIntermediateFrequencyHz : -kIntermediateFrequencyHz;
+        const int32_t code = ch.m_step >= 0 && ch.m_step <= 3 ? ch.m_step : 0;
         double stepHz = kStepByCode[kUnsetStepCode].hz;
         for (const StepRow& row : kStepByCode)
             if (row.step == code)
@@ -133,7 +133,7 @@ private:
         // A VHF receiver below 0 MHz is what a divider below the intermediate
         // frequency reads as: the radio holds it, so it goes back.
         // Half a hertz below 0 is the rounding of a divider of 0.
-        if (hz < -0.5 || (mhz < 0 && !(receiver && IsVhfModel(m_doc.m_nModel)))) {
+        if (hz < -0.5 || (mhz < 0 && !(receiver && IsVhfModel(m_doc.m_model)))) {
             Refuse(Named(channel, member, ch) +
                    (mhz < 0 ? " is negative" : " is below what the radio can hold"));
             return;
@@ -155,18 +155,18 @@ private:
     }
 
     void CheckTwoTone(int channel, const C& ch) {
-        if (ch.m_nToneGroup < 0 || ch.m_nToneGroup > 2) {
-            Refuse(Named(channel, &C::m_nToneGroup, ch) + " is not Tone A, Tone B or Both");
+        if (ch.m_toneGroup < 0 || ch.m_toneGroup > 2) {
+            Refuse(Named(channel, &C::m_toneGroup, ch) + " is not Tone A, Tone B or Both");
             return;
         }
         // The decoder gives at least 300 Hz and 100 ms, the picker's lowest.
         const struct {
             double C::*member;
             double lowest;
-        } values[] = {{&C::m_dToneAFreq, 300},
-                      {&C::m_dToneBFreq, 300},
-                      {&C::m_dToneADur, 100},
-                      {&C::m_dToneBDur, 100}};
+        } values[] = {{&C::m_toneAFreq, 300},
+                      {&C::m_toneBFreq, 300},
+                      {&C::m_toneADur, 100},
+                      {&C::m_toneBDur, 100}};
         for (const auto& v : values) {
             const double value = ch.*v.member;
             if (!std::isfinite(value) || value < v.lowest)
@@ -175,31 +175,31 @@ private:
     }
 
     void CheckChannel(int channel, const C& ch) {
-        CheckFrequency(channel, ch, &C::m_dRxFreq, true);
-        CheckFrequency(channel, ch, &C::m_dTxFreq, false);
-        if (ch.m_nStep < 0 || ch.m_nStep > 3)
-            Refuse(Named(channel, &C::m_nStep, ch) + " is not a step of the radio");
-        if (ch.m_nRxOpt < Signalling::None || ch.m_nRxOpt > Signalling::TwoTone)
-            Refuse(Named(channel, &C::m_nRxOpt, ch) + " is not None, CTCSS, DCS or Two tone");
-        if (ch.m_nTxOpt < Signalling::None || ch.m_nTxOpt > Signalling::Dcs)
-            Refuse(Named(channel, &C::m_nTxOpt, ch) + " is not None, CTCSS or DCS");
-        CheckTone(channel, ch, ch.m_nRxOpt, &C::m_dRxCtcss, &C::m_nRxDcs);
-        CheckTone(channel, ch, ch.m_nTxOpt, &C::m_dTxCtcss, &C::m_nTxDcs);
-        if (ch.m_nRxOpt == Signalling::TwoTone)
+        CheckFrequency(channel, ch, &C::m_rxFreq, true);
+        CheckFrequency(channel, ch, &C::m_txFreq, false);
+        if (ch.m_step < 0 || ch.m_step > 3)
+            Refuse(Named(channel, &C::m_step, ch) + " is not a step of the radio");
+        if (ch.m_rxOpt < Signalling::None || ch.m_rxOpt > Signalling::TwoTone)
+            Refuse(Named(channel, &C::m_rxOpt, ch) + " is not None, CTCSS, DCS or Two tone");
+        if (ch.m_txOpt < Signalling::None || ch.m_txOpt > Signalling::Dcs)
+            Refuse(Named(channel, &C::m_txOpt, ch) + " is not None, CTCSS or DCS");
+        CheckTone(channel, ch, ch.m_rxOpt, &C::m_rxCtcss, &C::m_rxDcs);
+        CheckTone(channel, ch, ch.m_txOpt, &C::m_txCtcss, &C::m_txDcs);
+        if (ch.m_rxOpt == Signalling::TwoTone)
             CheckTwoTone(channel, ch);
-        WarnOutOfBand(channel, ch.m_dRxFreq);
+        WarnOutOfBand(channel, ch.m_rxFreq);
     }
 
     // "Channel 3: RX 449.9000 MHz is outside the WQ640's 450–490 MHz".
     void WarnOutOfBand(int channel, double mhz) {
         double low = 0;
         double high = 0;
-        if (!std::isfinite(mhz) || !ModelBand(m_doc.m_nModel, low, high) ||
-            IsInModelBand(m_doc.m_nModel, mhz))
+        if (!std::isfinite(mhz) || !ModelBand(m_doc.m_model, low, high) ||
+            IsInModelBand(m_doc.m_model, mhz))
             return;
         m_check.warnings.push_back("Channel " + std::to_string(channel) + ": RX " +
                                    RealText("%.4f", mhz) + " MHz is outside the " +
-                                   ModelTag(m_doc.m_nModel) + "'s " + RealText("%g", low) +
+                                   ModelTag(m_doc.m_model) + "'s " + RealText("%g", low) +
                                    "\xE2\x80\x93" + RealText("%g", high) + " MHz");
     }
 
@@ -209,8 +209,8 @@ private:
 
 } // namespace
 
-RadioWriteCheck CheckForRadio(const CWQ500Doc& doc, const std::string& fileProblem) {
-    RadioWriteCheck check = CWriteChecker(doc).Run();
+RadioWriteCheck CheckForRadio(const Document& doc, const std::string& fileProblem) {
+    RadioWriteCheck check = WriteChecker(doc).Run();
     if (!fileProblem.empty())
         check.refusals.insert(check.refusals.begin(), fileProblem);
     return check;

@@ -10,7 +10,7 @@
 // editor's notice is.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ struct RadioWriteCheck {
 
 // fileProblem: why the file the configuration came from is not whole
 // (WholeFileProblem), the first reason when not "".
-RadioWriteCheck CheckForRadio(const CWQ500Doc& doc, const std::string& fileProblem = "");
+RadioWriteCheck CheckForRadio(const Document& doc, const std::string& fileProblem = "");
 
 // "FILE is N bytes; a configuration file is 1822 bytes", "" for a file of
 // 1822 bytes. A write takes only a whole file: a short one keeps fields of

@@ -8,15 +8,15 @@
 #include <atomic>
 #include <cstdint>
 
-class CByteQueue {
+class ByteQueue {
 public:
     static constexpr int kSize = 8192;
     // One position always stays free, so that full and empty differ.
     static constexpr int kCapacity = kSize - 1;
 
-    CByteQueue();
-    CByteQueue(const CByteQueue&) = delete;
-    CByteQueue& operator=(const CByteQueue&) = delete;
+    ByteQueue();
+    ByteQueue(const ByteQueue&) = delete;
+    ByteQueue& operator=(const ByteQueue&) = delete;
 
     // Bytes held now (either thread).
     int GetCount() const;
@@ -30,7 +30,7 @@ public:
     void Clear();
 
 private:
-    uint8_t m_abBuffer[kSize];
-    std::atomic<int32_t> m_nHead; // next position to store; written by the producer only
-    std::atomic<int32_t> m_nTail; // next position to take; written by the consumer only
+    uint8_t m_buffer[kSize];
+    std::atomic<int32_t> m_head; // next position to store; written by the producer only
+    std::atomic<int32_t> m_tail; // next position to take; written by the consumer only
 };

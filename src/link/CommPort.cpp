@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 
 #include "link/ModemLines.h"
 #include "link/PortMenuRules.h"
@@ -98,57 +98,57 @@ int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
 }
 } // namespace
 
-CCommPort::CCommPort(IMessageObserver& observer) : m_observer(observer) {
-    m_QueueRead.Clear();
+CommPort::CommPort(IMessageObserver& observer) : m_observer(observer) {
+    m_queueRead.Clear();
 }
 
-CCommPort::~CCommPort() {
+CommPort::~CommPort() {
     Close();
 }
 
-bool CCommPort::Fail(const std::string& reason) {
-    m_strOpenError = reason;
+bool CommPort::Fail(const std::string& reason) {
+    m_openError = reason;
     ReleaseDevice();
     return false;
 }
 
-bool CCommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
+bool CommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
     m_heldBy = holder.value_or(PortHolder{});
-    return Fail(InUseText(ShownPortName(m_strPortName), *m_heldBy));
+    return Fail(InUseText(ShownPortName(m_portName), *m_heldBy));
 }
 
-bool CCommPort::FailMissing(const std::string& reason) {
-    m_bBrailleServiceRuns = BrailleServiceRuns(m_holderRoots);
+bool CommPort::FailMissing(const std::string& reason) {
+    m_brailleServiceRuns = BrailleServiceRuns(m_holderRoots);
     return Fail(reason);
 }
 
-CCommPort::OpenFailure CCommPort::OpenFailureMessage(const std::string& failText) const {
+CommPort::OpenFailure CommPort::OpenFailureMessage(const std::string& failText) const {
     if (!m_heldBy)
-        return {failText, m_bBrailleServiceRuns ? m_strOpenError + "; " + kBrailleServiceHint
-                                                : m_strOpenError};
-    return {m_strOpenError, IsBrailleService(*m_heldBy) ? kBrailleServiceHint : std::string()};
+        return {failText,
+                m_brailleServiceRuns ? m_openError + "; " + kBrailleServiceHint : m_openError};
+    return {m_openError, IsBrailleService(*m_heldBy) ? kBrailleServiceHint : std::string()};
 }
 
-bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
-    m_strOpenError.clear();
+bool CommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
+    m_openError.clear();
     m_heldBy.reset();
-    m_bBrailleServiceRuns = false;
-    m_wPortId = portId;
-    m_strPortName = name;
-    if (m_hComm >= 0) {
+    m_brailleServiceRuns = false;
+    m_portId = portId;
+    m_portName = name;
+    if (m_comm >= 0) {
         // This object holds a port already: like a second open without sharing.
-        m_strOpenError = std::strerror(EBUSY);
+        m_openError = std::strerror(EBUSY);
         return false;
     }
-    m_bConnected = 0;
+    m_connected = 0;
 
-    CPortCatalog catalog(m_catalogRoots);
+    PortCatalog catalog(m_catalogRoots);
     const std::string device = catalog.DeviceFor(name);
     if (device.empty())
         return FailMissing("no such COM port");
 
-    m_hComm = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (m_hComm < 0) {
+    m_comm = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_comm < 0) {
         const int error = errno;
         // EBUSY: another program holds the terminal in exclusive mode.
         if (error == EBUSY)
@@ -157,7 +157,7 @@ bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     }
     // No sharing: the advisory lock also holds against root, for whom the
     // exclusive mode of the terminal does not count.
-    if (flock(m_hComm, LOCK_EX | LOCK_NB) != 0) {
+    if (flock(m_comm, LOCK_EX | LOCK_NB) != 0) {
         if (errno != EWOULDBLOCK)
             return Fail(std::strerror(errno));
         // Our own descriptor goes first, so that the holder finds it closed.
@@ -171,73 +171,73 @@ bool CCommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
             return RefuseHeld(holder);
     }
     // From here the line is ours: closing it flushes it and ends the exclusive mode.
-    m_bOwnsLine = true;
-    if (ioctl(m_hComm, TIOCEXCL) != 0)
+    m_ownsLine = true;
+    if (ioctl(m_comm, TIOCEXCL) != 0)
         return Fail(std::string("not a serial port: ") + std::strerror(errno));
     std::string reason;
-    if (!SetLine(m_hComm, baud, reason))
+    if (!SetLine(m_comm, baud, reason))
         return Fail(reason);
-    m_dwBaud = baud;
-    tcflush(m_hComm, TCIOFLUSH);
-    SetModemLine(m_hComm, ModemLine::Rts, true);
-    SetModemLine(m_hComm, ModemLine::Dtr, true);
+    m_baud = baud;
+    tcflush(m_comm, TCIOFLUSH);
+    SetModemLine(m_comm, ModemLine::Rts, true);
+    SetModemLine(m_comm, ModemLine::Dtr, true);
 
-    m_hCloseEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_hCloseEvent < 0)
+    m_closeEvent = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_closeEvent < 0)
         return Fail(std::strerror(errno));
 
-    m_bConnected = 1;
-    m_bReceiving = true;
+    m_connected = 1;
+    m_receiving = true;
     try {
-        m_hWatchThread = std::thread([this] { ThreadWatchComm(this); });
+        m_watchThread = std::thread([this] { ThreadWatchComm(this); });
     } catch (const std::system_error& e) {
-        m_bReceiving = false;
-        m_bConnected = 0;
+        m_receiving = false;
+        m_connected = 0;
         return Fail(e.what());
     }
     return true;
 }
 
-void CCommPort::Close() {
-    m_bConnected = 0;
-    if (m_hWatchThread.joinable()) {
+void CommPort::Close() {
+    m_connected = 0;
+    if (m_watchThread.joinable()) {
         const uint64_t one = 1;
-        if (write(m_hCloseEvent, &one, sizeof one) < 0) {
+        if (write(m_closeEvent, &one, sizeof one) < 0) {
             // An eventfd write only fails when its counter is full, which
             // already wakes the thread.
         }
-        m_hWatchThread.join();
+        m_watchThread.join();
     }
     ReleaseDevice();
 }
 
-void CCommPort::ReleaseDevice() {
-    if (m_hComm >= 0) {
+void CommPort::ReleaseDevice() {
+    if (m_comm >= 0) {
         // A refused open leaves the holder's line as it is: no flush, and its
         // exclusive mode stays.
-        if (m_bOwnsLine) {
-            ioctl(m_hComm, TIOCNXCL);
-            tcflush(m_hComm, TCIOFLUSH);
+        if (m_ownsLine) {
+            ioctl(m_comm, TIOCNXCL);
+            tcflush(m_comm, TCIOFLUSH);
         }
-        close(m_hComm);
-        m_hComm = -1;
-        m_bOwnsLine = false;
+        close(m_comm);
+        m_comm = -1;
+        m_ownsLine = false;
     }
-    if (m_hCloseEvent >= 0) {
-        close(m_hCloseEvent);
-        m_hCloseEvent = -1;
+    if (m_closeEvent >= 0) {
+        close(m_closeEvent);
+        m_closeEvent = -1;
     }
 }
 
-int CCommPort::Write(const uint8_t* data, int count) {
-    if (m_hComm < 0 || !m_bConnected || count <= 0)
+int CommPort::Write(const uint8_t* data, int count) {
+    if (m_comm < 0 || !m_connected || count <= 0)
         return 0;
-    const int perByteMs = static_cast<int>(19200 / m_dwBaud);
+    const int perByteMs = static_cast<int>(19200 / m_baud);
     const auto deadline = std::chrono::steady_clock::now() +
                           std::chrono::milliseconds(int64_t{count} * perByteMs + kWriteMarginMs);
     int sent = 0;
     while (sent < count) {
-        const ssize_t n = write(m_hComm, data + sent, static_cast<size_t>(count - sent));
+        const ssize_t n = write(m_comm, data + sent, static_cast<size_t>(count - sent));
         if (n > 0) {
             sent += static_cast<int>(n);
             continue;
@@ -246,23 +246,23 @@ int CCommPort::Write(const uint8_t* data, int count) {
             continue;
         if (n < 0 && errno != EAGAIN)
             return sent; // hang-up or I/O error: the protocol sees the missing reply
-        pollfd out{m_hComm, POLLOUT, 0};
+        pollfd out{m_comm, POLLOUT, 0};
         const int ready = poll(&out, 1, MillisecondsLeft(deadline));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || (out.revents & (POLLERR | POLLHUP | POLLNVAL)))
             return sent;
     }
-    while (tcdrain(m_hComm) != 0 && errno == EINTR) {
+    while (tcdrain(m_comm) != 0 && errno == EINTR) {
     }
     return sent;
 }
 
-int CCommPort::Read(uint8_t* buffer, int max) {
-    if (m_hComm < 0 || max <= 0)
+int CommPort::Read(uint8_t* buffer, int max) {
+    if (m_comm < 0 || max <= 0)
         return 0;
     for (;;) {
-        const ssize_t n = read(m_hComm, buffer, static_cast<size_t>(max));
+        const ssize_t n = read(m_comm, buffer, static_cast<size_t>(max));
         if (n > 0)
             return static_cast<int>(n);
         if (n == 0)
@@ -273,34 +273,34 @@ int CCommPort::Read(uint8_t* buffer, int max) {
     }
 }
 
-void CCommPort::SetRts(bool on) {
-    SetModemLine(m_hComm, ModemLine::Rts, on);
+void CommPort::SetRts(bool on) {
+    SetModemLine(m_comm, ModemLine::Rts, on);
 }
 
-void CCommPort::SetDtr(bool on) {
-    SetModemLine(m_hComm, ModemLine::Dtr, on);
+void CommPort::SetDtr(bool on) {
+    SetModemLine(m_comm, ModemLine::Dtr, on);
 }
 
-void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count,
+void QueueReceivedBurst(ByteQueue& queue, const uint8_t* data, int count,
                         IMessageObserver& observer) {
     if (!queue.PutBurst(data, count))
         observer.Message("m_QueueRead FULL!", std::string());
 }
 
-uint32_t ThreadWatchComm(CCommPort* port) {
-    pollfd watched[2] = {{port->m_hComm, POLLIN, 0}, {port->m_hCloseEvent, POLLIN, 0}};
+uint32_t ThreadWatchComm(CommPort* port) {
+    pollfd watched[2] = {{port->m_comm, POLLIN, 0}, {port->m_closeEvent, POLLIN, 0}};
     uint8_t chunk[kReadChunk];
     bool started = false;
     uint32_t result = 1;
-    while (port->m_bConnected.load()) {
+    while (port->m_connected.load()) {
         const int ready = poll(watched, 2, -1);
         if (ready < 0 && errno == EINTR)
             continue;
         const int device = ready > 0 ? watched[0].revents : 0;
         if (ready < 0 || (!started && (device & POLLNVAL))) {
             if (!started) {
-                port->m_observer.Message(
-                    "Error while Creating ThreadWatchComm," + port->m_strPortName, std::string());
+                port->m_observer.Message("Error while Creating ThreadWatchComm," + port->m_portName,
+                                         std::string());
                 result = 0;
             }
             break;
@@ -312,17 +312,17 @@ uint32_t ThreadWatchComm(CCommPort* port) {
         if (device & (POLLIN | POLLHUP | POLLERR)) {
             int n;
             while ((n = port->Read(chunk, kReadChunk)) > 0)
-                QueueReceivedBurst(port->m_QueueRead, chunk, n, port->m_observer);
+                QueueReceivedBurst(port->m_queueRead, chunk, n, port->m_observer);
             gone = gone || n < 0;
         }
         if (gone)
             break;
     }
-    port->m_bReceiving = false;
+    port->m_receiving = false;
     return result;
 }
 
-void CCommPortLink::Sleep(int milliseconds) {
+void CommPortLink::Sleep(int milliseconds) {
     if (milliseconds <= 0)
         return;
     timespec wait{milliseconds / 1000, (milliseconds % 1000) * 1000000L};

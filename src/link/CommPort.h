@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The serial port channel to the radio: opens one serial device raw at 8N1,
 // runs the receive thread ThreadWatchComm that moves every received byte
-// into m_QueueRead, and offers a blocking write. The user-interface thread
-// calls Open, Close, Write and takes from m_QueueRead; the receive thread
+// into m_queueRead, and offers a blocking write. The user-interface thread
+// calls Open, Close, Write and takes from m_queueRead; the receive thread
 // calls Read and puts into the queue. The receive thread's own messages go
 // to the observer the owner gives the port.
 #pragma once
 
-#include "link/CByteQueue.h"
+#include "link/ByteQueue.h"
 #include "link/PortCatalog.h"
 #include "link/PortHolder.h"
 #include "link/RadioLink.h"
@@ -19,14 +19,14 @@
 #include <string>
 #include <thread>
 
-class CCommPort {
+class CommPort {
 public:
     // observer: gets "m_QueueRead FULL!" and "Error while Creating
     // ThreadWatchComm,<name>", on the receive thread.
-    explicit CCommPort(IMessageObserver& observer);
-    ~CCommPort(); // closes the port and waits for the receive thread
-    CCommPort(const CCommPort&) = delete;
-    CCommPort& operator=(const CCommPort&) = delete;
+    explicit CommPort(IMessageObserver& observer);
+    ~CommPort(); // closes the port and waits for the receive thread
+    CommPort(const CommPort&) = delete;
+    CommPort& operator=(const CommPort&) = delete;
 
     // name: "COM3", "\\.\COM10" (looked up in the port catalog) or a device
     // path such as "/dev/pts/5". On false, LastOpenError() tells why and the
@@ -46,10 +46,10 @@ public:
     void SetRts(bool on);
     void SetDtr(bool on);
 
-    bool IsConnected() const { return m_bConnected.load() != 0; }
+    bool IsConnected() const { return m_connected.load() != 0; }
     // True while the receive thread runs; it ends by itself when the device goes.
-    bool IsReceiving() const { return m_bReceiving.load(); }
-    const std::string& LastOpenError() const { return m_strOpenError; }
+    bool IsReceiving() const { return m_receiving.load(); }
+    const std::string& LastOpenError() const { return m_openError; }
     // What the caller shows after a failed Open: failText ("Fail to open
     // PORT3") with LastOpenError() as its detail, or, when the device is held,
     // "COM3 is in use by PID 1234 (minicom)" as the message itself. When the
@@ -59,36 +59,36 @@ public:
         std::string detail;
     };
     OpenFailure OpenFailureMessage(const std::string& failText) const;
-    const std::string& PortName() const { return m_strPortName; }
-    uint16_t PortId() const { return m_wPortId; }
+    const std::string& PortName() const { return m_portName; }
+    uint16_t PortId() const { return m_portId; }
 
     // Where "COMn" names are looked up (the system's by default).
     void SetCatalogRoots(const CatalogRoots& roots) { m_catalogRoots = roots; }
     // Where the holders of a device are looked for (the system's by default).
     void SetHolderRoots(const HolderRoots& roots) { m_holderRoots = roots; }
 
-    CByteQueue m_QueueRead;
+    ByteQueue m_queueRead;
 
 private:
-    friend uint32_t ThreadWatchComm(CCommPort* port);
+    friend uint32_t ThreadWatchComm(CommPort* port);
     bool Fail(const std::string& reason);
     bool RefuseHeld(const std::optional<PortHolder>& holder);
     // No device to open: brltty may have taken a CH340 adapter's away.
     bool FailMissing(const std::string& reason);
     void ReleaseDevice();
 
-    int m_hComm = -1;
-    bool m_bOwnsLine = false; // locked, no other holder: Close may flush it
-    std::string m_strPortName;
-    std::atomic<int32_t> m_bConnected{0};
-    int m_hCloseEvent = -1; // eventfd that wakes the receive thread at Close
-    std::thread m_hWatchThread;
-    std::atomic<bool> m_bReceiving{false};
-    uint16_t m_wPortId = 0;
-    uint32_t m_dwBaud = 0;
-    std::string m_strOpenError;
+    int m_comm = -1;
+    bool m_ownsLine = false; // locked, no other holder: Close may flush it
+    std::string m_portName;
+    std::atomic<int32_t> m_connected{0};
+    int m_closeEvent = -1; // eventfd that wakes the receive thread at Close
+    std::thread m_watchThread;
+    std::atomic<bool> m_receiving{false};
+    uint16_t m_portId = 0;
+    uint32_t m_baud = 0;
+    std::string m_openError;
     std::optional<PortHolder> m_heldBy; // set when Open found the device held
-    bool m_bBrailleServiceRuns = false; // the device was missing and brltty runs
+    bool m_brailleServiceRuns = false;  // the device was missing and brltty runs
     CatalogRoots m_catalogRoots;
     HolderRoots m_holderRoots;
     IMessageObserver& m_observer;
@@ -96,24 +96,24 @@ private:
 
 // The receive thread's routine: 1 when it ends because the port was closed
 // or went away, 0 when it cannot start its work.
-uint32_t ThreadWatchComm(CCommPort* port);
+uint32_t ThreadWatchComm(CommPort* port);
 
 // Queues a received burst whole, or drops it and reports "m_QueueRead FULL!"
 // when the queue cannot take all of it.
-void QueueReceivedBurst(CByteQueue& queue, const uint8_t* data, int count,
+void QueueReceivedBurst(ByteQueue& queue, const uint8_t* data, int count,
                         IMessageObserver& observer);
 
 // The radio line served by a real port: what the protocol and console use.
-class CCommPortLink : public IRadioLink {
+class CommPortLink : public IRadioLink {
 public:
-    explicit CCommPortLink(CCommPort& port) : m_port(port) {}
+    explicit CommPortLink(CommPort& port) : m_port(port) {}
     int Write(const uint8_t* data, int count) override { return m_port.Write(data, count); }
-    int GetCount() override { return m_port.m_QueueRead.GetCount(); }
-    bool Get(uint8_t& out) override { return m_port.m_QueueRead.Get(out); }
+    int GetCount() override { return m_port.m_queueRead.GetCount(); }
+    bool Get(uint8_t& out) override { return m_port.m_queueRead.Get(out); }
     void Sleep(int milliseconds) override;
     void SetRts(bool on) override { m_port.SetRts(on); }
     void SetDtr(bool on) override { m_port.SetDtr(on); }
 
 private:
-    CCommPort& m_port;
+    CommPort& m_port;
 };

@@ -66,10 +66,10 @@ private:
 
 ConsoleStart ConsoleEngine::RunStartQuery() {
     ConsoleStart start;
-    if (m_bBusy) {
+    if (m_busy) {
         return start;
     }
-    BusyScope busy(m_bBusy);
+    BusyScope busy(m_busy);
     const ConsoleCommandRow& row = ConsoleRow(ConsoleCommand::StartQuery);
     DiscardQueued(m_link);
     Send(row, 1);
@@ -98,10 +98,10 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
 }
 
 bool ConsoleEngine::MaySend(const ConsoleCommandRow& row) {
-    if (row.bChecksPortOpen && !m_bPortOpen) {
+    if (row.bChecksPortOpen && !m_portOpen) {
         Report(kMsgPortError);
     }
-    if (row.bTxGuarded && m_bTxMode) {
+    if (row.bTxGuarded && m_txMode) {
         Report(kMsgTxMode);
         return false;
     }
@@ -113,10 +113,10 @@ ConsoleOutcome ConsoleEngine::Run(const ConsoleCommandRow& row, int channelNumbe
 }
 
 ConsoleOutcome ConsoleEngine::Exchange(const ConsoleCommandRow& row, int channelNumber) {
-    if (m_bBusy) {
+    if (m_busy) {
         return ConsoleOutcome::Busy;
     }
-    BusyScope busy(m_bBusy);
+    BusyScope busy(m_busy);
     if (row.take == ConsoleTake::UntilAnswered) {
         return ExchangeUntilAnswered(row, channelNumber);
     }

@@ -56,8 +56,8 @@ public:
         return Run(ConsoleRow(command), channelNumber);
     }
 
-    bool m_bTxMode = false;  // the radio is in transmit mode
-    bool m_bPortOpen = true; // the view's flag: the port was opened
+    bool m_txMode = false;  // the radio is in transmit mode
+    bool m_portOpen = true; // the view's flag: the port was opened
 
 private:
     void Send(const ConsoleCommandRow& row, int channelNumber);
@@ -68,5 +68,5 @@ private:
 
     IRadioLink& m_link;
     IMessageObserver& m_observer;
-    bool m_bBusy = false;
+    bool m_busy = false;
 };

@@ -218,12 +218,12 @@ std::string ComName(int comNumber) {
     return "COM" + std::to_string(comNumber);
 }
 
-CPortCatalog::CPortCatalog(CatalogRoots roots) : m_roots(std::move(roots)) {
+PortCatalog::PortCatalog(CatalogRoots roots) : m_roots(std::move(roots)) {
     if (m_roots.numbersFile.empty())
         m_roots.numbersFile = ConfigDir() + "/comports.conf";
 }
 
-std::vector<PortEntry> CPortCatalog::Scan() {
+std::vector<PortEntry> PortCatalog::Scan() {
     std::vector<Candidate> found;
     std::set<std::string> realPaths;
     auto add = [&](const std::string& name, const std::string& device) {
@@ -249,7 +249,7 @@ std::vector<PortEntry> CPortCatalog::Scan() {
     std::sort(found.begin(), found.end(), ComesFirst);
 
     // Ports the user or the demo registered by path, in the order given.
-    CAppSettings settings(m_roots.settingsFile);
+    AppSettings settings(m_roots.settingsFile);
     settings.Load();
     const std::string extra = settings.Get("extra_ports");
     for (size_t start = 0; start <= extra.size();) {
@@ -285,7 +285,7 @@ std::vector<PortEntry> CPortCatalog::Scan() {
     return ports;
 }
 
-std::string CPortCatalog::DeviceFor(const std::string& name) {
+std::string PortCatalog::DeviceFor(const std::string& name) {
     if (!name.empty() && name[0] == '/')
         return name;
     const std::vector<PortEntry> ports = Scan();
@@ -293,7 +293,7 @@ std::string CPortCatalog::DeviceFor(const std::string& name) {
     return port ? port->device : std::string();
 }
 
-std::string CPortCatalog::IdentityFor(const std::string& name) {
+std::string PortCatalog::IdentityFor(const std::string& name) {
     std::string device = DeviceFor(name); // not const: returned by move
     if (device.empty())
         return name;

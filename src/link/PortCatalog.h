@@ -24,9 +24,9 @@ struct CatalogRoots {
     std::string settingsFile; // the program's settings (extra_ports); empty: SettingsPath()
 };
 
-class CPortCatalog {
+class PortCatalog {
 public:
-    explicit CPortCatalog(CatalogRoots roots = {});
+    explicit PortCatalog(CatalogRoots roots = {});
 
     // The system's ports now, numbers assigned and remembered, sorted by number.
     std::vector<PortEntry> Scan();

@@ -37,7 +37,7 @@ std::vector<PortSlot> BuildPortSlots(const std::vector<std::string>& listedNames
 struct PortChoice {
     int selectedPort;   // index of the port to open
     int portSlot;       // the Port menu slot carrying the check mark
-    int rememberedPort; // CPortMemory's m_nPort: kept in the port-memory file
+    int rememberedPort; // PortMemory's m_portNumber: kept in the port-memory file
 };
 
 enum class RematchTime {

@@ -17,49 +17,49 @@ constexpr uint32_t kWatchMask =
 const char* const kSubFolders[] = {"", "/serial", "/serial/by-id"};
 } // namespace
 
-CPortWatch::CPortWatch(std::function<void()> onChange, std::string devRoot, int debounceMs)
-    : m_onChange(std::move(onChange)), m_strDevRoot(std::move(devRoot)),
-      m_nDebounceMs(debounceMs < 0 ? 0 : debounceMs) {
-    m_nInotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    m_nStopEvent = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (m_nInotify < 0 || m_nStopEvent < 0)
+PortWatch::PortWatch(std::function<void()> onChange, std::string devRoot, int debounceMs)
+    : m_onChange(std::move(onChange)), m_devRoot(std::move(devRoot)),
+      m_debounceMs(debounceMs < 0 ? 0 : debounceMs) {
+    m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    m_stopEvent = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    if (m_inotify < 0 || m_stopEvent < 0)
         return;
     AddMissingWatches();
-    m_bWatching = true;
+    m_watching = true;
     try {
         m_thread = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
-        m_bWatching = false;
+        m_watching = false;
     }
 }
 
-CPortWatch::~CPortWatch() {
+PortWatch::~PortWatch() {
     if (m_thread.joinable()) {
         const uint64_t one = 1;
-        if (write(m_nStopEvent, &one, sizeof one) < 0) {
+        if (write(m_stopEvent, &one, sizeof one) < 0) {
             // Only a full counter makes this fail, and that wakes the thread too.
         }
         m_thread.join();
     }
-    if (m_nInotify >= 0)
-        close(m_nInotify);
-    if (m_nStopEvent >= 0)
-        close(m_nStopEvent);
+    if (m_inotify >= 0)
+        close(m_inotify);
+    if (m_stopEvent >= 0)
+        close(m_stopEvent);
 }
 
 // The sub-folders appear with the first serial device; watching again a
 // folder already watched returns the same watch.
-void CPortWatch::AddMissingWatches() {
+void PortWatch::AddMissingWatches() {
     for (size_t i = 0; i < sizeof kSubFolders / sizeof kSubFolders[0]; ++i) {
-        if (m_anWatch[i] < 0)
-            m_anWatch[i] = inotify_add_watch(m_nInotify, (m_strDevRoot + kSubFolders[i]).c_str(),
-                                             kWatchMask | IN_ONLYDIR);
+        if (m_watch[i] < 0)
+            m_watch[i] = inotify_add_watch(m_inotify, (m_devRoot + kSubFolders[i]).c_str(),
+                                           kWatchMask | IN_ONLYDIR);
     }
 }
 
-void CPortWatch::Run() {
+void PortWatch::Run() {
     using Clock = std::chrono::steady_clock;
-    pollfd watched[2] = {{m_nInotify, POLLIN, 0}, {m_nStopEvent, POLLIN, 0}};
+    pollfd watched[2] = {{m_inotify, POLLIN, 0}, {m_stopEvent, POLLIN, 0}};
     bool pending = false;
     Clock::time_point due{};
     alignas(inotify_event) char events[4096];
@@ -77,12 +77,12 @@ void CPortWatch::Run() {
             break;
         if (ready > 0 && (watched[0].revents & POLLIN)) {
             ssize_t length;
-            while ((length = read(m_nInotify, events, sizeof events)) > 0) {
+            while ((length = read(m_inotify, events, sizeof events)) > 0) {
                 for (char* at = events; at < events + length;) {
                     const auto* event = reinterpret_cast<const inotify_event*>(at);
                     if (event->mask & IN_IGNORED) {
                         // The folder went away: watch it again once it is back.
-                        for (int& wd : m_anWatch)
+                        for (int& wd : m_watch)
                             if (wd == event->wd)
                                 wd = -1;
                     }
@@ -91,7 +91,7 @@ void CPortWatch::Run() {
             }
             AddMissingWatches();
             pending = true;
-            due = Clock::now() + std::chrono::milliseconds(m_nDebounceMs);
+            due = Clock::now() + std::chrono::milliseconds(m_debounceMs);
             continue;
         }
         if (pending && Clock::now() >= due) {
@@ -99,5 +99,5 @@ void CPortWatch::Run() {
             m_onChange();
         }
     }
-    m_bWatching = false;
+    m_watching = false;
 }

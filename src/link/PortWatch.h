@@ -9,29 +9,29 @@
 #include <string>
 #include <thread>
 
-class CPortWatch {
+class PortWatch {
 public:
     // onChange runs on the watch's own thread; a window must hand it over to
     // its own thread. A folder that cannot be watched is simply not watched.
-    explicit CPortWatch(std::function<void()> onChange, std::string devRoot = "/dev",
-                        int debounceMs = 300);
-    ~CPortWatch(); // stops the thread and waits for it
-    CPortWatch(const CPortWatch&) = delete;
-    CPortWatch& operator=(const CPortWatch&) = delete;
+    explicit PortWatch(std::function<void()> onChange, std::string devRoot = "/dev",
+                       int debounceMs = 300);
+    ~PortWatch(); // stops the thread and waits for it
+    PortWatch(const PortWatch&) = delete;
+    PortWatch& operator=(const PortWatch&) = delete;
 
     // True while the watch thread runs (false when inotify was not available).
-    bool IsWatching() const { return m_bWatching.load(); }
+    bool IsWatching() const { return m_watching.load(); }
 
 private:
     void Run();
     void AddMissingWatches();
 
     std::function<void()> m_onChange;
-    std::string m_strDevRoot;
-    int m_nDebounceMs;
-    int m_nInotify = -1;
-    int m_nStopEvent = -1;
-    int m_anWatch[3] = {-1, -1, -1};
-    std::atomic<bool> m_bWatching{false};
+    std::string m_devRoot;
+    int m_debounceMs;
+    int m_inotify = -1;
+    int m_stopEvent = -1;
+    int m_watch[3] = {-1, -1, -1};
+    std::atomic<bool> m_watching{false};
     std::thread m_thread;
 };

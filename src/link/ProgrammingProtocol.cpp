@@ -4,7 +4,7 @@
 #include "eeprom/Image.h"
 #include "eeprom/ImageCompare.h"
 #include "link/ProtocolFrames.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/NumberFormat.h"
 
 namespace {
@@ -37,14 +37,14 @@ std::string FormatVersion(const char* format, uint8_t version) {
 }
 
 // Shows the wait cursor for as long as a button handler runs.
-class CWaitCursor {
+class WaitCursor {
 public:
-    explicit CWaitCursor(IProtocolObserver& observer) : m_observer(observer) {
+    explicit WaitCursor(IProtocolObserver& observer) : m_observer(observer) {
         m_observer.SetWaitCursor(true);
     }
-    ~CWaitCursor() { m_observer.SetWaitCursor(false); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
+    ~WaitCursor() { m_observer.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
 
 private:
     IProtocolObserver& m_observer;
@@ -52,8 +52,8 @@ private:
 
 } // namespace
 
-int CReplyBuffer::Take(IRadioLink& link, TakeRule rule) {
-    m_abBytes.clear();
+int ReplyBuffer::Take(IRadioLink& link, TakeRule rule) {
+    m_bytes.clear();
     const int count = link.GetCount();
     int taken = 0;
     for (; taken < count; ++taken) {
@@ -61,56 +61,56 @@ int CReplyBuffer::Take(IRadioLink& link, TakeRule rule) {
         if (!link.Get(byte)) {
             break;
         }
-        if (taken < m_nCapacity) {
+        if (taken < m_capacity) {
             const bool stored = rule == TakeRule::AllBytes || byte != 0;
-            m_abBytes.push_back(stored ? std::optional<uint8_t>(byte) : std::nullopt);
+            m_bytes.push_back(stored ? std::optional<uint8_t>(byte) : std::nullopt);
         }
     }
     return taken;
 }
 
-std::optional<uint8_t> CReplyBuffer::At(int position) const {
-    if (position < 0 || position >= static_cast<int>(m_abBytes.size())) {
+std::optional<uint8_t> ReplyBuffer::At(int position) const {
+    if (position < 0 || position >= static_cast<int>(m_bytes.size())) {
         return std::nullopt;
     }
-    return m_abBytes[static_cast<size_t>(position)];
+    return m_bytes[static_cast<size_t>(position)];
 }
 
-CProgrammingProtocol::CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen,
-                                           IRadioLink& link, IProtocolObserver& observer)
-    : m_nImageSize(kImageSize), m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link),
+ProgrammingProtocol::ProgrammingProtocol(Document& doc, std::function<bool()> isLineOpen,
+                                         IRadioLink& link, IProtocolObserver& observer)
+    : m_imageSize(kImageSize), m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link),
       m_observer(observer) {}
 
-void CProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
+void ProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
     m_lastMessage = text;
     m_observer.Message(text, detail);
 }
 
-void CProgrammingProtocol::SetStatus(const std::string& text) {
-    m_strStatus = text;
+void ProgrammingProtocol::SetStatus(const std::string& text) {
+    m_status = text;
     m_observer.SetStatusText(text);
 }
 
-void CProgrammingProtocol::MoveProgress(int first, int last) {
+void ProgrammingProtocol::MoveProgress(int first, int last) {
     for (int position = first; position <= last; ++position) {
         m_observer.SetProgressPos(position);
     }
 }
 
-void CProgrammingProtocol::HideProgress() {
+void ProgrammingProtocol::HideProgress() {
     m_observer.SetProgressPos(0);
     m_observer.SetProgressVisible(false);
 }
 
-std::optional<uint8_t> CProgrammingProtocol::WriteVersionAt(int position) const {
+std::optional<uint8_t> ProgrammingProtocol::WriteVersionAt(int position) const {
     // The radio may double the acceptance: AA AA V.
-    if (m_abReply.Is(position + 1, kHandshakeAccepted)) {
-        return m_abReply.At(position + 2);
+    if (m_reply.Is(position + 1, kHandshakeAccepted)) {
+        return m_reply.At(position + 2);
     }
-    return m_abReply.At(position + 1);
+    return m_reply.At(position + 1);
 }
 
-bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
+bool ProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     m_observer.SetProgressVisible(true);
     if (!m_isLineOpen()) {
         Report(kMsgPortError);
@@ -119,25 +119,25 @@ bool CProgrammingProtocol::Handshake(const uint8_t* handshake, TakeRule rule) {
     DiscardQueued(m_link);
     m_link.Write(handshake, kHandshakeSize);
     m_link.Sleep(kHandshakeSleepMs);
-    m_nRxCount = m_abReply.Take(m_link, rule);
-    if (m_nRxCount == 0) {
+    m_rxCount = m_reply.Take(m_link, rule);
+    if (m_rxCount == 0) {
         Report(kMsgNoRadio);
         return false;
     }
     return true;
 }
 
-CProgrammingProtocol::HandshakeAnswer
-CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
-    for (int i = 0; i < m_nRxCount; ++i) {
-        if (m_abReply.Is(i, kHandshakeRefused)) {
+ProgrammingProtocol::HandshakeAnswer
+ProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
+    for (int i = 0; i < m_rxCount; ++i) {
+        if (m_reply.Is(i, kHandshakeRefused)) {
             return {true, std::nullopt};
         }
-        if (!m_abReply.Is(i, kHandshakeAccepted)) {
+        if (!m_reply.Is(i, kHandshakeAccepted)) {
             continue;
         }
         const std::optional<uint8_t> version =
-            doubledAcceptance ? WriteVersionAt(i) : m_abReply.At(i + 1);
+            doubledAcceptance ? WriteVersionAt(i) : m_reply.At(i + 1);
         if (version) {
             return {false, version};
         }
@@ -145,14 +145,14 @@ CProgrammingProtocol::ScanHandshakeReply(bool doubledAcceptance) const {
     return {};
 }
 
-TransferOutcome CProgrammingProtocol::OnWrite(EepromImage& image) {
-    CWaitCursor wait(m_observer);
+TransferOutcome ProgrammingProtocol::OnWrite(EepromImage& image) {
+    WaitCursor wait(m_observer);
     m_lastMessage.clear();
     const bool written = Write(image);
     return written ? TransferOutcome::Done(m_lastMessage) : TransferOutcome::Failed(m_lastMessage);
 }
 
-bool CProgrammingProtocol::Write(EepromImage& image) {
+bool ProgrammingProtocol::Write(EepromImage& image) {
     if (!Handshake(kWriteHandshake, TakeRule::NonZeroBytes)) {
         return false;
     }
@@ -167,12 +167,12 @@ bool CProgrammingProtocol::Write(EepromImage& image) {
         m_observer.SetVersionText(FormatVersion("%d . %d", version));
         image[kVersionByteIndex] = VersionByte16(version);
         WriteImage(image);
-        if (m_bVerify && !m_bQuiet) {
+        if (m_verify && !m_quiet) {
             VerifyWrittenImage(image);
         }
         HideProgress();
-        if (m_bQuiet) {
-            m_bQuiet = 0;
+        if (m_quiet) {
+            m_quiet = 0;
             return false;
         }
         Report(kMsgWriteComplete);
@@ -185,36 +185,36 @@ bool CProgrammingProtocol::Write(EepromImage& image) {
     return written;
 }
 
-void CProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
-    m_nVerifyDifferences = 0;
+void ProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
+    m_verifyDifferences = 0;
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
-        m_bQuiet = 1;
+        m_quiet = 1;
         return;
     }
     // A read-back the radio does not accept fails the transfer with a message.
     if (!ScanHandshakeReply(false).version) {
         Report(kMsgReadFail);
-        m_bQuiet = 1;
+        m_quiet = 1;
         return;
     }
     ReadImage();
-    if (m_bQuiet) {
+    if (m_quiet) {
         return;
     }
     // written holds what went out, byte 16 set by the radio's version.
     const std::vector<ByteDifference> differences =
-        CompareImages(written, m_abReadImage, kWriteBlocks * kBlockSize - 1);
+        CompareImages(written, m_readImage, kWriteBlocks * kBlockSize - 1);
     if (differences.empty()) {
         return;
     }
-    m_nVerifyDifferences = static_cast<int>(differences.size());
-    Report(PrintfText(kMsgVerifyFail, m_nVerifyDifferences),
-           DescribeDifferences(written, m_abReadImage, kWriteBlocks * kBlockSize - 1,
+    m_verifyDifferences = static_cast<int>(differences.size());
+    Report(PrintfText(kMsgVerifyFail, m_verifyDifferences),
+           DescribeDifferences(written, m_readImage, kWriteBlocks * kBlockSize - 1,
                                kVerifyNamedDifferences));
-    m_bQuiet = 1;
+    m_quiet = 1;
 }
 
-void CProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
+void ProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
     uint8_t header[kBlockHeaderSize];
     FillBlockHeader(block, header);
     const uint8_t* data = image.Block(block);
@@ -226,10 +226,10 @@ void CProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
     m_link.Write(kWriteTrailer, sizeof kWriteTrailer);
 }
 
-void CProgrammingProtocol::WriteImage(const EepromImage& image) {
-    m_nRetry = 0;
+void ProgrammingProtocol::WriteImage(const EepromImage& image) {
+    m_retry = 0;
     // A refusal of an earlier write must not fail this one at its first block.
-    m_bFail = 0;
+    m_fail = 0;
     for (int block = 0; block < kWriteBlocks; ++block) {
         const bool last = block == kWriteBlocks - 1;
         do {
@@ -238,45 +238,45 @@ void CProgrammingProtocol::WriteImage(const EepromImage& image) {
             }
             SendBlock(image, block);
             CheckBlockReply();
-        } while (m_nRetry > 0 && m_nRetry < kMaxSendings && !m_bFail);
-        if (m_bFail) {
+        } while (m_retry > 0 && m_retry < kMaxSendings && !m_fail);
+        if (m_fail) {
             Report(kMsgWriteFail);
-            m_bQuiet = 1;
+            m_quiet = 1;
             return;
         }
-        m_nRetry = 0;
-        m_bFail = 0;
+        m_retry = 0;
+        m_fail = 0;
         if (!last) {
             MoveProgress(block * kBlockSize, block * kBlockSize + kBlockSize - 1);
         }
     }
 }
 
-int32_t CProgrammingProtocol::CheckBlockReply() {
+int32_t ProgrammingProtocol::CheckBlockReply() {
     m_link.Sleep(kBlockReplySleepMs);
-    m_nRxCount = m_abBlockReply.Take(m_link, TakeRule::NonZeroBytes);
+    m_rxCount = m_blockReply.Take(m_link, TakeRule::NonZeroBytes);
     // Only the first byte counts; a missing one is an unexpected reply.
-    if (m_abBlockReply.Is(0, kBlockAck)) {
+    if (m_blockReply.Is(0, kBlockAck)) {
         SetStatus(kStatusWriteData);
-        m_nRetry = kMaxSendings;
-    } else if (m_abBlockReply.Is(0, kBlockRepeat)) {
-        if (++m_nRetry == kMaxSendings) {
-            m_bFail = 1;
+        m_retry = kMaxSendings;
+    } else if (m_blockReply.Is(0, kBlockRepeat)) {
+        if (++m_retry == kMaxSendings) {
+            m_fail = 1;
         }
     } else {
-        m_bFail = 1;
+        m_fail = 1;
     }
-    return m_nRetry;
+    return m_retry;
 }
 
-TransferOutcome CProgrammingProtocol::OnRead(EepromImage& image) {
-    CWaitCursor wait(m_observer);
+TransferOutcome ProgrammingProtocol::OnRead(EepromImage& image) {
+    WaitCursor wait(m_observer);
     m_lastMessage.clear();
     const bool read = Read(image);
     return read ? TransferOutcome::Done(m_lastMessage) : TransferOutcome::Failed(m_lastMessage);
 }
 
-bool CProgrammingProtocol::Read(EepromImage& image) {
+bool ProgrammingProtocol::Read(EepromImage& image) {
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
         return false;
     }
@@ -296,61 +296,61 @@ bool CProgrammingProtocol::Read(EepromImage& image) {
     m_observer.SetVersionText(FormatVersion("%d.%d", *answer.version));
     ReadImage();
     HideProgress();
-    if (m_bQuiet) {
-        m_bQuiet = 0;
+    if (m_quiet) {
+        m_quiet = 0;
         return false;
     }
     FinishRead(image);
     return true;
 }
 
-void CProgrammingProtocol::FinishRead(EepromImage& image) {
+void ProgrammingProtocol::FinishRead(EepromImage& image) {
     Report(kMsgReadComplete);
     SetStatus(kStatusSelect);
-    image = m_abReadImage;
+    image = m_readImage;
     DecodeImage(image, m_doc);
     m_observer.ImageRead(image);
 }
 
-bool CProgrammingProtocol::StoreFrame(int block) {
+bool ProgrammingProtocol::StoreFrame(int block) {
     uint8_t header[kBlockHeaderSize];
     FillBlockHeader(block, header);
     for (int i = 1; i < kBlockHeaderSize; ++i) {
-        if (!m_abBlockReply.Is(i, header[i])) {
+        if (!m_blockReply.Is(i, header[i])) {
             return false;
         }
     }
     // A short frame stores nothing rather than part of a block.
     for (int j = 0; j < kBlockSize; ++j) {
-        if (!m_abBlockReply.At(kBlockDataOffset + j)) {
+        if (!m_blockReply.At(kBlockDataOffset + j)) {
             return false;
         }
     }
     for (int j = 0; j < kBlockSize; ++j) {
-        m_abReadImage.Block(block)[j] = *m_abBlockReply.At(kBlockDataOffset + j);
+        m_readImage.Block(block)[j] = *m_blockReply.At(kBlockDataOffset + j);
         m_observer.SetProgressPos(block * kBlockSize + j);
     }
     return true;
 }
 
-uint8_t CProgrammingProtocol::FrameChecksum() const {
+uint8_t ProgrammingProtocol::FrameChecksum() const {
     uint8_t data[kBlockSize];
     for (int j = 0; j < kBlockSize; ++j) {
-        data[j] = m_abBlockReply.At(kBlockDataOffset + j).value_or(0);
+        data[j] = m_blockReply.At(kBlockDataOffset + j).value_or(0);
     }
     return BlockChecksum(data);
 }
 
-void CProgrammingProtocol::ReadImage() {
-    m_nRetry = 0;
-    m_abReadImage = EepromImage{};
+void ProgrammingProtocol::ReadImage() {
+    m_retry = 0;
+    m_readImage = EepromImage{};
     for (int block = 0; block < kReadBlocks; ++block) {
         for (;;) {
             m_link.Sleep(kFrameSleepMs);
-            m_nRxCount = m_abBlockReply.Take(m_link, TakeRule::AllBytes);
-            if (!m_abBlockReply.Is(0, kBlockLead)) {
+            m_rxCount = m_blockReply.Take(m_link, TakeRule::AllBytes);
+            if (!m_blockReply.Is(0, kBlockLead)) {
                 Report(kMsgReadFail);
-                m_bQuiet = 1;
+                m_quiet = 1;
                 return;
             }
             // A frame under another block's header is asked for again, like
@@ -358,24 +358,24 @@ void CProgrammingProtocol::ReadImage() {
             // did not store.
             const bool stored = StoreFrame(block);
             if (block == 0) {
-                m_observer.PllIcSeen(static_cast<int>(m_abReadImage.Field(ImageLayout::kPllIc)));
+                m_observer.PllIcSeen(static_cast<int>(m_readImage.Field(ImageLayout::kPllIc)));
             }
             const uint8_t checksum = FrameChecksum();
-            const uint8_t answer = stored && m_abBlockReply.Is(kBlockChecksumOffset, checksum)
+            const uint8_t answer = stored && m_blockReply.Is(kBlockChecksumOffset, checksum)
                                        ? kBlockAck
                                        : kBlockRepeat;
             const uint8_t reply[2] = {answer, checksum};
             m_link.Write(reply, sizeof reply);
             if (answer == kBlockAck) {
-                m_nRetry = 0;
+                m_retry = 0;
                 break;
             }
-            if (m_nRetry == kMaxRetries) {
+            if (m_retry == kMaxRetries) {
                 Report(block == 0 ? kMsgReadFirstFail : kMsgReadLaterFail);
-                m_bQuiet = 1;
+                m_quiet = 1;
                 return;
             }
-            ++m_nRetry;
+            ++m_retry;
         }
     }
 }

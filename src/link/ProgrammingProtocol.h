@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
 // What the engine tells the window (or the command-line tool) while it runs:
 // what it shows and what happened; what to redraw for it is the caller's.
@@ -41,7 +41,7 @@ public:
     // The version byte itself; reported by a read handshake only.
     virtual void SetRadioVersion(int) {}
     // After each take of frame 0 of a read: the radio's PLL IC setting in it
-    // (bit 0 of byte 4, as the document's m_nPllIc), before the read completes.
+    // (bit 0 of byte 4, as the document's m_pllIc), before the read completes.
     virtual void PllIcSeen(int) {}
     // After a completed read: the radio's image, already in the caller's
     // image and decoded into the document.
@@ -58,10 +58,10 @@ enum class TakeRule {
 // of this take only if the take stored it there. Positions the take did not
 // fill are missing, never left over from an earlier exchange. Bytes beyond
 // the capacity are taken out of the queue and dropped.
-class CReplyBuffer {
+class ReplyBuffer {
 public:
     static constexpr int kEveryByte = std::numeric_limits<int>::max();
-    explicit CReplyBuffer(int capacity) : m_nCapacity(capacity) {}
+    explicit ReplyBuffer(int capacity) : m_capacity(capacity) {}
 
     // Returns the number of bytes taken (also those not stored).
     int Take(IRadioLink& link, TakeRule rule);
@@ -69,55 +69,55 @@ public:
     bool Is(int position, uint8_t value) const { return At(position) == value; }
 
 private:
-    int m_nCapacity;
-    std::vector<std::optional<uint8_t>> m_abBytes;
+    int m_capacity;
+    std::vector<std::optional<uint8_t>> m_bytes;
 };
 
-class CProgrammingProtocol {
+class ProgrammingProtocol {
 public:
     // isLineOpen: false until a port was opened once; a press then ends
     // before it sends anything. A completed read is decoded into doc.
-    CProgrammingProtocol(CWQ500Doc& doc, std::function<bool()> isLineOpen, IRadioLink& link,
-                         IProtocolObserver& observer);
+    ProgrammingProtocol(Document& doc, std::function<bool()> isLineOpen, IRadioLink& link,
+                        IProtocolObserver& observer);
 
     // WRITE: handshake, then blocks 0 to 25 of image, whose byte 16 becomes
-    // the code for the radio's firmware first; with m_bVerify the image is
+    // the code for the radio's firmware first; with m_verify the image is
     // read back in the same session and bytes 0 to 415 compared.
     TransferOutcome OnWrite(EepromImage& image);
-    // READ: handshake, then frames 0 to 27 into m_abReadImage; on success
+    // READ: handshake, then frames 0 to 27 into m_readImage; on success
     // image and the document take the radio's image.
     TransferOutcome OnRead(EepromImage& image);
-    // Sends blocks 0 to 25; on failure shows its message and sets m_bQuiet.
+    // Sends blocks 0 to 25; on failure shows its message and sets m_quiet.
     void WriteImage(const EepromImage& image);
-    // Receives frames 0 to 27; on failure shows its message and sets m_bQuiet.
+    // Receives frames 0 to 27; on failure shows its message and sets m_quiet.
     void ReadImage();
     // Waits for and examines the radio's reply to one written block.
     int32_t CheckBlockReply();
 
-    int32_t m_nImageSize;
-    int32_t m_nRetry = 0; // sendings or takes of the current block that failed
-    int32_t m_bFail = 0;  // the current written block was refused
-    int32_t m_nRxCount = 0;
-    std::string m_strStatus;
-    bool m_bVerify = false;       // a completed write is read back and compared
-    int m_nVerifyDifferences = 0; // bytes the last read-back found different
-    int32_t m_bQuiet = 0;         // a failure inside WriteImage or ReadImage: no completion
+    int32_t m_imageSize;
+    int32_t m_retry = 0; // sendings or takes of the current block that failed
+    int32_t m_fail = 0;  // the current written block was refused
+    int32_t m_rxCount = 0;
+    std::string m_status;
+    bool m_verify = false;       // a completed write is read back and compared
+    int m_verifyDifferences = 0; // bytes the last read-back found different
+    int32_t m_quiet = 0;         // a failure inside WriteImage or ReadImage: no completion
 
     // The reply to a handshake, every byte of the take: bytes an earlier
     // exchange left in the receive queue may come before the radio's answer.
     // Then the reply to a written block or one received frame.
-    CReplyBuffer m_abReply{CReplyBuffer::kEveryByte};
-    CReplyBuffer m_abBlockReply{24};
+    ReplyBuffer m_reply{ReplyBuffer::kEveryByte};
+    ReplyBuffer m_blockReply{24};
     // Where a read collects the frames; it may hold a partial image after a
     // failed read, which nothing uses.
-    EepromImage m_abReadImage{};
+    EepromImage m_readImage{};
 
 private:
     // The presses without the wait cursor; true when written or read.
     bool Write(EepromImage& image);
     bool Read(EepromImage& image);
     // Shows the bar, checks the port, sends the handshake and takes its
-    // reply into m_abReply; false when the press ends here (message shown).
+    // reply into m_reply; false when the press ends here (message shown).
     bool Handshake(const uint8_t* handshake, TakeRule rule);
     void SetStatus(const std::string& text);
     void MoveProgress(int first, int last);
@@ -141,12 +141,12 @@ private:
     uint8_t FrameChecksum() const;
     void FinishRead(EepromImage& image);
     // The read-back of a completed write: "Verify Fail! N bytes differ" (or
-    // the read's own message) and m_bQuiet when the radio does not hold
+    // the read's own message) and m_quiet when the radio does not hold
     // bytes 0 to 415 of the image written.
     void VerifyWrittenImage(const EepromImage& written);
     void Report(const std::string& text, const std::string& detail = std::string());
 
-    CWQ500Doc& m_doc;
+    Document& m_doc;
     std::function<bool()> m_isLineOpen;
     std::string m_lastMessage; // the current press's last message, for its outcome
     IRadioLink& m_link;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the programming protocol and the console need of the line to the
 // radio: send a frame, sleep a fixed time, take what the receive queue holds.
-// CCommPort serves it for real; tests and fuzzers put an in-process link in
+// CommPort serves it for real; tests and fuzzers put an in-process link in
 // its place; the window's link keeps repainting while it sleeps.
 #pragma once
 

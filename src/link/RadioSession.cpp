@@ -15,7 +15,7 @@ RadioSession::RadioSession(IMessageObserver& portObserver) : m_port(portObserver
 CoreResult RadioSession::OpenSelectedPort() {
     if (!m_port.Open(SelectedPortName(), kBaud, static_cast<uint16_t>(m_selectedPort))) {
         // "Fail to open PORT3", or "COM3 is in use by PID 1234 (minicom)".
-        const CCommPort::OpenFailure why =
+        const CommPort::OpenFailure why =
             m_port.OpenFailureMessage("Fail to open PORT" + std::to_string(m_selectedPort + 1));
         CoreResult failure = CoreResult::Failure(why.text, why.detail);
         m_port.Close();
@@ -29,18 +29,18 @@ bool RadioSession::ChooseSlot(int slot) {
     if (slot < 0 || slot >= static_cast<int>(m_slotPorts.size()))
         return false;
     m_portSlot = slot;
-    m_portMemory.m_nPort = m_slotPorts[static_cast<size_t>(slot)];
-    m_selectedPort = m_portMemory.m_nPort;
+    m_portMemory.m_portNumber = m_slotPorts[static_cast<size_t>(slot)];
+    m_selectedPort = m_portMemory.m_portNumber;
     return true;
 }
 
 void RadioSession::RematchRememberedPort(RematchTime when) {
-    PortChoice choice{m_selectedPort, m_portSlot, m_portMemory.m_nPort};
+    PortChoice choice{m_selectedPort, m_portSlot, m_portMemory.m_portNumber};
     ::RematchRememberedPort(m_slotPorts, when, choice);
     m_selectedPort = choice.selectedPort;
     m_portSlot = choice.portSlot;
     if (when == RematchTime::AtStart)
-        m_portMemory.m_nPort =
+        m_portMemory.m_portNumber =
             choice.rememberedPort == kNoRememberedPort ? 0 : choice.rememberedPort;
 }
 
@@ -49,7 +49,7 @@ CoreResult RadioSession::ReadRememberedPort(const std::string& path) {
     // listed port is taken, and nothing to report.
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        m_portMemory.m_nPort = kNoRememberedPort;
+        m_portMemory.m_portNumber = kNoRememberedPort;
         return {};
     }
     return m_portMemory.Read(path);
@@ -58,7 +58,7 @@ CoreResult RadioSession::ReadRememberedPort(const std::string& path) {
 CoreResult RadioSession::WriteRememberedPort(const std::string& path) const {
     // Ended before the ports were listed without a port-memory file: there
     // is still no port to remember.
-    if (m_portMemory.m_nPort == kNoRememberedPort)
+    if (m_portMemory.m_portNumber == kNoRememberedPort)
         return {};
     return m_portMemory.Write(path);
 }

@@ -7,7 +7,7 @@
 // is done here only.
 #pragma once
 
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/PortMenuRules.h"
 #include "model/CoreResult.h"
 #include "model/PortMemory.h"
@@ -20,10 +20,10 @@ class IMessageObserver;
 
 class RadioSession {
 public:
-    // portObserver: the port's receive-thread messages (CCommPort).
+    // portObserver: the port's receive-thread messages (CommPort).
     explicit RadioSession(IMessageObserver& portObserver);
 
-    CCommPort& Port() { return m_port; }
+    CommPort& Port() { return m_port; }
     // Opens the selected port at 4800 baud. When it cannot be opened, the port
     // is closed again and "Fail to open PORTn" comes back with the reason.
     CoreResult OpenSelectedPort();
@@ -53,18 +53,18 @@ public:
     // before.
     CoreResult ReadRememberedPort(const std::string& path);
     CoreResult WriteRememberedPort(const std::string& path) const;
-    CPortMemory& RememberedPort() { return m_portMemory; }
+    PortMemory& RememberedPort() { return m_portMemory; }
 
     // The version byte of the last read handshake.
     uint8_t RadioVersion() const { return m_radioVersion; }
     void SetRadioVersion(uint8_t version) { m_radioVersion = version; }
 
 private:
-    CCommPort m_port;
+    CommPort m_port;
     bool m_portOpened = false;
     int m_selectedPort = 0;
     int m_portSlot = 0;
     std::vector<int> m_slotPorts;
-    CPortMemory m_portMemory;
+    PortMemory m_portMemory;
     uint8_t m_radioVersion = 0;
 };

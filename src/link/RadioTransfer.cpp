@@ -32,7 +32,7 @@ std::vector<RadioPort> ResolveRadioPorts(const std::vector<std::string>& names,
     // One scan for the whole batch: a scan reads the system's devices and the
     // remembered numbers, so one per port made a large batch's start grow with
     // the square of its size.
-    const std::vector<PortEntry> scan = CPortCatalog(roots).Scan();
+    const std::vector<PortEntry> scan = PortCatalog(roots).Scan();
     std::vector<RadioPort> ports;
     ports.reserve(names.size());
     for (const std::string& name : names) {
@@ -76,8 +76,8 @@ std::string RadioResult::OneLineMessage() const {
     return line;
 }
 
-CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
-                               CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line)
+RadioTransfer::RadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
+                             TraceLog* trace, IProtocolObserver& shown, IMessageObserver& line)
     : m_job(job), m_shown(shown), m_record(job.operation, port.name, port.identity, file),
       m_port(line),
       m_link(m_stoppable, trace, TraceSession(job.operation) + " " + port.name, line) {
@@ -85,11 +85,11 @@ CRadioTransfer::CRadioTransfer(const RadioPort& port, const RadioJob& job, const
     m_result.doc = job.doc;
 }
 
-CRadioTransfer::~CRadioTransfer() {
+RadioTransfer::~RadioTransfer() {
     Join();
 }
 
-bool CRadioTransfer::Open() {
+bool RadioTransfer::Open() {
     const RadioPort& target = m_result.port;
     const int number = target.comNumber;
     const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
@@ -108,7 +108,7 @@ bool CRadioTransfer::Open() {
     return true;
 }
 
-void CRadioTransfer::Start(std::function<void()> ended) {
+void RadioTransfer::Start(std::function<void()> ended) {
     m_thread = std::thread([this, ended = std::move(ended)] {
         Run();
         Finish();
@@ -117,18 +117,18 @@ void CRadioTransfer::Start(std::function<void()> ended) {
     });
 }
 
-void CRadioTransfer::Join() {
+void RadioTransfer::Join() {
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void CRadioTransfer::Run() {
+void RadioTransfer::Run() {
     RadioResult& result = m_result;
     {
         // Run opened the port before the engine starts.
-        CProgrammingProtocol engine(
+        ProgrammingProtocol engine(
             result.doc, [] { return true; }, m_link, *this);
-        engine.m_bVerify = m_job.verify;
+        engine.m_verify = m_job.verify;
         if (m_job.press == RadioPress::Write) {
             result.image = m_job.image; // byte 16 becomes the radio's
             result.completed = engine.OnWrite(result.image).IsDone();
@@ -137,7 +137,7 @@ void CRadioTransfer::Run() {
         }
     }
     if (result.completed || m_job.press == RadioPress::Write)
-        m_record.SetImage(result.image.data(), result.doc.m_nModel);
+        m_record.SetImage(result.image.data(), result.doc.m_model);
     result.ok = result.completed;
     if (result.ok && m_job.judge) {
         if (const std::string failure = m_job.judge(result); !failure.empty()) {
@@ -159,7 +159,7 @@ void CRadioTransfer::Run() {
     }
 }
 
-void CRadioTransfer::Finish() {
+void RadioTransfer::Finish() {
     RadioResult& result = m_result;
     m_record.SetRadioVersion(Version());
     if (const CoreResult logged = m_record.Finish(result.ok); !logged)
@@ -168,27 +168,27 @@ void CRadioTransfer::Finish() {
     result.message = m_record.Record().message;
     result.durationMs = m_record.Record().durationMs;
     // The bar stays where the transfer got to (the engine sets it back to 0 at the end).
-    m_nPosition = result.ok ? kImageSize : m_nReached.load();
+    m_position = result.ok ? kImageSize : m_reached.load();
     SetStatusText(result.ok ? "ok" : "failed");
-    m_bEnded = true;
+    m_ended = true;
 }
 
-std::string CRadioTransfer::Version() const {
+std::string RadioTransfer::Version() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_version;
 }
 
-std::string CRadioTransfer::Status() const {
+std::string RadioTransfer::Status() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_status;
 }
 
-void CRadioTransfer::Message(const std::string& text, const std::string& detail) {
+void RadioTransfer::Message(const std::string& text, const std::string& detail) {
     m_record.NoteMessage(text, detail);
     m_shown.Message(text, detail);
 }
 
-void CRadioTransfer::SetStatusText(const std::string& text) {
+void RadioTransfer::SetStatusText(const std::string& text) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_status = text;
@@ -196,14 +196,14 @@ void CRadioTransfer::SetStatusText(const std::string& text) {
     m_shown.SetStatusText(text);
 }
 
-void CRadioTransfer::SetProgressPos(int position) {
-    m_nPosition = position + 1;
+void RadioTransfer::SetProgressPos(int position) {
+    m_position = position + 1;
     if (position > 0)
-        m_nReached = position + 1;
+        m_reached = position + 1;
     m_shown.SetProgressPos(position);
 }
 
-void CRadioTransfer::SetVersionText(const std::string& text) {
+void RadioTransfer::SetVersionText(const std::string& text) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_version = text;
@@ -211,7 +211,7 @@ void CRadioTransfer::SetVersionText(const std::string& text) {
     m_shown.SetVersionText(text);
 }
 
-void CRadioTransfer::SetRadioVersion(int version) {
+void RadioTransfer::SetRadioVersion(int version) {
     m_result.versionByte = version;
     m_shown.SetRadioVersion(version);
 }

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "eeprom/EepromImage.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/PortCatalog.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/StopRequest.h"
 #include "link/TraceLog.h"
 #include "link/TransferRecord.h"
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <atomic>
 #include <cstdint>
@@ -51,7 +51,7 @@ struct RadioResult {
     std::string message;    // the transfer's last message
     int64_t durationMs = 0;
     EepromImage image{}; // what went out (byte 16 as sent), or what a read returned
-    CWQ500Doc doc;       // a completed read: the radio's configuration
+    Document doc;        // a completed read: the radio's configuration
 
     // The message as a table's cell: its lines joined by one space.
     std::string OneLineMessage() const;
@@ -62,7 +62,7 @@ struct RadioJob {
     RadioPress press = RadioPress::Write;
     bool verify = false;   // a write is read back and compared
     std::string operation; // the service log's operation
-    CWQ500Doc doc;         // write: the document the image came from; read: start-up
+    Document doc;          // write: the document the image came from; read: start-up
     EepromImage image{};   // write: the image to send
     // After a completed transfer: "" when the result stands, else why it fails.
     std::function<std::string(const RadioResult&)> judge;
@@ -76,17 +76,17 @@ struct RadioJob {
 // the program ("stopped by SIGTERM").
 constexpr const char kMsgTransferStopped[] = "stopped by Ctrl+C";
 
-class CRadioTransfer : private IProtocolObserver {
+class RadioTransfer : private IProtocolObserver {
 public:
     // shown: what the caller shows of the engine's reports (its messages
     // included); file: the record's file; trace: nullptr for none; line:
     // what the caller shows of the port's receive thread (on that thread)
     // and of a trace that cannot be saved.
-    CRadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
-                   CTraceLog* trace, IProtocolObserver& shown, IMessageObserver& line);
-    ~CRadioTransfer() override; // waits for the transfer's thread
-    CRadioTransfer(const CRadioTransfer&) = delete;
-    CRadioTransfer& operator=(const CRadioTransfer&) = delete;
+    RadioTransfer(const RadioPort& port, const RadioJob& job, const std::string& file,
+                  TraceLog* trace, IProtocolObserver& shown, IMessageObserver& line);
+    ~RadioTransfer() override; // waits for the transfer's thread
+    RadioTransfer(const RadioTransfer&) = delete;
+    RadioTransfer& operator=(const RadioTransfer&) = delete;
 
     // Opens the port at 4800 baud, RTS raised and DTR dropped through the
     // line (so a trace records them), in the calling thread. On failure the
@@ -107,10 +107,10 @@ public:
 
     // While it runs, for the thread that draws: 0..448 along the bar, the
     // radio's version ("1 . 1"), the engine's status line.
-    int Position() const { return m_nPosition; }
+    int Position() const { return m_position; }
     std::string Version() const;
     std::string Status() const;
-    bool Ended() const { return m_bEnded; }
+    bool Ended() const { return m_ended; }
     // After the end.
     RadioResult& Result() { return m_result; }
     const RadioResult& Result() const { return m_result; }
@@ -130,17 +130,17 @@ private:
     const RadioJob& m_job;
     IProtocolObserver& m_shown;
     RadioResult m_result;
-    CTransferRecord m_record;
-    CStopRequest m_stop;
+    TransferRecord m_record;
+    StopRequest m_stop;
     std::atomic<const char*> m_stopReason{kMsgTransferStopped};
-    CCommPort m_port;
-    CCommPortLink m_portLink{m_port};
-    CStoppableLink m_stoppable{m_portLink, m_stop};
-    CTracedLink m_link;
+    CommPort m_port;
+    CommPortLink m_portLink{m_port};
+    StoppableLink m_stoppable{m_portLink, m_stop};
+    TracedLink m_link;
     std::thread m_thread;
-    std::atomic<int> m_nPosition{0};
-    std::atomic<int> m_nReached{0}; // the furthest position of the transfer
-    std::atomic<bool> m_bEnded{false};
+    std::atomic<int> m_position{0};
+    std::atomic<int> m_reached{0}; // the furthest position of the transfer
+    std::atomic<bool> m_ended{false};
     mutable std::mutex m_mutex;
     std::string m_version;
     std::string m_status;

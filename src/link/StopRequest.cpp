@@ -23,34 +23,34 @@ timespec Timespec(std::chrono::nanoseconds left) {
 
 } // namespace
 
-CStopRequest::CStopRequest() : m_hEvent(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+StopRequest::StopRequest() : m_event(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
 
-CStopRequest::~CStopRequest() {
-    if (m_hEvent >= 0)
-        close(m_hEvent);
+StopRequest::~StopRequest() {
+    if (m_event >= 0)
+        close(m_event);
 }
 
-void CStopRequest::Request() {
+void StopRequest::Request() {
     const int savedErrno = errno; // a signal handler leaves errno as it found it
-    m_bRequested.store(true);
-    if (m_hEvent >= 0) {
+    m_requested.store(true);
+    if (m_event >= 0) {
         const uint64_t one = 1;
         // Full only after 2^64 - 2 requests; the flag is set either way.
-        [[maybe_unused]] const ssize_t written = write(m_hEvent, &one, sizeof one);
+        [[maybe_unused]] const ssize_t written = write(m_event, &one, sizeof one);
     }
     errno = savedErrno;
 }
 
-bool CStopRequest::WaitFor(int milliseconds) const {
+bool StopRequest::WaitFor(int milliseconds) const {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
-    pollfd event{m_hEvent, POLLIN, 0};
+    pollfd event{m_event, POLLIN, 0};
     while (!Requested()) {
         const auto left =
             std::chrono::duration_cast<std::chrono::nanoseconds>(deadline - Clock::now());
         if (left <= std::chrono::nanoseconds::zero())
             return false;
-        if (m_hEvent < 0) {
+        if (m_event < 0) {
             const timespec nap = Timespec(std::min(left, kNapWithoutEvent));
             nanosleep(&nap, nullptr);
             continue;

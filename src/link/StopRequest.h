@@ -11,30 +11,30 @@
 #include <atomic>
 #include <cstdint>
 
-class CStopRequest {
+class StopRequest {
 public:
-    CStopRequest();
-    ~CStopRequest();
-    CStopRequest(const CStopRequest&) = delete;
-    CStopRequest& operator=(const CStopRequest&) = delete;
+    StopRequest();
+    ~StopRequest();
+    StopRequest(const StopRequest&) = delete;
+    StopRequest& operator=(const StopRequest&) = delete;
 
     // From any thread or a signal handler; stays requested.
     void Request();
-    bool Requested() const { return m_bRequested.load(); }
+    bool Requested() const { return m_requested.load(); }
     // Waits the given time or until the request, whichever comes first;
     // true when it was requested.
     bool WaitFor(int milliseconds) const;
 
 private:
-    std::atomic<bool> m_bRequested{false};
-    int m_hEvent = -1; // eventfd, readable once requested; -1 when none could be had
+    std::atomic<bool> m_requested{false};
+    int m_event = -1; // eventfd, readable once requested; -1 when none could be had
 };
 
 // A line that goes dead once stop is requested: nothing is sent or taken.
 // Its pauses are waits for the request, in place of the inner line's sleep.
-class CStoppableLink : public IRadioLink {
+class StoppableLink : public IRadioLink {
 public:
-    CStoppableLink(IRadioLink& inner, const CStopRequest& stop) : m_inner(inner), m_stop(stop) {}
+    StoppableLink(IRadioLink& inner, const StopRequest& stop) : m_inner(inner), m_stop(stop) {}
     int Write(const uint8_t* data, int count) override {
         return m_stop.Requested() ? 0 : m_inner.Write(data, count);
     }
@@ -46,5 +46,5 @@ public:
 
 private:
     IRadioLink& m_inner;
-    const CStopRequest& m_stop;
+    const StopRequest& m_stop;
 };

@@ -30,37 +30,37 @@ std::string Hex(uint8_t byte) {
     return PrintfText(" %02X", byte);
 }
 
-std::unique_ptr<CTraceLog> g_programTrace;
+std::unique_ptr<TraceLog> g_programTrace;
 } // namespace
 
-CTraceLog::CTraceLog(std::string path) : m_path(std::move(path)) {}
+TraceLog::TraceLog(std::string path) : m_path(std::move(path)) {}
 
-void CTraceLog::EchoTo(std::FILE* stream, std::string prefix) {
+void TraceLog::EchoTo(std::FILE* stream, std::string prefix) {
     m_echo = stream;
     m_echoPrefix = std::move(prefix);
 }
 
-void CTraceLog::Append(const std::string& line) {
+void TraceLog::Append(const std::string& line) {
     if (m_echo)
         std::fputs((m_echoPrefix + line).c_str(), m_echo);
-    if (m_bTruncated)
+    if (m_truncated)
         return;
     if (m_text.size() + line.size() > kMaxTraceBytes) {
         m_text += TimeStamp() + " trace full: nothing more is logged\n";
-        m_bTruncated = true;
+        m_truncated = true;
         return;
     }
     m_text += line;
 }
 
-void CTraceLog::FlushReceived() {
+void TraceLog::FlushReceived() {
     if (m_received.empty())
         return;
     Append(m_received + "\n");
     m_received.clear();
 }
 
-void CTraceLog::Sent(const uint8_t* data, int count) {
+void TraceLog::Sent(const uint8_t* data, int count) {
     FlushReceived();
     std::string line = TimeStamp() + " TX";
     for (int i = 0; i < count; ++i)
@@ -68,18 +68,18 @@ void CTraceLog::Sent(const uint8_t* data, int count) {
     Append(line + "\n");
 }
 
-void CTraceLog::Received(uint8_t byte) {
+void TraceLog::Received(uint8_t byte) {
     if (m_received.empty())
         m_received = TimeStamp() + " RX";
     m_received += Hex(byte);
 }
 
-void CTraceLog::Note(const std::string& text) {
+void TraceLog::Note(const std::string& text) {
     FlushReceived();
     Append(TimeStamp() + " " + text + "\n");
 }
 
-CoreResult CTraceLog::Save() {
+CoreResult TraceLog::Save() {
     FlushReceived();
     if (m_path.empty())
         return {};
@@ -87,10 +87,10 @@ CoreResult CTraceLog::Save() {
 }
 
 void EnableProgramTrace(const std::string& path) {
-    g_programTrace = std::make_unique<CTraceLog>(path);
+    g_programTrace = std::make_unique<TraceLog>(path);
 }
 
-CTraceLog* ProgramTrace() {
+TraceLog* ProgramTrace() {
     return g_programTrace.get();
 }
 
@@ -116,24 +116,24 @@ bool TakeTraceOption(int& argc, char** argv) {
     return true;
 }
 
-CTracedLink::CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session,
-                         IMessageObserver& observer)
+TracedLink::TracedLink(IRadioLink& inner, TraceLog* trace, const std::string& session,
+                       IMessageObserver& observer)
     : m_inner(inner), m_trace(trace), m_observer(observer) {
     if (m_trace)
         m_trace->Note(session);
 }
 
-CTracedLink::CTracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer)
-    : CTracedLink(inner, ProgramTrace(), session, observer) {}
+TracedLink::TracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer)
+    : TracedLink(inner, ProgramTrace(), session, observer) {}
 
-CTracedLink::~CTracedLink() {
+TracedLink::~TracedLink() {
     if (!m_trace)
         return;
     if (const CoreResult saved = m_trace->Save(); !saved)
         m_observer.Message(kMsgTraceFailed, m_trace->Path() + ": " + saved.Reason());
 }
 
-int CTracedLink::Write(const uint8_t* data, int count) {
+int TracedLink::Write(const uint8_t* data, int count) {
     const int sent = m_inner.Write(data, count);
     if (m_trace) {
         m_trace->Sent(data, sent > 0 ? sent : 0);
@@ -144,20 +144,20 @@ int CTracedLink::Write(const uint8_t* data, int count) {
     return sent;
 }
 
-bool CTracedLink::Get(uint8_t& out) {
+bool TracedLink::Get(uint8_t& out) {
     const bool got = m_inner.Get(out);
     if (got && m_trace)
         m_trace->Received(out);
     return got;
 }
 
-void CTracedLink::SetRts(bool on) {
+void TracedLink::SetRts(bool on) {
     if (m_trace)
         m_trace->Note(on ? "RTS on" : "RTS off");
     m_inner.SetRts(on);
 }
 
-void CTracedLink::SetDtr(bool on) {
+void TracedLink::SetDtr(bool on) {
     if (m_trace)
         m_trace->Note(on ? "DTR on" : "DTR off");
     m_inner.SetDtr(on);

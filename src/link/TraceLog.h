@@ -17,9 +17,9 @@
 
 // The lines of one trace file, kept in memory and written whole (atomically)
 // at every Save, so a failed save never leaves a damaged trace behind.
-class CTraceLog {
+class TraceLog {
 public:
-    explicit CTraceLog(std::string path);
+    explicit TraceLog(std::string path);
 
     // "HH:MM:SS.mmm TX 76 57 CD", one line per Write.
     void Sent(const uint8_t* data, int count);
@@ -44,14 +44,14 @@ private:
     std::string m_path;
     std::string m_text;
     std::string m_received; // the RX line being collected, "" when none
-    bool m_bTruncated = false;
+    bool m_truncated = false;
     std::FILE* m_echo = nullptr;
     std::string m_echoPrefix;
 };
 
 // The program's trace, set once from the command line; nullptr when off.
 void EnableProgramTrace(const std::string& path);
-CTraceLog* ProgramTrace();
+TraceLog* ProgramTrace();
 
 // Takes "--trace FILE" (or "--trace=FILE") out of a program's arguments and
 // enables the program's trace with it. false, after saying so on stderr,
@@ -62,16 +62,16 @@ bool TakeTraceOption(int& argc, char** argv);
 // trace it only passes everything on. The trace is saved when the link ends;
 // a save that fails is reported to the observer ("Cannot save the trace
 // file!", with the file and the reason).
-class CTracedLink : public IRadioLink {
+class TracedLink : public IRadioLink {
 public:
     // session: the first note of this session, e.g. "write /dev/ttyUSB0".
-    CTracedLink(IRadioLink& inner, CTraceLog* trace, const std::string& session,
-                IMessageObserver& observer);
+    TracedLink(IRadioLink& inner, TraceLog* trace, const std::string& session,
+               IMessageObserver& observer);
     // The program's trace (ProgramTrace()).
-    CTracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer);
-    ~CTracedLink() override;
-    CTracedLink(const CTracedLink&) = delete;
-    CTracedLink& operator=(const CTracedLink&) = delete;
+    TracedLink(IRadioLink& inner, const std::string& session, IMessageObserver& observer);
+    ~TracedLink() override;
+    TracedLink(const TracedLink&) = delete;
+    TracedLink& operator=(const TracedLink&) = delete;
 
     int Write(const uint8_t* data, int count) override;
     int GetCount() override { return m_inner.GetCount(); }
@@ -82,6 +82,6 @@ public:
 
 private:
     IRadioLink& m_inner;
-    CTraceLog* m_trace;
+    TraceLog* m_trace;
     IMessageObserver& m_observer;
 };

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <ctime>
 
-CTransferRecord::CTransferRecord(const std::string& operation, const std::string& port,
-                                 const std::string& device, const std::string& file)
+TransferRecord::TransferRecord(const std::string& operation, const std::string& port,
+                               const std::string& device, const std::string& file)
     : m_start(std::chrono::steady_clock::now()) {
     m_record.time = IsoLocalTime(std::time(nullptr));
     m_record.operation = operation;
@@ -20,25 +20,25 @@ CTransferRecord::CTransferRecord(const std::string& operation, const std::string
     m_record.model = ModelTag(static_cast<Model>(-1));
 }
 
-void CTransferRecord::SetImage(const uint8_t* image, Model model) {
+void TransferRecord::SetImage(const uint8_t* image, Model model) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.imageSha256 = Sha256Hex(image, kImageSize);
     m_record.model = ModelTag(model);
 }
 
-void CTransferRecord::SetRadioVersion(const std::string& text) {
+void TransferRecord::SetRadioVersion(const std::string& text) {
     std::string version = text;
     version.erase(std::remove(version.begin(), version.end(), ' '), version.end());
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.radioVersion = version;
 }
 
-void CTransferRecord::NoteMessage(const std::string& text, const std::string& detail) {
+void TransferRecord::NoteMessage(const std::string& text, const std::string& detail) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.message = detail.empty() ? text : text + ": " + detail;
 }
 
-CoreResult CTransferRecord::Finish(bool ok) {
+CoreResult TransferRecord::Finish(bool ok) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_record.ok = ok;
     m_record.durationMs = std::chrono::duration_cast<std::chrono::milliseconds>(

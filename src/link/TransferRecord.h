@@ -13,11 +13,11 @@
 #include <string>
 
 // One transfer's record, timed from construction to Finish.
-class CTransferRecord {
+class TransferRecord {
 public:
     // port as the user named it; device its serial/by-id name, else its path.
-    CTransferRecord(const std::string& operation, const std::string& port,
-                    const std::string& device, const std::string& file);
+    TransferRecord(const std::string& operation, const std::string& port, const std::string& device,
+                   const std::string& file);
 
     // The 448 bytes that were written or read, and the model they are for;
     // without them the record's model is "unknown".

@@ -56,7 +56,7 @@ bool SameText(const std::string& a, const std::string& b) {
 // Loads the settings before a change. A missing file is an empty one; a
 // file that exists but cannot be read is refused, as saving over it would
 // lose the other settings.
-CoreResult LoadSettings(CAppSettings& settings) {
+CoreResult LoadSettings(AppSettings& settings) {
     if (settings.Load())
         return {};
     return CoreResult::Because("cannot read the settings file " + settings.Path());
@@ -65,7 +65,7 @@ CoreResult LoadSettings(CAppSettings& settings) {
 } // namespace
 
 bool CheckAccessPassword(int32_t typed, const std::string& settingsPath) {
-    CAppSettings settings(settingsPath);
+    AppSettings settings(settingsPath);
     settings.Load(); // a missing or unreadable file holds no changed password
     const std::string stored = settings.Get(kAccessPasswordKey);
     if (stored.empty())
@@ -83,7 +83,7 @@ CoreResult SetAccessPassword(int32_t password, const std::string& settingsPath) 
     const std::string hashed = salt.empty() ? std::string() : Crypt(PasswordText(password), salt);
     if (hashed.empty())
         return CoreResult::Because("the system's crypt library cannot hash the password");
-    CAppSettings settings(settingsPath);
+    AppSettings settings(settingsPath);
     if (CoreResult loaded = LoadSettings(settings); !loaded)
         return loaded;
     settings.Set(kAccessPasswordKey, hashed);
@@ -91,7 +91,7 @@ CoreResult SetAccessPassword(int32_t password, const std::string& settingsPath) 
 }
 
 CoreResult ResetAccessPassword(const std::string& settingsPath) {
-    CAppSettings settings(settingsPath);
+    AppSettings settings(settingsPath);
     if (CoreResult loaded = LoadSettings(settings); !loaded)
         return loaded;
     settings.Remove(kAccessPasswordKey);

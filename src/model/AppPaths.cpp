@@ -56,7 +56,7 @@ std::string SettingsPath() {
 }
 
 std::string PortMemoryPath() {
-    CAppSettings settings;
+    AppSettings settings;
     settings.Load();
     return settings.Get("port_memory_file", ConfigDir() + "/TPQ482.dat");
 }

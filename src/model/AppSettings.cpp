@@ -100,9 +100,9 @@ CoreResult ReadSettingsText(const std::string& path, std::string& text) {
 
 // An exclusive lock on a file beside the settings while it lives, so that
 // the window and the command-line tool never save over each other's changes.
-class CSettingsLock {
+class SettingsLock {
 public:
-    explicit CSettingsLock(const std::string& path) {
+    explicit SettingsLock(const std::string& path) {
         const CoreValue<int> opened = OpenRegularFile(path, O_RDWR | O_CREAT);
         if (!opened) {
             m_error = opened.Reason();
@@ -117,12 +117,12 @@ public:
         }
         m_error.clear();
     }
-    ~CSettingsLock() {
+    ~SettingsLock() {
         if (m_fd >= 0)
             close(m_fd); // releases the lock
     }
-    CSettingsLock(const CSettingsLock&) = delete;
-    CSettingsLock& operator=(const CSettingsLock&) = delete;
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
     // "" while the lock is held, else why it is not.
     const std::string& Error() const { return m_error; }
 
@@ -140,33 +140,32 @@ std::string WithoutLineBreaks(const std::string& text) {
 }
 } // namespace
 
-CAppSettings::CAppSettings(std::string path)
-    : m_strPath(path.empty() ? SettingsPath() : std::move(path)) {}
+AppSettings::AppSettings(std::string path)
+    : m_path(path.empty() ? SettingsPath() : std::move(path)) {}
 
-bool CAppSettings::Load() {
+bool AppSettings::Load() {
     m_values.clear();
     m_changes.clear();
     std::string text;
-    if (!ReadSettingsText(m_strPath, text))
+    if (!ReadSettingsText(m_path, text))
         return false;
     m_values = ParsedValues(text);
     return true;
 }
 
-CoreResult CAppSettings::Save() {
-    const size_t slash = m_strPath.find_last_of('/');
+CoreResult AppSettings::Save() {
+    const size_t slash = m_path.find_last_of('/');
     if (slash != std::string::npos && slash > 0)
-        MakeFolders(m_strPath.substr(0, slash));
-    const CSettingsLock lock(m_strPath + ".lock");
+        MakeFolders(m_path.substr(0, slash));
+    const SettingsLock lock(m_path + ".lock");
     if (!lock.Error().empty())
-        return CoreResult::Because("cannot lock the settings file " + m_strPath + ": " +
-                                   lock.Error());
+        return CoreResult::Because("cannot lock the settings file " + m_path + ": " + lock.Error());
     std::string text;
-    if (CoreResult read = ReadSettingsText(m_strPath, text); !read)
+    if (CoreResult read = ReadSettingsText(m_path, text); !read)
         return read;
     const std::string merged = MergedText(text, m_changes);
     if (CoreResult written =
-            WriteFileAtomically(m_strPath, merged.data(), merged.size(), FileReaders::OwnerOnly);
+            WriteFileAtomically(m_path, merged.data(), merged.size(), FileReaders::OwnerOnly);
         !written)
         return written;
     m_values = ParsedValues(merged);
@@ -174,18 +173,18 @@ CoreResult CAppSettings::Save() {
     return {};
 }
 
-std::string CAppSettings::Get(const std::string& key, const std::string& fallback) const {
+std::string AppSettings::Get(const std::string& key, const std::string& fallback) const {
     const auto it = m_values.find(key);
     return it == m_values.end() ? fallback : it->second;
 }
 
-void CAppSettings::Set(const std::string& key, const std::string& value) {
+void AppSettings::Set(const std::string& key, const std::string& value) {
     const std::string clean = Trimmed(WithoutLineBreaks(value));
     m_values[key] = clean;
     m_changes[key] = clean;
 }
 
-void CAppSettings::Remove(const std::string& key) {
+void AppSettings::Remove(const std::string& key) {
     m_values.erase(key);
     m_changes[key] = std::nullopt;
 }

@@ -12,10 +12,10 @@
 #include <optional>
 #include <string>
 
-class CAppSettings {
+class AppSettings {
 public:
     // path empty: SettingsPath().
-    explicit CAppSettings(std::string path = std::string());
+    explicit AppSettings(std::string path = std::string());
 
     bool Load(); // a missing file is an empty one; false when it cannot be read
 
@@ -29,10 +29,10 @@ public:
     std::string Get(const std::string& key, const std::string& fallback = std::string()) const;
     void Set(const std::string& key, const std::string& value);
     void Remove(const std::string& key);
-    const std::string& Path() const { return m_strPath; }
+    const std::string& Path() const { return m_path; }
 
 private:
-    std::string m_strPath;
+    std::string m_path;
     std::map<std::string, std::string> m_values;
     // Keys changed since Load: the new value, or nullopt when removed.
     std::map<std::string, std::optional<std::string>> m_changes;

@@ -150,13 +150,13 @@ void SyncFolder(const std::string& path) {
 }
 
 // One temporary, locked while it lives, removed unless placed.
-class CTemporaryFile {
+class TemporaryFile {
 public:
-    CTemporaryFile() = default;
-    CTemporaryFile(const CTemporaryFile&) = delete;
-    CTemporaryFile& operator=(const CTemporaryFile&) = delete;
-    ~CTemporaryFile() {
-        if (!m_bPlaced && !m_path.empty())
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (!m_placed && !m_path.empty())
             unlink(m_path.c_str());
         if (m_fd >= 0)
             close(m_fd);
@@ -174,7 +174,7 @@ public:
     }
     const std::string& Path() const { return m_path; }
     // It has become the file: its name is no longer ours to remove.
-    void Placed() { m_bPlaced = true; }
+    void Placed() { m_placed = true; }
 
 private:
     int Create(const std::string& target) {
@@ -204,7 +204,7 @@ private:
 
     int m_fd = -1;
     std::string m_path;
-    bool m_bPlaced = false;
+    bool m_placed = false;
 };
 } // namespace
 
@@ -236,7 +236,7 @@ CoreResult WriteFileAtomically(const std::string& path, const void* data, size_t
         if (access(target.c_str(), W_OK) != 0)
             return Fail(errno);
     }
-    CTemporaryFile temporary;
+    TemporaryFile temporary;
     int err = temporary.Fill(target, data, size, NewFileMode(replaced, exists, readers));
     if (err == 0 && rename(temporary.Path().c_str(), target.c_str()) != 0)
         err = errno;
@@ -253,7 +253,7 @@ CoreValue<std::string> CreateFileAtomically(const std::vector<std::string>& name
     if (names.empty())
         return Fail(EINVAL);
     const mode_t mode = NewFileMode({}, false, FileReaders::ByUmask);
-    CTemporaryFile temporary;
+    TemporaryFile temporary;
     if (const int err =
             temporary.Fill(FolderOf(names.front()) + "/" + kNewFileBase, data, size, mode);
         err != 0)

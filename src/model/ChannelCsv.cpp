@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ChannelCsv.h"
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
@@ -122,42 +122,42 @@ void SetCell(Row& row, const char* column, const std::string& value) {
     }
 }
 
-bool SourcesAgree(const CChannel& ch, const SignalRow& s) {
+bool SourcesAgree(const ChannelSettings& ch, const SignalRow& s) {
     if (s.rxFrom != s.txFrom || s.rxFrom == Source::None)
         return true;
-    return IsDcsSource(s.rxFrom) ? ch.m_nRxDcs == ch.m_nTxDcs : ch.m_dRxCtcss == ch.m_dTxCtcss;
+    return IsDcsSource(s.rxFrom) ? ch.m_rxDcs == ch.m_txDcs : ch.m_rxCtcss == ch.m_txCtcss;
 }
 
-const SignalRow& SignalFor(const CChannel& ch) {
-    const Signalling rxOpt = ch.m_nRxOpt == Signalling::TwoTone ? Signalling::None : ch.m_nRxOpt;
+const SignalRow& SignalFor(const ChannelSettings& ch) {
+    const Signalling rxOpt = ch.m_rxOpt == Signalling::TwoTone ? Signalling::None : ch.m_rxOpt;
     for (const SignalRow& s : kSignalRows) {
-        if (s.rxOpt == rxOpt && s.txOpt == ch.m_nTxOpt && SourcesAgree(ch, s))
+        if (s.rxOpt == rxOpt && s.txOpt == ch.m_txOpt && SourcesAgree(ch, s))
             return s;
     }
     return kSignalRows[0]; // an option the radio does not know: no signalling
 }
 
-void WriteSource(Row& row, const CChannel& ch, Source source, bool rx) {
+void WriteSource(Row& row, const ChannelSettings& ch, Source source, bool rx) {
     if (source == Source::None)
         return;
     const std::string value = IsDcsSource(source)
-                                  ? FormatCode(rx ? ch.m_nRxDcs : ch.m_nTxDcs)
-                                  : PrintfText("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+                                  ? FormatCode(rx ? ch.m_rxDcs : ch.m_txDcs)
+                                  : PrintfText("%.1f", rx ? ch.m_rxCtcss : ch.m_txCtcss);
     SetCell(row, SourceColumn(source), value);
 }
 
-std::string StepText(const CChannel& ch) {
-    int32_t hz = StepHz(ch.m_nStep);
+std::string StepText(const ChannelSettings& ch) {
+    int32_t hz = StepHz(ch.m_step);
     if (hz == 0)
-        hz = StepHz(FitRxFrequency(ch.m_dRxFreq).stepCode);
+        hz = StepHz(FitRxFrequency(ch.m_rxFreq).stepCode);
     return PrintfText("%.2f", hz / 1000.0);
 }
 
-Row ChannelRow(int index, const CChannel& ch) {
+Row ChannelRow(int index, const ChannelSettings& ch) {
     Row row(std::size(kColumns));
     SetCell(row, "Location", std::to_string(index + 1));
-    const int64_t rx = ToHz(ch.m_dRxFreq);
-    const int64_t tx = ToHz(ch.m_dTxFreq);
+    const int64_t rx = ToHz(ch.m_rxFreq);
+    const int64_t tx = ToHz(ch.m_txFreq);
     SetCell(row, "Frequency", FormatMhz(rx));
     const char* duplex = tx == 0 ? "off" : tx > rx ? "+" : tx < rx ? "-" : "";
     SetCell(row, "Duplex", duplex);
@@ -174,11 +174,11 @@ Row ChannelRow(int index, const CChannel& ch) {
     WriteSource(row, ch, signal.rxFrom, true);
     WriteSource(row, ch, signal.txFrom, false);
 
-    SetCell(row, "Mode", ch.m_bWide ? "FM" : "NFM");
+    SetCell(row, "Mode", ch.m_wide ? "FM" : "NFM");
     SetCell(row, "TStep", StepText(ch));
-    SetCell(row, "Skip", ch.m_bScan ? "" : "S");
-    SetCell(row, "Power", ch.m_bPowerHigh ? kHighPowerText : kLowPowerText);
-    if (ch.m_nRxOpt == Signalling::TwoTone)
+    SetCell(row, "Skip", ch.m_scan ? "" : "S");
+    SetCell(row, "Power", ch.m_powerHigh ? kHighPowerText : kLowPowerText);
+    if (ch.m_rxOpt == Signalling::TwoTone)
         SetCell(row, "Comment", kTwoToneComment);
     return row;
 }
@@ -302,12 +302,12 @@ bool ParseInteger(const std::string& text, long& value) {
 
 class RowReader {
 public:
-    RowReader(const CWQ500Doc& doc, const RowCells& cells) : m_doc(doc), m_cells(cells) {}
+    RowReader(const Document& doc, const RowCells& cells) : m_doc(doc), m_cells(cells) {}
 
     // Fills ch (the channel as it is) from the row; false with the reason.
-    bool Read(CChannel& ch, std::string& reason) {
+    bool Read(ChannelSettings& ch, std::string& reason) {
         m_reason.clear();
-        const bool ok = ReadFrequencies(ch) && (ch.m_dRxFreq == 0 || ReadRest(ch));
+        const bool ok = ReadFrequencies(ch) && (ch.m_rxFreq == 0 || ReadRest(ch));
         reason = m_reason;
         return ok;
     }
@@ -324,15 +324,15 @@ private:
     std::string BandText() const {
         double low = 0;
         double high = 0;
-        ModelBand(m_doc.m_nModel, low, high);
+        ModelBand(m_doc.m_model, low, high);
         return PrintfText("%.0f", low) + " - " + PrintfText("%.0f", high) + " MHz";
     }
     bool CheckBand(const char* what, double mhz) {
-        if (IsInModelBand(m_doc.m_nModel, mhz))
+        if (IsInModelBand(m_doc.m_model, mhz))
             return true;
         return Fail(std::string(what) + " " + PrintfText("%.6f", mhz) +
                     " MHz is outside the band " + BandText() + " of the file's model " +
-                    Trimmed(FindModel(m_doc.m_nModel)->listText));
+                    Trimmed(FindModel(m_doc.m_model)->listText));
     }
 
     // A frequency in MHz, or with its unit: "150.0125", "150.0125 MHz", "150012.5 kHz".
@@ -356,7 +356,7 @@ private:
         return ReadReal(text, mhz);
     }
 
-    bool ReadFrequencies(CChannel& ch) {
+    bool ReadFrequencies(ChannelSettings& ch) {
         const std::string text = m_cells["Frequency"];
         double rx = 0;
         if (!text.empty() && !ReadMhz(text, rx))
@@ -365,9 +365,9 @@ private:
             return Refuse("Frequency", text, "is below 0");
         if (rx == 0) {
             // Emptied as the channel editor empties a channel: power and tones stay.
-            ch.m_dRxFreq = ch.m_dTxFreq = 0;
-            ch.m_bScan = ch.m_bWide = 0;
-            ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
+            ch.m_rxFreq = ch.m_txFreq = 0;
+            ch.m_scan = ch.m_wide = 0;
+            ch.m_rxOpt = ch.m_txOpt = Signalling::None;
             return true;
         }
         const FittedRx fitted = FitRxFrequency(rx);
@@ -379,9 +379,9 @@ private:
         tx = FitTxFrequency(tx, fitted.stepCode);
         if (!CheckBand("TX frequency", tx))
             return false;
-        ch.m_dRxFreq = fitted.mhz;
-        ch.m_nStep = fitted.stepCode;
-        ch.m_dTxFreq = tx;
+        ch.m_rxFreq = fitted.mhz;
+        ch.m_step = fitted.stepCode;
+        ch.m_txFreq = tx;
         return true;
     }
 
@@ -410,18 +410,18 @@ private:
         return true;
     }
 
-    bool ReadRest(CChannel& ch) {
+    bool ReadRest(ChannelSettings& ch) {
         return ReadSignalling(ch) && ReadMode(ch) && ReadSkip(ch) && ReadPower(ch);
     }
 
     // A wattage ("50W", "5.0W", "0.5 W") or High / Low; empty keeps the flag.
-    bool ReadPower(CChannel& ch) {
+    bool ReadPower(ChannelSettings& ch) {
         const std::string text = m_cells["Power"];
         const std::string lower = Lower(text);
         if (text.empty())
             return true;
         if (lower == "high" || lower == "low") {
-            ch.m_bPowerHigh = lower == "high" ? 1 : 0;
+            ch.m_powerHigh = lower == "high" ? 1 : 0;
             return true;
         }
         const std::string number =
@@ -429,7 +429,7 @@ private:
         double watts = 0;
         if (!ReadReal(number, watts) || watts < 0)
             return Refuse("Power", text, "is not a wattage such as 5.0W");
-        ch.m_bPowerHigh = watts > kMostLowWatts ? 1 : 0;
+        ch.m_powerHigh = watts > kMostLowWatts ? 1 : 0;
         return true;
     }
 
@@ -456,7 +456,7 @@ private:
         double value = kUnusedTone;
         if (!text.empty() && !ReadReal(text, value))
             return Refuse(column, text, "is not a number");
-        for (double t : g_adCtcssTones) {
+        for (double t : g_ctcssTones) {
             if (std::fabs(t - value) < 0.005) {
                 tone = t;
                 return true;
@@ -483,33 +483,33 @@ private:
     }
 
     // The tone or code of one direction into its field of the channel.
-    bool ReadDirection(Source source, bool rx, CChannel& ch) {
+    bool ReadDirection(Source source, bool rx, ChannelSettings& ch) {
         if (source == Source::None)
             return true;
         if (IsDcsSource(source))
-            return ReadCode(source, rx ? 1 : 0, rx ? ch.m_nRxDcs : ch.m_nTxDcs);
-        return ReadTone(source, rx ? ch.m_dRxCtcss : ch.m_dTxCtcss);
+            return ReadCode(source, rx ? 1 : 0, rx ? ch.m_rxDcs : ch.m_txDcs);
+        return ReadTone(source, rx ? ch.m_rxCtcss : ch.m_txCtcss);
     }
 
-    bool ReadSignalling(CChannel& ch) {
+    bool ReadSignalling(ChannelSettings& ch) {
         const SignalRow* signal = FindSignal();
         if (!signal || !ReadDirection(signal->rxFrom, true, ch) ||
             !ReadDirection(signal->txFrom, false, ch))
             return false;
         // A row without RX signalling keeps a two-tone RX, which CSV cannot carry.
-        if (!(signal->rxOpt == Signalling::None && ch.m_nRxOpt == Signalling::TwoTone))
-            ch.m_nRxOpt = signal->rxOpt;
-        ch.m_nTxOpt = signal->txOpt;
+        if (!(signal->rxOpt == Signalling::None && ch.m_rxOpt == Signalling::TwoTone))
+            ch.m_rxOpt = signal->rxOpt;
+        ch.m_txOpt = signal->txOpt;
         return true;
     }
 
-    bool ReadMode(CChannel& ch) {
+    bool ReadMode(ChannelSettings& ch) {
         const std::string mode = m_cells["Mode"];
         const std::string lower = Lower(mode);
         if (lower.empty() || lower == "fm")
-            ch.m_bWide = 1;
+            ch.m_wide = 1;
         else if (lower == "nfm")
-            ch.m_bWide = 0;
+            ch.m_wide = 0;
         else
             return Refuse("Mode", mode,
                           "is not possible: the radio has FM (wide) and NFM "
@@ -517,22 +517,22 @@ private:
         return true;
     }
 
-    bool ReadSkip(CChannel& ch) {
+    bool ReadSkip(ChannelSettings& ch) {
         const std::string skip = m_cells["Skip"];
         if (skip.empty()) {
-            if (m_doc.m_bModem)
+            if (m_doc.m_modem)
                 return Fail("the channel scans (Skip is empty) but the modem of the file is "
                             "switched on, and scan and modem exclude each other: set Skip to S");
-            ch.m_bScan = 1;
+            ch.m_scan = 1;
         } else if (Lower(skip) == "s") {
-            ch.m_bScan = 0;
+            ch.m_scan = 0;
         } else {
             return Refuse("Skip", skip, "is not possible: '' scans the channel, S leaves it out");
         }
         return true;
     }
 
-    const CWQ500Doc& m_doc;
+    const Document& m_doc;
     const RowCells& m_cells;
     std::string m_reason;
 };
@@ -553,8 +553,7 @@ struct ParsedList {
     std::vector<Record> rows;
 };
 
-bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
-               CsvRowError& error) {
+bool ParseList(const std::string& text, const Document& doc, ParsedList& list, CsvRowError& error) {
     std::vector<Record> records;
     if (!SplitRecords(text, records, error.line)) {
         error.reason = "a quoted cell is never closed";
@@ -574,9 +573,9 @@ bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
             return false;
         }
     }
-    if (!FindModel(doc.m_nModel)) {
+    if (!FindModel(doc.m_model)) {
         error = {records[0].line, "the file's model " +
-                                      std::to_string(static_cast<int32_t>(doc.m_nModel)) +
+                                      std::to_string(static_cast<int32_t>(doc.m_model)) +
                                       " is unknown, so its band is unknown"};
         return false;
     }
@@ -585,7 +584,7 @@ bool ParseList(const std::string& text, const CWQ500Doc& doc, ParsedList& list,
 }
 
 // Reads one row over a channel; false with the reason when the radio cannot take it.
-bool ReadRow(const CWQ500Doc& doc, const ParsedList& list, const Record& row, CChannel& ch,
+bool ReadRow(const Document& doc, const ParsedList& list, const Record& row, ChannelSettings& ch,
              std::string& reason) {
     const RowCells cells(list.header, row);
     RowReader reader(doc, cells);
@@ -594,12 +593,12 @@ bool ReadRow(const CWQ500Doc& doc, const ParsedList& list, const Record& row, CC
 
 } // namespace
 
-std::string ExportChannelCsv(const CWQ500Doc& doc) {
+std::string ExportChannelCsv(const Document& doc) {
     std::string out;
     AppendLine(out, Row(std::begin(kColumns), std::end(kColumns)));
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        if (doc.m_Channel[i].m_dRxFreq != 0)
-            AppendLine(out, ChannelRow(i, doc.m_Channel[i]));
+    for (int i = 0; i < Document::kChannels; ++i) {
+        if (doc.m_channel[i].m_rxFreq != 0)
+            AppendLine(out, ChannelRow(i, doc.m_channel[i]));
     }
     return out;
 }
@@ -608,22 +607,21 @@ std::string CsvLineText(const CsvRowError& error) {
     return "line " + std::to_string(error.line) + ": " + error.reason;
 }
 
-std::string CopyChannelCsv(const CWQ500Doc& doc, const std::vector<int>& channels) {
+std::string CopyChannelCsv(const Document& doc, const std::vector<int>& channels) {
     std::string out;
     AppendLine(out, Row(std::begin(kColumns), std::end(kColumns)));
     for (int n : channels) {
-        if (n < 1 || n > CWQ500Doc::kChannels)
+        if (n < 1 || n > Document::kChannels)
             continue;
         Row row(std::size(kColumns));
         SetCell(row, "Location", std::to_string(n));
-        AppendLine(out, doc.m_Channel[n - 1].m_dRxFreq != 0
-                            ? ChannelRow(n - 1, doc.m_Channel[n - 1])
-                            : row);
+        AppendLine(out, doc.m_channel[n - 1].m_rxFreq != 0 ? ChannelRow(n - 1, doc.m_channel[n - 1])
+                                                           : row);
     }
     return out;
 }
 
-CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc) {
+CsvListCheck CheckChannelCsv(const std::string& text, const Document& doc) {
     CsvListCheck check;
     ParsedList list;
     if (!ParseList(text, doc, list, check.fileError))
@@ -634,12 +632,12 @@ CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc) {
         row.line = record.line;
         row.name = cells["Name"];
         row.frequency = cells["Frequency"];
-        CChannel scratch;
+        ChannelSettings scratch;
         if (ReadLocation(cells, row.location, row.reason))
             ReadRow(doc, list, record, scratch, row.reason);
         else
             row.location = -1;
-        if (row.location == 0 || row.location > CWQ500Doc::kChannels)
+        if (row.location == 0 || row.location > Document::kChannels)
             check.byLocation = false;
         check.rows.push_back(std::move(row));
     }
@@ -660,14 +658,14 @@ std::vector<CsvRowPlace> PlaceCsvRows(const CsvListCheck& check, const std::vect
             return check.rows[a].location < check.rows[b].location;
         });
     }
-    int rowOfChannel[CWQ500Doc::kChannels] = {}; // the row index + 1 that sets a channel
+    int rowOfChannel[Document::kChannels] = {}; // the row index + 1 that sets a channel
     int placed = 0;
     for (const size_t i : order) {
         const CsvRowCheck& row = check.rows[i];
         CsvRowPlace& place = places[i];
         place.reason = row.reason;
         const int channel = check.byLocation ? static_cast<int>(row.location) : placed + 1;
-        if (place.reason.empty() && placed == CWQ500Doc::kChannels)
+        if (place.reason.empty() && placed == Document::kChannels)
             place.reason = "more than 16 channels: the radio has 16";
         else if (place.reason.empty() && rowOfChannel[channel - 1] != 0)
             place.reason = "channel " + std::to_string(channel) + " is given twice (also on line " +
@@ -681,7 +679,7 @@ std::vector<CsvRowPlace> PlaceCsvRows(const CsvListCheck& check, const std::vect
     return places;
 }
 
-bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
+bool ImportChannelCsv(const std::string& text, Document& doc, const CsvImportChoice& choice,
                       CsvImportReport& report) {
     report = CsvImportReport();
     const CsvListCheck check = CheckChannelCsv(text, doc);
@@ -703,14 +701,14 @@ bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportCh
         if (places[i].channel == 0)
             continue;
         std::string unused;
-        ReadRow(doc, list, list.rows[i], doc.m_Channel[places[i].channel - 1], unused);
+        ReadRow(doc, list, list.rows[i], doc.m_channel[places[i].channel - 1], unused);
         report.channels.push_back(places[i].channel);
     }
     std::sort(report.channels.begin(), report.channels.end());
     return true;
 }
 
-bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
+bool PasteChannelCsv(const std::string& text, Document& doc, int firstChannel,
                      CsvImportReport& report) {
     report = CsvImportReport();
     // Text without the header gets the columns' own, one line more above.
@@ -736,17 +734,17 @@ bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
         report.fileError = {1, "the text has no channel rows"};
         return false;
     }
-    CWQ500Doc pasted = doc;
+    Document pasted = doc;
     for (size_t i = 0; i < list.rows.size(); ++i) {
         const int line = list.rows[i].line - shift;
         const int channel = firstChannel + static_cast<int>(i);
-        if (channel < 1 || channel > CWQ500Doc::kChannels) {
+        if (channel < 1 || channel > Document::kChannels) {
             report.refused.push_back(
                 {line, "channel " + std::to_string(channel) + " does not exist: the radio has 16"});
             continue;
         }
         std::string reason;
-        if (!ReadRow(doc, list, list.rows[i], pasted.m_Channel[channel - 1], reason))
+        if (!ReadRow(doc, list, list.rows[i], pasted.m_channel[channel - 1], reason))
             report.refused.push_back({line, reason});
         else
             report.channels.push_back(channel);
@@ -755,11 +753,11 @@ bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
         report.channels.clear();
         return false;
     }
-    std::copy(std::begin(pasted.m_Channel), std::end(pasted.m_Channel), doc.m_Channel);
+    std::copy(std::begin(pasted.m_channel), std::end(pasted.m_channel), doc.m_channel);
     return true;
 }
 
-bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error) {
+bool ImportChannelCsv(const std::string& text, Document& doc, CsvRowError& error) {
     CsvImportReport report;
     const bool imported = ImportChannelCsv(text, doc, CsvImportChoice(), report);
     error = report.fileError.line != 0 ? report.fileError

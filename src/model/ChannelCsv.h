@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
 // A channel list of 16 rows is a few kilobytes; a larger file is not one.
 constexpr size_t kMaxChannelListBytes = 1024 * 1024;
 
 // The header and one row per channel whose receive frequency is not 0, in
 // channel order, lines ended by CR LF.
-std::string ExportChannelCsv(const CWQ500Doc& doc);
+std::string ExportChannelCsv(const Document& doc);
 // The header and one row for each of the channels (1..16, in the order
 // given), empty ones included: an empty channel is its Location alone, which
 // empties the channel it is pasted or imported into.
-std::string CopyChannelCsv(const CWQ500Doc& doc, const std::vector<int>& channels);
+std::string CopyChannelCsv(const Document& doc, const std::vector<int>& channels);
 
 struct CsvRowError {
     int line = 0; // line of the file where the refused row starts (the header is line 1)
@@ -52,7 +52,7 @@ struct CsvListCheck {
 // needs Location and Frequency columns (found by name, so their order, extra
 // columns and missing optional ones do not matter); quotes, CR LF or CR line
 // ends, a UTF-8 byte order mark and # comment lines are read.
-CsvListCheck CheckChannelCsv(const std::string& text, const CWQ500Doc& doc);
+CsvListCheck CheckChannelCsv(const std::string& text, const Document& doc);
 
 // Where a row of a checked list goes when the chosen rows are imported.
 struct CsvRowPlace {
@@ -83,7 +83,7 @@ struct CsvImportReport {
 // stay as they are. Without skipInvalid any refused row leaves the document as it was and
 // returns false; with it the rows that fit are imported. The report lists
 // every refused row and the channels set.
-bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportChoice& choice,
+bool ImportChannelCsv(const std::string& text, Document& doc, const CsvImportChoice& choice,
                       CsvImportReport& report);
 
 // Pasted CSV text (with its header, or in the columns' order without it):
@@ -91,8 +91,8 @@ bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, const CsvImportCh
 // Location, by the same rules as an import. Any refused row (or one past
 // channel 16) leaves the document as it was and returns false; the report
 // lists every refused row, lines counted in the text as given.
-bool PasteChannelCsv(const std::string& text, CWQ500Doc& doc, int firstChannel,
+bool PasteChannelCsv(const std::string& text, Document& doc, int firstChannel,
                      CsvImportReport& report);
 
 // Every row, all or nothing; on false the first refused row (or the file's fault).
-bool ImportChannelCsv(const std::string& text, CWQ500Doc& doc, CsvRowError& error);
+bool ImportChannelCsv(const std::string& text, Document& doc, CsvRowError& error);

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ChannelListEdit.h"
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
-constexpr int kChannels = CWQ500Doc::kChannels;
+constexpr int kChannels = Document::kChannels;
 
-bool IsEmpty(const CChannel& ch) {
-    return ch.m_dRxFreq == 0.0;
+bool IsEmpty(const ChannelSettings& ch) {
+    return ch.m_rxFreq == 0.0;
 }
 
 ChannelEdit Refused(std::string why) {
@@ -38,45 +38,45 @@ std::string ChannelCount(size_t count) {
     return std::to_string(count) + (count == 1 ? " channel" : " channels");
 }
 
-ChannelEdit EmptyChannels(CWQ500Doc& doc, const std::vector<int>& channels,
+ChannelEdit EmptyChannels(Document& doc, const std::vector<int>& channels,
                           const std::string& verb) {
     ChannelEdit edit;
     edit.channels = ValidChannels(channels);
     if (edit.channels.empty())
         return Refused("No channel is selected.");
     for (int n : edit.channels)
-        doc.m_Channel[n - 1] = CChannel{};
+        doc.m_channel[n - 1] = ChannelSettings{};
     edit.stepName = verb + " " + ChannelCount(edit.channels.size());
     return edit;
 }
 
-ChannelEdit InsertEmptyChannel(CWQ500Doc& doc, int channel) {
+ChannelEdit InsertEmptyChannel(Document& doc, int channel) {
     if (!Valid(channel))
         return Refused("No channel is selected.");
-    if (!IsEmpty(doc.m_Channel[kChannels - 1]))
+    if (!IsEmpty(doc.m_channel[kChannels - 1]))
         return Refused("Channel 16 is not empty: the radio has 16 channels, so no channel can "
                        "move down to make room. Delete or remove a channel first.");
-    std::move_backward(doc.m_Channel + channel - 1, doc.m_Channel + kChannels - 1,
-                       doc.m_Channel + kChannels);
-    doc.m_Channel[channel - 1] = CChannel{};
+    std::move_backward(doc.m_channel + channel - 1, doc.m_channel + kChannels - 1,
+                       doc.m_channel + kChannels);
+    doc.m_channel[channel - 1] = ChannelSettings{};
     ChannelEdit edit;
     edit.stepName = "Insert empty channel " + std::to_string(channel);
     edit.channels = {channel};
     return edit;
 }
 
-ChannelEdit RemoveChannel(CWQ500Doc& doc, int channel) {
+ChannelEdit RemoveChannel(Document& doc, int channel) {
     if (!Valid(channel))
         return Refused("No channel is selected.");
-    std::move(doc.m_Channel + channel, doc.m_Channel + kChannels, doc.m_Channel + channel - 1);
-    doc.m_Channel[kChannels - 1] = CChannel{};
+    std::move(doc.m_channel + channel, doc.m_channel + kChannels, doc.m_channel + channel - 1);
+    doc.m_channel[kChannels - 1] = ChannelSettings{};
     ChannelEdit edit;
     edit.stepName = "Remove channel " + std::to_string(channel);
     edit.channels = {channel};
     return edit;
 }
 
-ChannelEdit MoveChannels(CWQ500Doc& doc, const std::vector<int>& channels, bool up) {
+ChannelEdit MoveChannels(Document& doc, const std::vector<int>& channels, bool up) {
     std::vector<int> moving = ValidChannels(channels);
     if (moving.empty())
         return Refused("No channel is selected.");
@@ -89,7 +89,7 @@ ChannelEdit MoveChannels(CWQ500Doc& doc, const std::vector<int>& channels, bool 
         std::reverse(moving.begin(), moving.end());
     const int step = up ? -1 : 1;
     for (int n : moving)
-        std::swap(doc.m_Channel[n - 1], doc.m_Channel[n - 1 + step]);
+        std::swap(doc.m_channel[n - 1], doc.m_channel[n - 1 + step]);
     ChannelEdit edit;
     const char* direction = up ? " up" : " down";
     edit.stepName = moving.size() == 1
@@ -101,15 +101,15 @@ ChannelEdit MoveChannels(CWQ500Doc& doc, const std::vector<int>& channels, bool 
     return edit;
 }
 
-ChannelEdit SortChannelsByRxFrequency(CWQ500Doc& doc) {
-    const auto inOrder = [](const CChannel& a, const CChannel& b) {
+ChannelEdit SortChannelsByRxFrequency(Document& doc) {
+    const auto inOrder = [](const ChannelSettings& a, const ChannelSettings& b) {
         if (IsEmpty(a) || IsEmpty(b))
             return !IsEmpty(a) && IsEmpty(b);
-        return a.m_dRxFreq < b.m_dRxFreq;
+        return a.m_rxFreq < b.m_rxFreq;
     };
-    if (std::is_sorted(std::begin(doc.m_Channel), std::end(doc.m_Channel), inOrder))
+    if (std::is_sorted(std::begin(doc.m_channel), std::end(doc.m_channel), inOrder))
         return Refused("The channels are already in order of their RX frequency.");
-    std::stable_sort(std::begin(doc.m_Channel), std::end(doc.m_Channel), inOrder);
+    std::stable_sort(std::begin(doc.m_channel), std::end(doc.m_channel), inOrder);
     ChannelEdit edit;
     edit.stepName = "Sort by RX frequency";
     return edit;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
 struct ChannelEdit {
     std::string stepName;      // the undo step's name; "" when refused or nothing changed
@@ -20,16 +20,15 @@ struct ChannelEdit {
 std::string ChannelCount(size_t count);
 
 // The channels become empty (Delete); verb names the step ("Delete", "Cut").
-ChannelEdit EmptyChannels(CWQ500Doc& doc, const std::vector<int>& channels,
-                          const std::string& verb);
+ChannelEdit EmptyChannels(Document& doc, const std::vector<int>& channels, const std::string& verb);
 // An empty channel at `channel`, the channels below move down one; refused
 // while channel 16 is not empty.
-ChannelEdit InsertEmptyChannel(CWQ500Doc& doc, int channel);
+ChannelEdit InsertEmptyChannel(Document& doc, int channel);
 // The channel goes, the channels below move up one, channel 16 becomes empty.
-ChannelEdit RemoveChannel(CWQ500Doc& doc, int channel);
+ChannelEdit RemoveChannel(Document& doc, int channel);
 // Each of the channels changes place with its neighbour above (up) or below;
 // refused when one of them is the first (last) channel.
-ChannelEdit MoveChannels(CWQ500Doc& doc, const std::vector<int>& channels, bool up);
+ChannelEdit MoveChannels(Document& doc, const std::vector<int>& channels, bool up);
 // The channels in order of their RX frequency, empty channels last; equal
 // frequencies keep their order; refused when they are in that order already.
-ChannelEdit SortChannelsByRxFrequency(CWQ500Doc& doc);
+ChannelEdit SortChannelsByRxFrequency(Document& doc);

@@ -4,10 +4,10 @@
 // field; a save builds the whole record in memory and replaces the file
 // atomically, so a failure never leaves half a file behind.
 #include "model/AtomicFile.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 #include "model/PortMemory.h"
 
 #include <algorithm>
@@ -55,13 +55,13 @@ template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, c
 }
 
 // Calls visit(field, owner, recordStart) for every field of the file, in
-// file order; Doc is CWQ500Doc or const CWQ500Doc.
+// file order; Doc is Document or const Document.
 template <class Doc, class Visit> void ForEachFileField(Doc& doc, Visit visit) {
     for (const auto& field : kOptionFields)
         visit(field, doc, 0);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+    for (int i = 0; i < Document::kChannels; ++i) {
         for (const auto& field : kChannelFields)
-            visit(field, doc.m_Channel[i], kChannelsOffset + kChannelRecordSize * i);
+            visit(field, doc.m_channel[i], kChannelsOffset + kChannelRecordSize * i);
     }
     for (const auto& field : kTrailerFields)
         visit(field, doc, 0);
@@ -109,7 +109,7 @@ CoreResult ReplaceFile(const std::string& path, const std::vector<uint8_t>& byte
 }
 } // namespace
 
-std::vector<uint8_t> ConfigFileBytes(const CWQ500Doc& doc) {
+std::vector<uint8_t> ConfigFileBytes(const Document& doc) {
     std::vector<uint8_t> file(kFileSize, 0);
     ForEachFileField(doc, [&](const auto& field, const auto& owner, int recordStart) {
         StoreField(field, owner, file.data() + recordStart + field.offset);
@@ -117,13 +117,13 @@ std::vector<uint8_t> ConfigFileBytes(const CWQ500Doc& doc) {
     return file;
 }
 
-void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file) {
+void ApplyConfigFileBytes(Document& doc, const std::vector<uint8_t>& file) {
     ForEachFileField(doc, [&](const auto& field, auto& owner, int recordStart) {
         ApplyField(field, owner, file, recordStart);
     });
 }
 
-CoreResult CWQ500Doc::OnOpenDocument(const std::string& path, ReadAccess access) {
+CoreResult Document::OnOpenDocument(const std::string& path, ReadAccess access) {
     std::vector<uint8_t> file;
     if (CoreResult read = ReadFilePrefix(path, access, kFileSize, file); !read)
         return read;
@@ -131,11 +131,11 @@ CoreResult CWQ500Doc::OnOpenDocument(const std::string& path, ReadAccess access)
     return {};
 }
 
-CoreResult CWQ500Doc::OnSaveDocument(const std::string& path) {
+CoreResult Document::OnSaveDocument(const std::string& path) {
     return ReplaceFile(path, ConfigFileBytes(*this));
 }
 
-CoreResult CPortMemory::Read(const std::string& path) {
+CoreResult PortMemory::Read(const std::string& path) {
     std::vector<uint8_t> file;
     if (CoreResult read = ReadFilePrefix(path, ReadAccess::ReadOnly, kPortMemorySize, file); !read)
         return read;
@@ -144,7 +144,7 @@ CoreResult CPortMemory::Read(const std::string& path) {
     return {};
 }
 
-CoreResult CPortMemory::Write(const std::string& path) const {
+CoreResult PortMemory::Write(const std::string& path) const {
     std::vector<uint8_t> file(kPortMemorySize);
     StoreField(kPortMemoryField, *this, file.data());
     return ReplaceFile(path, file);

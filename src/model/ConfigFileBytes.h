@@ -4,14 +4,14 @@
 // same bytes, so they hold exactly what a file holds.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <vector>
 
 // The whole record of the document, kFileSize bytes.
-std::vector<uint8_t> ConfigFileBytes(const CWQ500Doc& doc);
+std::vector<uint8_t> ConfigFileBytes(const Document& doc);
 
 // Applies a record as a load does: a short record changes only the fields
 // it holds, bytes beyond the record are ignored.
-void ApplyConfigFileBytes(CWQ500Doc& doc, const std::vector<uint8_t>& file);
+void ApplyConfigFileBytes(Document& doc, const std::vector<uint8_t>& file);

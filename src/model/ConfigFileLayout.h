@@ -4,7 +4,7 @@
 // and save both walk these tables, so the layout is written down only here.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/PortMemory.h"
 
 #include <cstdint>
@@ -23,7 +23,7 @@ template <class Owner> struct Field {
     Model Owner::*model;
     Signalling Owner::*signalling;
     double Owner::*f64;
-    uint8_t (Owner::*u8Array)[CWQ500Doc::kFactoryBytes];
+    uint8_t (Owner::*u8Array)[Document::kFactoryBytes];
     int u8Index;
 };
 
@@ -42,8 +42,8 @@ template <class Owner> constexpr Field<Owner> I32(int offset, Signalling Owner::
 template <class Owner> constexpr Field<Owner> F64(int offset, double Owner::*member) {
     return {offset, 8, nullptr, nullptr, nullptr, nullptr, member, nullptr, 0};
 }
-constexpr Field<CWQ500Doc> FactoryByte(int offset, int index) {
-    return {offset, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &CWQ500Doc::m_abFactory, index};
+constexpr Field<Document> FactoryByte(int offset, int index) {
+    return {offset, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &Document::m_factory, index};
 }
 
 // Whether the field is one of the i32s of the file, and its number there.
@@ -70,91 +70,91 @@ template <class Owner> void SetI32Value(const Field<Owner>& field, Owner& owner,
         owner.*field.i32 = value;
 }
 
-using D = CWQ500Doc;
-using C = CChannel;
+using D = Document;
+using C = ChannelSettings;
 
 // Options, bytes 0..219 of the file.
 inline constexpr Field<D> kOptionFields[] = {
-    I32(0, &D::m_nModel),
-    I32(4, &D::m_bFFSK),
-    I32(8, &D::m_bGMSK),
-    I32(12, &D::m_bBusyPortCheck),
-    I32(16, &D::m_bBusyLockout),
-    F64(20, &D::m_dSpare1),
-    F64(28, &D::m_dSpare2),
-    I32(36, &D::m_nConsoleScanCmd),
-    F64(40, &D::m_dLastTone), // the double comes before the integer
-    I32(48, &D::m_nLastDcs),
-    I32(52, &D::m_nSpare3),
-    I32(56, &D::m_nTxTimeOut),
-    I32(60, &D::m_bTxTimeOutOn),
-    I32(64, &D::m_bTxDelay),
-    I32(68, &D::m_bMarkedIdle),
-    I32(72, &D::m_nScanDelay),
-    I32(76, &D::m_nScanSpeed),
-    I32(80, &D::m_bPowerSave),
-    I32(84, &D::m_nPowerSaveDelay),
-    I32(88, &D::m_nGpsCycle),
-    I32(92, &D::m_nPowerSaveOn),
-    I32(96, &D::m_nPowerSaveOff),
-    I32(100, &D::m_bHangOn),
-    I32(104, &D::m_nHangOnTime),
-    I32(108, &D::m_bGps),
-    I32(112, &D::m_nGpsTxTime),
-    I32(116, &D::m_nGpsDelay),
-    I32(120, &D::m_nSpare4),
-    I32(124, &D::m_bTestMode),
-    I32(128, &D::m_nMode),
-    I32(132, &D::m_nTxOffDelay),
-    I32(136, &D::m_nTxOnDelay),
-    I32(140, &D::m_nRxOnDelay),
-    I32(144, &D::m_bModem),
-    I32(148, &D::m_nBaudS),
-    I32(152, &D::m_nBaudN),
-    I32(156, &D::m_nBaseBlock),
-    I32(160, &D::m_nPreamble),
-    I32(164, &D::m_nWaitBusy),
-    I32(168, &D::m_nSizeOpt),
-    I32(172, &D::m_nFlowControl),
-    I32(176, &D::m_nTxDelay1),
-    I32(180, &D::m_nTxDelay2),
-    I32(184, &D::m_bTxForcing),
-    I32(188, &D::m_bHangBeep),
-    I32(192, &D::m_bTxToneGen),
-    I32(196, &D::m_nStartBitErrors),
-    I32(200, &D::m_bSquelch),
-    I32(204, &D::m_bBaseBlockOn),
-    I32(208, &D::m_bInitDataForHT),
-    I32(212, &D::m_bAFSK),
-    I32(216, &D::m_bBell202),
+    I32(0, &D::m_model),
+    I32(4, &D::m_ffsk),
+    I32(8, &D::m_gmsk),
+    I32(12, &D::m_busyPortCheck),
+    I32(16, &D::m_busyLockout),
+    F64(20, &D::m_spare1),
+    F64(28, &D::m_spare2),
+    I32(36, &D::m_consoleScanCmd),
+    F64(40, &D::m_lastTone), // the double comes before the integer
+    I32(48, &D::m_lastDcs),
+    I32(52, &D::m_spare3),
+    I32(56, &D::m_txTimeOut),
+    I32(60, &D::m_txTimeOutOn),
+    I32(64, &D::m_txDelay),
+    I32(68, &D::m_markedIdle),
+    I32(72, &D::m_scanDelay),
+    I32(76, &D::m_scanSpeed),
+    I32(80, &D::m_powerSave),
+    I32(84, &D::m_powerSaveDelay),
+    I32(88, &D::m_gpsCycle),
+    I32(92, &D::m_powerSaveOn),
+    I32(96, &D::m_powerSaveOff),
+    I32(100, &D::m_hangOn),
+    I32(104, &D::m_hangOnTime),
+    I32(108, &D::m_gps),
+    I32(112, &D::m_gpsTxTime),
+    I32(116, &D::m_gpsDelay),
+    I32(120, &D::m_spare4),
+    I32(124, &D::m_testMode),
+    I32(128, &D::m_mode),
+    I32(132, &D::m_txOffDelay),
+    I32(136, &D::m_txOnDelay),
+    I32(140, &D::m_rxOnDelay),
+    I32(144, &D::m_modem),
+    I32(148, &D::m_baudS),
+    I32(152, &D::m_baudN),
+    I32(156, &D::m_baseBlock),
+    I32(160, &D::m_preamble),
+    I32(164, &D::m_waitBusy),
+    I32(168, &D::m_sizeOpt),
+    I32(172, &D::m_flowControl),
+    I32(176, &D::m_txDelay1),
+    I32(180, &D::m_txDelay2),
+    I32(184, &D::m_txForcing),
+    I32(188, &D::m_hangBeep),
+    I32(192, &D::m_txToneGen),
+    I32(196, &D::m_startBitErrors),
+    I32(200, &D::m_squelch),
+    I32(204, &D::m_baseBlockOn),
+    I32(208, &D::m_initDataForHt),
+    I32(212, &D::m_afsk),
+    I32(216, &D::m_bell202),
 };
 
 // One channel record; channel i starts at kChannelsOffset + kChannelRecordSize * i.
 inline constexpr Field<C> kChannelFields[] = {
-    F64(0, &C::m_dRxFreq),
-    F64(8, &C::m_dTxFreq),
-    I32(16, &C::m_bScan),
-    I32(20, &C::m_nStep),
-    I32(24, &C::m_bWide),
-    I32(28, &C::m_nRxOpt),
-    I32(32, &C::m_nTxOpt),
-    F64(36, &C::m_dRxCtcss),
-    F64(44, &C::m_dTxCtcss),
-    I32(52, &C::m_nRxDcs),
-    I32(56, &C::m_nTxDcs),
-    I32(60, &C::m_nToneGroup),
+    F64(0, &C::m_rxFreq),
+    F64(8, &C::m_txFreq),
+    I32(16, &C::m_scan),
+    I32(20, &C::m_step),
+    I32(24, &C::m_wide),
+    I32(28, &C::m_rxOpt),
+    I32(32, &C::m_txOpt),
+    F64(36, &C::m_rxCtcss),
+    F64(44, &C::m_txCtcss),
+    I32(52, &C::m_rxDcs),
+    I32(56, &C::m_txDcs),
+    I32(60, &C::m_toneGroup),
     // Both two-tone frequencies first, then both durations.
-    F64(64, &C::m_dToneAFreq),
-    F64(72, &C::m_dToneBFreq),
-    F64(80, &C::m_dToneADur),
-    F64(88, &C::m_dToneBDur),
-    I32(96, &C::m_bPowerHigh),
+    F64(64, &C::m_toneAFreq),
+    F64(72, &C::m_toneBFreq),
+    F64(80, &C::m_toneADur),
+    F64(88, &C::m_toneBDur),
+    I32(96, &C::m_powerHigh),
 };
 
 constexpr int kOptionsSize = 220;
 constexpr int kChannelsOffset = kOptionsSize;
 constexpr int kChannelRecordSize = 100;
-constexpr int kTrailerOffset = kChannelsOffset + CWQ500Doc::kChannels * kChannelRecordSize;
+constexpr int kTrailerOffset = kChannelsOffset + Document::kChannels * kChannelRecordSize;
 
 // The two single bytes at the end: entry 13 comes before entry 12.
 inline constexpr Field<D> kTrailerFields[] = {
@@ -164,8 +164,8 @@ inline constexpr Field<D> kTrailerFields[] = {
 
 constexpr int kFileSize = kTrailerOffset + 2;
 
-// The port-memory file: m_nPort alone, a little-endian i32.
-inline constexpr Field<CPortMemory> kPortMemoryField = I32(0, &CPortMemory::m_nPort);
+// The port-memory file: m_portNumber alone, a little-endian i32.
+inline constexpr Field<PortMemory> kPortMemoryField = I32(0, &PortMemory::m_portNumber);
 constexpr int kPortMemorySize = kPortMemoryField.size;
 
 // True when the fields follow each other without gap from start to end.

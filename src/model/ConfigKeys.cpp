@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ConfigKeys.h"
 
-#include "model/CWQ500Doc.h"
 #include "model/ChannelRules.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
@@ -15,7 +15,7 @@
 #include <type_traits>
 
 namespace {
-using D = CWQ500Doc;
+using D = Document;
 
 constexpr const char kOnOff[] = "on|off";
 
@@ -71,29 +71,29 @@ constexpr OptionKey ListKey(const char* name, const char* label, int32_t D::*fie
 
 // clang-format off
 const OptionKey kOptionKeys[] = {
-    FlagKey("squelch", "Squelch Enable", &D::m_bSquelch),
-    FlagKey("busy-port-check", "Busy Port Check", &D::m_bBusyPortCheck),
-    FlagKey("power-save", "Power Save Mode", &D::m_bPowerSave),
-    ListKey("power-save-delay", "Power save delay time", &D::m_nPowerSaveDelay, 5),
-    NumberKey("power-save-on", "Power save ON time", &D::m_nPowerSaveOn),
-    NumberKey("power-save-off", "Power save OFF time", &D::m_nPowerSaveOff),
-    NumberKey("tx-timeout", "Tx time out time", &D::m_nTxTimeOut),
-    FlagKey("hang-on", "Hang ON", &D::m_bHangOn),
-    NumberKey("hang-on-time", "Hang ON time", &D::m_nHangOnTime),
-    FlagKey("hang-beep", "Beep ON When Hang ON Time", &D::m_bHangBeep),
-    FlagKey("tx-tone-gen", "Tx Tone Generation", &D::m_bTxToneGen),
-    FlagKey("busy-lockout", "Busy Channel Lockout", &D::m_bBusyLockout),
-    FlagKey("marked-idle", "Marked Idle", &D::m_bMarkedIdle),
-    FlagKey("tx-delay", "Tx delay", &D::m_bTxDelay),
-    ListKey("scan-delay", "Scan delay time", &D::m_nScanDelay, 15),
-    NumberKey("scan-speed", "Scan speed time", &D::m_nScanSpeed),
-    FlagKey("gps", "GPS Enable", &D::m_bGps),
-    ListKey("gps-cycle", "GPS transmission cycle", &D::m_nGpsCycle, 24),
-    NumberKey("gps-tx-time", "GPS data transmission time", &D::m_nGpsTxTime),
-    NumberKey("gps-delay", "GPS data delay time", &D::m_nGpsDelay),
-    NumberKey("tx-off-delay", "TX OFF delay", &D::m_nTxOffDelay),
-    NumberKey("tx-on-delay", "TX ON delay", &D::m_nTxOnDelay),
-    NumberKey("rx-on-delay", "RX ON delay", &D::m_nRxOnDelay),
+    FlagKey("squelch", "Squelch Enable", &D::m_squelch),
+    FlagKey("busy-port-check", "Busy Port Check", &D::m_busyPortCheck),
+    FlagKey("power-save", "Power Save Mode", &D::m_powerSave),
+    ListKey("power-save-delay", "Power save delay time", &D::m_powerSaveDelay, 5),
+    NumberKey("power-save-on", "Power save ON time", &D::m_powerSaveOn),
+    NumberKey("power-save-off", "Power save OFF time", &D::m_powerSaveOff),
+    NumberKey("tx-timeout", "Tx time out time", &D::m_txTimeOut),
+    FlagKey("hang-on", "Hang ON", &D::m_hangOn),
+    NumberKey("hang-on-time", "Hang ON time", &D::m_hangOnTime),
+    FlagKey("hang-beep", "Beep ON When Hang ON Time", &D::m_hangBeep),
+    FlagKey("tx-tone-gen", "Tx Tone Generation", &D::m_txToneGen),
+    FlagKey("busy-lockout", "Busy Channel Lockout", &D::m_busyLockout),
+    FlagKey("marked-idle", "Marked Idle", &D::m_markedIdle),
+    FlagKey("tx-delay", "Tx delay", &D::m_txDelay),
+    ListKey("scan-delay", "Scan delay time", &D::m_scanDelay, 15),
+    NumberKey("scan-speed", "Scan speed time", &D::m_scanSpeed),
+    FlagKey("gps", "GPS Enable", &D::m_gps),
+    ListKey("gps-cycle", "GPS transmission cycle", &D::m_gpsCycle, 24),
+    NumberKey("gps-tx-time", "GPS data transmission time", &D::m_gpsTxTime),
+    NumberKey("gps-delay", "GPS data delay time", &D::m_gpsDelay),
+    NumberKey("tx-off-delay", "TX OFF delay", &D::m_txOffDelay),
+    NumberKey("tx-on-delay", "TX ON delay", &D::m_txOnDelay),
+    NumberKey("rx-on-delay", "RX ON delay", &D::m_rxOnDelay),
 };
 // clang-format on
 
@@ -129,7 +129,7 @@ std::string GetOption(const D& doc, const OptionKey& key) {
         break;
     }
     // A TX time-out switched off shows an empty box.
-    if (key.field == &D::m_nTxTimeOut && !doc.m_bTxTimeOutOn)
+    if (key.field == &D::m_txTimeOut && !doc.m_txTimeOutOn)
         return "off";
     return std::to_string(doc.*key.field);
 }
@@ -143,8 +143,8 @@ bool SetOption(D& doc, const OptionKey& key, const std::string& text, std::strin
             return false;
         doc.*key.flag = on;
         // Ticking Hang ON starts its time at 180 ms, as the page does.
-        if (key.flag == &D::m_bHangOn && on)
-            doc.m_nHangOnTime = 180;
+        if (key.flag == &D::m_hangOn && on)
+            doc.m_hangOnTime = 180;
         return true;
     }
     case Kind::List:
@@ -175,8 +175,8 @@ bool SetOption(D& doc, const OptionKey& key, const std::string& text, std::strin
 const ModemTypeRule* const kModemTypes[] = {&GmskRule(), &FfskRule(), &AfskRule()};
 
 bool AnyChannelScans(const D& doc) {
-    return std::any_of(std::begin(doc.m_Channel), std::end(doc.m_Channel),
-                       [](const CChannel& ch) { return ch.m_bScan != 0; });
+    return std::any_of(std::begin(doc.m_channel), std::end(doc.m_channel),
+                       [](const ChannelSettings& ch) { return ch.m_scan != 0; });
 }
 
 std::string GetModemType(const D& doc) {
@@ -198,12 +198,12 @@ bool SetModemType(D& doc, const std::string& text, std::string& reason) {
     for (const ModemTypeRule* type : kModemTypes)
         doc.*type->flag = 0;
     if (!chosen) {
-        doc.m_bModem = 0;
+        doc.m_modem = 0;
         return true;
     }
     doc.*chosen->flag = 1;
-    doc.m_nBaudS = chosen->chosenBaudS;
-    doc.m_nBaudN = chosen->chosenBaudN;
+    doc.m_baudS = chosen->chosenBaudS;
+    doc.m_baudN = chosen->chosenBaudN;
     return true;
 }
 
@@ -211,12 +211,12 @@ bool SetModemEnable(D& doc, const std::string& text, std::string& reason) {
     Flag on;
     if (!ReadOnOff(text, on, reason))
         return false;
-    if (on && !doc.m_bGMSK && !doc.m_bFFSK && !doc.m_bAFSK)
+    if (on && !doc.m_gmsk && !doc.m_ffsk && !doc.m_afsk)
         return Fail(reason, "You should select GMSK, FFSK or AFSK!");
     if (on && AnyChannelScans(doc))
         return Fail(reason, "a channel scans, and scan and modem exclude each other: set its "
                             "scan off first");
-    doc.m_bModem = on;
+    doc.m_modem = on;
     return true;
 }
 
@@ -239,66 +239,66 @@ bool ReadMhz(const std::string& text, double& mhz, std::string& reason) {
     return true;
 }
 
-bool NeedsRx(const CChannel& ch, std::string& reason) {
-    return ch.m_dRxFreq != 0.0 || Fail(reason, "Input Rx Frequency first!");
+bool NeedsRx(const ChannelSettings& ch, std::string& reason) {
+    return ch.m_rxFreq != 0.0 || Fail(reason, "Input Rx Frequency first!");
 }
 
 // The channel editor's RX box: a negative entry refused, the step fixed by
 // the frequency, 0 empties the channel; an empty TX takes the RX frequency.
 // The editor's NOTICE asks about a frequency outside the band: with nobody
 // to answer it, set refuses it with the band.
-bool SetRx(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
+bool SetRx(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
     double entered = 0;
     if (!ReadMhz(text, entered, reason))
         return false;
     if (entered < 0.0)
-        return Fail(reason, NegativeFrequencyMessage(doc.m_nModel));
+        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
     if (entered == 0.0) {
-        ch.m_dRxFreq = ch.m_dTxFreq = 0.0;
-        ch.m_bScan = ch.m_bWide = 0;
-        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
+        ch.m_rxFreq = ch.m_txFreq = 0.0;
+        ch.m_scan = ch.m_wide = 0;
+        ch.m_rxOpt = ch.m_txOpt = Signalling::None;
         return true;
     }
     const FittedRx fitted = FitRxFrequency(entered);
-    if (IsOutOfBand(doc.m_nModel, fitted.mhz))
-        return Fail(reason, NegativeFrequencyMessage(doc.m_nModel));
-    ch.m_nStep = fitted.stepCode;
-    ch.m_dRxFreq = fitted.mhz;
-    if (ch.m_dTxFreq == 0.0)
-        ch.m_dTxFreq = fitted.mhz;
+    if (IsOutOfBand(doc.m_model, fitted.mhz))
+        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
+    ch.m_step = fitted.stepCode;
+    ch.m_rxFreq = fitted.mhz;
+    if (ch.m_txFreq == 0.0)
+        ch.m_txFreq = fitted.mhz;
     return true;
 }
 
 // The TX box: truncated to the channel's step; it needs an RX frequency.
-bool SetTx(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
+bool SetTx(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
     double entered = 0;
     if (!ReadMhz(text, entered, reason))
         return false;
     if (entered < 0.0)
-        return Fail(reason, NegativeFrequencyMessage(doc.m_nModel));
+        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
     if (!NeedsRx(ch, reason))
         return false;
-    const double tx = FitTxFrequency(entered, ch.m_nStep);
+    const double tx = FitTxFrequency(entered, ch.m_step);
     if (tx == 0.0)
         return Fail(reason, "every channel of the radio has a TX frequency: 0 empties it only "
                             "through its RX frequency");
-    ch.m_dTxFreq = tx;
+    ch.m_txFreq = tx;
     return true;
 }
 
-bool SetScan(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
+bool SetScan(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
     Flag on;
     if (!ReadOnOff(text, on, reason) || !NeedsRx(ch, reason))
         return false;
-    if (on && doc.m_bModem)
+    if (on && doc.m_modem)
         return Fail(reason, "the modem is on, and scan and modem exclude each other: set "
                             "modem-enable=off first");
-    ch.m_bScan = on;
+    ch.m_scan = on;
     return true;
 }
 
-bool SetFlag(Flag& flag, CChannel& ch, const std::string& text, const char* on, const char* off,
-             std::string& reason) {
+bool SetFlag(Flag& flag, ChannelSettings& ch, const std::string& text, const char* on,
+             const char* off, std::string& reason) {
     if (text != on && text != off)
         return Fail(reason, "\"" + text + "\" is not " + on + " or " + off);
     if (!NeedsRx(ch, reason))
@@ -307,44 +307,44 @@ bool SetFlag(Flag& flag, CChannel& ch, const std::string& text, const char* on, 
     return true;
 }
 
-bool SetWidth(D& /*doc*/, CChannel& ch, const std::string& text, std::string& reason) {
-    return SetFlag(ch.m_bWide, ch, text, "wide", "narrow", reason);
+bool SetWidth(D& /*doc*/, ChannelSettings& ch, const std::string& text, std::string& reason) {
+    return SetFlag(ch.m_wide, ch, text, "wide", "narrow", reason);
 }
 
-bool SetPower(D& doc, CChannel& ch, const std::string& text, std::string& reason) {
-    if (!HasPowerSetting(doc.m_nModel))
-        return Fail(reason, "the " + ModelTag(doc.m_nModel) + " has no power setting");
-    return SetFlag(ch.m_bPowerHigh, ch, text, "high", "low", reason);
+bool SetPower(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
+    if (!HasPowerSetting(doc.m_model))
+        return Fail(reason, "the " + ModelTag(doc.m_model) + " has no power setting");
+    return SetFlag(ch.m_powerHigh, ch, text, "high", "low", reason);
 }
 
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
-bool SetUnused(CChannel& ch, bool rx, Signalling kind) {
-    Signalling& option = rx ? ch.m_nRxOpt : ch.m_nTxOpt;
+bool SetUnused(ChannelSettings& ch, bool rx, Signalling kind) {
+    Signalling& option = rx ? ch.m_rxOpt : ch.m_txOpt;
     if (option == kind)
         option = Signalling::None;
     return true;
 }
 
 // The CTCSS picker's tones: one of the table's, stored as the table has it.
-bool SetCtcss(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
+bool SetCtcss(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
     if (text == "none")
         return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Ctcss);
     double tone = 0;
     if (!ReadReal(text, tone))
         return Fail(reason, "\"" + text + "\" is not a tone in Hz");
-    const double* found = std::find_if(std::begin(g_adCtcssTones), std::end(g_adCtcssTones),
+    const double* found = std::find_if(std::begin(g_ctcssTones), std::end(g_ctcssTones),
                                        [tone](double t) { return std::fabs(t - tone) < 0.005; });
-    if (found == std::end(g_adCtcssTones))
+    if (found == std::end(g_ctcssTones))
         return Fail(reason, "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = Signalling::Ctcss;
-    (rx ? ch.m_dRxCtcss : ch.m_dTxCtcss) = *found;
+    (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Ctcss;
+    (rx ? ch.m_rxCtcss : ch.m_txCtcss) = *found;
     return true;
 }
 
-bool SetDcs(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
+bool SetDcs(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
     if (text == "none")
         return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Dcs);
     int32_t code = 0;
@@ -352,27 +352,27 @@ bool SetDcs(CChannel& ch, bool rx, const std::string& text, std::string& reason)
         return Fail(reason, "Valid Settings: the DCS codes of the picker, 023 - 754");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = Signalling::Dcs;
-    (rx ? ch.m_nRxDcs : ch.m_nTxDcs) = code;
+    (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Dcs;
+    (rx ? ch.m_rxDcs : ch.m_txDcs) = code;
     return true;
 }
 
 // "none" takes the signalling off, "two-tone" (receive only) chooses the
 // two tones; a tone or a code is chosen by its own key.
-bool SetNoSignalling(CChannel& ch, bool rx, const std::string& text, std::string& reason) {
+bool SetNoSignalling(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
     const bool twoTone = rx && text == "two-tone";
     if (text != "none" && !twoTone)
         return Fail(reason, "\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
                                 ": a tone or code is set by its own key");
     if (!NeedsRx(ch, reason))
         return false;
-    (rx ? ch.m_nRxOpt : ch.m_nTxOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
+    (rx ? ch.m_rxOpt : ch.m_txOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
     return true;
 }
 
 // The two-tone picker's boxes and groups; two-tone is for receiving only.
-bool SetTwoTone(CChannel& ch, double CChannel::*field, bool frequency, const std::string& text,
-                std::string& reason) {
+bool SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool frequency,
+                const std::string& text, std::string& reason) {
     double entered = 0;
     if (!ReadReal(text, entered))
         return Fail(reason, "\"" + text + "\" is not a number");
@@ -387,36 +387,36 @@ bool SetTwoTone(CChannel& ch, double CChannel::*field, bool frequency, const std
 
 const char* const kToneGroupWords[] = {"a", "b", "both"};
 
-bool SetToneGroup(CChannel& ch, const std::string& text, std::string& reason) {
+bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& reason) {
     for (int32_t group = 0; group < 3; ++group)
         if (text == kToneGroupWords[group]) {
             if (!NeedsRx(ch, reason))
                 return false;
-            ch.m_nToneGroup = group;
+            ch.m_toneGroup = group;
             return true;
         }
     return Fail(reason, "\"" + text + "\" is not a, b or both (Tone A, Tone B, Both)");
 }
 
-std::string ToneGroupText(const CChannel& ch) {
-    return ch.m_nToneGroup >= 0 && ch.m_nToneGroup < 3 ? kToneGroupWords[ch.m_nToneGroup]
-                                                       : std::to_string(ch.m_nToneGroup);
+std::string ToneGroupText(const ChannelSettings& ch) {
+    return ch.m_toneGroup >= 0 && ch.m_toneGroup < 3 ? kToneGroupWords[ch.m_toneGroup]
+                                                     : std::to_string(ch.m_toneGroup);
 }
 
 // A tone or code as its key gives it: "none" unless the channel uses that kind.
-std::string ToneText(const CChannel& ch, bool rx) {
-    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == Signalling::Ctcss
-               ? PrintfText("%.1f", rx ? ch.m_dRxCtcss : ch.m_dTxCtcss)
+std::string ToneText(const ChannelSettings& ch, bool rx) {
+    return (rx ? ch.m_rxOpt : ch.m_txOpt) == Signalling::Ctcss
+               ? PrintfText("%.1f", rx ? ch.m_rxCtcss : ch.m_txCtcss)
                : "none";
 }
-std::string CodeText(const CChannel& ch, bool rx) {
-    return (rx ? ch.m_nRxOpt : ch.m_nTxOpt) == Signalling::Dcs
-               ? PrintfText("%03d", static_cast<int>(rx ? ch.m_nRxDcs : ch.m_nTxDcs))
+std::string CodeText(const ChannelSettings& ch, bool rx) {
+    return (rx ? ch.m_rxOpt : ch.m_txOpt) == Signalling::Dcs
+               ? PrintfText("%03d", static_cast<int>(rx ? ch.m_rxDcs : ch.m_txDcs))
                : "none";
 }
 
-std::string SignallingText(const CChannel& ch, bool rx) {
-    switch (rx ? ch.m_nRxOpt : ch.m_nTxOpt) {
+std::string SignallingText(const ChannelSettings& ch, bool rx) {
+    switch (rx ? ch.m_rxOpt : ch.m_txOpt) {
     case Signalling::None:
         return "none";
     case Signalling::Ctcss:
@@ -435,75 +435,75 @@ struct ChannelKey {
     const char* values;
     const char* label;
     // The field the text form names by this key, if any: at most one set.
-    int32_t CChannel::*i32;
-    Flag CChannel::*flag;
-    Signalling CChannel::*signalling;
-    double CChannel::*f64;
+    int32_t ChannelSettings::*i32;
+    Flag ChannelSettings::*flag;
+    Signalling ChannelSettings::*signalling;
+    double ChannelSettings::*f64;
     FieldForm form;
-    std::string (*get)(const CChannel&);
-    bool (*set)(D&, CChannel&, const std::string&, std::string&);
+    std::string (*get)(const ChannelSettings&);
+    bool (*set)(D&, ChannelSettings&, const std::string&, std::string&);
 };
 
 // clang-format off
 const ChannelKey kChannelKeys[] = {
     {"rx", "MHz, 0 empties", "RX FREQ",
-     nullptr, nullptr, nullptr, &CChannel::m_dRxFreq, FieldForm::Real,
-     [](const CChannel& ch) { return MhzText(ch.m_dRxFreq); }, SetRx},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_rxFreq, FieldForm::Real,
+     [](const ChannelSettings& ch) { return MhzText(ch.m_rxFreq); }, SetRx},
     {"tx", "MHz", "TX FREQ",
-     nullptr, nullptr, nullptr, &CChannel::m_dTxFreq, FieldForm::Real,
-     [](const CChannel& ch) { return MhzText(ch.m_dTxFreq); }, SetTx},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_txFreq, FieldForm::Real,
+     [](const ChannelSettings& ch) { return MhzText(ch.m_txFreq); }, SetTx},
     {"scan", kOnOff, "SCAN",
-     nullptr, &CChannel::m_bScan, nullptr, nullptr, FieldForm::OnOff,
-     [](const CChannel& ch) { return std::string(ch.m_bScan ? "on" : "off"); }, SetScan},
+     nullptr, &ChannelSettings::m_scan, nullptr, nullptr, FieldForm::OnOff,
+     [](const ChannelSettings& ch) { return std::string(ch.m_scan ? "on" : "off"); }, SetScan},
     {"width", "wide|narrow", "Width",
-     nullptr, &CChannel::m_bWide, nullptr, nullptr, FieldForm::WideNarrow,
-     [](const CChannel& ch) { return std::string(ch.m_bWide ? "wide" : "narrow"); }, SetWidth},
+     nullptr, &ChannelSettings::m_wide, nullptr, nullptr, FieldForm::WideNarrow,
+     [](const ChannelSettings& ch) { return std::string(ch.m_wide ? "wide" : "narrow"); }, SetWidth},
     {"power", "high|low", "Power",
-     nullptr, &CChannel::m_bPowerHigh, nullptr, nullptr, FieldForm::HighLow,
-     [](const CChannel& ch) { return std::string(ch.m_bPowerHigh ? "high" : "low"); }, SetPower},
+     nullptr, &ChannelSettings::m_powerHigh, nullptr, nullptr, FieldForm::HighLow,
+     [](const ChannelSettings& ch) { return std::string(ch.m_powerHigh ? "high" : "low"); }, SetPower},
     {"rx-opt", "none|two-tone", "RX OPT",
-     nullptr, nullptr, &CChannel::m_nRxOpt, nullptr, FieldForm::Signalling,
-     [](const CChannel& ch) { return SignallingText(ch, true); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
+     nullptr, nullptr, &ChannelSettings::m_rxOpt, nullptr, FieldForm::Signalling,
+     [](const ChannelSettings& ch) { return SignallingText(ch, true); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
     {"tx-opt", "none", "TX OPT",
-     nullptr, nullptr, &CChannel::m_nTxOpt, nullptr, FieldForm::Signalling,
-     [](const CChannel& ch) { return SignallingText(ch, false); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
+     nullptr, nullptr, &ChannelSettings::m_txOpt, nullptr, FieldForm::Signalling,
+     [](const ChannelSettings& ch) { return SignallingText(ch, false); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
-     nullptr, nullptr, nullptr, &CChannel::m_dRxCtcss, FieldForm::Real,
-     [](const CChannel& ch) { return ToneText(ch, true); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_rxCtcss, FieldForm::Real,
+     [](const ChannelSettings& ch) { return ToneText(ch, true); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
-     nullptr, nullptr, nullptr, &CChannel::m_dTxCtcss, FieldForm::Real,
-     [](const CChannel& ch) { return ToneText(ch, false); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_txCtcss, FieldForm::Real,
+     [](const ChannelSettings& ch) { return ToneText(ch, false); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
-     &CChannel::m_nRxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
-     [](const CChannel& ch) { return CodeText(ch, true); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
+     &ChannelSettings::m_rxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
+     [](const ChannelSettings& ch) { return CodeText(ch, true); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
-     &CChannel::m_nTxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
-     [](const CChannel& ch) { return CodeText(ch, false); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
+     &ChannelSettings::m_txDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
+     [](const ChannelSettings& ch) { return CodeText(ch, false); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
     {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
-     &CChannel::m_nToneGroup, nullptr, nullptr, nullptr, FieldForm::ToneGroup, ToneGroupText,
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
+     &ChannelSettings::m_toneGroup, nullptr, nullptr, nullptr, FieldForm::ToneGroup, ToneGroupText,
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
     {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
-     nullptr, nullptr, nullptr, &CChannel::m_dToneAFreq, FieldForm::Real,
-     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneAFreq); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneAFreq, true, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_toneAFreq, FieldForm::Real,
+     [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneAFreq); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneAFreq, true, v, r); }},
     {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
-     nullptr, nullptr, nullptr, &CChannel::m_dToneADur, FieldForm::Real,
-     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneADur); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneADur, false, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_toneADur, FieldForm::Real,
+     [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneADur); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneADur, false, v, r); }},
     {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
-     nullptr, nullptr, nullptr, &CChannel::m_dToneBFreq, FieldForm::Real,
-     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBFreq); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBFreq, true, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_toneBFreq, FieldForm::Real,
+     [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBFreq); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBFreq, true, v, r); }},
     {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
-     nullptr, nullptr, nullptr, &CChannel::m_dToneBDur, FieldForm::Real,
-     [](const CChannel& ch) { return PrintfText("%.0f", ch.m_dToneBDur); },
-     [](D&, CChannel& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &CChannel::m_dToneBDur, false, v, r); }},
+     nullptr, nullptr, nullptr, &ChannelSettings::m_toneBDur, FieldForm::Real,
+     [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBDur); },
+     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBDur, false, v, r); }},
 };
 // clang-format on
 
@@ -538,14 +538,14 @@ struct SpecialKey {
     bool (*set)(D&, const std::string&, std::string&);
 };
 const SpecialKey kSpecialKeys[] = {
-    {"model", "read only", "Model", [](const D& doc) { return ModelTag(doc.m_nModel); },
+    {"model", "read only", "Model", [](const D& doc) { return ModelTag(doc.m_model); },
      [](D&, const std::string&, std::string& reason) {
          return Fail(reason, "the model is not set: a model change starts from the model's "
                              "defaults (tpq482e-cli new --model)");
      }},
     {"modem", "gmsk|ffsk|afsk|none", "Modem Type", GetModemType, SetModemType},
     {"modem-enable", kOnOff, "Modem Enable",
-     [](const D& doc) { return std::string(doc.m_bModem ? "on" : "off"); }, SetModemEnable},
+     [](const D& doc) { return std::string(doc.m_modem ? "on" : "off"); }, SetModemEnable},
 };
 
 const SpecialKey* FindSpecialKey(const std::string& name) {
@@ -561,15 +561,15 @@ struct FileOnlyName {
     Flag D::*flag;
     Model D::*model;
     double D::*f64;
-    int32_t CChannel::*channelI32;
-    double CChannel::*channelF64;
+    int32_t ChannelSettings::*channelI32;
+    double ChannelSettings::*channelF64;
     const char* name;
     FieldForm form;
 };
 template <class Owner, class Member>
 constexpr FileOnlyName Named(Member Owner::*member, const char* name, FieldForm form) {
     FileOnlyName row{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, name, form};
-    if constexpr (std::is_same_v<Owner, CChannel>) {
+    if constexpr (std::is_same_v<Owner, ChannelSettings>) {
         if constexpr (std::is_same_v<Member, double>)
             row.channelF64 = member;
         else
@@ -587,36 +587,36 @@ constexpr FileOnlyName Named(Member Owner::*member, const char* name, FieldForm 
 }
 // clang-format off
 const FileOnlyName kFileOnlyNames[] = {
-    Named(&D::m_nModel, "model", FieldForm::Model),
-    Named(&D::m_bFFSK, "ffsk", FieldForm::OnOff),
-    Named(&D::m_bGMSK, "gmsk", FieldForm::OnOff),
-    Named(&D::m_bAFSK, "afsk", FieldForm::OnOff),
-    Named(&D::m_bBell202, "bell202", FieldForm::OnOff),
-    Named(&D::m_bModem, "modem-enable", FieldForm::OnOff),
-    Named(&D::m_dSpare1, "reserved-real-1", FieldForm::Real),
-    Named(&D::m_dSpare2, "reserved-real-2", FieldForm::Real),
-    Named(&D::m_nConsoleScanCmd, "console-scan-command", FieldForm::Integer),
-    Named(&D::m_dLastTone, "last-tone", FieldForm::Real),
-    Named(&D::m_nLastDcs, "last-dcs", FieldForm::Integer),
-    Named(&D::m_nSpare3, "reserved-3", FieldForm::Integer),
-    Named(&D::m_nSpare4, "reserved-4", FieldForm::Integer),
-    Named(&D::m_bTxTimeOutOn, "tx-timeout-on", FieldForm::OnOff),
-    Named(&D::m_bTestMode, "test-mode", FieldForm::OnOff),
-    Named(&D::m_nMode, "modem-mode", FieldForm::Integer),
-    Named(&D::m_nBaudS, "baud-s", FieldForm::Integer),
-    Named(&D::m_nBaudN, "baud-n", FieldForm::Integer),
-    Named(&D::m_nBaseBlock, "base-block", FieldForm::Integer),
-    Named(&D::m_bBaseBlockOn, "base-block-on", FieldForm::OnOff),
-    Named(&D::m_nPreamble, "preamble", FieldForm::Integer),
-    Named(&D::m_nWaitBusy, "wait-busy", FieldForm::Integer),
-    Named(&D::m_nSizeOpt, "size-option", FieldForm::Integer),
-    Named(&D::m_nFlowControl, "flow-control", FieldForm::Integer),
-    Named(&D::m_nTxDelay1, "tx-delay-1", FieldForm::Integer),
-    Named(&D::m_nTxDelay2, "tx-delay-2", FieldForm::Integer),
-    Named(&D::m_bTxForcing, "tx-forcing", FieldForm::OnOff),
-    Named(&D::m_nStartBitErrors, "start-bit-errors", FieldForm::Integer),
-    Named(&D::m_bInitDataForHT, "init-data-for-ht", FieldForm::OnOff),
-    Named(&CChannel::m_nStep, "step", FieldForm::Integer),
+    Named(&D::m_model, "model", FieldForm::Model),
+    Named(&D::m_ffsk, "ffsk", FieldForm::OnOff),
+    Named(&D::m_gmsk, "gmsk", FieldForm::OnOff),
+    Named(&D::m_afsk, "afsk", FieldForm::OnOff),
+    Named(&D::m_bell202, "bell202", FieldForm::OnOff),
+    Named(&D::m_modem, "modem-enable", FieldForm::OnOff),
+    Named(&D::m_spare1, "reserved-real-1", FieldForm::Real),
+    Named(&D::m_spare2, "reserved-real-2", FieldForm::Real),
+    Named(&D::m_consoleScanCmd, "console-scan-command", FieldForm::Integer),
+    Named(&D::m_lastTone, "last-tone", FieldForm::Real),
+    Named(&D::m_lastDcs, "last-dcs", FieldForm::Integer),
+    Named(&D::m_spare3, "reserved-3", FieldForm::Integer),
+    Named(&D::m_spare4, "reserved-4", FieldForm::Integer),
+    Named(&D::m_txTimeOutOn, "tx-timeout-on", FieldForm::OnOff),
+    Named(&D::m_testMode, "test-mode", FieldForm::OnOff),
+    Named(&D::m_mode, "modem-mode", FieldForm::Integer),
+    Named(&D::m_baudS, "baud-s", FieldForm::Integer),
+    Named(&D::m_baudN, "baud-n", FieldForm::Integer),
+    Named(&D::m_baseBlock, "base-block", FieldForm::Integer),
+    Named(&D::m_baseBlockOn, "base-block-on", FieldForm::OnOff),
+    Named(&D::m_preamble, "preamble", FieldForm::Integer),
+    Named(&D::m_waitBusy, "wait-busy", FieldForm::Integer),
+    Named(&D::m_sizeOpt, "size-option", FieldForm::Integer),
+    Named(&D::m_flowControl, "flow-control", FieldForm::Integer),
+    Named(&D::m_txDelay1, "tx-delay-1", FieldForm::Integer),
+    Named(&D::m_txDelay2, "tx-delay-2", FieldForm::Integer),
+    Named(&D::m_txForcing, "tx-forcing", FieldForm::OnOff),
+    Named(&D::m_startBitErrors, "start-bit-errors", FieldForm::Integer),
+    Named(&D::m_initDataForHt, "init-data-for-ht", FieldForm::OnOff),
+    Named(&ChannelSettings::m_step, "step", FieldForm::Integer),
 };
 // clang-format on
 
@@ -648,42 +648,42 @@ FieldForm OptionForm(Kind kind) {
 }
 } // namespace
 
-FieldText OptionFieldText(int32_t CWQ500Doc::*field) {
+FieldText OptionFieldText(int32_t Document::*field) {
     for (const OptionKey& key : kOptionKeys)
         if (key.field == field)
             return {key.name, OptionForm(key.kind)};
     return FileOnlyText(field, &FileOnlyName::i32);
 }
 
-FieldText OptionFieldText(Flag CWQ500Doc::*field) {
+FieldText OptionFieldText(Flag Document::*field) {
     for (const OptionKey& key : kOptionKeys)
         if (key.flag == field)
             return {key.name, OptionForm(key.kind)};
     return FileOnlyText(field, &FileOnlyName::flag);
 }
 
-FieldText OptionFieldText(Model CWQ500Doc::*field) {
+FieldText OptionFieldText(Model Document::*field) {
     return FileOnlyText(field, &FileOnlyName::model);
 }
 
-FieldText OptionFieldText(double CWQ500Doc::*field) {
+FieldText OptionFieldText(double Document::*field) {
     return FileOnlyText(field, &FileOnlyName::f64);
 }
 
-FieldText ChannelFieldText(int32_t CChannel::*field) {
+FieldText ChannelFieldText(int32_t ChannelSettings::*field) {
     const FieldText text = KeyText(field, &ChannelKey::i32);
     return text.name ? text : FileOnlyText(field, &FileOnlyName::channelI32);
 }
 
-FieldText ChannelFieldText(Flag CChannel::*field) {
+FieldText ChannelFieldText(Flag ChannelSettings::*field) {
     return KeyText(field, &ChannelKey::flag);
 }
 
-FieldText ChannelFieldText(Signalling CChannel::*field) {
+FieldText ChannelFieldText(Signalling ChannelSettings::*field) {
     return KeyText(field, &ChannelKey::signalling);
 }
 
-FieldText ChannelFieldText(double CChannel::*field) {
+FieldText ChannelFieldText(double ChannelSettings::*field) {
     const FieldText text = KeyText(field, &ChannelKey::f64);
     return text.name ? text : FileOnlyText(field, &FileOnlyName::channelF64);
 }
@@ -701,7 +701,7 @@ std::vector<ConfigKeyInfo> ConfigKeys() {
     return keys;
 }
 
-bool GetConfigValue(const CWQ500Doc& doc, const std::string& key, std::string& value,
+bool GetConfigValue(const Document& doc, const std::string& key, std::string& value,
                     std::string& reason) {
     int channel = 0;
     const ChannelKey* channelKey = nullptr;
@@ -710,15 +710,15 @@ bool GetConfigValue(const CWQ500Doc& doc, const std::string& key, std::string& v
     else if (const OptionKey* option = FindOptionKey(key))
         value = GetOption(doc, *option);
     else if (SplitChannelKey(key, channel, channelKey))
-        value = channelKey->get(doc.m_Channel[channel - 1]);
+        value = channelKey->get(doc.m_channel[channel - 1]);
     else
         return Fail(reason, UnknownKey(key));
     return true;
 }
 
-bool SetConfigValue(CWQ500Doc& doc, const std::string& key, const std::string& value,
+bool SetConfigValue(Document& doc, const std::string& key, const std::string& value,
                     std::string& reason) {
-    CWQ500Doc changed = doc;
+    Document changed = doc;
     int channel = 0;
     const ChannelKey* channelKey = nullptr;
     bool ok = false;
@@ -727,7 +727,7 @@ bool SetConfigValue(CWQ500Doc& doc, const std::string& key, const std::string& v
     else if (const OptionKey* option = FindOptionKey(key))
         ok = SetOption(changed, *option, value, reason);
     else if (SplitChannelKey(key, channel, channelKey))
-        ok = channelKey->set(changed, changed.m_Channel[channel - 1], value, reason);
+        ok = channelKey->set(changed, changed.m_channel[channel - 1], value, reason);
     else
         return Fail(reason, UnknownKey(key));
     if (ok)
@@ -735,9 +735,9 @@ bool SetConfigValue(CWQ500Doc& doc, const std::string& key, const std::string& v
     return ok;
 }
 
-std::vector<RefusedAssignment> SetConfigValues(CWQ500Doc& doc,
+std::vector<RefusedAssignment> SetConfigValues(Document& doc,
                                                const std::vector<ConfigAssignment>& assignments) {
-    CWQ500Doc changed = doc;
+    Document changed = doc;
     std::vector<RefusedAssignment> refused;
     for (const ConfigAssignment& assignment : assignments) {
         std::string reason;

@@ -7,7 +7,7 @@
 // texts. docs/CLI.md lists the keys.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <string>
@@ -25,12 +25,12 @@ std::vector<ConfigKeyInfo> ConfigKeys();
 
 // The value of a key as set takes it back; false with the reason for a key
 // that is not in the table.
-bool GetConfigValue(const CWQ500Doc& doc, const std::string& key, std::string& value,
+bool GetConfigValue(const Document& doc, const std::string& key, std::string& value,
                     std::string& reason);
 
 // Sets a key by the window's rules; false with the refusal (the editor's
 // message, or why the key or the value is not one) and the document as it was.
-bool SetConfigValue(CWQ500Doc& doc, const std::string& key, const std::string& value,
+bool SetConfigValue(Document& doc, const std::string& key, const std::string& value,
                     std::string& reason);
 
 struct ConfigAssignment {
@@ -45,7 +45,7 @@ struct RefusedAssignment {
 // Every assignment in order, all or nothing: the list of refusals is empty
 // when the document took them all; otherwise it names every refused key and
 // the document is as it was.
-std::vector<RefusedAssignment> SetConfigValues(CWQ500Doc& doc,
+std::vector<RefusedAssignment> SetConfigValues(Document& doc,
                                                const std::vector<ConfigAssignment>& assignments);
 
 // How the text form of a configuration (model/ConfigText.h) names and
@@ -67,11 +67,11 @@ struct FieldText {
     const char* name; // "tx-timeout"; for a channel field without "chN."
     FieldForm form;
 };
-FieldText OptionFieldText(int32_t CWQ500Doc::*field);
-FieldText OptionFieldText(Flag CWQ500Doc::*field);
-FieldText OptionFieldText(Model CWQ500Doc::*field);
-FieldText OptionFieldText(double CWQ500Doc::*field);
-FieldText ChannelFieldText(int32_t CChannel::*field);
-FieldText ChannelFieldText(Flag CChannel::*field);
-FieldText ChannelFieldText(Signalling CChannel::*field);
-FieldText ChannelFieldText(double CChannel::*field);
+FieldText OptionFieldText(int32_t Document::*field);
+FieldText OptionFieldText(Flag Document::*field);
+FieldText OptionFieldText(Model Document::*field);
+FieldText OptionFieldText(double Document::*field);
+FieldText ChannelFieldText(int32_t ChannelSettings::*field);
+FieldText ChannelFieldText(Flag ChannelSettings::*field);
+FieldText ChannelFieldText(Signalling ChannelSettings::*field);
+FieldText ChannelFieldText(double ChannelSettings::*field);

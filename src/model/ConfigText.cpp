@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ConfigText.h"
 
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileLayout.h"
 #include "model/ConfigKeys.h"
+#include "model/Document.h"
 #include "model/ModelTable.h"
 
 #include <charconv>
@@ -249,10 +249,10 @@ template <class Visit> void ForEachField(const Visit& visit) {
             visit(
                 "ch" + std::to_string(channel + 1) + "." + text.name,
                 [&field, text, channel](const D& doc) {
-                    return FieldValue(doc.m_Channel[channel], field, text.form);
+                    return FieldValue(doc.m_channel[channel], field, text.form);
                 },
                 [&field, text, channel](D& doc, const std::string& value, std::string& reason) {
-                    return ReadField(doc.m_Channel[channel], field, text.form, value, reason);
+                    return ReadField(doc.m_channel[channel], field, text.form, value, reason);
                 });
         }
     for (const Field<D>& field : kTrailerFields) {
@@ -272,7 +272,7 @@ template <class Visit> void ForEachField(const Visit& visit) {
 }
 } // namespace
 
-std::vector<ConfigTextValue> ConfigToText(const CWQ500Doc& doc) {
+std::vector<ConfigTextValue> ConfigToText(const Document& doc) {
     std::vector<ConfigTextValue> values;
     ForEachField([&](const std::string& name, const auto& write, const auto&) {
         values.push_back({name, write(doc)});
@@ -281,13 +281,13 @@ std::vector<ConfigTextValue> ConfigToText(const CWQ500Doc& doc) {
 }
 
 std::vector<ConfigTextProblem> ConfigFromText(const std::vector<ConfigTextValue>& values,
-                                              CWQ500Doc& doc) {
+                                              Document& doc) {
     std::map<std::string, const ConfigTextValue*> byName;
     std::vector<ConfigTextProblem> problems;
     for (const ConfigTextValue& value : values)
         if (!byName.emplace(value.name, &value).second)
             problems.push_back({value.name, "is given twice"});
-    CWQ500Doc read = doc;
+    Document read = doc;
     std::map<std::string, bool> known;
     ForEachField([&](const std::string& name, const auto&, const auto& readField) {
         known[name] = true;

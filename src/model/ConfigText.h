@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
 struct ConfigTextValue {
     std::string name;  // "model", "tx-timeout", "ch3.rx"
@@ -18,7 +18,7 @@ struct ConfigTextValue {
 };
 
 // Every field of the file, in file order; channel fields as "chN.NAME".
-std::vector<ConfigTextValue> ConfigToText(const CWQ500Doc& doc);
+std::vector<ConfigTextValue> ConfigToText(const Document& doc);
 
 struct ConfigTextProblem {
     std::string name; // the value's name; "" for a missing one, named in reason
@@ -29,4 +29,4 @@ struct ConfigTextProblem {
 // Every unknown name, value a field cannot hold, repeated and missing field
 // is listed; on any problem the document is as it was.
 std::vector<ConfigTextProblem> ConfigFromText(const std::vector<ConfigTextValue>& values,
-                                              CWQ500Doc& doc);
+                                              Document& doc);

@@ -53,7 +53,7 @@ void CompareByte(const std::string& label, const std::string& key, int from, int
                    Line(0, label, std::to_string(from), std::to_string(to), "")});
 }
 
-// m_anPassThru[k][i]: the entries the image carries, i = 0..7.
+// m_passThru[k][i]: the entries the image carries, i = 0..7.
 constexpr int kPassThruArrays = 4;
 constexpr int kPassThruEntries = 8;
 // ... are image bytes 416 + 4 * i + k, shown by their address as the map shows them.
@@ -65,30 +65,29 @@ const char* PllIcName(int value) {
 
 } // namespace
 
-std::vector<FieldDifference> CompareConfigurations(const CWQ500Doc& a, const CWQ500Doc& b) {
+std::vector<FieldDifference> CompareConfigurations(const Document& a, const Document& b) {
     std::vector<FieldDifference> out;
     int count = 0;
-    const FieldWords<CWQ500Doc>* options = OptionWords(count);
+    const FieldWords<Document>* options = OptionWords(count);
     CompareFields(options, count, a, b, 0, out);
-    const FieldWords<CChannel>* channel = ChannelWords(count);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        CompareFields(channel, count, a.m_Channel[i], b.m_Channel[i], i + 1, out);
-    if (a.m_nPllIc != b.m_nPllIc) {
-        const char* from = PllIcName(a.m_nPllIc);
-        const char* to = PllIcName(b.m_nPllIc);
-        const std::string f = from ? from : std::to_string(a.m_nPllIc);
-        const std::string t = to ? to : std::to_string(b.m_nPllIc);
+    const FieldWords<ChannelSettings>* channel = ChannelWords(count);
+    for (int i = 0; i < Document::kChannels; ++i)
+        CompareFields(channel, count, a.m_channel[i], b.m_channel[i], i + 1, out);
+    if (a.m_pllIc != b.m_pllIc) {
+        const char* from = PllIcName(a.m_pllIc);
+        const char* to = PllIcName(b.m_pllIc);
+        const std::string f = from ? from : std::to_string(a.m_pllIc);
+        const std::string t = to ? to : std::to_string(b.m_pllIc);
         out.push_back({0, "pll_ic", f, t, Line(0, "PLL IC", f, t, "")});
     }
-    for (int k = 0; k < CWQ500Doc::kFactoryBytes; ++k)
+    for (int k = 0; k < Document::kFactoryBytes; ++k)
         CompareByte("Radio parameter byte " + std::to_string(k),
-                    "radio_parameter_" + std::to_string(k), a.m_abFactory[k], b.m_abFactory[k],
-                    out);
+                    "radio_parameter_" + std::to_string(k), a.m_factory[k], b.m_factory[k], out);
     for (int k = 0; k < kPassThruArrays; ++k)
         for (int i = 0; i < kPassThruEntries; ++i) {
             const int address = kPassThruFirstByte + 4 * i + k;
-            const int from = a.m_anPassThru[k][i];
-            const int to = b.m_anPassThru[k][i];
+            const int from = a.m_passThru[k][i];
+            const int to = b.m_passThru[k][i];
             if (from != to)
                 out.push_back({0, "pass_through_" + std::to_string(address), std::to_string(from),
                                std::to_string(to),
@@ -98,7 +97,7 @@ std::vector<FieldDifference> CompareConfigurations(const CWQ500Doc& a, const CWQ
     return out;
 }
 
-std::vector<std::string> DifferenceLines(const CWQ500Doc& a, const CWQ500Doc& b) {
+std::vector<std::string> DifferenceLines(const Document& a, const Document& b) {
     std::vector<std::string> lines;
     for (const FieldDifference& d : CompareConfigurations(a, b))
         lines.push_back(d.text);

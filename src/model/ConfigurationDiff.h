@@ -5,7 +5,7 @@
 // check after a write and the window's comparisons all use them.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ struct FieldDifference {
 // the options in file order, then the channels, then the PLL IC, the radio
 // parameter bytes and the pass-through bytes. Fields kept only in the file
 // (the reserved ones) are left out.
-std::vector<FieldDifference> CompareConfigurations(const CWQ500Doc& a, const CWQ500Doc& b);
+std::vector<FieldDifference> CompareConfigurations(const Document& a, const Document& b);
 
 // The lines of CompareConfigurations.
-std::vector<std::string> DifferenceLines(const CWQ500Doc& a, const CWQ500Doc& b);
+std::vector<std::string> DifferenceLines(const Document& a, const Document& b);

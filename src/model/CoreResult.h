@@ -16,9 +16,9 @@ public:
     CoreResult() = default; // success
     static CoreResult Failure(std::string text, std::string reason) {
         CoreResult result;
-        result.m_bFailed = true;
-        result.m_strText = std::move(text);
-        result.m_strReason = std::move(reason);
+        result.m_failed = true;
+        result.m_text = std::move(text);
+        result.m_reason = std::move(reason);
         return result;
     }
 
@@ -28,17 +28,17 @@ public:
     }
     // This failure under the caller's message; a success stays one.
     CoreResult Named(std::string text) const {
-        return m_bFailed ? Failure(std::move(text), m_strReason) : CoreResult();
+        return m_failed ? Failure(std::move(text), m_reason) : CoreResult();
     }
 
-    explicit operator bool() const { return !m_bFailed; }
-    const std::string& Text() const { return m_strText; }
-    const std::string& Reason() const { return m_strReason; }
+    explicit operator bool() const { return !m_failed; }
+    const std::string& Text() const { return m_text; }
+    const std::string& Reason() const { return m_reason; }
 
 private:
-    bool m_bFailed = false;
-    std::string m_strText;
-    std::string m_strReason;
+    bool m_failed = false;
+    std::string m_text;
+    std::string m_reason;
 };
 
 template <class T> class [[nodiscard]] CoreValue {

@@ -1,88 +1,88 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include "model/ModelTable.h"
 
-CWQ500Doc::CWQ500Doc() {
-    m_nModel = kStartModel;
+Document::Document() {
+    m_model = kStartModel;
     SetDefaults();
 }
 
-void CWQ500Doc::SetTitle(const std::string& /*requested*/) {
-    m_strTitle = kTitle;
+void Document::SetTitle(const std::string& /*requested*/) {
+    m_title = kTitle;
 }
 
-void CWQ500Doc::SetDefaults() {
-    const bool vhf = IsVhfModel(m_nModel);
+void Document::SetDefaults() {
+    const bool vhf = IsVhfModel(m_model);
 
-    m_nStartBitErrors = 0;
-    m_bGMSK = 0;
-    m_bFFSK = 0;
-    m_bBusyPortCheck = 0;
-    m_bBusyLockout = 0;
-    m_bAFSK = 0;
-    m_bBell202 = 0;
+    m_startBitErrors = 0;
+    m_gmsk = 0;
+    m_ffsk = 0;
+    m_busyPortCheck = 0;
+    m_busyLockout = 0;
+    m_afsk = 0;
+    m_bell202 = 0;
 
-    for (CChannel& ch : m_Channel) {
-        const int32_t step = ch.m_nStep; // the step survives a reset
-        ch = CChannel{};
-        ch.m_nStep = step;
-        ch.m_dRxCtcss = ch.m_dTxCtcss = 67.0;
-        ch.m_nRxDcs = ch.m_nTxDcs = 23;
-        ch.m_nToneGroup = 2;
-        ch.m_dToneAFreq = ch.m_dToneADur = ch.m_dToneBFreq = ch.m_dToneBDur = 300.0;
+    for (ChannelSettings& ch : m_channel) {
+        const int32_t step = ch.m_step; // the step survives a reset
+        ch = ChannelSettings{};
+        ch.m_step = step;
+        ch.m_rxCtcss = ch.m_txCtcss = 67.0;
+        ch.m_rxDcs = ch.m_txDcs = 23;
+        ch.m_toneGroup = 2;
+        ch.m_toneAFreq = ch.m_toneADur = ch.m_toneBFreq = ch.m_toneBDur = 300.0;
     }
 
-    m_nHangOnTime = 180;
-    m_nPowerSaveDelay = 4;
-    m_nPowerSaveOn = 200;
-    m_nPowerSaveOff = 50;
-    m_nScanSpeed = 100;
-    m_nScanDelay = 3;
-    m_nTxTimeOut = 0;
-    m_bTxTimeOutOn = 0;
-    m_bHangOn = 0;
-    m_bTxDelay = 0;
-    m_bMarkedIdle = 0;
-    m_bPowerSave = 0;
-    m_bGps = 0;
-    m_nGpsTxTime = 5;
-    m_nGpsDelay = 50;
-    m_nGpsCycle = 0;
-    m_bModem = 0;
-    m_nMode = 2;
-    m_bTestMode = 0;
-    m_nTxOffDelay = 0;
-    m_nTxOnDelay = 20;
-    m_nRxOnDelay = 14;
-    m_nSpare4 = 0;
+    m_hangOnTime = 180;
+    m_powerSaveDelay = 4;
+    m_powerSaveOn = 200;
+    m_powerSaveOff = 50;
+    m_scanSpeed = 100;
+    m_scanDelay = 3;
+    m_txTimeOut = 0;
+    m_txTimeOutOn = 0;
+    m_hangOn = 0;
+    m_txDelay = 0;
+    m_markedIdle = 0;
+    m_powerSave = 0;
+    m_gps = 0;
+    m_gpsTxTime = 5;
+    m_gpsDelay = 50;
+    m_gpsCycle = 0;
+    m_modem = 0;
+    m_mode = 2;
+    m_testMode = 0;
+    m_txOffDelay = 0;
+    m_txOnDelay = 20;
+    m_rxOnDelay = 14;
+    m_spare4 = 0;
 
-    m_bTxForcing = 0;
-    m_bHangBeep = 0;
-    m_bTxToneGen = 0;
-    m_nBaseBlock = 0;
-    m_nPreamble = 2;
-    m_nWaitBusy = 9;
-    m_nSizeOpt = 2;
-    m_nFlowControl = 1;
-    m_nTxDelay1 = 3;
-    m_nTxDelay2 = vhf ? 4 : 1;
+    m_txForcing = 0;
+    m_hangBeep = 0;
+    m_txToneGen = 0;
+    m_baseBlock = 0;
+    m_preamble = 2;
+    m_waitBusy = 9;
+    m_sizeOpt = 2;
+    m_flowControl = 1;
+    m_txDelay1 = 3;
+    m_txDelay2 = vhf ? 4 : 1;
 
-    m_abFactory[4] = 35;
-    m_abFactory[5] = 29;
-    m_abFactory[2] = vhf ? 12 : 7;
-    m_abFactory[0] = 2;
-    m_abFactory[1] = 5;
-    m_abFactory[8] = 6;
-    m_abFactory[9] = 6;
-    m_abFactory[10] = 10;
-    m_abFactory[11] = 166;
-    const ModelInfo* model = FindModel(m_nModel);
-    m_abFactory[12] = model ? model->factoryByte12 : 32;
-    m_abFactory[13] = 0;
-    m_nPllIc = model ? model->pllIc : 0;
+    m_factory[4] = 35;
+    m_factory[5] = 29;
+    m_factory[2] = vhf ? 12 : 7;
+    m_factory[0] = 2;
+    m_factory[1] = 5;
+    m_factory[8] = 6;
+    m_factory[9] = 6;
+    m_factory[10] = 10;
+    m_factory[11] = 166;
+    const ModelInfo* model = FindModel(m_model);
+    m_factory[12] = model ? model->factoryByte12 : 32;
+    m_factory[13] = 0;
+    m_pllIc = model ? model->pllIc : 0;
 
-    m_bInitDataForHT = 0;
-    m_bSquelch = 1;
-    m_bBaseBlockOn = 0;
+    m_initDataForHt = 0;
+    m_squelch = 1;
+    m_baseBlockOn = 0;
 }

@@ -20,7 +20,7 @@ using namespace ConfigFileLayout;
 // field the window does not show.
 template <class Owner> std::string LabelOf(const Field<Owner>& field) {
     const FieldWords<Owner>* words = nullptr;
-    if constexpr (std::is_same_v<Owner, CWQ500Doc>) {
+    if constexpr (std::is_same_v<Owner, Document>) {
         if (field.model)
             words = WordsOf(field.model);
     } else if (field.signalling) {
@@ -60,7 +60,7 @@ std::set<ChangedField> ChangedRecordFields(const std::vector<uint8_t>& before,
         if (Differs(before, after, field.offset, field.size))
             changed.insert({0, field.offset, LabelOf(field)});
     }
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+    for (int i = 0; i < Document::kChannels; ++i) {
         for (const auto& field : kChannelFields) {
             if (Differs(before, after, kChannelsOffset + kChannelRecordSize * i + field.offset,
                         field.size))

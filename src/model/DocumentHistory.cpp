@@ -3,21 +3,21 @@
 
 #include "model/DocumentChangeName.h"
 
-CDocumentHistory::CDocumentHistory(size_t maxSteps) : m_maxSteps(maxSteps) {}
+DocumentHistory::DocumentHistory(size_t maxSteps) : m_maxSteps(maxSteps) {}
 
-void CDocumentHistory::Reset(const CWQ500Doc& doc) {
+void DocumentHistory::Reset(const Document& doc) {
     ResetUnsaved(doc);
     m_saved = m_current;
 }
 
-void CDocumentHistory::ResetUnsaved(const CWQ500Doc& doc) {
+void DocumentHistory::ResetUnsaved(const Document& doc) {
     m_current = TakeSnapshot(doc);
     m_saved.reset();
     m_undo.clear();
     m_redo.clear();
 }
 
-bool CDocumentHistory::Record(const CWQ500Doc& doc, const std::string& name) {
+bool DocumentHistory::Record(const Document& doc, const std::string& name) {
     DocumentSnapshot now = TakeSnapshot(doc);
     if (now == m_current)
         return false;
@@ -30,33 +30,33 @@ bool CDocumentHistory::Record(const CWQ500Doc& doc, const std::string& name) {
     return true;
 }
 
-void CDocumentHistory::MarkSaved() {
+void DocumentHistory::MarkSaved() {
     m_saved = m_current;
 }
 
-bool CDocumentHistory::IsModified() const {
+bool DocumentHistory::IsModified() const {
     return !m_saved || *m_saved != m_current;
 }
 
-std::string CDocumentHistory::UndoName() const {
+std::string DocumentHistory::UndoName() const {
     return m_undo.empty() ? "" : m_undo.back().name;
 }
 
-std::string CDocumentHistory::RedoName() const {
+std::string DocumentHistory::RedoName() const {
     return m_redo.empty() ? "" : m_redo.back().name;
 }
 
-bool CDocumentHistory::Undo(CWQ500Doc& doc) {
+bool DocumentHistory::Undo(Document& doc) {
     return Move(m_undo, m_redo, doc);
 }
 
-bool CDocumentHistory::Redo(CWQ500Doc& doc) {
+bool DocumentHistory::Redo(Document& doc) {
     return Move(m_redo, m_undo, doc);
 }
 
 // Takes the newest step of `from` back into the document and keeps the
 // state it leaves as a step of `to` with the same name.
-bool CDocumentHistory::Move(std::deque<Step>& from, std::deque<Step>& to, CWQ500Doc& doc) {
+bool DocumentHistory::Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc) {
     if (from.empty())
         return false;
     Step step = std::move(from.back());

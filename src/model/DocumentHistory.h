@@ -14,24 +14,24 @@
 #include <optional>
 #include <string>
 
-class CDocumentHistory {
+class DocumentHistory {
 public:
     static constexpr size_t kDefaultSteps = 256;
 
-    explicit CDocumentHistory(size_t maxSteps = kDefaultSteps);
+    explicit DocumentHistory(size_t maxSteps = kDefaultSteps);
 
     // Open and New: the document as it is now is the saved state, with no
     // steps to undo or redo.
-    void Reset(const CWQ500Doc& doc);
+    void Reset(const Document& doc);
     // A document whose saved state is not known (a recovered copy): modified
     // until it is saved.
-    void ResetUnsaved(const CWQ500Doc& doc);
+    void ResetUnsaved(const Document& doc);
 
     // After a change: when the configuration differs from the last recorded
     // one, a step named `name` (or named after the fields that changed when
     // `name` is empty) is added and the redo steps are dropped. False when
     // nothing changed.
-    bool Record(const CWQ500Doc& doc, const std::string& name = "");
+    bool Record(const Document& doc, const std::string& name = "");
     // Save succeeded: the last recorded state is the saved one.
     void MarkSaved();
     bool IsModified() const;
@@ -43,8 +43,8 @@ public:
     std::string RedoName() const;
     // Puts the document back to the state before (after) the step; false when
     // there is none.
-    bool Undo(CWQ500Doc& doc);
-    bool Redo(CWQ500Doc& doc);
+    bool Undo(Document& doc);
+    bool Redo(Document& doc);
 
     size_t UndoSteps() const { return m_undo.size(); }
 
@@ -53,7 +53,7 @@ private:
         DocumentSnapshot other; // the state on the far side of the step
         std::string name;
     };
-    bool Move(std::deque<Step>& from, std::deque<Step>& to, CWQ500Doc& doc);
+    bool Move(std::deque<Step>& from, std::deque<Step>& to, Document& doc);
 
     size_t m_maxSteps;
     DocumentSnapshot m_current;

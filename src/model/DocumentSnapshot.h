@@ -5,7 +5,7 @@
 // all the document holds but its title and modified mark. About 2 KB.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <array>
 #include <cstdint>
@@ -14,13 +14,13 @@
 struct DocumentSnapshot {
     std::vector<uint8_t> file; // ConfigFileBytes of the document
     uint8_t pllIc = 0;
-    std::array<uint8_t, CWQ500Doc::kFactoryBytes> factory{};
+    std::array<uint8_t, Document::kFactoryBytes> factory{};
     std::array<int32_t, 4 * 16> passThru{};
 
     bool operator==(const DocumentSnapshot& other) const;
     bool operator!=(const DocumentSnapshot& other) const { return !(*this == other); }
 };
 
-DocumentSnapshot TakeSnapshot(const CWQ500Doc& doc);
+DocumentSnapshot TakeSnapshot(const Document& doc);
 // Puts the configuration back.
-void RestoreSnapshot(const DocumentSnapshot& snapshot, CWQ500Doc& doc);
+void RestoreSnapshot(const DocumentSnapshot& snapshot, Document& doc);

@@ -5,7 +5,7 @@
 // these words, and --json uses the stable key of each.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <string>
@@ -26,7 +26,7 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
-// One field of Owner (CWQ500Doc or CChannel): exactly one of i32, flag,
+// One field of Owner (Document or ChannelSettings): exactly one of i32, flag,
 // model, signalling and f64 set.
 template <class Owner> struct FieldWords {
     int32_t Owner::*i32;
@@ -58,21 +58,21 @@ template <class Owner> int32_t IntegerValue(const FieldWords<Owner>& words, cons
 
 // The option fields of the configuration file and the fields of a channel,
 // each once, in file order.
-const FieldWords<CWQ500Doc>* OptionWords(int& count);
-const FieldWords<CChannel>* ChannelWords(int& count);
+const FieldWords<Document>* OptionWords(int& count);
+const FieldWords<ChannelSettings>* ChannelWords(int& count);
 
 // The words of a member; nullptr when it has none.
-const FieldWords<CWQ500Doc>* WordsOf(int32_t CWQ500Doc::*member);
-const FieldWords<CWQ500Doc>* WordsOf(Flag CWQ500Doc::*member);
-const FieldWords<CWQ500Doc>* WordsOf(Model CWQ500Doc::*member);
-const FieldWords<CWQ500Doc>* WordsOf(double CWQ500Doc::*member);
-const FieldWords<CChannel>* WordsOf(int32_t CChannel::*member);
-const FieldWords<CChannel>* WordsOf(Flag CChannel::*member);
-const FieldWords<CChannel>* WordsOf(Signalling CChannel::*member);
-const FieldWords<CChannel>* WordsOf(double CChannel::*member);
+const FieldWords<Document>* WordsOf(int32_t Document::*member);
+const FieldWords<Document>* WordsOf(Flag Document::*member);
+const FieldWords<Document>* WordsOf(Model Document::*member);
+const FieldWords<Document>* WordsOf(double Document::*member);
+const FieldWords<ChannelSettings>* WordsOf(int32_t ChannelSettings::*member);
+const FieldWords<ChannelSettings>* WordsOf(Flag ChannelSettings::*member);
+const FieldWords<ChannelSettings>* WordsOf(Signalling ChannelSettings::*member);
+const FieldWords<ChannelSettings>* WordsOf(double ChannelSettings::*member);
 
 // The value of the field in owner as the window shows it, without its unit:
 // "460.0125", "ON", "WQ640", "4" (scan delay position 3). A list position
 // outside its list and a number without a decimal form show as they are.
-std::string ValueText(const FieldWords<CWQ500Doc>& words, const CWQ500Doc& doc);
-std::string ValueText(const FieldWords<CChannel>& words, const CChannel& channel);
+std::string ValueText(const FieldWords<Document>& words, const Document& doc);
+std::string ValueText(const FieldWords<ChannelSettings>& words, const ChannelSettings& channel);

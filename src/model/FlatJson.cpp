@@ -31,17 +31,17 @@ int HexValue(char c) {
 }
 } // namespace
 
-CFlatJsonWriter& CFlatJsonWriter::Add(const std::string& name, const std::string& value) {
+FlatJsonWriter& FlatJsonWriter::Add(const std::string& name, const std::string& value) {
     m_fields.emplace_back(name, JsonQuote(value));
     return *this;
 }
 
-CFlatJsonWriter& CFlatJsonWriter::Add(const std::string& name, int64_t value) {
+FlatJsonWriter& FlatJsonWriter::Add(const std::string& name, int64_t value) {
     m_fields.emplace_back(name, std::to_string(value));
     return *this;
 }
 
-std::string CFlatJsonWriter::Text() const {
+std::string FlatJsonWriter::Text() const {
     std::string text = "{";
     for (const auto& [name, value] : m_fields) {
         if (text.size() > 1) {
@@ -82,9 +82,9 @@ std::string JsonQuote(const std::string& text) {
 
 namespace {
 
-class CFlatJsonReader {
+class FlatJsonReader {
 public:
-    explicit CFlatJsonReader(const std::string& text) : m_text(text) {}
+    explicit FlatJsonReader(const std::string& text) : m_text(text) {}
 
     std::optional<std::map<std::string, std::string>> Object() {
         std::map<std::string, std::string> fields;
@@ -248,5 +248,5 @@ private:
 } // namespace
 
 std::optional<std::map<std::string, std::string>> ParseFlatJson(const std::string& text) {
-    return CFlatJsonReader(text).Object();
+    return FlatJsonReader(text).Object();
 }

@@ -12,10 +12,10 @@
 #include <vector>
 
 // Builds one object in the order the fields are added.
-class CFlatJsonWriter {
+class FlatJsonWriter {
 public:
-    CFlatJsonWriter& Add(const std::string& name, const std::string& value);
-    CFlatJsonWriter& Add(const std::string& name, int64_t value);
+    FlatJsonWriter& Add(const std::string& name, const std::string& value);
+    FlatJsonWriter& Add(const std::string& name, int64_t value);
     // {"a": "x", "b": 2} on one line, no newline.
     std::string Text() const;
 

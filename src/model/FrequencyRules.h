@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-// Step codes as the channel record keeps them in m_nStep.
+// Step codes as the channel record keeps them in m_step.
 constexpr int32_t kStep6250 = 1;
 constexpr int32_t kStep5000 = 2;
 constexpr int32_t kStep2500 = 3;

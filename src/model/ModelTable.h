@@ -23,8 +23,8 @@ struct ModelInfo {
     const char* sheetLabel; // model line of the data sheet
     bool hasPowerSetting;   // High/Low power per channel, the grid's Power column
     bool hasBusyPortCheck;  // squelch detection by the busy port as well as by RSSI
-    uint8_t pllIc;          // m_nPllIc of a new document
-    uint8_t factoryByte12;  // m_abFactory[12] of a new document
+    uint8_t pllIc;          // m_pllIc of a new document
+    uint8_t factoryByte12;  // m_factory[12] of a new document
 };
 
 constexpr int kModelCount = 6;

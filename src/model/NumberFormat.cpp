@@ -10,12 +10,12 @@
 
 namespace {
 // Switches the calling thread to the C locale for its lifetime.
-class CLocaleScope {
+class LocaleScope {
 public:
-    CLocaleScope() : m_previous(uselocale(CLocale())) {}
-    ~CLocaleScope() { uselocale(m_previous); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
+    LocaleScope() : m_previous(uselocale(CLocale())) {}
+    ~LocaleScope() { uselocale(m_previous); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
 
 private:
     static locale_t CLocale() {
@@ -27,7 +27,7 @@ private:
 } // namespace
 
 std::string PrintfText(const char* format, ...) {
-    const CLocaleScope cLocale;
+    const LocaleScope cLocale;
     va_list args;
     va_start(args, format);
     va_list measure;

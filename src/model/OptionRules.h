@@ -12,12 +12,12 @@
 
 #include <cstdint>
 
-class CWQ500Doc;
+class Document;
 
 constexpr int kKeepStored = -1;
 
 struct NumberRule {
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     int step;
     int offset;
     int low;
@@ -27,7 +27,7 @@ struct NumberRule {
     const char* message;
     // A field switched on with an accepted value and off with a refused one
     // (the TX time-out); a refusal below the range is then silent.
-    Flag CWQ500Doc::*switchField;
+    Flag Document::*switchField;
 };
 
 struct NumberOutcome {
@@ -36,16 +36,16 @@ struct NumberOutcome {
 };
 
 // The rule of a number field of the system page or the modem page, or nullptr.
-const NumberRule* FindNumberRule(int32_t CWQ500Doc::*field);
+const NumberRule* FindNumberRule(int32_t Document::*field);
 
 // The typed number into the document by the rule, as the box stores it.
-NumberOutcome ApplyNumberRule(const NumberRule& rule, int32_t typed, CWQ500Doc& doc);
+NumberOutcome ApplyNumberRule(const NumberRule& rule, int32_t typed, Document& doc);
 
 // A modem type of the modem page, and the baud rates its tick chooses
 // (positions of the S and N band lists).
 struct ModemTypeRule {
     const char* name; // "gmsk"
-    Flag CWQ500Doc::*flag;
+    Flag Document::*flag;
     int32_t chosenBaudS;
     int32_t chosenBaudN;
 };

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-struct CPortMemory {
-    int32_t m_nPort = 0; // index of the remembered port: 0 is COM1
+struct PortMemory {
+    int32_t m_portNumber = 0; // index of the remembered port: 0 is COM1
 
     // A failure comes back as "Cannot Open File!" / "Cannot Save File!" with
-    // the reason, for the caller to show; m_nPort is then left as it was.
+    // the reason, for the caller to show; m_portNumber is then left as it was.
     CoreResult Read(const std::string& path);
     CoreResult Write(const std::string& path) const;
 };

@@ -152,12 +152,12 @@ std::string HostName() {
     return name;
 }
 
-CRecoveryCopy::CRecoveryCopy(std::string dir) : m_dir(std::move(dir)) {
+RecoveryCopy::RecoveryCopy(std::string dir) : m_dir(std::move(dir)) {
     // A lock that cannot be had now is tried again at the first Write, which reports it.
     static_cast<void>(HoldLock());
 }
 
-CRecoveryCopy::~CRecoveryCopy() {
+RecoveryCopy::~RecoveryCopy() {
     if (m_lockFd < 0)
         return;
     // The lock file goes with the copy; a copy still there stays a leftover.
@@ -166,7 +166,7 @@ CRecoveryCopy::~CRecoveryCopy() {
     close(m_lockFd);
 }
 
-CoreResult CRecoveryCopy::HoldLock() {
+CoreResult RecoveryCopy::HoldLock() {
     if (m_lockFd >= 0)
         return {};
     MakeFolders(m_dir); // the first window of a new home; else the lock file says why not
@@ -200,7 +200,7 @@ CoreResult CRecoveryCopy::HoldLock() {
     return CoreResult::Because(m_dir + ": no free name for a recovery copy");
 }
 
-CoreResult CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& originalPath) {
+CoreResult RecoveryCopy::Write(const Document& doc, const std::string& originalPath) {
     // Never a copy that another window could take for a leftover.
     if (CoreResult locked = HoldLock(); !locked)
         return locked;
@@ -218,13 +218,13 @@ CoreResult CRecoveryCopy::Write(const CWQ500Doc& doc, const std::string& origina
     return WriteFileAtomically(m_copyPath, file.data(), file.size());
 }
 
-void CRecoveryCopy::Remove() {
+void RecoveryCopy::Remove() {
     unlink(m_copyPath.c_str());
     unlink(m_infoPath.c_str());
     m_infoWritten = false;
 }
 
-bool CRecoveryCopy::Exists() const {
+bool RecoveryCopy::Exists() const {
     struct stat st {};
     return !m_copyPath.empty() && stat(m_copyPath.c_str(), &st) == 0;
 }

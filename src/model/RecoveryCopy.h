@@ -12,26 +12,26 @@
 #pragma once
 
 #include "model/AppPaths.h"
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
-class CRecoveryCopy {
+class RecoveryCopy {
 public:
     // Takes the copy's names and holds their lock (made again at the first
     // Write when the folder cannot take it now).
-    explicit CRecoveryCopy(std::string dir = StateDir());
-    ~CRecoveryCopy(); // the lock goes; the copy, when there is one, stays a leftover
-    CRecoveryCopy(const CRecoveryCopy&) = delete;
-    CRecoveryCopy& operator=(const CRecoveryCopy&) = delete;
+    explicit RecoveryCopy(std::string dir = StateDir());
+    ~RecoveryCopy(); // the lock goes; the copy, when there is one, stays a leftover
+    RecoveryCopy(const RecoveryCopy&) = delete;
+    RecoveryCopy& operator=(const RecoveryCopy&) = delete;
 
     // Writes the copy of the document, whose file is originalPath ("" when
     // untitled). A failure (the lock's included) carries its reason.
-    CoreResult Write(const CWQ500Doc& doc, const std::string& originalPath);
+    CoreResult Write(const Document& doc, const std::string& originalPath);
     // Removes the copy and its information file; nothing when there is none.
     void Remove();
     bool Exists() const;

@@ -58,7 +58,7 @@ std::string IsoLocalTime(std::time_t when) {
 }
 
 std::string ServiceRecordJson(const ServiceRecord& r) {
-    return CFlatJsonWriter()
+    return FlatJsonWriter()
         .Add("time", r.time)
         .Add("operation", r.operation)
         .Add("port", r.port)
@@ -155,9 +155,9 @@ namespace {
 
 // Splits a file into lines as it is read, a block at a time, so that no
 // more than one line and one block are held at once.
-class CLineReader {
+class LineReader {
 public:
-    explicit CLineReader(int fd) : m_fd(fd) {}
+    explicit LineReader(int fd) : m_fd(fd) {}
 
     // The next line without its newline; false at the end of the file or on
     // an error (Error() then). A line longer than kMaxServiceLineBytes comes
@@ -224,7 +224,7 @@ CoreResult ForEachServiceRecord(const std::string& path, const ServiceRecordVisi
     if (!opened)
         return opened.Result();
     const int fd = opened.Value();
-    const auto reader = std::make_unique<CLineReader>(fd);
+    const auto reader = std::make_unique<LineReader>(fd);
     std::string line;
     bool tooLong = false;
     while (reader->Next(line, tooLong)) {

@@ -2,7 +2,7 @@
 #include "model/ToneTables.h"
 
 // clang-format off
-const double g_adCtcssTones[kCtcssCount] = {
+const double g_ctcssTones[kCtcssCount] = {
      67.0,  69.3,  71.9,  74.4,  77.0,  79.7,  82.5,
      85.4,  88.5,  91.5,  94.8,  97.4, 100.0, 103.5,
     107.2, 110.9, 114.8, 118.8, 123.0, 127.3, 131.8,
@@ -12,7 +12,7 @@ const double g_adCtcssTones[kCtcssCount] = {
     218.1, 225.7, 229.1, 233.6, 241.8, 250.3, 254.1,
 };
 
-const bool g_abCtcssPink[kCtcssCount] = {
+const bool g_ctcssPink[kCtcssCount] = {
     0, 1, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0,
     0, 0, 0, 0, 0, 0, 0,
@@ -22,7 +22,7 @@ const bool g_abCtcssPink[kCtcssCount] = {
     0, 0, 1, 0, 0, 0, 1,
 };
 
-const int32_t g_anDcsCodes[kDcsCount] = {
+const int32_t g_dcsCodes[kDcsCount] = {
      23,  25,  26,  31,  32,  36,  43,  47,  51,  53,  54,  65,  71,
      72,  73,  74, 114, 115, 116, 122, 125, 131, 132, 134, 143, 145,
     152, 155, 156, 162, 165, 172, 174, 205, 212, 223, 225, 226, 243,
@@ -36,19 +36,19 @@ const int32_t g_anDcsCodes[kDcsCount] = {
 
 int CtcssIndex(double tone) {
     for (int i = 0; i < kCtcssCount; ++i)
-        if (g_adCtcssTones[i] == tone)
+        if (g_ctcssTones[i] == tone)
             return i;
     return -1;
 }
 
 int DcsIndex(int32_t code) {
     for (int i = 0; i < kDcsCount; ++i)
-        if (g_anDcsCodes[i] == code)
+        if (g_dcsCodes[i] == code)
             return i;
     return -1;
 }
 
 bool IsPinkTone(double tone) {
     const int i = CtcssIndex(tone);
-    return i >= 0 && g_abCtcssPink[i];
+    return i >= 0 && g_ctcssPink[i];
 }

@@ -12,9 +12,9 @@ constexpr int kDcsCount = 104;
 constexpr int kDcsRows = 8;
 constexpr int kDcsCols = 13;
 
-extern const double g_adCtcssTones[kCtcssCount]; // Hz, in table order
-extern const bool g_abCtcssPink[kCtcssCount];    // shown with a pink background
-extern const int32_t g_anDcsCodes[kDcsCount];    // octal digits read as decimal
+extern const double g_ctcssTones[kCtcssCount]; // Hz, in table order
+extern const bool g_ctcssPink[kCtcssCount];    // shown with a pink background
+extern const int32_t g_dcsCodes[kDcsCount];    // octal digits read as decimal
 
 // Pink background of marked tones, red 255, green 204, blue 255.
 constexpr uint32_t kPinkRgb = 0xFFCCFF;

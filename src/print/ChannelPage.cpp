@@ -44,7 +44,7 @@ constexpr int kModelY = -900;
 constexpr int kRowPitch = 700; // channel n sits 700 * n twips further down
 
 // The text of a cell for channel record ch shown as channel n; empty = no text.
-using CellText = std::string (*)(const CChannel& ch, int n);
+using CellText = std::string (*)(const ChannelSettings& ch, int n);
 
 // CTCSS tone or DCS code of an RX or TX option; "NO" for none; empty otherwise.
 std::string SignallingText(Signalling option, double ctcss, int32_t dcs) {
@@ -60,11 +60,11 @@ std::string SignallingText(Signalling option, double ctcss, int32_t dcs) {
     }
 }
 
-bool HasToneA(const CChannel& ch) {
-    return ch.m_nRxOpt == Signalling::TwoTone && (ch.m_nToneGroup == 0 || ch.m_nToneGroup == 2);
+bool HasToneA(const ChannelSettings& ch) {
+    return ch.m_rxOpt == Signalling::TwoTone && (ch.m_toneGroup == 0 || ch.m_toneGroup == 2);
 }
-bool HasToneB(const CChannel& ch) {
-    return ch.m_nRxOpt == Signalling::TwoTone && (ch.m_nToneGroup == 1 || ch.m_nToneGroup == 2);
+bool HasToneB(const ChannelSettings& ch) {
+    return ch.m_rxOpt == Signalling::TwoTone && (ch.m_toneGroup == 1 || ch.m_toneGroup == 2);
 }
 
 struct ChannelCell {
@@ -77,50 +77,54 @@ struct ChannelCell {
 // Two-tone lines sit 150 twips above (Tone A) and below (Tone B) the row's
 // own line; a Tone B alone closes with ")," as the radio's sheet always did.
 const ChannelCell kCells[] = {
-    {-1750, 350, 350, [](const CChannel&, int n) { return PrintfText("%d", n); }},
-    {-2100, 250, 250, [](const CChannel&, int) { return std::string(kRule); }},
-    {-1750, 800, 800, [](const CChannel& ch, int) { return RealText("%8.4f", ch.m_dRxFreq); }},
-    {-1750, 6100, 5500, [](const CChannel& ch, int) { return RealText("%8.4f", ch.m_dTxFreq); }},
+    {-1750, 350, 350, [](const ChannelSettings&, int n) { return PrintfText("%d", n); }},
+    {-2100, 250, 250, [](const ChannelSettings&, int) { return std::string(kRule); }},
+    {-1750, 800, 800,
+     [](const ChannelSettings& ch, int) { return RealText("%8.4f", ch.m_rxFreq); }},
+    {-1750, 6100, 5500,
+     [](const ChannelSettings& ch, int) { return RealText("%8.4f", ch.m_txFreq); }},
     {-1750, 9700, 9000,
-     [](const CChannel& ch, int) { return std::string(ch.m_bScan != 0 ? "S" : ""); }},
+     [](const ChannelSettings& ch, int) { return std::string(ch.m_scan != 0 ? "S" : ""); }},
     {-1750, 9600, 8900,
-     [](const CChannel& ch, int) { return std::string(ch.m_bScan == 0 ? "OFF" : ""); }},
+     [](const ChannelSettings& ch, int) { return std::string(ch.m_scan == 0 ? "OFF" : ""); }},
     {-1750, 10500, 9800,
-     [](const CChannel& ch, int) { return std::string(ch.m_bWide != 0 ? "S" : "N"); }},
+     [](const ChannelSettings& ch, int) { return std::string(ch.m_wide != 0 ? "S" : "N"); }},
     {-1750, kNotInLayout, 10400,
-     [](const CChannel& ch, int) { return std::string(ch.m_bPowerHigh != 0 ? "High" : "Low"); }},
+     [](const ChannelSettings& ch, int) {
+         return std::string(ch.m_powerHigh != 0 ? "High" : "Low");
+     }},
     {-1750, 3700, 3500,
-     [](const CChannel& ch, int) {
-         return std::string(ch.m_nRxOpt == Signalling::None ? "NO" : "");
+     [](const ChannelSettings& ch, int) {
+         return std::string(ch.m_rxOpt == Signalling::None ? "NO" : "");
      }},
     {-1750, 3400, 3300,
-     [](const CChannel& ch, int) {
-         return ch.m_nRxOpt == Signalling::None
+     [](const ChannelSettings& ch, int) {
+         return ch.m_rxOpt == Signalling::None
                     ? ""
-                    : SignallingText(ch.m_nRxOpt, ch.m_dRxCtcss, ch.m_nRxDcs);
+                    : SignallingText(ch.m_rxOpt, ch.m_rxCtcss, ch.m_rxDcs);
      }},
     {-1600, 2500, 2250,
-     [](const CChannel& ch, int) {
-         return HasToneA(ch) ? RealText("Tone A:%6.1fHz,", ch.m_dToneAFreq) : "";
+     [](const ChannelSettings& ch, int) {
+         return HasToneA(ch) ? RealText("Tone A:%6.1fHz,", ch.m_toneAFreq) : "";
      }},
     {-1600, 4500, 4150,
-     [](const CChannel& ch, int) {
-         return HasToneA(ch) ? RealText("%6.1fms", ch.m_dToneADur) : "";
+     [](const ChannelSettings& ch, int) {
+         return HasToneA(ch) ? RealText("%6.1fms", ch.m_toneADur) : "";
      }},
     {-1900, 2500, 2250,
-     [](const CChannel& ch, int) {
+     [](const ChannelSettings& ch, int) {
          if (!HasToneB(ch))
              return std::string();
-         return RealText(ch.m_nToneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
-                         ch.m_dToneBFreq);
+         return RealText(ch.m_toneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
+                         ch.m_toneBFreq);
      }},
     {-1900, 4500, 4150,
-     [](const CChannel& ch, int) {
-         return HasToneB(ch) ? RealText("%6.1fms", ch.m_dToneBDur) : "";
+     [](const ChannelSettings& ch, int) {
+         return HasToneB(ch) ? RealText("%6.1fms", ch.m_toneBDur) : "";
      }},
     {-1750, 7900, 7100,
-     [](const CChannel& ch, int) {
-         return SignallingText(ch.m_nTxOpt, ch.m_dTxCtcss, ch.m_nTxDcs);
+     [](const ChannelSettings& ch, int) {
+         return SignallingText(ch.m_txOpt, ch.m_txCtcss, ch.m_txDcs);
      }},
 };
 
@@ -131,15 +135,15 @@ void Add(PrintPage& page, int x, int y, std::string text) {
 
 } // namespace
 
-PrintPage LayoutChannelPage(const CWQ500Doc& doc) {
-    const bool layoutA = IsFamily(doc.m_nModel, Family::WQ500);
+PrintPage LayoutChannelPage(const Document& doc) {
+    const bool layoutA = IsFamily(doc.m_model, Family::WQ500);
     PrintPage page;
-    const ModelInfo* model = FindModel(doc.m_nModel);
+    const ModelInfo* model = FindModel(doc.m_model);
     Add(page, kModelX, kModelY, model ? model->sheetLabel : "");
     for (const HeadingText& h : kHeadings)
         Add(page, layoutA ? h.xA : h.xB, h.y, h.text);
-    for (int n = 1; n <= CWQ500Doc::kChannels; ++n) {
-        const CChannel& ch = doc.m_Channel[n - 1];
+    for (int n = 1; n <= Document::kChannels; ++n) {
+        const ChannelSettings& ch = doc.m_channel[n - 1];
         for (const ChannelCell& cell : kCells)
             Add(page, layoutA ? cell.xA : cell.xB, cell.yBase - kRowPitch * n, cell.text(ch, n));
     }

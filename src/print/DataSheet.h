@@ -4,7 +4,7 @@
 // one font.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "print/PrintPage.h"
 
 #include <vector>
@@ -16,8 +16,8 @@ constexpr int kDataSheetFontHeight = 200;
 // Advance of one character of that font (0.6 em), used to lay the sheet out as text.
 constexpr int kDataSheetCharWidth = 120;
 
-PrintPage LayoutChannelPage(const CWQ500Doc& doc);
-PrintPage LayoutOptionPage(const CWQ500Doc& doc);
+PrintPage LayoutChannelPage(const Document& doc);
+PrintPage LayoutOptionPage(const Document& doc);
 
 // Page 1 then page 2.
-std::vector<PrintPage> LayoutDataSheet(const CWQ500Doc& doc);
+std::vector<PrintPage> LayoutDataSheet(const Document& doc);

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Doc = CWQ500Doc;
+using Doc = Document;
 using ValueText = std::string (*)(const Doc& doc);
 
 // Values that add one to a stored position are computed wide so that any
@@ -38,12 +38,12 @@ const char* const kTxDelay1Texts[] = {
 const char* const kStartBitErrorTexts[] = {": 3 BIT", ": 2 BIT", ": 1 BIT", ": 0 BIT"};
 
 std::string ModemTypeText(const Doc& d) {
-    if (d.m_bGMSK != 0)
+    if (d.m_gmsk != 0)
         return "** GMSK **";
-    if (d.m_bFFSK != 0)
+    if (d.m_ffsk != 0)
         return "** FFSK **";
-    if (d.m_bAFSK != 0)
-        return d.m_bBell202 == 0 ? "** AFSK  V23 Mode **" : "** AFSK  BELL202 Mode **";
+    if (d.m_afsk != 0)
+        return d.m_bell202 == 0 ? "** AFSK  V23 Mode **" : "** AFSK  BELL202 Mode **";
     return "Modem is not selected";
 }
 
@@ -56,25 +56,25 @@ struct BaudTexts {
 // outside its list sets nothing.
 BaudTexts ModemBaudTexts(const Doc& d) {
     BaudTexts baud;
-    if (d.m_bModem == 0)
+    if (d.m_modem == 0)
         return baud;
     auto set = [](std::string& target, std::string text) {
         if (!text.empty())
             target = std::move(text);
     };
-    if (d.m_bGMSK != 0) {
+    if (d.m_gmsk != 0) {
         const char* const gmskS[] = {": 4800 bps", ": 9600 bps"};
         const char* const gmskN[] = {": 4800 bps", ": 4800 bps"};
-        set(baud.sBand, ListText(gmskS, d.m_nBaudS));
-        set(baud.nBand, ListText(gmskN, d.m_nBaudS));
+        set(baud.sBand, ListText(gmskS, d.m_baudS));
+        set(baud.nBand, ListText(gmskN, d.m_baudS));
     }
-    if (d.m_bFFSK != 0) {
+    if (d.m_ffsk != 0) {
         const char* const ffskS[] = {": 1200 bps", ": 2400 bps", ": 4800 bps"};
         const char* const ffskN[] = {": 1200 bps", ": 2400 bps"};
-        set(baud.sBand, ListText(ffskS, d.m_nBaudS));
-        set(baud.nBand, ListText(ffskN, d.m_nBaudN));
+        set(baud.sBand, ListText(ffskS, d.m_baudS));
+        set(baud.nBand, ListText(ffskN, d.m_baudN));
     }
-    if (d.m_bAFSK != 0) {
+    if (d.m_afsk != 0) {
         baud.sBand = ": 1200 bps";
         baud.nBand = ": 1200 bps";
     }
@@ -82,9 +82,9 @@ BaudTexts ModemBaudTexts(const Doc& d) {
 }
 
 std::string ModeText(const Doc& d) {
-    if (d.m_bTestMode != 0)
+    if (d.m_testMode != 0)
         return "Test Mode Enable";
-    return d.m_nMode == 2 ? ": Auto Mode" : ": Dumb Mode";
+    return d.m_mode == 2 ? ": Auto Mode" : ": Dumb Mode";
 }
 
 struct OptionLine {
@@ -105,70 +105,70 @@ const OptionLine kOptionLines[] = {
     {"### RX OPTION ###", 700, -1700, nullptr, 0, 0},
     {nullptr, 0, 0,
      [](const Doc& d) {
-         return std::string(d.m_bBusyPortCheck == 0 ? "** Rssi Level Check **"
-                                                    : "** Busy Port Check **");
+         return std::string(d.m_busyPortCheck == 0 ? "** Rssi Level Check **"
+                                                   : "** Busy Port Check **");
      },
      500, -2000},
-    {"1. POWER SAVE MODE", 500, -2300, [](const Doc& d) { return OnOff(d.m_bPowerSave); },
+    {"1. POWER SAVE MODE", 500, -2300, [](const Doc& d) { return OnOff(d.m_powerSave); },
      kLeftValueX, -2300},
     {"2. DELAY TIME", 500, -2600,
      [](const Doc& d) {
-         return d.m_bPowerSave != 0 ? PlusOne(": %lld Sec", d.m_nPowerSaveDelay) : ": Sec";
+         return d.m_powerSave != 0 ? PlusOne(": %lld Sec", d.m_powerSaveDelay) : ": Sec";
      },
      kLeftValueX, -2600},
     {"3. POWER SAVE ON TIME", 500, -2900,
      [](const Doc& d) {
-         return d.m_bPowerSave != 0 ? Number(": %lld ms", d.m_nPowerSaveOn) : ": ms";
+         return d.m_powerSave != 0 ? Number(": %lld ms", d.m_powerSaveOn) : ": ms";
      },
      kLeftValueX, -2900},
     {"4. POWER SAVE OFF TIME", 500, -3200,
      [](const Doc& d) {
-         return d.m_bPowerSave != 0 ? Number(": %lld ms", d.m_nPowerSaveOff) : ": ms";
+         return d.m_powerSave != 0 ? Number(": %lld ms", d.m_powerSaveOff) : ": ms";
      },
      kLeftValueX, -3200},
 
     {"### TX OPTION ###", 5600, -1700, nullptr, 0, 0},
     {"1. TX TIME OUT TIME", 5400, -2000,
-     [](const Doc& d) { return Number(": %lld Sec", d.m_nTxTimeOut); }, kRightValueX, -2000},
+     [](const Doc& d) { return Number(": %lld Sec", d.m_txTimeOut); }, kRightValueX, -2000},
     {"2. HANG ON TIME", 5400, -2300,
-     [](const Doc& d) { return d.m_bHangOn != 0 ? Number(": %lld ms", d.m_nHangOnTime) : ": ms"; },
+     [](const Doc& d) { return d.m_hangOn != 0 ? Number(": %lld ms", d.m_hangOnTime) : ": ms"; },
      kRightValueX, -2300},
-    {"3. BEEP WHEN HANG ON TIME", 5400, -2600, [](const Doc& d) { return OnOff(d.m_bHangBeep); },
+    {"3. BEEP WHEN HANG ON TIME", 5400, -2600, [](const Doc& d) { return OnOff(d.m_hangBeep); },
      kRightValueX, -2600},
     {"4. TX TONE GENERATION", 5400, -2900,
-     [](const Doc& d) { return EnableDisable(d.m_bTxToneGen); }, kRightValueX, -3050},
+     [](const Doc& d) { return EnableDisable(d.m_txToneGen); }, kRightValueX, -3050},
     {"FOR DATA INPUT", 5700, -3200, nullptr, 0, 0},
-    {"5. BUSY CHANNEL LOCKOUT", 5400, -3500, [](const Doc& d) { return OnOff(d.m_bBusyLockout); },
+    {"5. BUSY CHANNEL LOCKOUT", 5400, -3500, [](const Doc& d) { return OnOff(d.m_busyLockout); },
      kRightValueX, -3500},
     // Marked idle means something only with the busy channel lockout on.
     {"6. MARKED IDLE", 5400, -3800,
-     [](const Doc& d) { return OnOff(d.m_bBusyLockout != 0 && d.m_bMarkedIdle != 0); },
-     kRightValueX, -3800},
-    {"7. TX DELAY", 5400, -4100, [](const Doc& d) { return OnOff(d.m_bTxDelay); }, kRightValueX,
+     [](const Doc& d) { return OnOff(d.m_busyLockout != 0 && d.m_markedIdle != 0); }, kRightValueX,
+     -3800},
+    {"7. TX DELAY", 5400, -4100, [](const Doc& d) { return OnOff(d.m_txDelay); }, kRightValueX,
      -4100},
 
     {"### SCAN OPTION ###", 700, -4700, nullptr, 0, 0},
     {"1. SCAN DELAY TIME", 500, -5000,
-     [](const Doc& d) { return PlusOne(": %lld Sec", d.m_nScanDelay); }, kLeftValueX, -5000},
+     [](const Doc& d) { return PlusOne(": %lld Sec", d.m_scanDelay); }, kLeftValueX, -5000},
     {"2. SCAN SPEED TIME", 500, -5300,
-     [](const Doc& d) { return Number(": %lld ms", d.m_nScanSpeed); }, kLeftValueX, -5300},
+     [](const Doc& d) { return Number(": %lld ms", d.m_scanSpeed); }, kLeftValueX, -5300},
 
     {"### GPS OPTION ###", 5600, -4700, nullptr, 0, 0},
-    {"1. GPS", 5400, -5000, [](const Doc& d) { return EnableDisable(d.m_bGps); }, kRightValueX,
+    {"1. GPS", 5400, -5000, [](const Doc& d) { return EnableDisable(d.m_gps); }, kRightValueX,
      -5000},
     {"2. TRASMISSION CYCLE", 5400, -5300,
-     [](const Doc& d) { return d.m_bGps != 0 ? PlusOne(": %lld Hour", d.m_nGpsCycle) : ": Hour"; },
+     [](const Doc& d) { return d.m_gps != 0 ? PlusOne(": %lld Hour", d.m_gpsCycle) : ": Hour"; },
      kRightValueX, -5300},
     {"3. DATA TRANSMISSION TIME", 5400, -5600,
-     [](const Doc& d) { return d.m_bGps != 0 ? Number(": %lld Sec", d.m_nGpsTxTime) : ": Sec"; },
+     [](const Doc& d) { return d.m_gps != 0 ? Number(": %lld Sec", d.m_gpsTxTime) : ": Sec"; },
      kRightValueX, -5600},
     {"4. DATA DELAY TIME", 5400, -5900,
-     [](const Doc& d) { return d.m_bGps != 0 ? Number(": %lld Sec", d.m_nGpsDelay) : ": Sec"; },
+     [](const Doc& d) { return d.m_gps != 0 ? Number(": %lld Sec", d.m_gpsDelay) : ": Sec"; },
      kRightValueX, -5900},
 
     {"### MODEM OPTION ###", 700, -6500, nullptr, 0, 0},
     {nullptr, 0, 0, ModemTypeText, 500, -6800},
-    {"1. MODEM", 500, -7100, [](const Doc& d) { return EnableDisable(d.m_bModem); }, kLeftValueX,
+    {"1. MODEM", 500, -7100, [](const Doc& d) { return EnableDisable(d.m_modem); }, kLeftValueX,
      -7100},
     {"2. MODEM BAUD RATE", 500, -7400, nullptr, 0, 0},
     {"2.1 S BAND", 800, -7700, [](const Doc& d) { return ModemBaudTexts(d).sBand; }, kLeftValueX,
@@ -178,45 +178,43 @@ const OptionLine kOptionLines[] = {
 
     {"### SYSTEM OPTION 2 ###", 5600, -6500, nullptr, 0, 0},
     {"1. BASE BLOCK SIZE 1", 5400, -6800,
-     [](const Doc& d) { return ListText(kBaseBlockTexts, d.m_nBaseBlock); }, kRightValueX, -6800},
+     [](const Doc& d) { return ListText(kBaseBlockTexts, d.m_baseBlock); }, kRightValueX, -6800},
     {"2. PREAMBLE DATA SIZE", 5400, -7100,
-     [](const Doc& d) { return SteppedText(d.m_nPreamble, 16, 16, 8, "BIT"); }, kRightValueX,
-     -7100},
+     [](const Doc& d) { return SteppedText(d.m_preamble, 16, 16, 8, "BIT"); }, kRightValueX, -7100},
     {"3. WAIT FOR BUSY TIME", 5400, -7400,
-     [](const Doc& d) { return SteppedText(d.m_nWaitBusy, 16, 100, 100, "ms"); }, kRightValueX,
+     [](const Doc& d) { return SteppedText(d.m_waitBusy, 16, 100, 100, "ms"); }, kRightValueX,
      -7400},
     {"4. FLOW CONTROL", 5400, -7700,
-     [](const Doc& d) { return ListText(kFlowControlTexts, d.m_nFlowControl); }, kRightValueX,
+     [](const Doc& d) { return ListText(kFlowControlTexts, d.m_flowControl); }, kRightValueX,
      -7700},
     {"5. TX DELAY TIME 1", 5400, -8000,
-     [](const Doc& d) { return ListText(kTxDelay1Texts, d.m_nTxDelay1); }, kRightValueX, -8000},
+     [](const Doc& d) { return ListText(kTxDelay1Texts, d.m_txDelay1); }, kRightValueX, -8000},
     {"6. TX DELAY TIME 2(TONE ONLY)", 5400, -8300,
-     [](const Doc& d) { return SteppedText(d.m_nTxDelay2, 6, 200, 50, "ms"); }, kRightValueX,
-     -8300},
+     [](const Doc& d) { return SteppedText(d.m_txDelay2, 6, 200, 50, "ms"); }, kRightValueX, -8300},
     {"7. NUMBER OF ALLOWABLE ERRORS", 5400, -8600,
-     [](const Doc& d) { return ListText(kStartBitErrorTexts, d.m_nStartBitErrors); }, kRightValueX,
+     [](const Doc& d) { return ListText(kStartBitErrorTexts, d.m_startBitErrors); }, kRightValueX,
      -8750},
     {"FOR START BIT", 5700, -8900, nullptr, 0, 0},
 
     {"### SYSTEM OPTION 1 ###", 700, -9500, nullptr, 0, 0},
     {"1. MODE", 500, -9800, ModeText, kLeftValueX, -9800},
-    {"2. TX FORCING MODE", 500, -10100, [](const Doc& d) { return EnableDisable(d.m_bTxForcing); },
+    {"2. TX FORCING MODE", 500, -10100, [](const Doc& d) { return EnableDisable(d.m_txForcing); },
      kLeftValueX, -10100},
     {"3. INITIALIZING DATA FOR HT", 500, -10400,
-     [](const Doc& d) { return EnableDisable(d.m_bInitDataForHT); }, kLeftValueX, -10400},
+     [](const Doc& d) { return EnableDisable(d.m_initDataForHt); }, kLeftValueX, -10400},
 
     {"### SYSTEM OPTION 3 ###", 5600, -9500, nullptr, 0, 0},
     {"1. TX OFF DELAY", 5400, -9800,
-     [](const Doc& d) { return Number(": %lld ms", d.m_nTxOffDelay); }, kRightValueX, -9800},
-    {"2. TX ON TIME", 5400, -10100,
-     [](const Doc& d) { return Number(": %lld ms", d.m_nTxOnDelay); }, kRightValueX, -10100},
+     [](const Doc& d) { return Number(": %lld ms", d.m_txOffDelay); }, kRightValueX, -9800},
+    {"2. TX ON TIME", 5400, -10100, [](const Doc& d) { return Number(": %lld ms", d.m_txOnDelay); },
+     kRightValueX, -10100},
     {"3. RX ON DELAY", 5400, -10400,
-     [](const Doc& d) { return Number(": %lld ms", d.m_nRxOnDelay); }, kRightValueX, -10400},
+     [](const Doc& d) { return Number(": %lld ms", d.m_rxOnDelay); }, kRightValueX, -10400},
 };
 
 } // namespace
 
-PrintPage LayoutOptionPage(const CWQ500Doc& doc) {
+PrintPage LayoutOptionPage(const Document& doc) {
     PrintPage page;
     for (const OptionLine& line : kOptionLines) {
         if (line.label)

@@ -41,10 +41,10 @@ QIcon ChevronIcon(bool vertical, bool rightToLeft, const QColor& colour) {
 }
 } // namespace
 
-CAppStyle::CAppStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
+AppStyle::AppStyle() : QProxyStyle(QStyleFactory::create("Windows")) {}
 
-QIcon CAppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                              const QWidget* widget) const {
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
+                             const QWidget* widget) const {
     if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
         return QProxyStyle::standardIcon(icon, option, widget);
     const Qt::LayoutDirection direction = option   ? option->direction
@@ -68,6 +68,6 @@ bool UserChoseStyle(int argc, const char* const* argv, const char* styleOverride
 }
 
 void InstallAppStyle() {
-    QApplication::setStyle(new CAppStyle);
+    QApplication::setStyle(new AppStyle);
     QApplication::setFont(DialogFont("MS Shell Dlg", 8));
 }

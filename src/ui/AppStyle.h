@@ -10,9 +10,9 @@
 #include <QIcon>
 #include <QProxyStyle>
 
-class CAppStyle : public QProxyStyle {
+class AppStyle : public QProxyStyle {
 public:
-    CAppStyle();
+    AppStyle();
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 };
@@ -20,6 +20,6 @@ public:
 // True when the command line or the environment names a Qt style.
 bool UserChoseStyle(int argc, const char* const* argv, const char* styleOverride);
 
-// Makes CAppStyle the application's style and the dialog font ("MS Shell
+// Makes AppStyle the application's style and the dialog font ("MS Shell
 // Dlg" 8 pt) its font, for menus, status bar and message boxes alike.
 void InstallAppStyle();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CMSFlexGrid.h"
+#include "ui/CellGrid.h"
 
 #include "ui/EnterKeyFilter.h"
 #include "ui/PinnedCellsView.h"
@@ -64,9 +64,9 @@ int LeadingSectionAt(const QHeaderView& header, int count, int pos) {
 }
 } // namespace
 
-CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
-    : QTableWidget(parent), m_nFixedRows(layout.fixedRows), m_nFixedCols(layout.fixedCols),
-      m_nRow(layout.fixedRows), m_nCol(layout.fixedCols) {
+CellGrid::CellGrid(const GridSpec& layout, QWidget* parent)
+    : QTableWidget(parent), m_fixedRows(layout.fixedRows), m_fixedColumns(layout.fixedCols),
+      m_row(layout.fixedRows), m_column(layout.fixedCols) {
     // Headers hidden and the font set while the table is still empty, so the
     // headers never work out section sizes they will not show.
     horizontalHeader()->hide();
@@ -101,11 +101,11 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
     setPalette(colours);
-    if (m_nFixedRows < layout.rows && m_nFixedCols < layout.cols)
-        setCurrentCell(m_nFixedRows, m_nFixedCols);
-    connect(this, &QTableWidget::cellClicked, this, &CMSFlexGrid::OnHit);
+    if (m_fixedRows < layout.rows && m_fixedColumns < layout.cols)
+        setCurrentCell(m_fixedRows, m_fixedColumns);
+    connect(this, &QTableWidget::cellClicked, this, &CellGrid::OnHit);
     // The keys move the current cell as clicks do.
-    connect(this, &QTableWidget::currentCellChanged, this, &CMSFlexGrid::OnHit);
+    connect(this, &QTableWidget::currentCellChanged, this, &CellGrid::OnHit);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
         // A fixed cell never becomes current; acting on the previous current
         // cell would flip a flag the user did not point at.
@@ -122,31 +122,31 @@ CMSFlexGrid::CMSFlexGrid(const GridSpec& layout, QWidget* parent)
         });
 }
 
-bool CMSFlexGrid::IsFixed(long row, long col) const {
-    return row < m_nFixedRows || col < m_nFixedCols;
+bool CellGrid::IsFixed(long row, long col) const {
+    return row < m_fixedRows || col < m_fixedColumns;
 }
 
-void CMSFlexGrid::OnHit(int row, int col) {
+void CellGrid::OnHit(int row, int col) {
     if (IsFixed(row, col))
         return;
-    m_nRow = row;
-    m_nCol = col;
+    m_row = row;
+    m_column = col;
 }
 
-QModelIndex CMSFlexGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+QModelIndex CellGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
     if (!to.isValid() || !IsFixed(to.row(), to.column()))
         return to;
-    return model()->index(std::max(to.row(), m_nFixedRows), std::max(to.column(), m_nFixedCols),
+    return model()->index(std::max(to.row(), m_fixedRows), std::max(to.column(), m_fixedColumns),
                           rootIndex());
 }
 
-void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
+void CellGrid::keyPressEvent(QKeyEvent* event) {
     const bool openKey = IsEnterKey(event->key()) || event->key() == Qt::Key_F2;
     const QModelIndex current = currentIndex();
     // A grid that opens no editor leaves Enter to its dialog's default button.
     if (!openKey || !current.isValid() || IsFixed(current.row(), current.column()) ||
-        !isSignalConnected(QMetaMethod::fromSignal(&CMSFlexGrid::OpenKeyPressed))) {
+        !isSignalConnected(QMetaMethod::fromSignal(&CellGrid::OpenKeyPressed))) {
         QTableWidget::keyPressEvent(event);
         return;
     }
@@ -155,47 +155,47 @@ void CMSFlexGrid::keyPressEvent(QKeyEvent* event) {
     emit OpenKeyPressed();
 }
 
-void CMSFlexGrid::SetRow(long row) {
+void CellGrid::SetRow(long row) {
     if (row >= 0 && row < rowCount())
-        m_nRow = row;
+        m_row = row;
 }
 
-void CMSFlexGrid::SetCol(long col) {
+void CellGrid::SetCol(long col) {
     if (col >= 0 && col < columnCount())
-        m_nCol = col;
+        m_column = col;
 }
 
-QTableWidgetItem* CMSFlexGrid::Cell(long row, long col) const {
+QTableWidgetItem* CellGrid::Cell(long row, long col) const {
     return item(static_cast<int>(row), static_cast<int>(col));
 }
 
-void CMSFlexGrid::SetText(const QString& text) {
-    QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+void CellGrid::SetText(const QString& text) {
+    QTableWidgetItem* cell = Cell(m_row, m_column);
     if (!cell)
         return;
     cell->setText(text);
     // The first fixed row and column are what a screen reader announces as
     // the headers of a cell (the grid's own headers are never shown).
-    if (m_nRow == 0 && m_nFixedRows > 0)
-        setHorizontalHeaderItem(static_cast<int>(m_nCol), new QTableWidgetItem(text));
-    if (m_nCol == 0 && m_nFixedCols > 0)
-        setVerticalHeaderItem(static_cast<int>(m_nRow), new QTableWidgetItem(text));
+    if (m_row == 0 && m_fixedRows > 0)
+        setHorizontalHeaderItem(static_cast<int>(m_column), new QTableWidgetItem(text));
+    if (m_column == 0 && m_fixedColumns > 0)
+        setVerticalHeaderItem(static_cast<int>(m_row), new QTableWidgetItem(text));
 }
 
-QString CMSFlexGrid::GetText() const {
-    const QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+QString CellGrid::GetText() const {
+    const QTableWidgetItem* cell = Cell(m_row, m_column);
     return cell ? cell->text() : QString();
 }
 
-void CMSFlexGrid::SetCellBackColor(unsigned long bgr) {
-    if (QTableWidgetItem* cell = Cell(m_nRow, m_nCol))
+void CellGrid::SetCellBackColor(unsigned long bgr) {
+    if (QTableWidgetItem* cell = Cell(m_row, m_column))
         cell->setBackground(QColor(static_cast<int>(bgr & 0xFF),
                                    static_cast<int>((bgr >> 8) & 0xFF),
                                    static_cast<int>((bgr >> 16) & 0xFF)));
 }
 
-unsigned long CMSFlexGrid::GetCellBackColor() const {
-    const QTableWidgetItem* cell = Cell(m_nRow, m_nCol);
+unsigned long CellGrid::GetCellBackColor() const {
+    const QTableWidgetItem* cell = Cell(m_row, m_column);
     if (!cell || cell->background().style() == Qt::NoBrush)
         return 0xFFFFFF;
     const QColor c = cell->background().color();
@@ -203,28 +203,28 @@ unsigned long CMSFlexGrid::GetCellBackColor() const {
            (static_cast<unsigned long>(c.blue()) << 16);
 }
 
-void CMSFlexGrid::EnableRowSelection() {
+void CellGrid::EnableRowSelection() {
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
 }
 
-std::vector<int> CMSFlexGrid::SelectedRows() const {
+std::vector<int> CellGrid::SelectedRows() const {
     std::vector<int> rows;
     for (const QModelIndex& index : selectionModel()->selectedIndexes())
-        if (!IsFixed(index.row(), m_nFixedCols))
+        if (!IsFixed(index.row(), m_fixedColumns))
             rows.push_back(index.row());
-    if (rows.empty() && currentRow() >= m_nFixedRows)
+    if (rows.empty() && currentRow() >= m_fixedRows)
         rows.push_back(currentRow());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
-void CMSFlexGrid::SelectRows(const std::vector<int>& rows) {
+void CellGrid::SelectRows(const std::vector<int>& rows) {
     QItemSelection selection;
     for (int row : rows)
-        if (row >= m_nFixedRows && row < rowCount())
-            selection.select(model()->index(row, m_nFixedCols),
+        if (row >= m_fixedRows && row < rowCount())
+            selection.select(model()->index(row, m_fixedColumns),
                              model()->index(row, columnCount() - 1));
     if (selection.isEmpty())
         return;
@@ -232,7 +232,7 @@ void CMSFlexGrid::SelectRows(const std::vector<int>& rows) {
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
 }
 
-void CMSFlexGrid::SetColAlignment(long col, short code) {
+void CellGrid::SetColAlignment(long col, short code) {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     if (code == kAlignCenterCenter)
         align = Qt::AlignCenter;
@@ -243,38 +243,38 @@ void CMSFlexGrid::SetColAlignment(long col, short code) {
             cell->setTextAlignment(align);
 }
 
-int CMSFlexGrid::TwipsToPixels(long twips, bool horizontal) const {
+int CellGrid::TwipsToPixels(long twips, bool horizontal) const {
     const int dpi = horizontal ? logicalDpiX() : logicalDpiY();
     return static_cast<int>((twips * dpi + 720) / 1440);
 }
 
-void CMSFlexGrid::SetColWidth(long col, long twips) {
+void CellGrid::SetColWidth(long col, long twips) {
     if (col >= 0 && col < columnCount())
         setColumnWidth(static_cast<int>(col), TwipsToPixels(twips, true));
 }
 
-void CMSFlexGrid::SetRowHeight(long row, long twips) {
+void CellGrid::SetRowHeight(long row, long twips) {
     if (row >= 0 && row < rowCount())
         setRowHeight(static_cast<int>(row), TwipsToPixels(twips, false));
 }
 
-int CMSFlexGrid::FixedRowsHeight() const {
-    return LeadingLength(*verticalHeader(), m_nFixedRows);
+int CellGrid::FixedRowsHeight() const {
+    return LeadingLength(*verticalHeader(), m_fixedRows);
 }
 
-int CMSFlexGrid::FixedColsWidth() const {
-    return LeadingLength(*horizontalHeader(), m_nFixedCols);
+int CellGrid::FixedColsWidth() const {
+    return LeadingLength(*horizontalHeader(), m_fixedColumns);
 }
 
-int CMSFlexGrid::FixedRowAt(int y) const {
-    return LeadingSectionAt(*verticalHeader(), m_nFixedRows, y);
+int CellGrid::FixedRowAt(int y) const {
+    return LeadingSectionAt(*verticalHeader(), m_fixedRows, y);
 }
 
-int CMSFlexGrid::FixedColAt(int x) const {
-    return LeadingSectionAt(*horizontalHeader(), m_nFixedCols, x);
+int CellGrid::FixedColAt(int x) const {
+    return LeadingSectionAt(*horizontalHeader(), m_fixedColumns, x);
 }
 
-QModelIndex CMSFlexGrid::indexAt(const QPoint& point) const {
+QModelIndex CellGrid::indexAt(const QPoint& point) const {
     const int fixedRow = FixedRowAt(point.y());
     const int fixedCol = FixedColAt(point.x());
     const int row = fixedRow >= 0 ? fixedRow : rowAt(point.y());
@@ -284,18 +284,18 @@ QModelIndex CMSFlexGrid::indexAt(const QPoint& point) const {
     return model()->index(row, col, rootIndex());
 }
 
-QRect CMSFlexGrid::visualRect(const QModelIndex& index) const {
+QRect CellGrid::visualRect(const QModelIndex& index) const {
     QRect rect = QTableWidget::visualRect(index);
     if (rect.isNull())
         return rect;
-    if (index.row() < m_nFixedRows)
+    if (index.row() < m_fixedRows)
         rect.moveTop(rowViewportPosition(index.row()) - rowViewportPosition(0));
-    if (index.column() < m_nFixedCols)
+    if (index.column() < m_fixedColumns)
         rect.moveLeft(columnViewportPosition(index.column()) - columnViewportPosition(0));
     return rect;
 }
 
-void CMSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+void CellGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     if (!index.isValid() || IsFixed(index.row(), index.column()))
         return;
     QTableWidget::scrollTo(index, hint);
@@ -310,20 +310,20 @@ void CMSFlexGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
         horizontal->setValue(horizontal->value() - 1);
 }
 
-void CMSFlexGrid::updateGeometries() {
+void CellGrid::updateGeometries() {
     QTableWidget::updateGeometries();
     PinFixedCells();
 }
 
-void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
+void CellGrid::scrollContentsBy(int dx, int dy) {
     QTableWidget::scrollContentsBy(dx, dy);
     if (m_pinned.empty()) {
         using Band = PinnedCellsView::Band;
-        if (m_nFixedRows > 0)
+        if (m_fixedRows > 0)
             m_pinned.push_back(new PinnedCellsView(*this, Band::Top));
-        if (m_nFixedCols > 0)
+        if (m_fixedColumns > 0)
             m_pinned.push_back(new PinnedCellsView(*this, Band::Left));
-        if (m_nFixedRows > 0 && m_nFixedCols > 0)
+        if (m_fixedRows > 0 && m_fixedColumns > 0)
             m_pinned.push_back(new PinnedCellsView(*this, Band::Corner));
         for (PinnedCellsView* band : m_pinned)
             band->show();
@@ -331,7 +331,7 @@ void CMSFlexGrid::scrollContentsBy(int dx, int dy) {
     PinFixedCells();
 }
 
-void CMSFlexGrid::PinFixedCells() {
+void CellGrid::PinFixedCells() {
     for (PinnedCellsView* band : m_pinned)
         band->Follow(FixedRowsHeight(), FixedColsWidth());
 }

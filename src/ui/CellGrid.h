@@ -18,24 +18,24 @@
 
 class PinnedCellsView;
 
-class CMSFlexGrid : public QTableWidget {
+class CellGrid : public QTableWidget {
     Q_OBJECT
 public:
     // Column alignment codes for SetColAlignment.
     static constexpr short kAlignCenterCenter = 4;
     static constexpr short kAlignCenterTop = 3;
 
-    explicit CMSFlexGrid(const GridSpec& layout, QWidget* parent = nullptr);
+    explicit CellGrid(const GridSpec& layout, QWidget* parent = nullptr);
 
     long GetRows() const { return rowCount(); }
     long GetCols() const { return columnCount(); }
-    long GetFixedRows() const { return m_nFixedRows; }
-    long GetFixedCols() const { return m_nFixedCols; }
+    long GetFixedRows() const { return m_fixedRows; }
+    long GetFixedCols() const { return m_fixedColumns; }
 
     void SetRow(long row);
-    long GetRow() const { return m_nRow; }
+    long GetRow() const { return m_row; }
     void SetCol(long col);
-    long GetCol() const { return m_nCol; }
+    long GetCol() const { return m_column; }
 
     // Text of the current cell.
     void SetText(const QString& text);
@@ -90,9 +90,9 @@ private:
     void OnHit(int row, int col);
     int TwipsToPixels(long twips, bool horizontal) const;
 
-    int m_nFixedRows;
-    int m_nFixedCols;
-    long m_nRow;
-    long m_nCol;
+    int m_fixedRows;
+    int m_fixedColumns;
+    long m_row;
+    long m_column;
     std::vector<PinnedCellsView*> m_pinned; // top, left, corner as the grid has them
 };

@@ -17,7 +17,7 @@ enum class CtlKind {
     Radio,    // radio button; groups start at Style::GroupStart
     Progress, // progress bar
     Spin,     // up-down arrows, optionally driving the edit before it
-    Grid,     // CMSFlexGrid
+    Grid,     // CellGrid
     Picture,  // image from the resources (text = resource path)
     Frame,    // black rectangle
 };

@@ -10,7 +10,7 @@ const char* const kDatFilter = "Data Files (*.dat)";
 
 namespace {
 // Empty is Cancel.
-CSeamAnswers<QString> g_answers;
+SeamAnswers<QString> g_answers;
 
 constexpr const char kChannelListFilter[] = "Channel Lists (*.csv *.CSV);;All Files (*)";
 

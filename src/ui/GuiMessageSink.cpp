@@ -16,7 +16,7 @@
 namespace {
 std::deque<MsgAnswer> g_nextAnswers;
 std::vector<MessageBoxSeam::Shown> g_shown;
-bool g_bUnattended = false;
+bool g_unattended = false;
 
 // The box's buttons for each kind of message. A question asks; an OK
 // message reports a failure or refused input unless it is a notice (below).
@@ -128,17 +128,17 @@ std::unique_ptr<QMessageBox> MakeBox(const std::string& english, const QString& 
 }
 } // namespace
 
-CGuiMessageSink::CGuiMessageSink() : m_previous(GetMessageSink()) {
+GuiMessageSink::GuiMessageSink() : m_previous(GetMessageSink()) {
     SetMessageSink(this);
 }
 
-CGuiMessageSink::~CGuiMessageSink() {
+GuiMessageSink::~GuiMessageSink() {
     if (GetMessageSink() == this)
         SetMessageSink(m_previous);
 }
 
-MsgAnswer CGuiMessageSink::Show(const std::string& text, MsgButtons buttons,
-                                const std::string& detail) {
+MsgAnswer GuiMessageSink::Show(const std::string& text, MsgButtons buttons,
+                               const std::string& detail) {
     if (QThread::currentThread() == thread())
         return ShowHere(text, buttons, detail);
     if (buttons == MsgButtons::Ok) {
@@ -156,8 +156,8 @@ MsgAnswer CGuiMessageSink::Show(const std::string& text, MsgButtons buttons,
     return answer;
 }
 
-MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
-                                    const std::string& detail) {
+MsgAnswer GuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
+                                   const std::string& detail) {
     g_shown.push_back({text, detail, buttons});
     // Looked up before any answer, so that every message has been through
     // the translations whether or not a person sees it.
@@ -167,7 +167,7 @@ MsgAnswer CGuiMessageSink::ShowHere(const std::string& text, MsgButtons buttons,
         g_nextAnswers.pop_front();
         return answer;
     }
-    if (g_bUnattended)
+    if (g_unattended)
         return UnattendedAnswer(buttons);
 
     return AnswerOf(static_cast<QMessageBox::StandardButton>(
@@ -184,7 +184,7 @@ void SetNextAnswer(MsgAnswer answer) {
     g_nextAnswers.push_back(answer);
 }
 void SetUnattended(bool on) {
-    g_bUnattended = on;
+    g_unattended = on;
 }
 const std::vector<Shown>& ShownBoxes() {
     return g_shown;

@@ -28,11 +28,11 @@ constexpr const char kMessageTitle[] = "TPQ-482E";
 std::unique_ptr<QMessageBox> MakeMessageBox(const std::string& text, MsgButtons buttons,
                                             const std::string& detail, QWidget* parent);
 
-class CGuiMessageSink : public QObject, public IMessageSink {
+class GuiMessageSink : public QObject, public IMessageSink {
     Q_OBJECT
 public:
-    CGuiMessageSink();
-    ~CGuiMessageSink() override; // puts the previous sink back
+    GuiMessageSink();
+    ~GuiMessageSink() override; // puts the previous sink back
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
 
 private:

@@ -7,17 +7,17 @@
 #include <QLineEdit>
 #include <QTimer>
 
-void CLeaveBoxFilter::Watch(QWidget* box, std::function<void()> check) {
+void LeaveBoxFilter::Watch(QWidget* box, std::function<void()> check) {
     m_checks[box] = std::move(check);
     box->installEventFilter(this);
 }
 
-void CLeaveBoxFilter::WatchCommit(QWidget* control, std::function<void()> handler) {
+void LeaveBoxFilter::WatchCommit(QWidget* control, std::function<void()> handler) {
     m_commitHandlers[control] = std::move(handler);
     control->installEventFilter(this);
 }
 
-void CLeaveBoxFilter::StopWatching() {
+void LeaveBoxFilter::StopWatching() {
     for (auto* watched : {&m_checks, &m_commitHandlers}) {
         for (auto& [control, action] : *watched)
             control->removeEventFilter(this);
@@ -25,26 +25,26 @@ void CLeaveBoxFilter::StopWatching() {
     }
 }
 
-void CLeaveBoxFilter::CheckFocusedBox() {
+void LeaveBoxFilter::CheckFocusedBox() {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     auto found = m_checks.find(box);
     if (box && found != m_checks.end() && box->isModified())
         RunExclusive(found->second);
 }
 
-void CLeaveBoxFilter::RunExclusive(const std::function<void()>& action) {
-    if (m_bRunning)
+void LeaveBoxFilter::RunExclusive(const std::function<void()>& action) {
+    if (m_running)
         return;
-    m_bRunning = true;
+    m_running = true;
     action();
-    m_bRunning = false;
+    m_running = false;
 }
 
-void CLeaveBoxFilter::MoveFocus(QWidget* target) {
+void LeaveBoxFilter::MoveFocus(QWidget* target) {
     QTimer::singleShot(0, target, [target] { target->setFocus(Qt::OtherFocusReason); });
 }
 
-bool CLeaveBoxFilter::IsLeaving(QObject* watched, QEvent* event) const {
+bool LeaveBoxFilter::IsLeaving(QObject* watched, QEvent* event) const {
     if (event->type() != QEvent::FocusOut || !m_checks.count(watched))
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
@@ -55,7 +55,7 @@ bool CLeaveBoxFilter::IsLeaving(QObject* watched, QEvent* event) const {
     return m_rule.hidingLeaves || static_cast<QWidget*>(watched)->isVisible();
 }
 
-bool CLeaveBoxFilter::TakeCommit(QObject* watched, QEvent* event) {
+bool LeaveBoxFilter::TakeCommit(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::InputMethod ||
         static_cast<QInputMethodEvent*>(event)->commitString().isEmpty() ||
         !static_cast<QWidget*>(watched)->isVisible())
@@ -73,7 +73,7 @@ bool CLeaveBoxFilter::TakeCommit(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool CLeaveBoxFilter::eventFilter(QObject* watched, QEvent* event) {
+bool LeaveBoxFilter::eventFilter(QObject* watched, QEvent* event) {
     if (IsLeaving(watched, event)) {
         RunExclusive(m_checks[watched]);
         return false;

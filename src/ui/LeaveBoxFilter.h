@@ -32,10 +32,10 @@ struct LeaveRule {
     static LeaveRule Page() { return {false, true, true}; }
 };
 
-class CLeaveBoxFilter : public QObject {
+class LeaveBoxFilter : public QObject {
     Q_OBJECT
 public:
-    explicit CLeaveBoxFilter(QObject* parent, LeaveRule rule = LeaveRule::Dialog())
+    explicit LeaveBoxFilter(QObject* parent, LeaveRule rule = LeaveRule::Dialog())
         : QObject(parent), m_rule(rule) {}
 
     // check runs when the user leaves box.
@@ -68,5 +68,5 @@ private:
     LeaveRule m_rule;
     std::map<QObject*, std::function<void()>> m_checks;
     std::map<QObject*, std::function<void()>> m_commitHandlers;
-    bool m_bRunning = false;
+    bool m_running = false;
 };

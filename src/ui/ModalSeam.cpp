@@ -15,7 +15,7 @@ QStringList& OpenedList() {
     static QStringList opened;
     return opened;
 }
-bool g_bUnattended = false;
+bool g_unattended = false;
 } // namespace
 
 int ExecModal(QDialog& dialog) {
@@ -34,7 +34,7 @@ int ExecModal(QDialog& dialog) {
         });
         return dialog.exec();
     }
-    if (g_bUnattended) {
+    if (g_unattended) {
         dialog.setResult(QDialog::Rejected);
         return QDialog::Rejected;
     }
@@ -46,7 +46,7 @@ void SetNextHandler(const QString& dialogName, Handler handler) {
     Handlers()[dialogName].append(std::move(handler));
 }
 void SetUnattended(bool on) {
-    g_bUnattended = on;
+    g_unattended = on;
 }
 QStringList Opened() {
     return OpenedList();

@@ -8,7 +8,7 @@
 
 namespace {
 // A PDF file to print into; empty is Cancel.
-CSeamAnswers<QString> g_answers;
+SeamAnswers<QString> g_answers;
 } // namespace
 
 bool ExecPrintDialog(QPrintDialog& dialog) {

@@ -6,23 +6,23 @@
 
 #include <QQueue>
 
-template <class Answer> class CSeamAnswers {
+template <class Answer> class SeamAnswers {
 public:
     void SetNext(const Answer& answer) { m_next.enqueue(answer); }
-    void SetUnattended(bool on) { m_bUnattended = on; }
-    int AskedCount() const { return m_nAsked; }
+    void SetUnattended(bool on) { m_unattended = on; }
+    int AskedCount() const { return m_asked; }
     void Reset() {
         m_next.clear();
-        m_nAsked = 0;
+        m_asked = 0;
     }
     // The answer for a dialog being asked; false when a real dialog must ask.
     bool Take(Answer& out, const Answer& cancel) {
-        ++m_nAsked;
+        ++m_asked;
         if (!m_next.isEmpty()) {
             out = m_next.dequeue();
             return true;
         }
-        if (m_bUnattended) {
+        if (m_unattended) {
             out = cancel;
             return true;
         }
@@ -31,6 +31,6 @@ public:
 
 private:
     QQueue<Answer> m_next;
-    bool m_bUnattended = false;
-    int m_nAsked = 0;
+    bool m_unattended = false;
+    int m_asked = 0;
 };

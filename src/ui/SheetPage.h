@@ -8,25 +8,25 @@
 
 #include <QWidget>
 
-class CSheetPage : public QWidget {
+class SheetPage : public QWidget {
     Q_OBJECT
 public:
-    CSheetPage(const DialogTemplate& tpl, const QFont& sheetFont, QWidget* parent = nullptr);
+    SheetPage(const DialogTemplate& tpl, const QFont& sheetFont, QWidget* parent = nullptr);
 
     template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
-    QString Caption() const { return m_strCaption; }
+    QString Caption() const { return m_caption; }
 
     // Sets every control from the document; the view calls it after model
     // change, New, Open and a read, once the page has been created.
     virtual void Refresh() {}
     // The page has been shown once, so its OnInitDialog ran.
-    bool IsInitialised() const { return m_bInitDone; }
+    bool IsInitialised() const { return m_initDone; }
 
 protected:
     virtual void OnInitDialog() {}
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString m_strCaption;
-    bool m_bInitDone = false;
+    QString m_caption;
+    bool m_initDone = false;
 };

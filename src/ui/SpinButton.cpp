@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CSpinButton.h"
+#include "ui/SpinButton.h"
 
 #include "model/NumberText.h"
 
@@ -8,7 +8,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-CSpinButton::CSpinButton(bool vertical, QWidget* parent) : QWidget(parent) {
+SpinButton::SpinButton(bool vertical, QWidget* parent) : QWidget(parent) {
     auto* layout =
         new QBoxLayout(vertical ? QBoxLayout::TopToBottom : QBoxLayout::RightToLeft, this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -31,33 +31,33 @@ CSpinButton::CSpinButton(bool vertical, QWidget* parent) : QWidget(parent) {
     connect(down, &QToolButton::clicked, this, [this] { Step(-1); });
 }
 
-void CSpinButton::SetRange(int lower, int upper) {
-    m_nLower = std::min(lower, upper);
-    m_nUpper = std::max(lower, upper);
-    SetPos(m_nPos);
+void SpinButton::SetRange(int lower, int upper) {
+    m_lower = std::min(lower, upper);
+    m_upper = std::max(lower, upper);
+    SetPos(m_pos);
 }
 
-int CSpinButton::GetPos() const {
+int SpinButton::GetPos() const {
     if (m_buddy)
-        return std::clamp(static_cast<int>(TextToInt(m_buddy->text().toStdString())), m_nLower,
-                          m_nUpper);
-    return m_nPos;
+        return std::clamp(static_cast<int>(TextToInt(m_buddy->text().toStdString())), m_lower,
+                          m_upper);
+    return m_pos;
 }
 
-void CSpinButton::SetPos(int pos) {
-    m_nPos = std::clamp(pos, m_nLower, m_nUpper);
+void SpinButton::SetPos(int pos) {
+    m_pos = std::clamp(pos, m_lower, m_upper);
     if (m_buddy)
-        m_buddy->setText(QString::number(m_nPos));
+        m_buddy->setText(QString::number(m_pos));
 }
 
-void CSpinButton::Step(int delta) {
+void SpinButton::Step(int delta) {
     const int before = GetPos();
     SetPos(before + delta);
-    if (m_nPos != before)
-        emit Changed(m_nPos);
+    if (m_pos != before)
+        emit Changed(m_pos);
 }
 
-void CSpinButton::keyPressEvent(QKeyEvent* event) {
+void SpinButton::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Right)
         Step(+1);
     else if (event->key() == Qt::Key_Down || event->key() == Qt::Key_Left)

@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QWidget>
 
-class CSpinButton : public QWidget {
+class SpinButton : public QWidget {
     Q_OBJECT
 public:
-    explicit CSpinButton(bool vertical, QWidget* parent = nullptr);
+    explicit SpinButton(bool vertical, QWidget* parent = nullptr);
 
     void SetBuddy(QLineEdit* buddy) { m_buddy = buddy; }
     QLineEdit* GetBuddy() const { return m_buddy; }
@@ -28,7 +28,7 @@ protected:
 
 private:
     QPointer<QLineEdit> m_buddy;
-    int m_nLower = 0;
-    int m_nUpper = 100;
-    int m_nPos = 0;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_pos = 0;
 };

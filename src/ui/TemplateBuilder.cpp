@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TemplateBuilder.h"
 
-#include "ui/CMSFlexGrid.h"
-#include "ui/CSpinButton.h"
+#include "ui/CellGrid.h"
+#include "ui/SpinButton.h"
 #include "ui/Translation.h"
 
 #include <QButtonGroup>
@@ -114,13 +114,13 @@ QWidget* MakeControl(const ControlSpec& ctl, const QByteArray& context, QWidget&
         return bar;
     }
     case CtlKind::Spin: {
-        auto* spin = new CSpinButton((ctl.styles & Style::Vertical) != 0, &host);
+        auto* spin = new SpinButton((ctl.styles & Style::Vertical) != 0, &host);
         if (ctl.styles & Style::AutoBuddy)
             spin->SetBuddy(qobject_cast<QLineEdit*>(previous));
         return spin;
     }
     case CtlKind::Grid:
-        return new CMSFlexGrid(ctl.grid, &host);
+        return new CellGrid(ctl.grid, &host);
     case CtlKind::Picture:
         return new QLabel(&host);
     case CtlKind::Frame: {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/CTemplateDialog.h"
+#include "ui/TemplateDialog.h"
 
 #include "ui/ModalSeam.h"
 
 #include <QAbstractButton>
 
-CTemplateDialog::CTemplateDialog(const DialogTemplate& tpl, QWidget* parent) : QDialog(parent) {
+TemplateDialog::TemplateDialog(const DialogTemplate& tpl, QWidget* parent) : QDialog(parent) {
     BuildTemplate(tpl, *this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     if (auto* ok = Control<QAbstractButton>(DlgId::Ok))
@@ -14,13 +14,13 @@ CTemplateDialog::CTemplateDialog(const DialogTemplate& tpl, QWidget* parent) : Q
         connect(cancel, &QAbstractButton::clicked, this, [this] { OnCancel(); });
 }
 
-int CTemplateDialog::DoModal() {
+int TemplateDialog::DoModal() {
     return ExecModal(*this);
 }
 
-void CTemplateDialog::showEvent(QShowEvent* event) {
-    if (!m_bInitDone) {
-        m_bInitDone = true;
+void TemplateDialog::showEvent(QShowEvent* event) {
+    if (!m_initDone) {
+        m_initDone = true;
         OnInitDialog();
     }
     QDialog::showEvent(event);

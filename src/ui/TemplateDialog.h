@@ -9,10 +9,10 @@
 
 #include <QDialog>
 
-class CTemplateDialog : public QDialog {
+class TemplateDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CTemplateDialog(const DialogTemplate& tpl, QWidget* parent = nullptr);
+    explicit TemplateDialog(const DialogTemplate& tpl, QWidget* parent = nullptr);
 
     template <class T> T* Control(int id) const { return FindControl<T>(*this, id); }
 
@@ -30,5 +30,5 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_bInitDone = false;
+    bool m_initDone = false;
 };

@@ -297,7 +297,7 @@ TEST(CliConventions, JsonIsOneDocumentOnOneLine) {
     ScratchDir dir;
     setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
     WriteBytes(dir.File("eeprom.bin"), Bytes(448, 0));
-    CSimulatorHarness sim;
+    SimulatorHarness sim;
     ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"))) << sim.Error();
     const std::string dat = NewConfiguration(dir, "a.dat", 3);
     const std::string bin = dir.File("a.bin");
@@ -389,14 +389,14 @@ TEST(CliConventions, VersionIsTheProjectsVersionInEveryProgram) {
 }
 
 TEST(CliConventions, TheSimulatorsOldVersionSpellingStillSetsTheRadioWithAWarning) {
-    const CliResult warned = RunProgram(CSimulatorHarness::BinaryPath(), {"--version", "12", "-h"});
+    const CliResult warned = RunProgram(SimulatorHarness::BinaryPath(), {"--version", "12", "-h"});
     EXPECT_EQ(0, warned.exitCode);
     EXPECT_NE(std::string::npos, warned.err.find("warning: --version 12 is now --radio-version"))
         << warned.err;
 
     ScratchDir dir;
     for (const char* option : {"--version", "--radio-version"}) {
-        CSimulatorHarness sim;
+        SimulatorHarness sim;
         ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"), {option, "12"})) << sim.Error();
         setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
         const CliResult read = RunCli({"read", "--port", sim.PtyPath(), "-o", dir.File("r.dat")});
@@ -545,7 +545,7 @@ protected:
         unsetenv("XDG_DATA_HOME");
     }
     ScratchDir m_dir;
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 TEST_F(CliRadioTest, WhenOneOutputCannotBeWrittenNeitherIsLeftBehind) {

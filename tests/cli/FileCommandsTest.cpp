@@ -3,7 +3,7 @@
 #include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -52,8 +52,8 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
 
         // The image is that of the file opened in a program just started: the
         // parameter bytes the file does not hold stay those of the start-up WQ540.
-        CWQ500Doc doc;
-        doc.m_nPllIc = static_cast<uint8_t>(c.pllIc);
+        Document doc;
+        doc.m_pllIc = static_cast<uint8_t>(c.pllIc);
         ASSERT_TRUE(doc.OnOpenDocument(dat));
         EXPECT_EQ(ReadBytes(bin), EncodedBytes(doc)) << "model " << c.model << " pll " << c.pllIc;
     }
@@ -62,7 +62,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
 TEST(CliFileCommands, DecodeGivesBackTheConfigurationOfTheImage) {
     for (int model = 0; model < 6; ++model) {
         ScratchDir dir;
-        CWQ500Doc doc = ChannelsInUseDocument(model);
+        Document doc = ChannelsInUseDocument(model);
         ASSERT_TRUE(doc.OnSaveDocument(dir.File("start.dat")));
         ASSERT_EQ(RunCli({"image", dir.File("start.dat"), "-o", dir.File("first.bin")}).exitCode,
                   0);
@@ -75,8 +75,8 @@ TEST(CliFileCommands, DecodeGivesBackTheConfigurationOfTheImage) {
             << "model " << model;
 
         // The decoded file is what the decoder makes of the image in a program just started.
-        CWQ500Doc expected;
-        expected.m_nPllIc = 0;
+        Document expected;
+        expected.m_pllIc = 0;
         const std::vector<uint8_t> image = ReadBytes(dir.File("first.bin"));
         ASSERT_EQ(image.size(), static_cast<size_t>(kImageSize));
         EepromImage firstImage;

@@ -9,7 +9,7 @@
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ServiceLog.h"
 #include "model/Sha256.h"
 
@@ -38,7 +38,7 @@ class FleetThreadTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1);
-        CWQ500Doc doc = NewDocument(3);
+        Document doc = NewDocument(3);
         Program(doc, 0, 451.5, 451.5, 1);
         ASSERT_TRUE(doc.OnSaveDocument(m_dat));
         const std::string bin = m_dir.File("fleet.bin");
@@ -51,7 +51,7 @@ protected:
     // Starts one simulator per entry, each with its options.
     void StartRadios(const std::vector<Options>& options) {
         for (size_t i = 0; i < options.size(); ++i) {
-            auto sim = std::make_unique<CSimulatorHarness>();
+            auto sim = std::make_unique<SimulatorHarness>();
             const std::string eeprom = m_dir.File("radio" + std::to_string(i) + ".bin");
             WriteBytes(eeprom, Bytes(kImageSize, 0x5A));
             ASSERT_TRUE(sim->Start(eeprom, options[i])) << sim->Error();
@@ -98,7 +98,7 @@ protected:
     ScratchDir m_dir;
     std::string m_dat = m_dir.File("fleet.dat");
     Bytes m_image;
-    std::vector<std::unique_ptr<CSimulatorHarness>> m_sims;
+    std::vector<std::unique_ptr<SimulatorHarness>> m_sims;
 };
 
 TEST_F(FleetThreadTest, FourRadiosAreWrittenAndVerifiedAtOnce) {

@@ -4,7 +4,7 @@
 #include "CliRunner.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@ bool Exists(const std::string& path) {
 TEST(PortLockCliTest, TwoReadsOfOnePortAtOnceLetOneThroughAndNameIt) {
     ScratchDir dir;
     setenv("XDG_DATA_HOME", dir.Path().c_str(), 1);
-    CSimulatorHarness sim;
+    SimulatorHarness sim;
     ASSERT_TRUE(sim.Start(dir.File("eeprom.bin"))) << sim.Error();
     const std::string cli = std::string(TPQ_BIN_DIR) + "/tools/tpq482e-cli";
     const std::vector<std::string> first = {"read", "--port", sim.PtyPath(), "-o",

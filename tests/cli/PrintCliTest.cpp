@@ -4,7 +4,7 @@
 #include "CliRunner.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "print/DataSheet.h"
 #include "print/SheetText.h"
 
@@ -228,7 +228,7 @@ TEST(ShowCli, PrintsTheSheetsLinesOfTheLoadedFile) {
     ScratchDir dir;
     const std::string dat = dir.File("sheet.dat");
     ASSERT_TRUE(DataSheetDocument().OnSaveDocument(dat));
-    CWQ500Doc loaded;
+    Document loaded;
     ASSERT_TRUE(loaded.OnOpenDocument(dat));
     std::string expected;
     for (const std::string& line : DataSheetLines(LayoutDataSheet(loaded)))

@@ -24,7 +24,7 @@ public:
     ~Unwritable() { Set(false); }
     Unwritable(const Unwritable&) = delete;
     Unwritable& operator=(const Unwritable&) = delete;
-    bool Holds() const { return access(m_path.c_str(), W_OK) != 0 || m_bImmutable; }
+    bool Holds() const { return access(m_path.c_str(), W_OK) != 0 || m_immutable; }
 
 private:
     void Set(bool on) {
@@ -36,13 +36,13 @@ private:
         int flags = 0;
         if (fd >= 0 && ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
             flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            m_bImmutable = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
+            m_immutable = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0 && on;
         }
         if (fd >= 0)
             close(fd);
     }
     std::string m_path;
-    bool m_bImmutable = false;
+    bool m_immutable = false;
 };
 } // namespace
 

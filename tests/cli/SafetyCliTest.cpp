@@ -8,7 +8,7 @@
 #include "TestSupport.h"
 #include "eeprom/Image.h"
 #include "link/TraceLog.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,8 @@ using Bytes = std::vector<uint8_t>;
 
 // A WQ610 configuration with two channels, saved in the folder.
 std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
-    CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[0] = {150.0125,        150.6125, 1,    1,  1,  Signalling::Ctcss,
+    Document doc = NewDocument(2);
+    doc.m_channel[0] = {150.0125,        150.6125, 1,    1,  1,  Signalling::Ctcss,
                         Signalling::Dcs, 100.0,    67.0, 23, 445};
     Program(doc, 4, 156.5, 156.5, 1);
     std::string path = dir.File(name);
@@ -108,15 +108,15 @@ TEST(SafetyCliTest, DiffNamesEachDifferenceInTheWindowsWords) {
 
 TEST(SafetyCliTest, DiffOfTwoConfigurationsNamesChannelsAndModels) {
     ScratchDir dir;
-    CWQ500Doc a = NewDocument(3);
+    Document a = NewDocument(3);
     Program(a, 2, 460.0125, 460.0125, 1);
-    Program(a, 7, 461.0, 461.0, 1).m_bScan = 1;
+    Program(a, 7, 461.0, 461.0, 1).m_scan = 1;
     ASSERT_TRUE(a.OnSaveDocument(dir.File("a.dat")));
-    CWQ500Doc b = a;
-    b.m_Channel[2].m_dRxFreq = 460.025;
-    b.m_Channel[7].m_bScan = 0;
+    Document b = a;
+    b.m_channel[2].m_rxFreq = 460.025;
+    b.m_channel[7].m_scan = 0;
     ASSERT_TRUE(b.OnSaveDocument(dir.File("b.dat")));
-    CWQ500Doc c = NewDocument(1);
+    Document c = NewDocument(1);
     ASSERT_TRUE(c.OnSaveDocument(dir.File("c.dat")));
 
     const CliResult channels = RunCli({"diff", dir.File("a.dat"), dir.File("b.dat")});
@@ -167,7 +167,7 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eeprom = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 Bytes Pattern(uint8_t seed) {
@@ -282,7 +282,7 @@ TEST(TraceOptionTest, IsTakenOutOfTheProgramsArguments) {
             argv.push_back(w.data());
         argv.push_back(nullptr);
         int argc = static_cast<int>(words.size());
-        CTraceLog* before = ProgramTrace();
+        TraceLog* before = ProgramTrace();
         EXPECT_EQ(c.ok, TakeTraceOption(argc, argv.data())) << c.words.back();
         if (!c.ok)
             continue;

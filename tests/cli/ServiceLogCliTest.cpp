@@ -6,7 +6,7 @@
 #include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/FlatJson.h"
 #include "model/ServiceLog.h"
 
@@ -110,11 +110,11 @@ protected:
 
 TEST_P(ServiceLogRecordTest, TheRecordSaysHowTheCommandEnded) {
     const RecordCase& c = GetParam();
-    CWQ500Doc doc = NewDocument(3);
+    Document doc = NewDocument(3);
     ASSERT_TRUE(doc.OnSaveDocument(m_dir.File("a.dat")));
     ASSERT_EQ(0, RunCli({"image", m_dir.File("a.dat"), "-o", m_dir.File("a.bin")}).exitCode);
     ASSERT_EQ(0, mkfifo(m_dir.File("fifo").c_str(), 0600));
-    CSimulatorHarness sim;
+    SimulatorHarness sim;
     ASSERT_TRUE(sim.Start(m_dir.File("eeprom.bin"), c.simulator)) << sim.Error();
 
     std::vector<std::string> args;

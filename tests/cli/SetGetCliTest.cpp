@@ -4,8 +4,8 @@
 #include "CliRunner.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -42,9 +42,9 @@ TEST_F(SetGetCliTest, SetWritesTheOutputAndLeavesTheInputAsItWas) {
 
     // Without -o the file itself is rewritten.
     ASSERT_EQ(0, RunCli({"set", m_in, "ch1.rx=455.5"}).exitCode);
-    CWQ500Doc doc;
+    Document doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_in));
-    EXPECT_DOUBLE_EQ(455.5, doc.m_Channel[0].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(455.5, doc.m_channel[0].m_rxFreq);
 }
 
 TEST_F(SetGetCliTest, ARefusedKeyChangesNothingAndEveryOneIsListed) {
@@ -84,9 +84,9 @@ TEST_F(SetGetCliTest, ModelsAreNamedByNumberOrName) {
     for (const auto& n : names) {
         SCOPED_TRACE(n.name);
         ASSERT_EQ(0, RunCli({"new", "--model", n.name, "-o", m_out}).exitCode);
-        CWQ500Doc doc;
+        Document doc;
         ASSERT_TRUE(doc.OnOpenDocument(m_out));
-        EXPECT_EQ(n.model, doc.m_nModel);
+        EXPECT_EQ(n.model, doc.m_model);
     }
     EXPECT_EQ(2, RunCli({"new", "--model", "WQ999", "-o", m_out}).exitCode);
 }
@@ -99,9 +99,9 @@ TEST_F(SetGetCliTest, ImportWithOutputLeavesTheConfigurationAsItWas) {
     const CliResult import = RunCli({"import", csv, "--into", m_in, "-o", m_out});
     ASSERT_EQ(0, import.exitCode) << import.err;
     EXPECT_EQ(before, ReadBytes(m_in));
-    CWQ500Doc doc;
+    Document doc;
     ASSERT_TRUE(doc.OnOpenDocument(m_out));
-    EXPECT_DOUBLE_EQ(455.0, doc.m_Channel[0].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(455.0, doc.m_channel[0].m_rxFreq);
 }
 
 TEST_F(SetGetCliTest, TheTextFormComesBackByteForByteAndNamesEachFaultsLine) {

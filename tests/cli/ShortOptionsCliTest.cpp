@@ -99,7 +99,7 @@ protected:
 
     ScratchDir m_dir;
     std::string m_dat = m_dir.File("radio.dat");
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 TEST_F(RadioVerbosity, QuietLeavesOnlyErrorsAndVerboseShowsEachExchange) {

@@ -7,7 +7,7 @@
 #include "SampleDocuments.h"
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ServiceLog.h"
 
 #include <gtest/gtest.h>
@@ -205,7 +205,7 @@ TEST_F(StreamFaultsCliTest, StdinThatNeverEndsIsReadOnlyAsFarAsItsBound) {
 TEST_F(StreamFaultsCliTest, AServiceLogThatIsAFifoIsRefusedAndTheWriteStands) {
     ASSERT_EQ(0, mkdir(m_dir.File("TPQ-482E").c_str(), 0700));
     ASSERT_EQ(0, mkfifo(ServiceLogPath().c_str(), 0600)); // no reader: an open for writing waits
-    CSimulatorHarness sim;
+    SimulatorHarness sim;
     ASSERT_TRUE(sim.Start(m_dir.File("eeprom.bin"))) << sim.Error();
     const StreamRun run = RunWithStreams({"write", m_dat, "--port", sim.PtyPath(), "--yes"}, {});
     EXPECT_EQ(0, run.exitCode) << run.err;
@@ -222,7 +222,7 @@ TEST_F(StreamFaultsCliTest, AServiceLogThatIsAFifoIsRefusedAndTheWriteStands) {
 TEST_F(StreamFaultsCliTest, ARecordTheDiskCannotTakeIsSaidAndTakenBack) {
     AddRecords(3);
     const std::vector<uint8_t> before = ReadBytes(ServiceLogPath());
-    CSimulatorHarness sim;
+    SimulatorHarness sim;
     ASSERT_TRUE(sim.Start(m_dir.File("eeprom.bin"))) << sim.Error();
     Streams full;
     full.fileSizeLimit = before.size() + 100; // room for part of a record only

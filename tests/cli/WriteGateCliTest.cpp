@@ -34,7 +34,7 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eeprom = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 class WriteGateCliTest : public WriteGateRadioTest, public ::testing::WithParamInterface<GateFile> {
@@ -84,9 +84,9 @@ TEST_F(WriteGateRadioTest, AnEmptyStdinIsRefused) {
 }
 
 TEST_F(WriteGateRadioTest, AProductionLineIsRefusedBeforeItsFirstBatch) {
-    CWQ500Doc doc = TwoChannelUhfDocument();
-    doc.m_nModel = static_cast<Model>(9);
-    doc.m_Channel[0].m_dTxFreq = -1;
+    Document doc = TwoChannelUhfDocument();
+    doc.m_model = static_cast<Model>(9);
+    doc.m_channel[0].m_txFreq = -1;
     const std::string file = m_dir.File("bad.dat");
     ASSERT_TRUE(doc.OnSaveDocument(file));
     const CliResult result =

@@ -24,36 +24,36 @@ TEST(DecodeImage, ModelFromTheModelBits) {
         EepromImage image{};
         image[181] = static_cast<uint8_t>(c.byte181);
         image[4] = static_cast<uint8_t>(c.byte4);
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+        Document doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        EXPECT_EQ(doc.m_nModel, ModelAt(c.model)) << c.byte181 << "/" << c.byte4;
+        EXPECT_EQ(doc.m_model, ModelAt(c.model)) << c.byte181 << "/" << c.byte4;
     }
 }
 
 TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     EepromImage image{};
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+    Document doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
-    EXPECT_EQ(doc.m_nScanDelay, -1);
-    EXPECT_EQ(doc.m_nGpsCycle, -1);
-    EXPECT_EQ(doc.m_nScanSpeed, 10);
-    EXPECT_EQ(doc.m_nHangOnTime, 180);
-    EXPECT_EQ(doc.m_nPowerSaveOn, 20);
-    EXPECT_EQ(doc.m_nPowerSaveOff, 30);
-    EXPECT_EQ(doc.m_nGpsDelay, 50);
-    EXPECT_EQ(doc.m_nMode, 2);
-    EXPECT_EQ(doc.m_bSquelch, 1);
-    EXPECT_EQ(doc.m_bBaseBlockOn, 0);
-    EXPECT_EQ(doc.m_bModem, 0);
-    EXPECT_EQ(doc.m_bGMSK.Stored() + doc.m_bFFSK.Stored() + doc.m_bAFSK.Stored(), 3)
+    EXPECT_EQ(doc.m_scanDelay, -1);
+    EXPECT_EQ(doc.m_gpsCycle, -1);
+    EXPECT_EQ(doc.m_scanSpeed, 10);
+    EXPECT_EQ(doc.m_hangOnTime, 180);
+    EXPECT_EQ(doc.m_powerSaveOn, 20);
+    EXPECT_EQ(doc.m_powerSaveOff, 30);
+    EXPECT_EQ(doc.m_gpsDelay, 50);
+    EXPECT_EQ(doc.m_mode, 2);
+    EXPECT_EQ(doc.m_squelch, 1);
+    EXPECT_EQ(doc.m_baseBlockOn, 0);
+    EXPECT_EQ(doc.m_modem, 0);
+    EXPECT_EQ(doc.m_gmsk.Stored() + doc.m_ffsk.Stored() + doc.m_afsk.Stored(), 3)
         << "modem type flags kept";
-    for (const CChannel& ch : doc.m_Channel) {
-        EXPECT_EQ(ch.m_dRxFreq, 0);
-        EXPECT_EQ(ch.m_dTxFreq, 0);
-        EXPECT_EQ(ch.m_nStep, 2) << "kept";
-        EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
-        EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
-        EXPECT_EQ(ch.m_bScan, 0);
+    for (const ChannelSettings& ch : doc.m_channel) {
+        EXPECT_EQ(ch.m_rxFreq, 0);
+        EXPECT_EQ(ch.m_txFreq, 0);
+        EXPECT_EQ(ch.m_step, 2) << "kept";
+        EXPECT_EQ(ch.m_rxOpt, Signalling::None);
+        EXPECT_EQ(ch.m_txOpt, Signalling::None);
+        EXPECT_EQ(ch.m_scan, 0);
     }
 }
 
@@ -67,12 +67,12 @@ TEST(DecodeImage, BaseBlockNibble) {
         EepromImage image{};
         image[176] = static_cast<uint8_t>(c.byte176);
         image[181] = static_cast<uint8_t>(c.byte181);
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
-        doc.m_nBaseBlock = 9;
-        doc.m_bBaseBlockOn = 1;
+        Document doc = DocumentUnlikeAnEmptyImage();
+        doc.m_baseBlock = 9;
+        doc.m_baseBlockOn = 1;
         DecodeImage(image, doc);
-        EXPECT_EQ(doc.m_nBaseBlock, c.baseBlock) << c.byte176;
-        EXPECT_EQ(doc.m_bBaseBlockOn, c.baseBlockOn) << c.byte176 << "/" << c.byte181;
+        EXPECT_EQ(doc.m_baseBlock, c.baseBlock) << c.byte176;
+        EXPECT_EQ(doc.m_baseBlockOn, c.baseBlockOn) << c.byte176 << "/" << c.byte181;
     }
 }
 
@@ -105,16 +105,16 @@ TEST(DecodeImage, ModemTypeAndBaud) {
         EepromImage image{};
         image[19] = static_cast<uint8_t>(c.byte19);
         image[177] = c.afskBit ? 0x40 : 0;
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
-        doc.m_bModem = doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = kKept;
-        doc.m_nBaudS = doc.m_nBaudN = kKept;
+        Document doc = DocumentUnlikeAnEmptyImage();
+        doc.m_modem = doc.m_gmsk = doc.m_ffsk = doc.m_afsk = kKept;
+        doc.m_baudS = doc.m_baudN = kKept;
         DecodeImage(image, doc);
-        EXPECT_EQ(doc.m_bModem, c.modem) << c.what;
-        EXPECT_EQ(doc.m_bGMSK, c.gmsk) << c.what;
-        EXPECT_EQ(doc.m_bFFSK, c.ffsk) << c.what;
-        EXPECT_EQ(doc.m_bAFSK, c.afsk) << c.what;
-        EXPECT_EQ(doc.m_nBaudS, c.baudS) << c.what;
-        EXPECT_EQ(doc.m_nBaudN, c.baudN) << c.what;
+        EXPECT_EQ(doc.m_modem, c.modem) << c.what;
+        EXPECT_EQ(doc.m_gmsk, c.gmsk) << c.what;
+        EXPECT_EQ(doc.m_ffsk, c.ffsk) << c.what;
+        EXPECT_EQ(doc.m_afsk, c.afsk) << c.what;
+        EXPECT_EQ(doc.m_baudS, c.baudS) << c.what;
+        EXPECT_EQ(doc.m_baudN, c.baudN) << c.what;
     }
 }
 
@@ -128,54 +128,54 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
                  {178, 0xFF}, {179, 0xFF}, {181, 0x02}, {182, 0x21}, {184, 0x5A}};
     for (const auto& b : bytes)
         image[b.address] = static_cast<uint8_t>(b.value);
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+    Document doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
 
     const struct {
         const char* name;
         int32_t value, expected;
     } fields[] = {
-        {"m_bBusyPortCheck", doc.m_bBusyPortCheck.Stored(), 1},
-        {"m_bHangOn", doc.m_bHangOn.Stored(), 1},
-        {"m_bTxTimeOutOn", doc.m_bTxTimeOutOn.Stored(), 1},
-        {"m_bTxDelay", doc.m_bTxDelay.Stored(), 1},
-        {"m_bBusyLockout", doc.m_bBusyLockout.Stored(), 1},
-        {"m_bMarkedIdle", doc.m_bMarkedIdle.Stored(), 1},
-        {"m_bGps (byte 4 replaces byte 0)", doc.m_bGps.Stored(), 1},
-        {"m_nTxTimeOut", doc.m_nTxTimeOut, 990},
-        {"m_nScanDelay", doc.m_nScanDelay, 14},
-        {"m_nScanSpeed", doc.m_nScanSpeed, 2000},
-        {"m_bPowerSave", doc.m_bPowerSave.Stored(), 1},
-        {"m_nPowerSaveDelay", doc.m_nPowerSaveDelay, 7},
-        {"m_nPowerSaveOff", doc.m_nPowerSaveOff, 330},
-        {"m_nPowerSaveOn", doc.m_nPowerSaveOn, 400},
-        {"m_bTxToneGen", doc.m_bTxToneGen.Stored(), 1},
-        {"m_nHangOnTime", doc.m_nHangOnTime, 2000},
-        {"m_bHangBeep", doc.m_bHangBeep.Stored(), 1},
-        {"m_nMode", doc.m_nMode, 1},
-        {"m_bTxForcing", doc.m_bTxForcing.Stored(), 1},
-        {"m_nTxOnDelay", doc.m_nTxOnDelay, 254},
-        {"m_nTxOffDelay", doc.m_nTxOffDelay, 16},
-        {"m_nRxOnDelay", doc.m_nRxOnDelay, 126},
-        {"m_nGpsDelay", doc.m_nGpsDelay, 300},
-        {"m_nGpsTxTime", doc.m_nGpsTxTime, 10},
-        {"m_nGpsCycle", doc.m_nGpsCycle, 23},
-        {"m_nBaseBlock", doc.m_nBaseBlock, 2},
-        {"m_nPreamble", doc.m_nPreamble, 15},
-        {"m_nWaitBusy", doc.m_nWaitBusy, 15},
-        {"m_nStartBitErrors", doc.m_nStartBitErrors, 3},
-        {"m_bBell202", doc.m_bBell202.Stored(), 1},
-        {"m_nFlowControl", doc.m_nFlowControl, 3},
-        {"m_bInitDataForHT", doc.m_bInitDataForHT.Stored(), 4},
-        {"m_nTxDelay1", doc.m_nTxDelay1, 15},
-        {"m_nTxDelay2", doc.m_nTxDelay2, 7},
-        {"m_bSquelch", doc.m_bSquelch.Stored(), 0},
-        {"m_nPllIc is not decoded", doc.m_nPllIc, 1},
-        {"m_abFactory[0]", doc.m_abFactory[0], 0},
-        {"m_abFactory[1]", doc.m_abFactory[1], 5},
-        {"m_abFactory[2]", doc.m_abFactory[2], 0x7F},
-        {"m_abFactory[12]", doc.m_abFactory[12], 0x21},
-        {"m_abFactory[13]", doc.m_abFactory[13], 0x5A},
+        {"m_bBusyPortCheck", doc.m_busyPortCheck.Stored(), 1},
+        {"m_bHangOn", doc.m_hangOn.Stored(), 1},
+        {"m_bTxTimeOutOn", doc.m_txTimeOutOn.Stored(), 1},
+        {"m_bTxDelay", doc.m_txDelay.Stored(), 1},
+        {"m_bBusyLockout", doc.m_busyLockout.Stored(), 1},
+        {"m_bMarkedIdle", doc.m_markedIdle.Stored(), 1},
+        {"m_bGps (byte 4 replaces byte 0)", doc.m_gps.Stored(), 1},
+        {"m_nTxTimeOut", doc.m_txTimeOut, 990},
+        {"m_nScanDelay", doc.m_scanDelay, 14},
+        {"m_nScanSpeed", doc.m_scanSpeed, 2000},
+        {"m_bPowerSave", doc.m_powerSave.Stored(), 1},
+        {"m_nPowerSaveDelay", doc.m_powerSaveDelay, 7},
+        {"m_nPowerSaveOff", doc.m_powerSaveOff, 330},
+        {"m_nPowerSaveOn", doc.m_powerSaveOn, 400},
+        {"m_bTxToneGen", doc.m_txToneGen.Stored(), 1},
+        {"m_nHangOnTime", doc.m_hangOnTime, 2000},
+        {"m_bHangBeep", doc.m_hangBeep.Stored(), 1},
+        {"m_nMode", doc.m_mode, 1},
+        {"m_bTxForcing", doc.m_txForcing.Stored(), 1},
+        {"m_nTxOnDelay", doc.m_txOnDelay, 254},
+        {"m_nTxOffDelay", doc.m_txOffDelay, 16},
+        {"m_nRxOnDelay", doc.m_rxOnDelay, 126},
+        {"m_nGpsDelay", doc.m_gpsDelay, 300},
+        {"m_nGpsTxTime", doc.m_gpsTxTime, 10},
+        {"m_nGpsCycle", doc.m_gpsCycle, 23},
+        {"m_nBaseBlock", doc.m_baseBlock, 2},
+        {"m_nPreamble", doc.m_preamble, 15},
+        {"m_nWaitBusy", doc.m_waitBusy, 15},
+        {"m_nStartBitErrors", doc.m_startBitErrors, 3},
+        {"m_bBell202", doc.m_bell202.Stored(), 1},
+        {"m_nFlowControl", doc.m_flowControl, 3},
+        {"m_bInitDataForHT", doc.m_initDataForHt.Stored(), 4},
+        {"m_nTxDelay1", doc.m_txDelay1, 15},
+        {"m_nTxDelay2", doc.m_txDelay2, 7},
+        {"m_bSquelch", doc.m_squelch.Stored(), 0},
+        {"m_nPllIc is not decoded", doc.m_pllIc, 1},
+        {"m_abFactory[0]", doc.m_factory[0], 0},
+        {"m_abFactory[1]", doc.m_factory[1], 5},
+        {"m_abFactory[2]", doc.m_factory[2], 0x7F},
+        {"m_abFactory[12]", doc.m_factory[12], 0x21},
+        {"m_abFactory[13]", doc.m_factory[13], 0x5A},
     };
     for (const auto& f : fields)
         EXPECT_EQ(f.value, f.expected) << f.name;
@@ -185,26 +185,26 @@ TEST(DecodeImage, RadioParameterBytesIncludeTheFixedOnes) {
     EepromImage image{};
     for (int address = 11; address < 32; ++address)
         image[address] = static_cast<uint8_t>(0x80 + address);
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+    Document doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
     const int expected[14] = {0x80 + 16, 18,        11,        0x80 + 13, 0x80 + 14,
                               0x80 + 15, 0x80 + 24, 0x80 + 25, 0x80 + 26, 0x80 + 27,
                               0x80 + 28, 0x80 + 29, 0,         0};
     for (int i = 0; i < 14; ++i)
-        EXPECT_EQ(doc.m_abFactory[i], expected[i]) << i;
+        EXPECT_EQ(doc.m_factory[i], expected[i]) << i;
 }
 
 TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
     EepromImage image{};
     image[2] = 0xFF;
     image[3] = 0x81;
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+    Document doc = DocumentUnlikeAnEmptyImage();
     DecodeImage(image, doc);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(doc.m_Channel[i].m_bScan, 1 << i) << i;
-    EXPECT_EQ(doc.m_Channel[8].m_bScan, 1);
-    EXPECT_EQ(doc.m_Channel[15].m_bScan, 128);
-    EXPECT_EQ(doc.m_Channel[9].m_bScan, 0);
+        EXPECT_EQ(doc.m_channel[i].m_scan, 1 << i) << i;
+    EXPECT_EQ(doc.m_channel[8].m_scan, 1);
+    EXPECT_EQ(doc.m_channel[15].m_scan, 128);
+    EXPECT_EQ(doc.m_channel[9].m_scan, 0);
 }
 
 TEST(DecodeImage, ChannelStepWidthAndPower) {
@@ -220,13 +220,13 @@ TEST(DecodeImage, ChannelStepWidthAndPower) {
         EepromImage image{};
         ChannelByte(image, 6, 0) = static_cast<uint8_t>(c.byte0);
         ChannelByte(image, 6, 1) = 1;
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+        Document doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        const CChannel& ch = doc.m_Channel[6];
-        EXPECT_EQ(ch.m_nStep, c.step) << c.byte0;
-        EXPECT_EQ(ch.m_bWide, c.wide) << c.byte0;
-        EXPECT_EQ(ch.m_bPowerHigh, c.power) << c.byte0;
-        EXPECT_DOUBLE_EQ(ch.m_dRxFreq, c.rxMhz) << c.byte0;
+        const ChannelSettings& ch = doc.m_channel[6];
+        EXPECT_EQ(ch.m_step, c.step) << c.byte0;
+        EXPECT_EQ(ch.m_wide, c.wide) << c.byte0;
+        EXPECT_EQ(ch.m_powerHigh, c.power) << c.byte0;
+        EXPECT_DOUBLE_EQ(ch.m_rxFreq, c.rxMhz) << c.byte0;
     }
 }
 
@@ -234,18 +234,17 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EepromImage image{};
     for (int k = 2; k < 9; ++k)
         ChannelByte(image, 0, k) = 0x55;
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
-    doc.m_Channel[0].m_dRxFreq = 460;
-    doc.m_Channel[0].m_bWide = doc.m_Channel[0].m_bPowerHigh = 1;
+    Document doc = DocumentUnlikeAnEmptyImage();
+    doc.m_channel[0].m_rxFreq = 460;
+    doc.m_channel[0].m_wide = doc.m_channel[0].m_powerHigh = 1;
     DecodeImage(image, doc);
-    const CChannel& ch = doc.m_Channel[0];
-    EXPECT_EQ(ch.m_dRxFreq, 0);
-    EXPECT_EQ(ch.m_dTxFreq, 0);
-    EXPECT_EQ(ch.m_bWide, 0);
-    EXPECT_EQ(ch.m_bPowerHigh, 0);
-    EXPECT_EQ(ch.m_nStep, 2) << "kept";
-    EXPECT_EQ(ch.m_nRxOpt, Signalling::Dcs)
-        << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
+    const ChannelSettings& ch = doc.m_channel[0];
+    EXPECT_EQ(ch.m_rxFreq, 0);
+    EXPECT_EQ(ch.m_txFreq, 0);
+    EXPECT_EQ(ch.m_wide, 0);
+    EXPECT_EQ(ch.m_powerHigh, 0);
+    EXPECT_EQ(ch.m_step, 2) << "kept";
+    EXPECT_EQ(ch.m_rxOpt, Signalling::Dcs) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
 }
 
 TEST(DecodeImage, Signalling) {
@@ -268,14 +267,14 @@ TEST(DecodeImage, Signalling) {
         ChannelByte(image, 2, 3) = static_cast<uint8_t>(c.byte3);
         ChannelByte(image, 2, 4) = static_cast<uint8_t>(c.byte4);
         ChannelByte(image, 2, 7) = static_cast<uint8_t>(c.byte7);
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+        Document doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        const CChannel& ch = doc.m_Channel[2];
-        EXPECT_EQ(ch.m_nRxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
-        EXPECT_EQ(ch.m_nTxOpt, static_cast<Signalling>(c.txOpt)) << c.what;
-        EXPECT_EQ(ch.m_nToneGroup, 1) << c.what << ": two-tone values untouched";
-        EXPECT_EQ(ch.m_dToneAFreq, 1234) << c.what;
-        EXPECT_EQ(ch.m_dToneBDur, 5670) << c.what;
+        const ChannelSettings& ch = doc.m_channel[2];
+        EXPECT_EQ(ch.m_rxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
+        EXPECT_EQ(ch.m_txOpt, static_cast<Signalling>(c.txOpt)) << c.what;
+        EXPECT_EQ(ch.m_toneGroup, 1) << c.what << ": two-tone values untouched";
+        EXPECT_EQ(ch.m_toneAFreq, 1234) << c.what;
+        EXPECT_EQ(ch.m_toneBDur, 5670) << c.what;
     }
 }
 
@@ -295,15 +294,15 @@ TEST(DecodeImage, TonesAndCodesAlsoBecomeTheLastOnesTaken) {
         ChannelByte(image, 15, 3) = static_cast<uint8_t>(c.rxCode);
         ChannelByte(image, 15, 4) = 1;
         ChannelByte(image, 15, 7) = static_cast<uint8_t>(c.txCode);
-        CWQ500Doc doc = NewDocument(0);
+        Document doc = NewDocument(0);
         DecodeImage(image, doc);
-        const CChannel& ch = doc.m_Channel[15];
-        EXPECT_EQ(ch.m_dRxCtcss, c.rxCtcss) << c.rxCode;
-        EXPECT_EQ(ch.m_dTxCtcss, c.txCtcss) << c.txCode;
-        EXPECT_EQ(ch.m_nRxDcs, c.rxDcs) << c.rxCode;
-        EXPECT_EQ(ch.m_nTxDcs, c.txDcs) << c.txCode;
-        EXPECT_EQ(doc.m_dLastTone, c.lastTone) << c.rxCode << "/" << c.txCode;
-        EXPECT_EQ(doc.m_nLastDcs, c.lastDcs) << c.rxCode << "/" << c.txCode;
+        const ChannelSettings& ch = doc.m_channel[15];
+        EXPECT_EQ(ch.m_rxCtcss, c.rxCtcss) << c.rxCode;
+        EXPECT_EQ(ch.m_txCtcss, c.txCtcss) << c.txCode;
+        EXPECT_EQ(ch.m_rxDcs, c.rxDcs) << c.rxCode;
+        EXPECT_EQ(ch.m_txDcs, c.txDcs) << c.txCode;
+        EXPECT_EQ(doc.m_lastTone, c.lastTone) << c.rxCode << "/" << c.txCode;
+        EXPECT_EQ(doc.m_lastDcs, c.lastDcs) << c.rxCode << "/" << c.txCode;
     }
 }
 
@@ -345,15 +344,15 @@ TEST(DecodeImage, TwoToneBlock) {
         ChannelByte(image, 11, 4) = 1;
         for (int k = 0; k < 10; ++k)
             image[TwoToneBase(11) + k] = static_cast<uint8_t>(c.block[k]);
-        CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
+        Document doc = DocumentUnlikeAnEmptyImage();
         DecodeImage(image, doc);
-        const CChannel& ch = doc.m_Channel[11];
-        EXPECT_EQ(ch.m_nRxOpt, Signalling::TwoTone) << c.what;
-        EXPECT_EQ(ch.m_nToneGroup, c.code - 154) << c.what;
-        EXPECT_DOUBLE_EQ(ch.m_dToneAFreq, c.aHz) << c.what;
-        EXPECT_DOUBLE_EQ(ch.m_dToneADur, c.aMs) << c.what;
-        EXPECT_DOUBLE_EQ(ch.m_dToneBFreq, c.bHz) << c.what;
-        EXPECT_DOUBLE_EQ(ch.m_dToneBDur, c.bMs) << c.what;
+        const ChannelSettings& ch = doc.m_channel[11];
+        EXPECT_EQ(ch.m_rxOpt, Signalling::TwoTone) << c.what;
+        EXPECT_EQ(ch.m_toneGroup, c.code - 154) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_toneAFreq, c.aHz) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_toneADur, c.aMs) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_toneBFreq, c.bHz) << c.what;
+        EXPECT_DOUBLE_EQ(ch.m_toneBDur, c.bMs) << c.what;
     }
 }
 
@@ -361,11 +360,11 @@ TEST(DecodeImage, PassThroughBlock) {
     EepromImage image{};
     for (int i = 0; i < 32; ++i)
         image[416 + i] = static_cast<uint8_t>(0xE0 + i);
-    CWQ500Doc doc = DocumentUnlikeAnEmptyImage();
-    doc.m_anPassThru[2][12] = 77;
+    Document doc = DocumentUnlikeAnEmptyImage();
+    doc.m_passThru[2][12] = 77;
     DecodeImage(image, doc);
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(doc.m_anPassThru[k][g], 0xE0 + 4 * g + k) << g << "," << k;
-    EXPECT_EQ(doc.m_anPassThru[2][12], 77) << "entries 8..15 are not in the image";
+            EXPECT_EQ(doc.m_passThru[k][g], 0xE0 + 4 * g + k) << g << "," << k;
+    EXPECT_EQ(doc.m_passThru[2][12], 77) << "entries 8..15 are not in the image";
 }

@@ -11,8 +11,8 @@
 using namespace ImageLayout;
 
 TEST(EncodeImage, NewWq540GivesTheDefaultsImage) {
-    CWQ500Doc doc = NewDocument(1);
-    ASSERT_EQ(doc.m_nPllIc, 1);
+    Document doc = NewDocument(1);
+    ASSERT_EQ(doc.m_pllIc, 1);
     const EepromImage image = EncodeImage(doc);
 
     const std::vector<int> options = {0x00, 0,    0,    0,    0x4D, 9, 0,  18,  0, 0,  0,
@@ -39,7 +39,7 @@ TEST(EncodeImage, SynthesizerWords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
-        CWQ500Doc doc = NewDocument(c.model);
+        Document doc = NewDocument(c.model);
         Program(doc, 0, c.mhz, c.mhz, 1);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(ChannelBlock(image, 0), c.block);
@@ -55,7 +55,7 @@ TEST(EncodeImage, DividerIsRoundedToSixDecimalsBeforeItsIntegerPart) {
         {31218.6 * 6250 / 1e6, 31218 % 64},       // not rounded up
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(0);
+        Document doc = NewDocument(0);
         Program(doc, 0, 150, c.txMhz, 1);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 6], c.swallow) << c.txMhz;
@@ -73,14 +73,14 @@ TEST(EncodeImage, TwoToneExample) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
-        CWQ500Doc doc = NewDocument(1);
-        CChannel& ch = Program(doc, 4, 460.0125, 460.0125, 1);
-        ch.m_nRxOpt = Signalling::TwoTone;
-        ch.m_nToneGroup = c.group;
-        ch.m_dToneAFreq = 1000;
-        ch.m_dToneADur = 300;
-        ch.m_dToneBFreq = 1500;
-        ch.m_dToneBDur = 500;
+        Document doc = NewDocument(1);
+        ChannelSettings& ch = Program(doc, 4, 460.0125, 460.0125, 1);
+        ch.m_rxOpt = Signalling::TwoTone;
+        ch.m_toneGroup = c.group;
+        ch.m_toneAFreq = 1000;
+        ch.m_toneADur = 300;
+        ch.m_toneBFreq = 1500;
+        ch.m_toneBDur = 500;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(TwoToneBlock(image, 4), c.block);
         EXPECT_EQ(ImageBytes(image, 192 + 2 * 4, 2), (std::vector<int>{181, 169}))
@@ -99,11 +99,11 @@ TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
     } cases[] = {{799, 0, true},  {800, 0, false}, {2199, 1, false},
                  {2200, 1, true}, {600, 2, false}, {2500, 2, false}};
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(0);
-        CChannel& ch = Program(doc, 0, 150, 150, 1);
-        ch.m_nRxOpt = Signalling::TwoTone;
-        ch.m_nToneGroup = c.group;
-        ch.m_dToneAFreq = ch.m_dToneBFreq = c.hz;
+        Document doc = NewDocument(0);
+        ChannelSettings& ch = Program(doc, 0, 150, 150, 1);
+        ch.m_rxOpt = Signalling::TwoTone;
+        ch.m_toneGroup = c.group;
+        ch.m_toneAFreq = ch.m_toneBFreq = c.hz;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
         EXPECT_EQ(image[TwoToneBase(0) + 9] >> 7, c.flag) << c.hz << " group " << c.group;
@@ -118,14 +118,14 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
                               std::numeric_limits<double>::infinity(),
                               std::numeric_limits<double>::quiet_NaN()};
     for (double hz : hostile) {
-        CWQ500Doc doc = NewDocument(0);
-        CChannel& ch = Program(doc, 2, 150, 150, 1);
-        ch.m_nRxOpt = Signalling::TwoTone;
-        ch.m_nToneGroup = 0;
-        ch.m_dToneAFreq = hz;
-        ch.m_dToneADur = 300;
-        ch.m_dToneBFreq = 1500;
-        ch.m_dToneBDur = 500;
+        Document doc = NewDocument(0);
+        ChannelSettings& ch = Program(doc, 2, 150, 150, 1);
+        ch.m_rxOpt = Signalling::TwoTone;
+        ch.m_toneGroup = 0;
+        ch.m_toneAFreq = hz;
+        ch.m_toneADur = 300;
+        ch.m_toneBFreq = 1500;
+        ch.m_toneBDur = 500;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(TwoToneBlock(image, 2),
                   (std::vector<int>{0, 0, 126, 0, 0xD5, 0x14, 0xE0, 0, 0, 0x08}))
@@ -135,12 +135,12 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
 }
 
 TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
-    CWQ500Doc doc = NewDocument(1);
-    CChannel& ch = doc.m_Channel[7];
-    ch.m_nRxOpt = Signalling::TwoTone;
-    ch.m_nToneGroup = 0;
-    ch.m_dToneAFreq = 1000;
-    ch.m_dToneADur = 300;
+    Document doc = NewDocument(1);
+    ChannelSettings& ch = doc.m_channel[7];
+    ch.m_rxOpt = Signalling::TwoTone;
+    ch.m_toneGroup = 0;
+    ch.m_toneAFreq = 1000;
+    ch.m_toneADur = 300;
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(ChannelBlock(image, 7), std::vector<int>(9, 0));
     EXPECT_EQ(ImageBytes(image, TwoToneBase(7), 4), (std::vector<int>{0x88, 0x13, 0x7E, 0x00}));
@@ -149,10 +149,10 @@ TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
 
 TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
     for (int group : {3, -1, 1000}) {
-        CWQ500Doc doc = NewDocument(1);
-        CChannel& ch = Program(doc, 0, 460, 460, 1);
-        ch.m_nRxOpt = Signalling::TwoTone;
-        ch.m_nToneGroup = group;
+        Document doc = NewDocument(1);
+        ChannelSettings& ch = Program(doc, 0, 460, 460, 1);
+        ch.m_rxOpt = Signalling::TwoTone;
+        ch.m_toneGroup = group;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 3], kBadToneGroupCode) << group;
         EXPECT_EQ(ImageBytes(image, 192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0))
@@ -178,12 +178,12 @@ TEST(EncodeImage, SignallingCodes) {
         {"RX option out of range", 7, 3, 100.0, 754, 0, 0x00, 0},
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(0);
-        CChannel& ch = Program(doc, 1, 150, 150, 1);
-        ch.m_nRxOpt = static_cast<Signalling>(c.rxOpt);
-        ch.m_nTxOpt = static_cast<Signalling>(c.txOpt);
-        ch.m_dRxCtcss = ch.m_dTxCtcss = c.ctcss;
-        ch.m_nRxDcs = ch.m_nTxDcs = c.dcs;
+        Document doc = NewDocument(0);
+        ChannelSettings& ch = Program(doc, 1, 150, 150, 1);
+        ch.m_rxOpt = static_cast<Signalling>(c.rxOpt);
+        ch.m_txOpt = static_cast<Signalling>(c.txOpt);
+        ch.m_rxCtcss = ch.m_txCtcss = c.ctcss;
+        ch.m_rxDcs = ch.m_txDcs = c.dcs;
         const EepromImage image = EncodeImage(doc);
         const uint8_t* block = image.data() + ChannelBase(1);
         EXPECT_EQ(block[3], c.rxCode) << c.what;
@@ -193,10 +193,10 @@ TEST(EncodeImage, SignallingCodes) {
 }
 
 TEST(EncodeImage, ChannelWithTransmitButNoReceiveFrequencyIsEmptyButScanned) {
-    CWQ500Doc doc = NewDocument(1);
-    CChannel& ch = Program(doc, 9, 0, 460, 1);
-    ch.m_bScan = 1;
-    ch.m_nTxOpt = Signalling::Ctcss;
+    Document doc = NewDocument(1);
+    ChannelSettings& ch = Program(doc, 9, 0, 460, 1);
+    ch.m_scan = 1;
+    ch.m_txOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(ChannelBlock(image, 9), std::vector<int>(9, 0));
     EXPECT_EQ(ImageBytes(image, 8, 3), (std::vector<int>{0, 0, 0})) << "presence maps, byte 10";
@@ -214,7 +214,7 @@ TEST(EncodeImage, FirstAndLastProgrammedChannel) {
         {{15}, 0xFF, {0x00, 0x80}},   {{0, 15}, 0xF0, {0x01, 0x80}}, {{1}, 0x11, {0x02, 0x00}},
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(0);
+        Document doc = NewDocument(0);
         for (int i : c.programmed)
             Program(doc, i, 150, 150, 1);
         const EepromImage image = EncodeImage(doc);
@@ -226,114 +226,114 @@ TEST(EncodeImage, FirstAndLastProgrammedChannel) {
 TEST(EncodeImage, OptionBytes) {
     struct Case {
         const char* what;
-        std::function<void(CWQ500Doc&)> set;
+        std::function<void(Document&)> set;
         int address, value;
     } cases[] = {
-        {"TX time-out 995", [](CWQ500Doc& d) { d.m_nTxTimeOut = 995; }, 1, 99},
-        {"power save ON time 0", [](CWQ500Doc& d) { d.m_nPowerSaveOn = 0; }, 7, 0},
-        {"power save ON time without power save", [](CWQ500Doc& d) { d.m_nPowerSaveOn = 400; }, 7,
+        {"TX time-out 995", [](Document& d) { d.m_txTimeOut = 995; }, 1, 99},
+        {"power save ON time 0", [](Document& d) { d.m_powerSaveOn = 0; }, 7, 0},
+        {"power save ON time without power save", [](Document& d) { d.m_powerSaveOn = 400; }, 7,
          38},
         {"power save on",
-         [](CWQ500Doc& d) {
-             d.m_bPowerSave = 1;
-             d.m_nPowerSaveDelay = 2;
-             d.m_nPowerSaveOff = 90;
+         [](Document& d) {
+             d.m_powerSave = 1;
+             d.m_powerSaveDelay = 2;
+             d.m_powerSaveOff = 90;
          },
          6, 0xA3},
         {"power save off keeps delay and OFF time out",
-         [](CWQ500Doc& d) {
-             d.m_nPowerSaveDelay = 2;
-             d.m_nPowerSaveOff = 90;
+         [](Document& d) {
+             d.m_powerSaveDelay = 2;
+             d.m_powerSaveOff = 90;
          },
          6, 0},
         {"hang-on time",
-         [](CWQ500Doc& d) {
-             d.m_bHangOn = 1;
-             d.m_nHangOnTime = 2000;
+         [](Document& d) {
+             d.m_hangOn = 1;
+             d.m_hangOnTime = 2000;
          },
          17, 182},
-        {"hang-on time disabled", [](CWQ500Doc& d) { d.m_nHangOnTime = 2000; }, 17, 0},
-        {"hang beep", [](CWQ500Doc& d) { d.m_bHangBeep = 2; }, 18, 0x85},
-        {"TX tone generation", [](CWQ500Doc& d) { d.m_bTxToneGen = 1; }, 11, 0x87},
-        {"GPS in byte 0", [](CWQ500Doc& d) { d.m_bGps = 1; }, 0, 0x02},
-        {"GPS in byte 4", [](CWQ500Doc& d) { d.m_bGps = 1; }, 4, 0x4F},
-        {"GPS delay without GPS", [](CWQ500Doc& d) { d.m_nGpsDelay = 300; }, 23, 25},
-        {"GPS cycle", [](CWQ500Doc& d) { d.m_nGpsCycle = 23; }, 31, 24},
+        {"hang-on time disabled", [](Document& d) { d.m_hangOnTime = 2000; }, 17, 0},
+        {"hang beep", [](Document& d) { d.m_hangBeep = 2; }, 18, 0x85},
+        {"TX tone generation", [](Document& d) { d.m_txToneGen = 1; }, 11, 0x87},
+        {"GPS in byte 0", [](Document& d) { d.m_gps = 1; }, 0, 0x02},
+        {"GPS in byte 4", [](Document& d) { d.m_gps = 1; }, 4, 0x4F},
+        {"GPS delay without GPS", [](Document& d) { d.m_gpsDelay = 300; }, 23, 25},
+        {"GPS cycle", [](Document& d) { d.m_gpsCycle = 23; }, 31, 24},
         {"flags of byte 0",
-         [](CWQ500Doc& d) {
-             d.m_bBusyPortCheck = d.m_bHangOn = d.m_bTxTimeOutOn = d.m_bTxDelay = 1;
-             d.m_bBusyLockout = d.m_bMarkedIdle = 5;
+         [](Document& d) {
+             d.m_busyPortCheck = d.m_hangOn = d.m_txTimeOutOn = d.m_txDelay = 1;
+             d.m_busyLockout = d.m_markedIdle = 5;
          },
          0, 0xFC},
-        {"scan delay 15 s", [](CWQ500Doc& d) { d.m_nScanDelay = 14; }, 4, 0xFD},
-        {"other synthesizer chip", [](CWQ500Doc& d) { d.m_nPllIc = 0; }, 4, 0x4C},
-        {"scan speed 2000 ms", [](CWQ500Doc& d) { d.m_nScanSpeed = 2000; }, 5, 199},
-        {"dumb mode", [](CWQ500Doc& d) { d.m_nMode = 1; }, 19, 0x20},
-        {"TX forcing", [](CWQ500Doc& d) { d.m_bTxForcing = 1; }, 19, 0x40},
+        {"scan delay 15 s", [](Document& d) { d.m_scanDelay = 14; }, 4, 0xFD},
+        {"other synthesizer chip", [](Document& d) { d.m_pllIc = 0; }, 4, 0x4C},
+        {"scan speed 2000 ms", [](Document& d) { d.m_scanSpeed = 2000; }, 5, 199},
+        {"dumb mode", [](Document& d) { d.m_mode = 1; }, 19, 0x20},
+        {"TX forcing", [](Document& d) { d.m_txForcing = 1; }, 19, 0x40},
         {"GMSK 9600",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bGMSK = 1;
-             d.m_nBaudS = 1;
+         [](Document& d) {
+             d.m_modem = d.m_gmsk = 1;
+             d.m_baudS = 1;
          },
          19, 0x94},
         {"GMSK 4800",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bGMSK = 1;
-             d.m_nBaudS = 2;
+         [](Document& d) {
+             d.m_modem = d.m_gmsk = 1;
+             d.m_baudS = 2;
          },
          19, 0x90},
         {"GMSK without modem",
-         [](CWQ500Doc& d) {
-             d.m_bGMSK = 1;
-             d.m_nBaudS = 1;
+         [](Document& d) {
+             d.m_gmsk = 1;
+             d.m_baudS = 1;
          },
          19, 0x80},
         {"FFSK 4800/2400",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bFFSK = 1;
-             d.m_nBaudS = 2;
-             d.m_nBaudN = 1;
+         [](Document& d) {
+             d.m_modem = d.m_ffsk = 1;
+             d.m_baudS = 2;
+             d.m_baudN = 1;
          },
          19, 0x19},
         {"FFSK bad index",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bFFSK = 1;
-             d.m_nBaudS = 3;
-             d.m_nBaudN = 1;
+         [](Document& d) {
+             d.m_modem = d.m_ffsk = 1;
+             d.m_baudS = 3;
+             d.m_baudN = 1;
          },
          19, 0x10},
         {"AFSK",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bAFSK = 1;
-             d.m_nBaudS = 1;
+         [](Document& d) {
+             d.m_modem = d.m_afsk = 1;
+             d.m_baudS = 1;
          },
          19, 0x10},
-        {"AFSK bit", [](CWQ500Doc& d) { d.m_bAFSK = 1; }, 177, 0x49},
+        {"AFSK bit", [](Document& d) { d.m_afsk = 1; }, 177, 0x49},
         {"BELL 202 and start bit errors",
-         [](CWQ500Doc& d) {
-             d.m_bBell202 = 1;
-             d.m_nStartBitErrors = 3;
+         [](Document& d) {
+             d.m_bell202 = 1;
+             d.m_startBitErrors = 3;
          },
          177, 0xB9},
-        {"TX delays", [](CWQ500Doc& d) { d.m_nTxOnDelay = 254; }, 20, 127},
-        {"TX OFF delay", [](CWQ500Doc& d) { d.m_nTxOffDelay = 16; }, 21, 8},
-        {"base block 128", [](CWQ500Doc& d) { d.m_nBaseBlock = 3; }, 176, 0x24},
-        {"initializing data for HT", [](CWQ500Doc& d) { d.m_bInitDataForHT = 4; }, 178, 0x3D},
-        {"TX delay 2", [](CWQ500Doc& d) { d.m_nTxDelay2 = 5; }, 179, 0xA0},
-        {"squelch disabled", [](CWQ500Doc& d) { d.m_bSquelch = 0; }, 181, 0x66},
-        {"radio parameter byte 184", [](CWQ500Doc& d) { d.m_abFactory[13] = 0x5A; }, 184, 0x5A},
-        {"radio parameter bit 7 is not its own", [](CWQ500Doc& d) { d.m_abFactory[2] = 0xFF; }, 11,
+        {"TX delays", [](Document& d) { d.m_txOnDelay = 254; }, 20, 127},
+        {"TX OFF delay", [](Document& d) { d.m_txOffDelay = 16; }, 21, 8},
+        {"base block 128", [](Document& d) { d.m_baseBlock = 3; }, 176, 0x24},
+        {"initializing data for HT", [](Document& d) { d.m_initDataForHt = 4; }, 178, 0x3D},
+        {"TX delay 2", [](Document& d) { d.m_txDelay2 = 5; }, 179, 0xA0},
+        {"squelch disabled", [](Document& d) { d.m_squelch = 0; }, 181, 0x66},
+        {"radio parameter byte 184", [](Document& d) { d.m_factory[13] = 0x5A; }, 184, 0x5A},
+        {"radio parameter bit 7 is not its own", [](Document& d) { d.m_factory[2] = 0xFF; }, 11,
          0x7F},
         // Values wider than their fields are masked to them.
-        {"scan delay too big", [](CWQ500Doc& d) { d.m_nScanDelay = 20; }, 4, 0x5D},
-        {"preamble too big", [](CWQ500Doc& d) { d.m_nPreamble = 17; }, 176, 0x10},
-        {"negative base block", [](CWQ500Doc& d) { d.m_nBaseBlock = -4; }, 176, 0x20},
-        {"base block index 15", [](CWQ500Doc& d) { d.m_nBaseBlock = 15; }, 176, 0x20},
-        {"negative scan speed", [](CWQ500Doc& d) { d.m_nScanSpeed = -2147483647 - 1; }, 5,
+        {"scan delay too big", [](Document& d) { d.m_scanDelay = 20; }, 4, 0x5D},
+        {"preamble too big", [](Document& d) { d.m_preamble = 17; }, 176, 0x10},
+        {"negative base block", [](Document& d) { d.m_baseBlock = -4; }, 176, 0x20},
+        {"base block index 15", [](Document& d) { d.m_baseBlock = 15; }, 176, 0x20},
+        {"negative scan speed", [](Document& d) { d.m_scanSpeed = -2147483647 - 1; }, 5,
          static_cast<uint8_t>((-2147483648LL - 10) / 10)},
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(1);
+        Document doc = NewDocument(1);
         c.set(doc);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[c.address], c.value) << c.what;
@@ -341,10 +341,10 @@ TEST(EncodeImage, OptionBytes) {
 }
 
 TEST(EncodeImage, ScanFlagsOfEveryChannelCount) {
-    CWQ500Doc doc = NewDocument(0);
-    Program(doc, 0, 150, 150, 1).m_bScan = 1;
-    doc.m_Channel[8].m_bScan = 64; // empty, any non-zero value
-    doc.m_Channel[15].m_bScan = -1;
+    Document doc = NewDocument(0);
+    Program(doc, 0, 150, 150, 1).m_scan = 1;
+    doc.m_channel[8].m_scan = 64; // empty, any non-zero value
+    doc.m_channel[15].m_scan = -1;
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(ImageBytes(image, 0, 4), (std::vector<int>{0x01, 0, 0x01, 0x81}));
 }
@@ -369,8 +369,8 @@ TEST(EncodeImage, ModelBits) {
         {-1, false, 0, 0, 0x64, 0x20, 0x00},
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(c.model);
-        doc.m_bBaseBlockOn = c.baseBlockOn;
+        Document doc = NewDocument(c.model);
+        doc.m_baseBlockOn = c.baseBlockOn;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[4] & 0x04, c.byte4Uhf) << c.model;
         EXPECT_EQ(image[178] & 0x08, c.byte178Uhf) << c.model;
@@ -390,10 +390,10 @@ TEST(EncodeImage, StepCodeNarrowAndPower) {
         {2, 9, 1, 0, 0xC},                    // a step outside 1..3 is the 7.5 kHz code
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(c.model);
-        CChannel& ch = Program(doc, 3, 150, 150, c.step);
-        ch.m_bWide = c.wide;
-        ch.m_bPowerHigh = c.powerHigh;
+        Document doc = NewDocument(c.model);
+        ChannelSettings& ch = Program(doc, 3, 150, 150, c.step);
+        ch.m_wide = c.wide;
+        ch.m_powerHigh = c.powerHigh;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(3)] >> 4, c.byte0Top)
             << "model " << c.model << " step " << c.step;
@@ -411,7 +411,7 @@ TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
         {4, 170.5, 7},  {5, 454, 0}, {5, 455, 1},    {5, 479.99, 5}, {5, 489, 7},
     };
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(c.model);
+        Document doc = NewDocument(c.model);
         Program(doc, 0, c.txMhz, c.txMhz, 1);
         const EepromImage image = EncodeImage(doc);
         const int byte4 = image[ChannelBase(0) + 4];
@@ -422,7 +422,7 @@ TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
 
 TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
     // 487 MHz at 2.5 kHz: n 194800, B 3043 = 0xBE3; segment 7 in bits 5..3.
-    CWQ500Doc doc = NewDocument(5);
+    Document doc = NewDocument(5);
     Program(doc, 0, 487, 487, 3);
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(image[ChannelBase(0) + 4], (7 << 3) | 0xB);
@@ -430,15 +430,15 @@ TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
 }
 
 TEST(EncodeImage, CheckByte) {
-    CWQ500Doc doc = NewDocument(0);
+    Document doc = NewDocument(0);
     for (int i = 0; i < 3; ++i) {
-        CChannel& ch = Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, 1 + i);
-        ch.m_nRxOpt = ch.m_nTxOpt = static_cast<Signalling>(1 + i % 2);
+        ChannelSettings& ch = Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, 1 + i);
+        ch.m_rxOpt = ch.m_txOpt = static_cast<Signalling>(1 + i % 2);
     }
     // Receive counter 0 with a 2.5 kHz step and wide: bytes +0..+2 all zero.
-    CChannel& zero = Program(doc, 5, -45.1, 150, 3);
-    zero.m_bWide = 1;
-    zero.m_nRxOpt = Signalling::Ctcss;
+    ChannelSettings& zero = Program(doc, 5, -45.1, 150, 3);
+    zero.m_wide = 1;
+    zero.m_rxOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
     for (int i = 0; i < 3; ++i) {
         const std::vector<int> block = ChannelBlock(image, i);
@@ -459,18 +459,18 @@ TEST(EncodeImage, ModeOtherThanDumbBecomesAuto) {
         int before, after;
     } cases[] = {{0, 2}, {1, 1}, {2, 2}, {-3, 2}, {7, 2}};
     for (const Case& c : cases) {
-        CWQ500Doc doc = NewDocument(1);
-        doc.m_nMode = c.before;
+        Document doc = NewDocument(1);
+        doc.m_mode = c.before;
         SettleModemMode(doc);
-        EXPECT_EQ(doc.m_nMode, c.after) << c.before;
+        EXPECT_EQ(doc.m_mode, c.after) << c.before;
     }
 }
 
 TEST(EncodeImage, PassThroughBlock) {
-    CWQ500Doc doc = NewDocument(1);
+    Document doc = NewDocument(1);
     for (int k = 0; k < 4; ++k)
         for (int g = 0; g < 16; ++g)
-            doc.m_anPassThru[k][g] = 16 * g + k + 0x100; // wider than a byte: masked
+            doc.m_passThru[k][g] = 16 * g + k + 0x100; // wider than a byte: masked
     const EepromImage image = EncodeImage(doc);
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
@@ -482,18 +482,18 @@ TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
     const double inf = std::numeric_limits<double>::infinity();
     const double frequencies[] = {nan, inf, -inf, 1e300, -1e300, -150, 1e-300};
     for (double f : frequencies) {
-        CWQ500Doc doc = NewDocument(5);
-        for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-            CChannel& ch = Program(doc, i, f, f, i - 4);
-            ch.m_nRxOpt = Signalling::TwoTone;
-            ch.m_nToneGroup = i % 3;
-            ch.m_dToneAFreq = ch.m_dToneADur = f;
-            ch.m_dToneBFreq = ch.m_dToneBDur = -f;
-            ch.m_dRxCtcss = f;
+        Document doc = NewDocument(5);
+        for (int i = 0; i < Document::kChannels; ++i) {
+            ChannelSettings& ch = Program(doc, i, f, f, i - 4);
+            ch.m_rxOpt = Signalling::TwoTone;
+            ch.m_toneGroup = i % 3;
+            ch.m_toneAFreq = ch.m_toneADur = f;
+            ch.m_toneBFreq = ch.m_toneBDur = -f;
+            ch.m_rxCtcss = f;
         }
-        doc.m_nTxTimeOut = doc.m_nGpsCycle = doc.m_nScanDelay = 2147483647;
-        doc.m_nHangOnTime = doc.m_nPowerSaveOff = doc.m_nGpsDelay = -2147483647 - 1;
-        doc.m_bHangOn = doc.m_bPowerSave = 1;
+        doc.m_txTimeOut = doc.m_gpsCycle = doc.m_scanDelay = 2147483647;
+        doc.m_hangOnTime = doc.m_powerSaveOff = doc.m_gpsDelay = -2147483647 - 1;
+        doc.m_hangOn = doc.m_powerSave = 1;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[12], 0x23) << f;
         EXPECT_EQ(image[180], 0x40) << f;

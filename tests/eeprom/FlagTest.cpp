@@ -35,9 +35,9 @@ TEST(Flag, OnWhenNotZeroAndKeepsItsNumber) {
 }
 
 TEST(Flag, FileWithAFlagOfTwo) {
-    CWQ500Doc one = ChannelsInUseDocument(3);
-    one.m_Channel[0].m_bScan = 1;
-    one.m_bPowerSave = 1;
+    Document one = ChannelsInUseDocument(3);
+    one.m_channel[0].m_scan = 1;
+    one.m_powerSave = 1;
     ScratchDir dir;
     ASSERT_TRUE(one.OnSaveDocument(dir.File("one.dat")));
     std::vector<uint8_t> bytes = ReadBytes(dir.File("one.dat"));
@@ -45,12 +45,12 @@ TEST(Flag, FileWithAFlagOfTwo) {
     PutI32(bytes, 80, 2);                   // power save
     WriteBytes(dir.File("two.dat"), bytes);
 
-    CWQ500Doc two;
+    Document two;
     ASSERT_TRUE(two.OnOpenDocument(dir.File("two.dat")));
-    EXPECT_EQ(two.m_Channel[0].m_bScan.Stored(), 2);
-    EXPECT_TRUE(two.m_Channel[0].m_bScan);
-    EXPECT_EQ(ValueText(*WordsOf(&CChannel::m_bScan), two.m_Channel[0]), "ON");
-    EXPECT_EQ(ValueText(*WordsOf(&CWQ500Doc::m_bPowerSave), two), "ON");
+    EXPECT_EQ(two.m_channel[0].m_scan.Stored(), 2);
+    EXPECT_TRUE(two.m_channel[0].m_scan);
+    EXPECT_EQ(ValueText(*WordsOf(&ChannelSettings::m_scan), two.m_channel[0]), "ON");
+    EXPECT_EQ(ValueText(*WordsOf(&Document::m_powerSave), two), "ON");
     const EepromImage image = EncodeImage(two);
     const EepromImage imageOfOne = EncodeImage(one);
     EXPECT_TRUE(std::equal(image.begin(), image.end(), imageOfOne.begin()));

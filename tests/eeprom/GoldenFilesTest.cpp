@@ -42,7 +42,7 @@ TEST(GoldenFiles, DecodeOfTheFullConfigurationsImage) {
     EepromImage image;
     std::copy(bytes.begin(), bytes.end(), image.begin());
     // A document made at start-up, then the radio's image read into it.
-    CWQ500Doc doc;
+    Document doc;
     DecodeImage(image, doc);
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("decoded.dat")));
@@ -71,7 +71,7 @@ TEST(GoldenFiles, EveryConfigurationFileSavesAsItWasRead) {
             continue;
         ++files;
         const std::string path = entry.path().string();
-        CWQ500Doc doc;
+        Document doc;
         ASSERT_TRUE(doc.OnOpenDocument(path)) << path;
         ScratchDir dir;
         ASSERT_TRUE(doc.OnSaveDocument(dir.File("again.dat"))) << path;

@@ -12,7 +12,7 @@ TEST(RandomImages, DecodeThenEncode) {
     std::mt19937 random(482);
     std::uniform_int_distribution<int> byte(0, 255);
     std::bernoulli_distribution sparse(0.7);
-    CWQ500Doc doc = NewDocument(1);
+    Document doc = NewDocument(1);
     EepromImage image{};
     for (int round = 0; round < 10000; ++round) {
         // Every other image mostly zeros, so empty blocks and zero counts occur often.
@@ -21,15 +21,15 @@ TEST(RandomImages, DecodeThenEncode) {
             b = static_cast<uint8_t>(mostlyZero && sparse(random) ? 0 : byte(random));
         DecodeImage(image, doc);
 
-        ASSERT_GE(ModelPosition(doc.m_nModel), 0);
-        ASSERT_LE(ModelPosition(doc.m_nModel), 5);
-        for (const CChannel& ch : doc.m_Channel) {
-            ASSERT_GE(ch.m_nStep, 0);
-            ASSERT_LE(ch.m_nStep, 3);
-            ASSERT_TRUE(std::isfinite(ch.m_dToneAFreq) && ch.m_dToneAFreq >= 300);
-            ASSERT_TRUE(std::isfinite(ch.m_dToneBFreq) && ch.m_dToneBFreq >= 300);
-            ASSERT_GE(ch.m_dToneADur, 100);
-            ASSERT_GE(ch.m_dToneBDur, 100);
+        ASSERT_GE(ModelPosition(doc.m_model), 0);
+        ASSERT_LE(ModelPosition(doc.m_model), 5);
+        for (const ChannelSettings& ch : doc.m_channel) {
+            ASSERT_GE(ch.m_step, 0);
+            ASSERT_LE(ch.m_step, 3);
+            ASSERT_TRUE(std::isfinite(ch.m_toneAFreq) && ch.m_toneAFreq >= 300);
+            ASSERT_TRUE(std::isfinite(ch.m_toneBFreq) && ch.m_toneBFreq >= 300);
+            ASSERT_GE(ch.m_toneADur, 100);
+            ASSERT_GE(ch.m_toneBDur, 100);
         }
         ASSERT_EQ(EncodeImage(doc)[12], 0x23);
     }

@@ -12,100 +12,100 @@
 namespace {
 
 // Compares every field the image carries.
-void ExpectSameCarriedFields(const CWQ500Doc& want, const CWQ500Doc& got) {
+void ExpectSameCarriedFields(const Document& want, const Document& got) {
     static const struct {
-        NumberField<CWQ500Doc> field;
+        NumberField<Document> field;
         const char* name;
     } kFields[] = {
-        {&CWQ500Doc::m_bSquelch, "m_bSquelch"},
-        {&CWQ500Doc::m_bBusyPortCheck, "m_bBusyPortCheck"},
-        {&CWQ500Doc::m_bPowerSave, "m_bPowerSave"},
-        {&CWQ500Doc::m_nPowerSaveDelay, "m_nPowerSaveDelay"},
-        {&CWQ500Doc::m_nPowerSaveOn, "m_nPowerSaveOn"},
-        {&CWQ500Doc::m_nPowerSaveOff, "m_nPowerSaveOff"},
-        {&CWQ500Doc::m_nTxTimeOut, "m_nTxTimeOut"},
-        {&CWQ500Doc::m_bTxTimeOutOn, "m_bTxTimeOutOn"},
-        {&CWQ500Doc::m_bHangOn, "m_bHangOn"},
-        {&CWQ500Doc::m_nHangOnTime, "m_nHangOnTime"},
-        {&CWQ500Doc::m_bHangBeep, "m_bHangBeep"},
-        {&CWQ500Doc::m_bTxToneGen, "m_bTxToneGen"},
-        {&CWQ500Doc::m_bBusyLockout, "m_bBusyLockout"},
-        {&CWQ500Doc::m_bMarkedIdle, "m_bMarkedIdle"},
-        {&CWQ500Doc::m_bTxDelay, "m_bTxDelay"},
-        {&CWQ500Doc::m_nScanDelay, "m_nScanDelay"},
-        {&CWQ500Doc::m_nScanSpeed, "m_nScanSpeed"},
-        {&CWQ500Doc::m_bGps, "m_bGps"},
-        {&CWQ500Doc::m_nGpsCycle, "m_nGpsCycle"},
-        {&CWQ500Doc::m_nGpsTxTime, "m_nGpsTxTime"},
-        {&CWQ500Doc::m_nGpsDelay, "m_nGpsDelay"},
-        {&CWQ500Doc::m_bGMSK, "m_bGMSK"},
-        {&CWQ500Doc::m_bFFSK, "m_bFFSK"},
-        {&CWQ500Doc::m_bAFSK, "m_bAFSK"},
-        {&CWQ500Doc::m_bBell202, "m_bBell202"},
-        {&CWQ500Doc::m_bModem, "m_bModem"},
-        {&CWQ500Doc::m_nBaudS, "m_nBaudS"},
-        {&CWQ500Doc::m_nBaudN, "m_nBaudN"},
-        {&CWQ500Doc::m_bBaseBlockOn, "m_bBaseBlockOn"},
-        {&CWQ500Doc::m_nBaseBlock, "m_nBaseBlock"},
-        {&CWQ500Doc::m_nPreamble, "m_nPreamble"},
-        {&CWQ500Doc::m_nWaitBusy, "m_nWaitBusy"},
-        {&CWQ500Doc::m_nFlowControl, "m_nFlowControl"},
-        {&CWQ500Doc::m_nTxDelay1, "m_nTxDelay1"},
-        {&CWQ500Doc::m_nTxDelay2, "m_nTxDelay2"},
-        {&CWQ500Doc::m_nStartBitErrors, "m_nStartBitErrors"},
-        {&CWQ500Doc::m_nMode, "m_nMode"},
-        {&CWQ500Doc::m_bTxForcing, "m_bTxForcing"},
-        {&CWQ500Doc::m_bInitDataForHT, "m_bInitDataForHT"},
-        {&CWQ500Doc::m_nTxOffDelay, "m_nTxOffDelay"},
-        {&CWQ500Doc::m_nTxOnDelay, "m_nTxOnDelay"},
-        {&CWQ500Doc::m_nRxOnDelay, "m_nRxOnDelay"},
+        {&Document::m_squelch, "m_bSquelch"},
+        {&Document::m_busyPortCheck, "m_bBusyPortCheck"},
+        {&Document::m_powerSave, "m_bPowerSave"},
+        {&Document::m_powerSaveDelay, "m_nPowerSaveDelay"},
+        {&Document::m_powerSaveOn, "m_nPowerSaveOn"},
+        {&Document::m_powerSaveOff, "m_nPowerSaveOff"},
+        {&Document::m_txTimeOut, "m_nTxTimeOut"},
+        {&Document::m_txTimeOutOn, "m_bTxTimeOutOn"},
+        {&Document::m_hangOn, "m_bHangOn"},
+        {&Document::m_hangOnTime, "m_nHangOnTime"},
+        {&Document::m_hangBeep, "m_bHangBeep"},
+        {&Document::m_txToneGen, "m_bTxToneGen"},
+        {&Document::m_busyLockout, "m_bBusyLockout"},
+        {&Document::m_markedIdle, "m_bMarkedIdle"},
+        {&Document::m_txDelay, "m_bTxDelay"},
+        {&Document::m_scanDelay, "m_nScanDelay"},
+        {&Document::m_scanSpeed, "m_nScanSpeed"},
+        {&Document::m_gps, "m_bGps"},
+        {&Document::m_gpsCycle, "m_nGpsCycle"},
+        {&Document::m_gpsTxTime, "m_nGpsTxTime"},
+        {&Document::m_gpsDelay, "m_nGpsDelay"},
+        {&Document::m_gmsk, "m_bGMSK"},
+        {&Document::m_ffsk, "m_bFFSK"},
+        {&Document::m_afsk, "m_bAFSK"},
+        {&Document::m_bell202, "m_bBell202"},
+        {&Document::m_modem, "m_bModem"},
+        {&Document::m_baudS, "m_nBaudS"},
+        {&Document::m_baudN, "m_nBaudN"},
+        {&Document::m_baseBlockOn, "m_bBaseBlockOn"},
+        {&Document::m_baseBlock, "m_nBaseBlock"},
+        {&Document::m_preamble, "m_nPreamble"},
+        {&Document::m_waitBusy, "m_nWaitBusy"},
+        {&Document::m_flowControl, "m_nFlowControl"},
+        {&Document::m_txDelay1, "m_nTxDelay1"},
+        {&Document::m_txDelay2, "m_nTxDelay2"},
+        {&Document::m_startBitErrors, "m_nStartBitErrors"},
+        {&Document::m_mode, "m_nMode"},
+        {&Document::m_txForcing, "m_bTxForcing"},
+        {&Document::m_initDataForHt, "m_bInitDataForHT"},
+        {&Document::m_txOffDelay, "m_nTxOffDelay"},
+        {&Document::m_txOnDelay, "m_nTxOnDelay"},
+        {&Document::m_rxOnDelay, "m_nRxOnDelay"},
     };
-    EXPECT_EQ(got.m_nModel, want.m_nModel) << "m_nModel";
+    EXPECT_EQ(got.m_model, want.m_model) << "m_nModel";
     for (const auto& f : kFields)
         EXPECT_EQ(f.field.Get(got), f.field.Get(want)) << f.name;
-    for (int k = 0; k < CWQ500Doc::kFactoryBytes; ++k)
-        EXPECT_EQ(got.m_abFactory[k], want.m_abFactory[k]) << "m_abFactory[" << k << "]";
+    for (int k = 0; k < Document::kFactoryBytes; ++k)
+        EXPECT_EQ(got.m_factory[k], want.m_factory[k]) << "m_abFactory[" << k << "]";
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
-            EXPECT_EQ(got.m_anPassThru[k][g], want.m_anPassThru[k][g]) << k << "," << g;
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+            EXPECT_EQ(got.m_passThru[k][g], want.m_passThru[k][g]) << k << "," << g;
+    for (int i = 0; i < Document::kChannels; ++i) {
         SCOPED_TRACE("channel index " + std::to_string(i));
-        const CChannel& w = want.m_Channel[i];
-        const CChannel& g = got.m_Channel[i];
-        EXPECT_NEAR(g.m_dRxFreq, w.m_dRxFreq, 1e-9);
-        EXPECT_NEAR(g.m_dTxFreq, w.m_dTxFreq, 1e-9);
-        EXPECT_EQ(g.m_bScan, w.m_bScan);
-        EXPECT_EQ(g.m_bWide, w.m_bWide);
-        EXPECT_EQ(g.m_bPowerHigh, w.m_bPowerHigh);
-        EXPECT_EQ(g.m_nRxOpt, w.m_nRxOpt);
-        EXPECT_EQ(g.m_nTxOpt, w.m_nTxOpt);
-        if (w.m_dRxFreq == 0)
+        const ChannelSettings& w = want.m_channel[i];
+        const ChannelSettings& g = got.m_channel[i];
+        EXPECT_NEAR(g.m_rxFreq, w.m_rxFreq, 1e-9);
+        EXPECT_NEAR(g.m_txFreq, w.m_txFreq, 1e-9);
+        EXPECT_EQ(g.m_scan, w.m_scan);
+        EXPECT_EQ(g.m_wide, w.m_wide);
+        EXPECT_EQ(g.m_powerHigh, w.m_powerHigh);
+        EXPECT_EQ(g.m_rxOpt, w.m_rxOpt);
+        EXPECT_EQ(g.m_txOpt, w.m_txOpt);
+        if (w.m_rxFreq == 0)
             continue;
-        EXPECT_EQ(g.m_nStep, w.m_nStep);
-        if (w.m_nRxOpt == Signalling::Ctcss) {
-            EXPECT_EQ(g.m_dRxCtcss, w.m_dRxCtcss);
+        EXPECT_EQ(g.m_step, w.m_step);
+        if (w.m_rxOpt == Signalling::Ctcss) {
+            EXPECT_EQ(g.m_rxCtcss, w.m_rxCtcss);
         }
-        if (w.m_nRxOpt == Signalling::Dcs) {
-            EXPECT_EQ(g.m_nRxDcs, w.m_nRxDcs);
+        if (w.m_rxOpt == Signalling::Dcs) {
+            EXPECT_EQ(g.m_rxDcs, w.m_rxDcs);
         }
-        if (w.m_nTxOpt == Signalling::Ctcss) {
-            EXPECT_EQ(g.m_dTxCtcss, w.m_dTxCtcss);
+        if (w.m_txOpt == Signalling::Ctcss) {
+            EXPECT_EQ(g.m_txCtcss, w.m_txCtcss);
         }
-        if (w.m_nTxOpt == Signalling::Dcs) {
-            EXPECT_EQ(g.m_nTxDcs, w.m_nTxDcs);
+        if (w.m_txOpt == Signalling::Dcs) {
+            EXPECT_EQ(g.m_txDcs, w.m_txDcs);
         }
-        if (w.m_nRxOpt == Signalling::TwoTone) {
-            EXPECT_EQ(g.m_nToneGroup, w.m_nToneGroup);
-            EXPECT_EQ(g.m_dToneAFreq, w.m_dToneAFreq);
-            EXPECT_EQ(g.m_dToneADur, w.m_dToneADur);
-            EXPECT_EQ(g.m_dToneBFreq, w.m_dToneBFreq);
-            EXPECT_EQ(g.m_dToneBDur, w.m_dToneBDur);
+        if (w.m_rxOpt == Signalling::TwoTone) {
+            EXPECT_EQ(g.m_toneGroup, w.m_toneGroup);
+            EXPECT_EQ(g.m_toneAFreq, w.m_toneAFreq);
+            EXPECT_EQ(g.m_toneADur, w.m_toneADur);
+            EXPECT_EQ(g.m_toneBFreq, w.m_toneBFreq);
+            EXPECT_EQ(g.m_toneBDur, w.m_toneBDur);
         }
     }
 }
 
-CWQ500Doc RoundTrip(const CWQ500Doc& doc) {
-    CWQ500Doc read = NewDocument(0);
+Document RoundTrip(const Document& doc) {
+    Document read = NewDocument(0);
     DecodeImage(EncodeImage(doc), read);
     return read;
 }
@@ -113,106 +113,105 @@ CWQ500Doc RoundTrip(const CWQ500Doc& doc) {
 } // namespace
 
 TEST(ImageRoundTrip, FullConfigurationComesBack) {
-    CWQ500Doc want = FullConfiguration();
-    CWQ500Doc got = RoundTrip(want);
+    Document want = FullConfiguration();
+    Document got = RoundTrip(want);
     // Carried, but in the radio's own form.
-    want.m_abFactory[3] = 0x1D;
-    want.m_abFactory[6] = 0x11;
-    want.m_abFactory[7] = 0x0F;
-    want.m_abFactory[12] = 0x20;
+    want.m_factory[3] = 0x1D;
+    want.m_factory[6] = 0x11;
+    want.m_factory[7] = 0x0F;
+    want.m_factory[12] = 0x20;
     ExpectSameCarriedFields(want, got);
 }
 
 TEST(ImageRoundTrip, ValuesTheFormatChanges) {
     struct Case {
         const char* what;
-        std::function<void(CWQ500Doc&)> set;
-        std::function<void(const CWQ500Doc&)> expect;
+        std::function<void(Document&)> set;
+        std::function<void(const Document&)> expect;
     } cases[] = {
-        {"frequencies off the step grid",
-         [](CWQ500Doc& d) { Program(d, 0, 460.0130, 460.0160, 1); },
-         [](const CWQ500Doc& d) {
-             EXPECT_NEAR(d.m_Channel[0].m_dRxFreq, 460.0125, 1e-9);
-             EXPECT_NEAR(d.m_Channel[0].m_dTxFreq, 460.0125, 1e-9);
+        {"frequencies off the step grid", [](Document& d) { Program(d, 0, 460.0130, 460.0160, 1); },
+         [](const Document& d) {
+             EXPECT_NEAR(d.m_channel[0].m_rxFreq, 460.0125, 1e-9);
+             EXPECT_NEAR(d.m_channel[0].m_txFreq, 460.0125, 1e-9);
          }},
         {"two-tone frequencies and durations",
-         [](CWQ500Doc& d) {
-             CChannel& ch = Program(d, 0, 460.0125, 460.0125, 1);
-             ch.m_nRxOpt = Signalling::TwoTone;
-             ch.m_nToneGroup = 2;
-             ch.m_dToneAFreq = 1000;
-             ch.m_dToneADur = 300;
-             ch.m_dToneBFreq = 1500;
-             ch.m_dToneBDur = 2048;
+         [](Document& d) {
+             ChannelSettings& ch = Program(d, 0, 460.0125, 460.0125, 1);
+             ch.m_rxOpt = Signalling::TwoTone;
+             ch.m_toneGroup = 2;
+             ch.m_toneAFreq = 1000;
+             ch.m_toneADur = 300;
+             ch.m_toneBFreq = 1500;
+             ch.m_toneBDur = 2048;
          },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_Channel[0].m_dToneAFreq, 1000.00);
-             EXPECT_EQ(d.m_Channel[0].m_dToneADur, 300);
-             EXPECT_EQ(d.m_Channel[0].m_dToneBFreq, 1500.09);
-             EXPECT_EQ(d.m_Channel[0].m_dToneBDur, 2050);
+         [](const Document& d) {
+             EXPECT_EQ(d.m_channel[0].m_toneAFreq, 1000.00);
+             EXPECT_EQ(d.m_channel[0].m_toneADur, 300);
+             EXPECT_EQ(d.m_channel[0].m_toneBFreq, 1500.09);
+             EXPECT_EQ(d.m_channel[0].m_toneBDur, 2050);
          }},
         {"scan flags as bit values",
-         [](CWQ500Doc& d) { d.m_Channel[3].m_bScan = d.m_Channel[12].m_bScan = 1; },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_Channel[3].m_bScan, 8);
-             EXPECT_EQ(d.m_Channel[12].m_bScan, 16);
+         [](Document& d) { d.m_channel[3].m_scan = d.m_channel[12].m_scan = 1; },
+         [](const Document& d) {
+             EXPECT_EQ(d.m_channel[3].m_scan, 8);
+             EXPECT_EQ(d.m_channel[12].m_scan, 16);
          }},
-        {"initializing data for HT as 4", [](CWQ500Doc& d) { d.m_bInitDataForHT = 1; },
-         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_bInitDataForHT, 4); }},
+        {"initializing data for HT as 4", [](Document& d) { d.m_initDataForHt = 1; },
+         [](const Document& d) { EXPECT_EQ(d.m_initDataForHt, 4); }},
         {"GMSK N-band baud",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bGMSK = 1;
-             d.m_nBaudS = d.m_nBaudN = 1;
+         [](Document& d) {
+             d.m_modem = d.m_gmsk = 1;
+             d.m_baudS = d.m_baudN = 1;
          },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_nBaudS, 1);
-             EXPECT_EQ(d.m_nBaudN, 0);
+         [](const Document& d) {
+             EXPECT_EQ(d.m_baudS, 1);
+             EXPECT_EQ(d.m_baudN, 0);
          }},
         {"AFSK bauds",
-         [](CWQ500Doc& d) {
-             d.m_bModem = d.m_bAFSK = 1;
-             d.m_nBaudS = 2;
-             d.m_nBaudN = 1;
+         [](Document& d) {
+             d.m_modem = d.m_afsk = 1;
+             d.m_baudS = 2;
+             d.m_baudN = 1;
          },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_bAFSK, 1);
-             EXPECT_EQ(d.m_nBaudS, 0);
-             EXPECT_EQ(d.m_nBaudN, 0);
+         [](const Document& d) {
+             EXPECT_EQ(d.m_afsk, 1);
+             EXPECT_EQ(d.m_baudS, 0);
+             EXPECT_EQ(d.m_baudN, 0);
          }},
-        {"disabled hang-on time", [](CWQ500Doc& d) { d.m_nHangOnTime = 990; },
-         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nHangOnTime, 180); }},
+        {"disabled hang-on time", [](Document& d) { d.m_hangOnTime = 990; },
+         [](const Document& d) { EXPECT_EQ(d.m_hangOnTime, 180); }},
         {"power save off",
-         [](CWQ500Doc& d) {
-             d.m_nPowerSaveDelay = 2;
-             d.m_nPowerSaveOff = 110;
+         [](Document& d) {
+             d.m_powerSaveDelay = 2;
+             d.m_powerSaveOff = 110;
          },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_nPowerSaveDelay, 0);
-             EXPECT_EQ(d.m_nPowerSaveOff, 30);
+         [](const Document& d) {
+             EXPECT_EQ(d.m_powerSaveDelay, 0);
+             EXPECT_EQ(d.m_powerSaveOff, 30);
          }},
         {"WQ610 with base block size reads back as WQ610E",
-         [](CWQ500Doc& d) {
-             d.m_nModel = Model::WQ610;
-             d.m_bBaseBlockOn = 1;
+         [](Document& d) {
+             d.m_model = Model::WQ610;
+             d.m_baseBlockOn = 1;
          },
-         [](const CWQ500Doc& d) { EXPECT_EQ(d.m_nModel, Model::WQ610E); }},
+         [](const Document& d) { EXPECT_EQ(d.m_model, Model::WQ610E); }},
         {"E family reads back with base block size in use",
-         [](CWQ500Doc& d) { d.m_nModel = Model::WQ640E; },
-         [](const CWQ500Doc& d) {
-             EXPECT_EQ(d.m_nModel, Model::WQ640E);
-             EXPECT_EQ(d.m_bBaseBlockOn, 1);
+         [](Document& d) { d.m_model = Model::WQ640E; },
+         [](const Document& d) {
+             EXPECT_EQ(d.m_model, Model::WQ640E);
+             EXPECT_EQ(d.m_baseBlockOn, 1);
          }},
-        {"UHF 2.5 kHz step loses counter bit 11", [](CWQ500Doc& d) { Program(d, 0, 490, 490, 3); },
-         [](const CWQ500Doc& d) {
+        {"UHF 2.5 kHz step loses counter bit 11", [](Document& d) { Program(d, 0, 490, 490, 3); },
+         [](const Document& d) {
              // RX n 177960: B 2780 reads back as 732.
-             EXPECT_NEAR(d.m_Channel[0].m_dRxFreq, (177960 - 2048 * 64) * 2500 / 1e6 + 45.1, 1e-9);
+             EXPECT_NEAR(d.m_channel[0].m_rxFreq, (177960 - 2048 * 64) * 2500 / 1e6 + 45.1, 1e-9);
              // TX n 196000: B 3062 reads back as 1014.
-             EXPECT_NEAR(d.m_Channel[0].m_dTxFreq, (196000 - 2048 * 64) * 2500 / 1e6, 1e-9);
+             EXPECT_NEAR(d.m_channel[0].m_txFreq, (196000 - 2048 * 64) * 2500 / 1e6, 1e-9);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        CWQ500Doc doc = NewDocument(1);
+        Document doc = NewDocument(1);
         c.set(doc);
         c.expect(RoundTrip(doc));
     }

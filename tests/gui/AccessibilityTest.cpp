@@ -6,8 +6,8 @@
 #include "GuiTestSupport.h"
 
 #include "WindowTexts.h"
-#include "app/CFleetDlg.h"
 #include "app/DialogPreview.h"
+#include "app/FleetDialog.h"
 #include "app/HelpWindow.h"
 
 #include <QAccessible>
@@ -74,7 +74,7 @@ TEST_F(AccessibilityTest, MainWindowNamesEveryFocusableControlOnEveryPage) {
 }
 
 TEST_F(AccessibilityTest, EveryDialogNamesEveryFocusableControl) {
-    for (const DialogTemplate* tpl : g_AllTemplates) {
+    for (const DialogTemplate* tpl : g_allTemplates) {
         // The program's own dialog where it can be made alone, else the
         // template as the builder makes every dialog of it.
         std::unique_ptr<QDialog> dialog;
@@ -86,14 +86,14 @@ TEST_F(AccessibilityTest, EveryDialogNamesEveryFocusableControl) {
         }
         EXPECT_EQ(NamelessShown(*dialog), "") << "dialog " << tpl->id;
     }
-    CFleetDlg fleet(Doc(), Frame());
+    FleetDialog fleet(Doc(), Frame());
     EXPECT_EQ(NamelessShown(fleet), "") << "fleet";
     Frame().ShowHelpWindow();
-    EXPECT_EQ(NamelessShown(*Frame().HelpWindow()), "") << "help";
+    EXPECT_EQ(NamelessShown(*Frame().Help()), "") << "help";
 }
 
 TEST_F(AccessibilityTest, GridExposesItsCellsAndItsFixedRowAsHeaders) {
-    auto* grid = View().Sheet()->widget(0)->findChild<CMSFlexGrid*>();
+    auto* grid = View().Sheet()->widget(0)->findChild<CellGrid*>();
     ASSERT_NE(grid, nullptr);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
     ASSERT_NE(iface, nullptr);

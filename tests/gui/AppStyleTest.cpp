@@ -12,7 +12,7 @@ class AppStyleTest : public GuiFixture {};
 QImage ExtensionPicture(QStyle::StandardPixmap which, Qt::LayoutDirection direction) {
     QStyleOption option;
     option.direction = direction;
-    return CAppStyle().standardIcon(which, &option).pixmap(16, 16).toImage();
+    return AppStyle().standardIcon(which, &option).pixmap(16, 16).toImage();
 }
 } // namespace
 
@@ -43,7 +43,7 @@ TEST(UserChoseStyle, CommandLineAndEnvironment) {
 
 TEST_F(AppStyleTest, TheProgramRunsInItsOwnStyle) {
     Start();
-    EXPECT_NE(dynamic_cast<CAppStyle*>(QApplication::style()), nullptr);
+    EXPECT_NE(dynamic_cast<AppStyle*>(QApplication::style()), nullptr);
     EXPECT_EQ(Frame().style(), QApplication::style());
 }
 

@@ -2,8 +2,8 @@
 // The grid's fixed rows and columns stay in view when it is scrolled: they are
 // drawn where they stood, clicks on them reach them, and a data cell brought
 // into view is not left under them.
+#include "ui/CellGrid.h"
 #include "GuiTestSupport.h"
-#include "ui/CMSFlexGrid.h"
 
 #include <QApplication>
 #include <QImage>
@@ -19,7 +19,7 @@ namespace {
 
 // The EEPROM map's shape (a heading row and a label column) in a window too
 // small for it, every cell with its own text.
-class FlexGridScrollTest : public ::testing::Test {
+class CellGridScrollTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int row = 0; row < m_grid.GetRows(); ++row) {
@@ -45,10 +45,10 @@ protected:
     QRect LabelColumn() const { return {0, 0, m_grid.columnWidth(0), m_grid.viewport()->height()}; }
     static void ScrollToEnd(QScrollBar* bar) { bar->setValue(bar->maximum()); }
 
-    CMSFlexGrid m_grid{GridSpec{29, 17, 1, 1}};
+    CellGrid m_grid{GridSpec{29, 17, 1, 1}};
 };
 
-TEST_F(FlexGridScrollTest, HeadingRowStaysWhenScrolledDown) {
+TEST_F(CellGridScrollTest, HeadingRowStaysWhenScrolledDown) {
     const QImage before = Shown(HeadingRow());
     ScrollToEnd(m_grid.verticalScrollBar());
     EXPECT_EQ(Shown(HeadingRow()), before);
@@ -58,7 +58,7 @@ TEST_F(FlexGridScrollTest, HeadingRowStaysWhenScrolledDown) {
     EXPECT_EQ(m_grid.visualItemRect(m_grid.item(0, 5)).top(), 0);
 }
 
-TEST_F(FlexGridScrollTest, LabelColumnStaysWhenScrolledRight) {
+TEST_F(CellGridScrollTest, LabelColumnStaysWhenScrolledRight) {
     const QImage before = Shown(LabelColumn());
     ScrollToEnd(m_grid.horizontalScrollBar());
     EXPECT_EQ(Shown(LabelColumn()), before);
@@ -67,7 +67,7 @@ TEST_F(FlexGridScrollTest, LabelColumnStaysWhenScrolledRight) {
     EXPECT_EQ(m_grid.indexAt(inLabels).column(), 0);
 }
 
-TEST_F(FlexGridScrollTest, ScrolledBothWaysTheHeadingsFollowTheDataCells) {
+TEST_F(CellGridScrollTest, ScrolledBothWaysTheHeadingsFollowTheDataCells) {
     ScrollToEnd(m_grid.verticalScrollBar());
     ScrollToEnd(m_grid.horizontalScrollBar());
     const int lastCol = static_cast<int>(m_grid.GetCols()) - 1;
@@ -84,11 +84,11 @@ TEST_F(FlexGridScrollTest, ScrolledBothWaysTheHeadingsFollowTheDataCells) {
     EXPECT_NE(Shown(headingCell), Shown(dataCell));
 }
 
-TEST_F(FlexGridScrollTest, DoubleClickOnTheKeptHeadingPicksNoCell) {
+TEST_F(CellGridScrollTest, DoubleClickOnTheKeptHeadingPicksNoCell) {
     ScrollToEnd(m_grid.verticalScrollBar());
     m_grid.SetRow(20);
     m_grid.SetCol(3);
-    QSignalSpy dblClicks(&m_grid, &CMSFlexGrid::DblClick);
+    QSignalSpy dblClicks(&m_grid, &CellGrid::DblClick);
     const QPoint inHeading(m_grid.columnViewportPosition(7) + 2, 2);
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, inHeading);
     QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, {}, inHeading);
@@ -98,7 +98,7 @@ TEST_F(FlexGridScrollTest, DoubleClickOnTheKeptHeadingPicksNoCell) {
     EXPECT_GT(m_grid.verticalScrollBar()->value(), 0); // a click on a heading does not scroll
 }
 
-TEST_F(FlexGridScrollTest, ArrowKeysBringTheFirstDataCellOutFromUnderTheHeadings) {
+TEST_F(CellGridScrollTest, ArrowKeysBringTheFirstDataCellOutFromUnderTheHeadings) {
     ScrollToEnd(m_grid.verticalScrollBar());
     ScrollToEnd(m_grid.horizontalScrollBar());
     m_grid.setFocus();
@@ -115,11 +115,11 @@ TEST_F(FlexGridScrollTest, ArrowKeysBringTheFirstDataCellOutFromUnderTheHeadings
 // The keyboard reaches every data cell: the current cell is shown from the
 // start, the arrow keys move it and stop at the headings, Enter and F2 ask
 // for the cell's editor (where one listens) and Tab leaves the grid.
-class FlexGridKeysTest : public ::testing::Test {
+class CellGridKeysTest : public ::testing::Test {
 protected:
     void SetUp() override {
         auto* layout = new QVBoxLayout(&m_window);
-        m_grid = new CMSFlexGrid(GridSpec{17, 8, 1, 1}, &m_window);
+        m_grid = new CellGrid(GridSpec{17, 8, 1, 1}, &m_window);
         m_next = new QPushButton("next", &m_window);
         layout->addWidget(m_grid);
         layout->addWidget(m_next);
@@ -129,11 +129,11 @@ protected:
     }
 
     QWidget m_window;
-    CMSFlexGrid* m_grid = nullptr;
+    CellGrid* m_grid = nullptr;
     QPushButton* m_next = nullptr;
 };
 
-TEST_F(FlexGridKeysTest, TheFirstDataCellIsCurrentAndStaysMarkedWithoutTheFocus) {
+TEST_F(CellGridKeysTest, TheFirstDataCellIsCurrentAndStaysMarkedWithoutTheFocus) {
     EXPECT_EQ(m_grid->currentRow(), 1);
     EXPECT_EQ(m_grid->currentColumn(), 1);
     EXPECT_TRUE(m_grid->item(1, 1)->isSelected());
@@ -155,7 +155,7 @@ const KeyWalk kWalks[] = {
     {{Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageUp}, 1, 1},
 };
 
-TEST_F(FlexGridKeysTest, ArrowKeysMoveTheCurrentCellOverTheDataCells) {
+TEST_F(CellGridKeysTest, ArrowKeysMoveTheCurrentCellOverTheDataCells) {
     for (const KeyWalk& walk : kWalks) {
         m_grid->setCurrentCell(1, 1);
         for (Qt::Key key : walk.keys)
@@ -168,8 +168,8 @@ TEST_F(FlexGridKeysTest, ArrowKeysMoveTheCurrentCellOverTheDataCells) {
     }
 }
 
-TEST_F(FlexGridKeysTest, EnterAndF2AskForTheCurrentCellsEditor) {
-    QSignalSpy opened(m_grid, &CMSFlexGrid::OpenKeyPressed);
+TEST_F(CellGridKeysTest, EnterAndF2AskForTheCurrentCellsEditor) {
+    QSignalSpy opened(m_grid, &CellGrid::OpenKeyPressed);
     QTest::keyClick(m_grid, Qt::Key_Down);
     QTest::keyClick(m_grid, Qt::Key_Right);
     m_grid->SetRow(16); // a cell written since does not change where the user is
@@ -182,7 +182,7 @@ TEST_F(FlexGridKeysTest, EnterAndF2AskForTheCurrentCellsEditor) {
     EXPECT_EQ(opened.count(), 3);
 }
 
-TEST_F(FlexGridKeysTest, TabLeavesTheGridAndBacktabComesBack) {
+TEST_F(CellGridKeysTest, TabLeavesTheGridAndBacktabComesBack) {
     QTest::keyClick(m_grid, Qt::Key_Tab);
     EXPECT_TRUE(m_next->hasFocus());
     QTest::keyClick(m_next, Qt::Key_Backtab);

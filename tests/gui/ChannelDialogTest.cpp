@@ -11,9 +11,9 @@
 #include "TestSupport.h"
 #include "TonePickerTemplates.h"
 #include "WarningTemplate.h"
-#include "editors/CChannelDlg.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelDialog.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageLayout.h"
 
@@ -30,30 +30,30 @@
 namespace {
 constexpr int kWQ510 = 0, kWQ540 = 1, kWQ610 = 2, kWQ640 = 3, kWQ610E = 4, kWQ640E = 5;
 
-class ChannelDlgTest : public GuiFixture {
+class ChannelDialogTest : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
     }
     void UseModel(int model) {
-        View().m_cbModel->setCurrentIndex(model);
-        Doc().m_nModel = ModelAt(model);
+        View().m_modelBox->setCurrentIndex(model);
+        Doc().m_model = ModelAt(model);
     }
-    CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
-    CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }
+    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
     QString Cell(int row, int col) { return Grid().item(row, col)->text(); }
 
     // The editor opened on channel n as the page opens it (modal, active);
     // body acts as the user while it is up. It closes with Cancel unless
     // body closed it.
     void Edit(int n, const std::function<void()>& body) {
-        View().Editing().m_nCurChannel = n;
-        CChannelDlg dlg(View());
-        RunActiveModal(dlg, "132", m_pDlg, body);
+        View().Editing().m_currentChannel = n;
+        ChannelDialog dlg(View());
+        RunActiveModal(dlg, "132", m_dialog, body);
     }
-    QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
-    template <class T> T* Ctl(int id) { return m_pDlg->Control<T>(id); }
+    QLineEdit* Box(int id) { return m_dialog->Control<QLineEdit>(id); }
+    template <class T> T* Ctl(int id) { return m_dialog->Control<T>(id); }
 
     // The user types text into a box (replacing what it held) and then
     // leaves it for another control.
@@ -61,7 +61,7 @@ protected:
         QLineEdit* box = Box(id);
         box->setFocus();
         TypeOver(box, text);
-        m_pDlg->Control<QWidget>(leaveTo)->setFocus();
+        m_dialog->Control<QWidget>(leaveTo)->setFocus();
         QApplication::processEvents();
     }
     // A filled channel with every option in use.
@@ -77,7 +77,7 @@ protected:
     // Every entry of kRxCases into channel 3's RX box, with what it shows and stores.
     void ExpectRxCases();
 
-    CChannelDlg* m_pDlg = nullptr;
+    ChannelDialog* m_dialog = nullptr;
 };
 
 struct RxCase {
@@ -91,13 +91,13 @@ const RxCase kRxCases[] = {
 };
 } // namespace
 
-TEST_F(ChannelDlgTest, RxEntryFindsItsStepOrRoundsTo12500Hz) {
+TEST_F(ChannelDialogTest, RxEntryFindsItsStepOrRoundsTo12500Hz) {
     UseModel(kWQ610);
     ExpectRxCases();
 }
 
 // The boxes and the grid read and show the decimal point whatever the locale.
-TEST_F(ChannelDlgTest, RxEntryKeepsTheDecimalPointInADecimalCommaLocale) {
+TEST_F(ChannelDialogTest, RxEntryKeepsTheDecimalPointInADecimalCommaLocale) {
     UseModel(kWQ610);
     for (const char* name : kDecimalCommaLocales) {
         SCOPED_TRACE(name);
@@ -106,14 +106,14 @@ TEST_F(ChannelDlgTest, RxEntryKeepsTheDecimalPointInADecimalCommaLocale) {
     }
 }
 
-void ChannelDlgTest::ExpectRxCases() {
+void ChannelDialogTest::ExpectRxCases() {
     for (const RxCase& c : kRxCases) {
         Edit(3, [&] {
             Enter(ChannelDlgId::RxFreq, c.entry);
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), c.shown) << c.entry;
-            EXPECT_EQ(Channel(3).m_nStep, c.step) << c.entry;
+            EXPECT_EQ(Channel(3).m_step, c.step) << c.entry;
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), c.shown) << c.entry;
-            EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), c.shown) << c.entry;
+            EXPECT_EQ(Cell(3, ChannelPage::ColRxFreq), c.shown) << c.entry;
             Enter(ChannelDlgId::RxFreq, "");
         });
     }
@@ -131,16 +131,16 @@ const TxCase kTxCases[] = {
     {"150.0125", "150.0125", "150.0125", 150.0125},
 };
 
-TEST_F(ChannelDlgTest, TxEntryIsTruncatedToTheChannelsStep) {
+TEST_F(ChannelDialogTest, TxEntryIsTruncatedToTheChannelsStep) {
     UseModel(kWQ610);
     for (const TxCase& c : kTxCases) {
         Edit(5, [&] {
             Enter(ChannelDlgId::RxFreq, c.rx);
             Enter(ChannelDlgId::TxFreq, c.tx);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), c.shown) << c.rx << " " << c.tx;
-            EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, c.stored) << c.rx << " " << c.tx;
-            EXPECT_EQ(Cell(5, CMyPage1::ColTxFreq), c.shown) << c.rx << " " << c.tx;
-            EXPECT_NE(Channel(5).m_dRxFreq, 0.0);
+            EXPECT_DOUBLE_EQ(Channel(5).m_txFreq, c.stored) << c.rx << " " << c.tx;
+            EXPECT_EQ(Cell(5, ChannelPage::ColTxFreq), c.shown) << c.rx << " " << c.tx;
+            EXPECT_NE(Channel(5).m_rxFreq, 0.0);
             Enter(ChannelDlgId::RxFreq, "");
         });
     }
@@ -148,7 +148,7 @@ TEST_F(ChannelDlgTest, TxEntryIsTruncatedToTheChannelsStep) {
 
 // "%8.4f" shows 150.00625 as "150.0062"; leaving the boxes unchanged must
 // not move the channel to 150.0000.
-TEST_F(ChannelDlgTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) {
+TEST_F(ChannelDialogTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) {
     UseModel(kWQ610);
     Edit(5, [&] {
         Enter(ChannelDlgId::RxFreq, "150.00625");
@@ -158,31 +158,31 @@ TEST_F(ChannelDlgTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchanged) 
         Box(ChannelDlgId::Channel)->setFocus();
         EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "150.0062");
         EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "150.0062");
-        EXPECT_DOUBLE_EQ(Channel(5).m_dRxFreq, 150.00625);
-        EXPECT_DOUBLE_EQ(Channel(5).m_dTxFreq, 150.00625);
-        EXPECT_EQ(Channel(5).m_nStep, 1);
+        EXPECT_DOUBLE_EQ(Channel(5).m_rxFreq, 150.00625);
+        EXPECT_DOUBLE_EQ(Channel(5).m_txFreq, 150.00625);
+        EXPECT_EQ(Channel(5).m_step, 1);
     });
 }
 
-TEST_F(ChannelDlgTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
+TEST_F(ChannelDialogTest, RxEntryIntoEmptyTxBoxIsCopiedAndFocusMovesThere) {
     UseModel(kWQ640);
     Edit(1, [&] {
         EXPECT_FALSE(Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->isEnabled());
         Enter(ChannelDlgId::RxFreq, "463.3375");
         EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "463.3375");
-        EXPECT_DOUBLE_EQ(Channel(1).m_dTxFreq, 463.3375);
+        EXPECT_DOUBLE_EQ(Channel(1).m_txFreq, 463.3375);
         EXPECT_EQ(QApplication::focusWidget(), Box(ChannelDlgId::TxFreq));
         EXPECT_TRUE(Ctl<QRadioButton>(ChannelDlgId::RxCtcss)->isEnabled());
-        EXPECT_EQ(Cell(1, CMyPage1::ColTxFreq), "463.3375");
+        EXPECT_EQ(Cell(1, ChannelPage::ColTxFreq), "463.3375");
     });
 }
 
 // Options a file or a radio left on a channel without frequency do not
 // open its tone buttons: a tone picked there would fill an empty row.
-TEST_F(ChannelDlgTest, EmptyChannelOpensWithItsControlsDisabled) {
+TEST_F(ChannelDialogTest, EmptyChannelOpensWithItsControlsDisabled) {
     UseModel(kWQ610);
-    Channel(6).m_nRxOpt = Signalling::Ctcss;
-    Channel(6).m_nTxOpt = Signalling::Dcs;
+    Channel(6).m_rxOpt = Signalling::Ctcss;
+    Channel(6).m_txOpt = Signalling::Dcs;
     Edit(6, [&] {
         for (int id = ChannelDlgId::RxNoOption; id <= ChannelDlgId::TxDcsButton; ++id)
             EXPECT_FALSE(Ctl<QWidget>(id)->isEnabled()) << id;
@@ -191,26 +191,26 @@ TEST_F(ChannelDlgTest, EmptyChannelOpensWithItsControlsDisabled) {
     });
 }
 
-TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) {
+TEST_F(ChannelDialogTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) {
     UseModel(kWQ610);
     for (int box : {ChannelDlgId::RxFreq, ChannelDlgId::TxFreq}) {
-        Channel(2) = CChannel{};
-        Channel(2).m_dRxCtcss = 100.0;
-        Channel(2).m_nTxDcs = 754;
+        Channel(2) = ChannelSettings{};
+        Channel(2).m_rxCtcss = 100.0;
+        Channel(2).m_txDcs = 754;
         Edit(2, [&] {
             FillChannel();
-            ASSERT_EQ(Cell(2, CMyPage1::ColRxOpt), "100.0");
+            ASSERT_EQ(Cell(2, ChannelPage::ColRxOpt), "100.0");
             Enter(box, "");
-            const CChannel& ch = Channel(2);
-            EXPECT_EQ(ch.m_dRxFreq, 0.0) << box;
-            EXPECT_EQ(ch.m_dTxFreq, 0.0) << box;
-            EXPECT_EQ(ch.m_bScan.Stored() + ch.m_bWide.Stored() +
-                          static_cast<int32_t>(ch.m_nRxOpt) + static_cast<int32_t>(ch.m_nTxOpt),
+            const ChannelSettings& ch = Channel(2);
+            EXPECT_EQ(ch.m_rxFreq, 0.0) << box;
+            EXPECT_EQ(ch.m_txFreq, 0.0) << box;
+            EXPECT_EQ(ch.m_scan.Stored() + ch.m_wide.Stored() + static_cast<int32_t>(ch.m_rxOpt) +
+                          static_cast<int32_t>(ch.m_txOpt),
                       0)
                 << box;
-            EXPECT_EQ(ch.m_bPowerHigh, 1) << box;
-            EXPECT_EQ(ch.m_dRxCtcss, 100.0) << box;
-            EXPECT_EQ(ch.m_nTxDcs, 754) << box;
+            EXPECT_EQ(ch.m_powerHigh, 1) << box;
+            EXPECT_EQ(ch.m_rxCtcss, 100.0) << box;
+            EXPECT_EQ(ch.m_txDcs, 754) << box;
             EXPECT_TRUE(Box(ChannelDlgId::RxFreq)->text().isEmpty() &&
                         Box(ChannelDlgId::TxFreq)->text().isEmpty())
                 << box;
@@ -218,20 +218,20 @@ TEST_F(ChannelDlgTest, EmptyingEitherBoxDeletesTheChannelButKeepsPowerAndTones) 
                          Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isEnabled());
             EXPECT_TRUE(Ctl<QRadioButton>(ChannelDlgId::RxNoOption)->isChecked() &&
                         Ctl<QRadioButton>(ChannelDlgId::TxNoOption)->isChecked());
-            for (int col = CMyPage1::ColRxFreq; col <= CMyPage1::ColPower; ++col)
+            for (int col = ChannelPage::ColRxFreq; col <= ChannelPage::ColPower; ++col)
                 EXPECT_TRUE(Cell(2, col).isEmpty()) << box << " column " << col;
         });
     }
 }
 
-TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
+TEST_F(ChannelDialogTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
     UseModel(kWQ640);
     for (bool yes : {true, false}) {
         Edit(4, [&] {
             Enter(ChannelDlgId::RxFreq, "449.9");
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "449.9000");
-            EXPECT_EQ(Channel(4).m_nStep, 1);
-            EXPECT_EQ(View().Editing().m_bOutOfBand, 1);
+            EXPECT_EQ(Channel(4).m_step, 1);
+            EXPECT_EQ(View().Editing().m_outOfBand, 1);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "449.9000");
             ModalSeam::SetNextHandler("136", [yes](QDialog& d) {
                 FindControl<QPushButton>(d, yes ? NoticeDlgId::Yes : NoticeDlgId::No)->click();
@@ -242,13 +242,13 @@ TEST_F(ChannelDlgTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
             const QString kept = yes ? "449.9000" : "";
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), kept);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), kept);
-            EXPECT_EQ(Cell(4, CMyPage1::ColRxFreq), kept);
-            EXPECT_DOUBLE_EQ(Channel(4).m_dRxFreq, yes ? 449.9 : 0.0);
-            EXPECT_DOUBLE_EQ(Channel(4).m_dTxFreq, yes ? 449.9 : 0.0);
-            EXPECT_EQ(View().Editing().m_bOutOfBand, yes ? 1 : 0);
+            EXPECT_EQ(Cell(4, ChannelPage::ColRxFreq), kept);
+            EXPECT_DOUBLE_EQ(Channel(4).m_rxFreq, yes ? 449.9 : 0.0);
+            EXPECT_DOUBLE_EQ(Channel(4).m_txFreq, yes ? 449.9 : 0.0);
+            EXPECT_EQ(View().Editing().m_outOfBand, yes ? 1 : 0);
             ModalSeam::Reset();
             Enter(ChannelDlgId::RxFreq, "");
-            View().Editing().m_bOutOfBand = 0;
+            View().Editing().m_outOfBand = 0;
         });
     }
 }
@@ -264,19 +264,19 @@ const BandCase kBandCases[] = {
     {kWQ540, "490", false},     {kWQ640E, "490.0125", true}, {kWQ640E, "450", false},
 };
 
-TEST_F(ChannelDlgTest, BandCheckByModel) {
+TEST_F(ChannelDialogTest, BandCheckByModel) {
     for (const BandCase& c : kBandCases) {
         UseModel(c.model);
         Edit(6, [&] {
             Enter(ChannelDlgId::RxFreq, c.rx);
-            EXPECT_EQ(View().Editing().m_bOutOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
-            View().Editing().m_bOutOfBand = 0;
+            EXPECT_EQ(View().Editing().m_outOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
+            View().Editing().m_outOfBand = 0;
             Enter(ChannelDlgId::RxFreq, "");
         });
     }
 }
 
-TEST_F(ChannelDlgTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
+TEST_F(ChannelDialogTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
     UseModel(kWQ610);
     Edit(7, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
@@ -286,13 +286,13 @@ TEST_F(ChannelDlgTest, NegativeFrequencyIsRefusedAndThePreviousValueComesBack) {
             EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                       std::vector<std::string>{"Valid Settings VHF 148 - 174 Mhz"});
             EXPECT_EQ(Box(box)->text(), "150.0125");
-            EXPECT_DOUBLE_EQ(Channel(7).m_dRxFreq, 150.0125);
-            EXPECT_DOUBLE_EQ(Channel(7).m_dTxFreq, 150.0125);
+            EXPECT_DOUBLE_EQ(Channel(7).m_rxFreq, 150.0125);
+            EXPECT_DOUBLE_EQ(Channel(7).m_txFreq, 150.0125);
         }
     });
 }
 
-TEST_F(ChannelDlgTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
+TEST_F(ChannelDialogTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
     UseModel(kWQ610);
     Edit(8, [&] {
         Enter(ChannelDlgId::TxFreq, "150.0125");
@@ -300,11 +300,11 @@ TEST_F(ChannelDlgTest, TxEntryOnAnEmptyChannelAsksForTheRxFrequency) {
                   std::vector<std::string>{"Input Rx Frequency first!"});
         EXPECT_TRUE(Box(ChannelDlgId::TxFreq)->text().isEmpty());
         EXPECT_EQ(QApplication::focusWidget(), Box(ChannelDlgId::RxFreq));
-        EXPECT_EQ(Channel(8).m_dTxFreq, 0.0);
+        EXPECT_EQ(Channel(8).m_txFreq, 0.0);
     });
 }
 
-TEST_F(ChannelDlgTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
+TEST_F(ChannelDialogTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
     UseModel(kWQ610);
     Edit(8, [&] {
         Box(ChannelDlgId::TxFreq)->setFocus();
@@ -322,22 +322,22 @@ TEST_F(ChannelDlgTest, ALeaveCheckRunsOnceWhateverTheWindowDoes) {
     });
 }
 
-TEST_F(ChannelDlgTest, OkWithTheFocusStillInAnEditedBoxKeepsTheEntry) {
+TEST_F(ChannelDialogTest, OkWithTheFocusStillInAnEditedBoxKeepsTheEntry) {
     UseModel(kWQ610);
     Edit(9, [&] {
         Box(ChannelDlgId::RxFreq)->setFocus();
         QTest::keyClicks(Box(ChannelDlgId::RxFreq), "150.005");
         QTest::keyClick(Box(ChannelDlgId::RxFreq), Qt::Key_Return);
-        EXPECT_FALSE(m_pDlg->isVisible());
-        EXPECT_DOUBLE_EQ(Channel(9).m_dRxFreq, 150.005);
-        EXPECT_EQ(Cell(9, CMyPage1::ColRxFreq), "150.0050");
+        EXPECT_FALSE(m_dialog->isVisible());
+        EXPECT_DOUBLE_EQ(Channel(9).m_rxFreq, 150.005);
+        EXPECT_EQ(Cell(9, ChannelPage::ColRxFreq), "150.0050");
     });
 }
 
-TEST_F(ChannelDlgTest, GmskNoticeIsShownOnceForTheToneChoices) {
+TEST_F(ChannelDialogTest, GmskNoticeIsShownOnceForTheToneChoices) {
     UseModel(kWQ610);
-    Doc().m_bModem = 1;
-    Doc().m_bGMSK = 1;
+    Doc().m_modem = 1;
+    Doc().m_gmsk = 1;
     Edit(1, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
         for (int radio : {ChannelDlgId::RxCtcss, ChannelDlgId::RxDcs, ChannelDlgId::TxCtcss,
@@ -345,33 +345,33 @@ TEST_F(ChannelDlgTest, GmskNoticeIsShownOnceForTheToneChoices) {
             Ctl<QRadioButton>(radio)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{"Tone isn't used in GMSK modem"});
-        EXPECT_EQ(Channel(1).m_nRxOpt, Signalling::None);
-        EXPECT_EQ(Channel(1).m_nTxOpt, Signalling::Dcs);
+        EXPECT_EQ(Channel(1).m_rxOpt, Signalling::None);
+        EXPECT_EQ(Channel(1).m_txOpt, Signalling::Dcs);
         EXPECT_TRUE(Ctl<QPushButton>(ChannelDlgId::TxDcsButton)->isEnabled());
         EXPECT_FALSE(Ctl<QPushButton>(ChannelDlgId::TxCtcssButton)->isEnabled());
     });
 }
 
-TEST_F(ChannelDlgTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
+TEST_F(ChannelDialogTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
     UseModel(kWQ610);
-    Doc().m_bModem = 1;
-    Doc().m_bGMSK = 1;
-    Doc().m_bFFSK = 1;
+    Doc().m_modem = 1;
+    Doc().m_gmsk = 1;
+    Doc().m_ffsk = 1;
     Edit(1, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
-        Channel(1).m_nToneGroup = 0;
+        Channel(1).m_toneGroup = 0;
         Ctl<QRadioButton>(ChannelDlgId::RxTwoTone)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   (std::vector<std::string>{"Tone isn't used in GMSK modem",
                                             "Two Tone isn't used in FFSK modem"}));
-        EXPECT_EQ(Channel(1).m_nRxOpt, Signalling::TwoTone);
-        EXPECT_EQ(Channel(1).m_nToneGroup, 2);
+        EXPECT_EQ(Channel(1).m_rxOpt, Signalling::TwoTone);
+        EXPECT_EQ(Channel(1).m_toneGroup, 2);
         EXPECT_EQ(Ctl<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Both");
-        EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "Both");
+        EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt), "Both");
     });
 }
 
-TEST_F(ChannelDlgTest, PowerBoxOnlyForModelsWithAPowerSetting) {
+TEST_F(ChannelDialogTest, PowerBoxOnlyForModelsWithAPowerSetting) {
     for (int model : {kWQ510, kWQ540, kWQ610, kWQ640, kWQ610E, kWQ640E}) {
         UseModel(model);
         Edit(1, [&] {
@@ -393,12 +393,12 @@ struct FlagBoxCase {
     const char* cellOff;
 };
 const FlagBoxCase kFlagBoxCases[] = {
-    {ChannelDlgId::ScanOff, CMyPage1::ColScan, "Scan CH ON", "S", "Scan CH OFF", "OFF"},
-    {ChannelDlgId::WidthN, CMyPage1::ColWidth, "Width 'S'", "S", "Width 'N'", "N"},
-    {ChannelDlgId::PowerLow, CMyPage1::ColPower, "Power High", "High", "Power Low", "Low"},
+    {ChannelDlgId::ScanOff, ChannelPage::ColScan, "Scan CH ON", "S", "Scan CH OFF", "OFF"},
+    {ChannelDlgId::WidthN, ChannelPage::ColWidth, "Width 'S'", "S", "Width 'N'", "N"},
+    {ChannelDlgId::PowerLow, ChannelPage::ColPower, "Power High", "High", "Power Low", "Low"},
 };
 
-TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
+TEST_F(ChannelDialogTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
     UseModel(kWQ610);
     Edit(3, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
@@ -406,10 +406,10 @@ TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
             auto* box = Ctl<QCheckBox>(c.box);
             for (bool on : {true, false}) {
                 box->click();
-                const CChannel& ch = Channel(3);
-                const Flag flag = c.box == ChannelDlgId::ScanOff  ? ch.m_bScan
-                                  : c.box == ChannelDlgId::WidthN ? ch.m_bWide
-                                                                  : ch.m_bPowerHigh;
+                const ChannelSettings& ch = Channel(3);
+                const Flag flag = c.box == ChannelDlgId::ScanOff  ? ch.m_scan
+                                  : c.box == ChannelDlgId::WidthN ? ch.m_wide
+                                                                  : ch.m_powerHigh;
                 EXPECT_EQ(flag, on ? 1 : 0) << c.box;
                 EXPECT_EQ(box->text(), on ? c.captionOn : c.captionOff) << c.box;
                 EXPECT_EQ(Cell(3, c.column), on ? c.cellOn : c.cellOff) << c.box;
@@ -418,59 +418,59 @@ TEST_F(ChannelDlgTest, FlagBoxesStoreAtOnceWithTheirCaptionsAndCells) {
     });
 }
 
-TEST_F(ChannelDlgTest, ScanWithTheModemOnAsksTheWarning) {
+TEST_F(ChannelDialogTest, ScanWithTheModemOnAsksTheWarning) {
     UseModel(kWQ610);
     for (bool yes : {false, true}) {
-        Doc().m_bModem = 1;
+        Doc().m_modem = 1;
         Edit(2, [&] {
             Enter(ChannelDlgId::RxFreq, "150.0125");
             ModalSeam::SetNextHandler("134", [yes](QDialog& d) {
                 FindControl<QPushButton>(d, yes ? WarningDlgId::Yes : WarningDlgId::No)->click();
             });
             Ctl<QCheckBox>(ChannelDlgId::ScanOff)->click();
-            EXPECT_EQ(Channel(2).m_bScan, yes ? 1 : 0);
+            EXPECT_EQ(Channel(2).m_scan, yes ? 1 : 0);
             EXPECT_EQ(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->isChecked(), yes);
             EXPECT_EQ(Ctl<QCheckBox>(ChannelDlgId::ScanOff)->text(),
                       yes ? "Scan CH ON" : "Scan CH OFF");
-            EXPECT_EQ(Cell(2, CMyPage1::ColScan), yes ? "S" : "OFF");
-            EXPECT_EQ(Doc().m_bModem, yes ? 0 : 1);
-            EXPECT_EQ(View().Editing().m_bRequestRefused, 0);
+            EXPECT_EQ(Cell(2, ChannelPage::ColScan), yes ? "S" : "OFF");
+            EXPECT_EQ(Doc().m_modem, yes ? 0 : 1);
+            EXPECT_EQ(View().Editing().m_requestRefused, 0);
         });
     }
 }
 
-TEST_F(ChannelDlgTest, TabOnCancelMovesToTheNextChannelAndFrom16ToChannel1) {
+TEST_F(ChannelDialogTest, TabOnCancelMovesToTheNextChannelAndFrom16ToChannel1) {
     UseModel(kWQ610);
-    Channel(1).m_dRxFreq = Channel(1).m_dTxFreq = 151.0;
+    Channel(1).m_rxFreq = Channel(1).m_txFreq = 151.0;
     Edit(15, [&] {
         auto* cancel = Ctl<QPushButton>(DlgId::Cancel);
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "16");
-        EXPECT_EQ(View().Editing().m_nCurChannel, 16);
+        EXPECT_EQ(View().Editing().m_currentChannel, 16);
         EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Tab);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Out of range channel"});
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "1");
-        EXPECT_EQ(View().Editing().m_nCurChannel, 1);
+        EXPECT_EQ(View().Editing().m_currentChannel, 1);
         EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "151.0000");
     });
 }
 
-TEST_F(ChannelDlgTest, TypingInTheChannelBoxReloadsTheCurrentChannel) {
+TEST_F(ChannelDialogTest, TypingInTheChannelBoxReloadsTheCurrentChannel) {
     Edit(4, [&] {
         Box(ChannelDlgId::Channel)->setFocus();
         QTest::keyClicks(Box(ChannelDlgId::Channel), "9");
         EXPECT_EQ(Box(ChannelDlgId::Channel)->text(), "4");
-        EXPECT_EQ(View().Editing().m_nCurChannel, 4);
+        EXPECT_EQ(View().Editing().m_currentChannel, 4);
     });
 }
 
 // The user's way through the window: double-click a channel, fill the
 // dialog, OK; three channels, then File>Save. The saved file's image holds
 // the blocks that the same channels give when set directly.
-TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
+TEST_F(ChannelDialogTest, EditSessionSavesChannelsThatTheImageCarries) {
     UseModel(kWQ640);
     struct Entry {
         int channel;
@@ -488,7 +488,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
     };
     for (const Entry& e : entries) {
         ModalSeam::SetNextHandler("132", [e](QDialog& d) {
-            auto& dlg = static_cast<CChannelDlg&>(d);
+            auto& dlg = static_cast<ChannelDialog&>(d);
             ASSERT_TRUE(ActivateAndWait(dlg));
             QApplication::processEvents();
             auto leave = [&dlg](int id, const char* text) {
@@ -507,7 +507,7 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
                 if (on)
                     dlg.Control<QCheckBox>(id)->click();
             ModalSeam::SetNextHandler("139", [](QDialog& p) {
-                auto& grid = *FindControl<CMSFlexGrid>(p, TonePickerId::Grid);
+                auto& grid = *FindControl<CellGrid>(p, TonePickerId::Grid);
                 QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, 1, 5));
                 ClickButton(p, DlgId::Ok);
             });
@@ -520,13 +520,13 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
                     dlg.Control<QPushButton>(button)->click();
             dlg.Control<QPushButton>(DlgId::Ok)->click();
         });
-        DoubleClickCell(Grid(), e.channel, CMyPage1::ColRxFreq);
+        DoubleClickCell(Grid(), e.channel, ChannelPage::ColRxFreq);
     }
     const QStringList opened = ModalSeam::Opened();
     EXPECT_EQ(opened.mid(opened.indexOf("132")),
               (QStringList{"132", "139", "137", "132", "137", "139", "132"}));
-    EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt), "100.0");
-    EXPECT_EQ(Cell(5, CMyPage1::ColTxFreq), "470.0050");
+    EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt), "100.0");
+    EXPECT_EQ(Cell(5, ChannelPage::ColTxFreq), "470.0050");
 
     ScratchDir scratch;
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("session.dat")));
@@ -539,22 +539,22 @@ TEST_F(ChannelDlgTest, EditSessionSavesChannelsThatTheImageCarries) {
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kImageSize));
 
     // The same three channels set directly on a start-up document.
-    CWQ500Doc expected = NewDocument(kWQ640);
+    Document expected = NewDocument(kWQ640);
     auto set = [&expected](int n, double rx, double tx, int step, int rxOpt,
-                           int txOpt) -> CChannel& {
-        CChannel& ch = expected.m_Channel[n - 1];
-        ch.m_dRxFreq = rx, ch.m_dTxFreq = tx, ch.m_nStep = step;
-        ch.m_nRxOpt = static_cast<Signalling>(rxOpt), ch.m_nTxOpt = static_cast<Signalling>(txOpt);
+                           int txOpt) -> ChannelSettings& {
+        ChannelSettings& ch = expected.m_channel[n - 1];
+        ch.m_rxFreq = rx, ch.m_txFreq = tx, ch.m_step = step;
+        ch.m_rxOpt = static_cast<Signalling>(rxOpt), ch.m_txOpt = static_cast<Signalling>(txOpt);
         return ch;
     };
-    CChannel& ch1 = set(1, 450.0125, 455.0125, 1, 1, 2);
-    ch1.m_dRxCtcss = 100.0, ch1.m_nTxDcs = 23, ch1.m_bScan = ch1.m_bWide = ch1.m_bPowerHigh = 1;
-    CChannel& ch2 = set(2, 463.3375, 463.3375, 1, 2, 1);
-    ch2.m_nRxDcs = 23, ch2.m_dTxCtcss = 100.0, ch2.m_bWide = 1;
-    CChannel& ch5 = set(5, 470.005, 470.005, 2, 3, 0);
-    ch5.m_nToneGroup = 2, ch5.m_bScan = ch5.m_bPowerHigh = 1;
+    ChannelSettings& ch1 = set(1, 450.0125, 455.0125, 1, 1, 2);
+    ch1.m_rxCtcss = 100.0, ch1.m_txDcs = 23, ch1.m_scan = ch1.m_wide = ch1.m_powerHigh = 1;
+    ChannelSettings& ch2 = set(2, 463.3375, 463.3375, 1, 2, 1);
+    ch2.m_rxDcs = 23, ch2.m_txCtcss = 100.0, ch2.m_wide = 1;
+    ChannelSettings& ch5 = set(5, 470.005, 470.005, 2, 3, 0);
+    ch5.m_toneGroup = 2, ch5.m_scan = ch5.m_powerHigh = 1;
     const EepromImage encoded = EncodeImage(expected);
-    for (int n = 0; n < CWQ500Doc::kChannels; ++n) {
+    for (int n = 0; n < Document::kChannels; ++n) {
         const int base = ImageLayout::ChannelBase(n);
         const std::vector<uint8_t> block(bytes.begin() + base,
                                          bytes.begin() + base + ImageLayout::kChannelBlockSize);

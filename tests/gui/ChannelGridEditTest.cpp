@@ -12,8 +12,8 @@
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMyPage2.h"
+#include "editors/ChannelPage.h"
+#include "editors/SystemGpsPage.h"
 #include "model/ConfigFileBytes.h"
 
 #include <QClipboard>
@@ -25,12 +25,12 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A saved WQ640 whose channel n (1..6) receives on 450 + n MHz.
-        CWQ500Doc doc = NewDocument(3);
+        Document doc = NewDocument(3);
         for (int n = 1; n <= 6; ++n) {
-            CChannel& ch = doc.m_Channel[n - 1];
-            ch.m_dRxFreq = ch.m_dTxFreq = 450.0 + n;
-            ch.m_nStep = 1;
-            ch.m_bWide = 1;
+            ChannelSettings& ch = doc.m_channel[n - 1];
+            ch.m_rxFreq = ch.m_txFreq = 450.0 + n;
+            ch.m_step = 1;
+            ch.m_wide = 1;
         }
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));
         Start({QString::fromStdString(m_scratch.File("site.dat"))});
@@ -38,18 +38,18 @@ protected:
         Grid().setFocus(Qt::MouseFocusReason);
     }
 
-    CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
     // The user clicks a row's RX FREQ cell, with keys held.
     void ClickRow(int row, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, keys,
-                          CellCentre(Grid(), row, CMyPage1::ColRxFreq));
+                          CellCentre(Grid(), row, ChannelPage::ColRxFreq));
     }
     std::vector<int> Selected() { return Grid().SelectedRows(); }
     // The RX FREQ cells of the first rows, as the grid shows them.
     QStringList RxCells(int rows) {
         QStringList cells;
         for (int row = 1; row <= rows; ++row)
-            cells << Grid().item(row, CMyPage1::ColRxFreq)->text().trimmed();
+            cells << Grid().item(row, ChannelPage::ColRxFreq)->text().trimmed();
         return cells;
     }
     void Command(int id) {
@@ -78,9 +78,9 @@ TEST_F(ChannelGridEditTest, RowsAreSelectedByClickShiftClickCtrlClickAndShiftArr
     QTest::keyClick(&Grid(), Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ((std::vector<int>{1, 2, 3}), Selected());
     // Seen: every data cell of a selected row is drawn selected.
-    for (int col = CMyPage1::ColRxFreq; col < Grid().GetCols(); ++col)
+    for (int col = ChannelPage::ColRxFreq; col < Grid().GetCols(); ++col)
         EXPECT_TRUE(Grid().item(2, col)->isSelected()) << col;
-    EXPECT_FALSE(Grid().item(4, CMyPage1::ColRxFreq)->isSelected());
+    EXPECT_FALSE(Grid().item(4, ChannelPage::ColRxFreq)->isSelected());
 }
 
 TEST_F(ChannelGridEditTest, EachCommandIsOneNamedStepThatUndoTakesBack) {
@@ -147,8 +147,8 @@ TEST_F(ChannelGridEditTest, TheKeysWorkInTheGridAndTheSelectionFollowsAMove) {
 }
 
 TEST_F(ChannelGridEditTest, SortPutsTheEmptyChannelsLast) {
-    Doc().m_Channel[1] = CChannel{};
-    Doc().m_Channel[4].m_dRxFreq = 450.5;
+    Doc().m_channel[1] = ChannelSettings{};
+    Doc().m_channel[4].m_rxFreq = 450.5;
     View().ShowRestoredDocument();
     Command(Cmd::EditSortByRx);
     EXPECT_EQ(QStringList({"450.5000", "451.0000", "453.0000", "454.0000", "456.0000", "", ""}),
@@ -184,17 +184,17 @@ TEST_F(ChannelGridEditTest, CopyGivesCsvTextAndPasteFillsFromTheCurrentRow) {
     ClickRow(9);
     QTest::keyClick(&Grid(), Qt::Key_V, Qt::ControlModifier);
     QApplication::processEvents();
-    EXPECT_EQ("452.0000", Grid().item(9, CMyPage1::ColRxFreq)->text().trimmed());
-    EXPECT_EQ("453.0000", Grid().item(10, CMyPage1::ColRxFreq)->text().trimmed());
-    EXPECT_DOUBLE_EQ(453.0, Doc().m_Channel[9].m_dRxFreq);
+    EXPECT_EQ("452.0000", Grid().item(9, ChannelPage::ColRxFreq)->text().trimmed());
+    EXPECT_EQ("453.0000", Grid().item(10, ChannelPage::ColRxFreq)->text().trimmed());
+    EXPECT_DOUBLE_EQ(453.0, Doc().m_channel[9].m_rxFreq);
     EXPECT_EQ("&Undo Paste 2 channels\tCtrl+Z", UndoText());
 
     // Rows from a spreadsheet, without their header.
     QApplication::clipboard()->setText("1,Yard,460.0125,,,,,,,,,,NFM\n");
     ClickRow(16);
     Command(Cmd::EditPaste);
-    EXPECT_DOUBLE_EQ(460.0125, Doc().m_Channel[15].m_dRxFreq);
-    EXPECT_EQ(0, Doc().m_Channel[15].m_bWide);
+    EXPECT_DOUBLE_EQ(460.0125, Doc().m_channel[15].m_rxFreq);
+    EXPECT_EQ(0, Doc().m_channel[15].m_wide);
     EXPECT_EQ("&Undo Paste 1 channel\tCtrl+Z", UndoText());
 }
 
@@ -218,7 +218,7 @@ TEST_F(ChannelGridEditTest, APasteThatDoesNotFitIsRefusedWithItsReasonsAndChange
 }
 
 TEST_F(ChannelGridEditTest, InsertIsRefusedWhileChannel16IsFilled) {
-    Doc().m_Channel[15].m_dRxFreq = Doc().m_Channel[15].m_dTxFreq = 460.0;
+    Doc().m_channel[15].m_rxFreq = Doc().m_channel[15].m_txFreq = 460.0;
     View().ShowRestoredDocument();
     const std::vector<uint8_t> before = ConfigFileBytes(Doc());
     ClickRow(2);
@@ -231,7 +231,7 @@ TEST_F(ChannelGridEditTest, InsertIsRefusedWhileChannel16IsFilled) {
 TEST_F(ChannelGridEditTest, TheEditBoxesKeepTheirOwnKeys) {
     ClickRow(2);
     QApplication::clipboard()->setText("untouched");
-    CMyPage2* page = View().Sheet()->Page2();
+    SystemGpsPage* page = View().Sheet()->Page2();
     View().Sheet()->setCurrentWidget(page);
     auto* box = page->Control<QLineEdit>(SystemPageId::TxTimeOut);
     box->setFocus(Qt::MouseFocusReason);
@@ -249,5 +249,5 @@ TEST_F(ChannelGridEditTest, TheEditBoxesKeepTheirOwnKeys) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ("70", box->text()); // and its own Ctrl+V
     EXPECT_EQ(before, ConfigFileBytes(Doc()));
-    EXPECT_DOUBLE_EQ(452.0, Doc().m_Channel[1].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(452.0, Doc().m_channel[1].m_rxFreq);
 }

@@ -3,8 +3,8 @@
 #include "GuiTestSupport.h"
 
 #include "WarningTemplate.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -17,17 +17,17 @@ protected:
         GuiFixture::SetUp();
         Start();
     }
-    CMyPage1& Page() { return View().Sheet()->Page1(); }
-    CChannel& Channel(int n) { return Doc().m_Channel[n - 1]; }
-    QString Text(CMSFlexGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
-    unsigned long Colour(CMSFlexGrid& grid, int row, int col) {
+    ChannelPage& Page() { return View().Sheet()->Page1(); }
+    ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }
+    QString Text(CellGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
+    unsigned long Colour(CellGrid& grid, int row, int col) {
         grid.SetRow(row);
         grid.SetCol(col);
         return grid.GetCellBackColor();
     }
     void UseModel(int model) {
-        Doc().m_nModel = ModelAt(model);
-        View().m_cbModel->setCurrentIndex(model);
+        Doc().m_model = ModelAt(model);
+        View().m_modelBox->setCurrentIndex(model);
         Page().ModelGrid().show();
     }
 };
@@ -50,7 +50,7 @@ const OptionCase kOptionCases[] = {
 } // namespace
 
 TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
-    CMSFlexGrid& grid = Page().GridWithPower();
+    CellGrid& grid = Page().GridWithPower();
     const QStringList headings{"CH",     "RX FREQ", "RX OPT", "TX FREQ",
                                "TX OPT", "SCAN",    "Width",  "Power"};
     for (int col = 0; col < grid.GetCols(); ++col)
@@ -59,8 +59,8 @@ TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
         EXPECT_EQ(Text(grid, row, 0), QString::number(row));
         for (int col = 1; col < grid.GetCols(); ++col)
             EXPECT_TRUE(Text(grid, row, col).isEmpty()) << row << "," << col;
-        EXPECT_EQ(Colour(grid, row, CMyPage1::ColRxOpt), 0xFFFFFFu);
-        EXPECT_EQ(Colour(grid, row, CMyPage1::ColTxOpt), 0xFFFFFFu);
+        EXPECT_EQ(Colour(grid, row, ChannelPage::ColRxOpt), 0xFFFFFFu);
+        EXPECT_EQ(Colour(grid, row, ChannelPage::ColTxOpt), 0xFFFFFFu);
     }
     EXPECT_EQ(Page().GridWithoutPower().GetCols(), 7);
 }
@@ -68,44 +68,44 @@ TEST_F(ChannelPageTest, NewConfigurationShowsOnlyChannelNumbers) {
 TEST_F(ChannelPageTest, OptionCellsByKind) {
     for (const OptionCase& c : kOptionCases) {
         SCOPED_TRACE(c.text);
-        Channel(1).m_dRxFreq = 450.5;
-        Channel(1).m_nRxOpt = static_cast<Signalling>(c.rxOpt);
-        Channel(1).m_dRxCtcss = c.ctcss;
-        Channel(1).m_nRxDcs = c.dcs;
-        Channel(1).m_nToneGroup = c.group;
+        Channel(1).m_rxFreq = 450.5;
+        Channel(1).m_rxOpt = static_cast<Signalling>(c.rxOpt);
+        Channel(1).m_rxCtcss = c.ctcss;
+        Channel(1).m_rxDcs = c.dcs;
+        Channel(1).m_toneGroup = c.group;
         Page().FillGrid(Page().GridWithoutPower());
-        EXPECT_EQ(Text(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt).toStdString(), c.text);
-        EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), c.colour);
+        EXPECT_EQ(Text(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt).toStdString(), c.text);
+        EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt), c.colour);
     }
 }
 
 TEST_F(ChannelPageTest, FilledChannelRow) {
     UseModel(3);
     Channel(2) = {};
-    Channel(2).m_dRxFreq = 460.0125;
-    Channel(2).m_dTxFreq = 465.5;
-    Channel(2).m_nTxOpt = Signalling::Ctcss;
-    Channel(2).m_dTxCtcss = 100.0;
+    Channel(2).m_rxFreq = 460.0125;
+    Channel(2).m_txFreq = 465.5;
+    Channel(2).m_txOpt = Signalling::Ctcss;
+    Channel(2).m_txCtcss = 100.0;
     Page().FillGrid(Page().GridWithPower());
     const QStringList expected{"2", "460.0125", "NO", "465.5000", "100.0", "OFF", "N", "Low"};
     for (int col = 0; col < 8; ++col)
         EXPECT_EQ(Text(Page().GridWithPower(), 2, col), expected[col]);
-    EXPECT_EQ(Colour(Page().GridWithPower(), 2, CMyPage1::ColTxOpt), 0xCCFFFFu);
+    EXPECT_EQ(Colour(Page().GridWithPower(), 2, ChannelPage::ColTxOpt), 0xCCFFFFu);
 }
 
 TEST_F(ChannelPageTest, NoOptionIsWhiteAgainAfterAnotherOption) {
-    Channel(1).m_dRxFreq = 450.5;
-    Channel(1).m_nRxOpt = Signalling::Dcs;
+    Channel(1).m_rxFreq = 450.5;
+    Channel(1).m_rxOpt = Signalling::Dcs;
     Page().FillGrid(Page().GridWithoutPower());
-    Channel(1).m_nRxOpt = Signalling::None;
+    Channel(1).m_rxOpt = Signalling::None;
     Page().ShowChannelRow(1);
-    EXPECT_EQ(Text(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), "NO");
-    EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, CMyPage1::ColRxOpt), 0xFFFFFFu);
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt), "NO");
+    EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt), 0xFFFFFFu);
 }
 
 TEST_F(ChannelPageTest, ClearChannelRowEmptiesTheRowWhite) {
-    Channel(5).m_dRxFreq = 450.5;
-    Channel(5).m_nTxOpt = Signalling::Dcs;
+    Channel(5).m_rxFreq = 450.5;
+    Channel(5).m_txOpt = Signalling::Dcs;
     Page().FillGrid(Page().GridWithoutPower());
     Page().ClearChannelRow(5);
     for (int col = 1; col < 7; ++col) {
@@ -121,14 +121,14 @@ struct FlipCase {
     const char* after;
 };
 const FlipCase kFlipCases[] = {
-    {CMyPage1::ColScan, "OFF", "S"},
-    {CMyPage1::ColWidth, "N", "S"},
-    {CMyPage1::ColPower, "Low", "High"},
+    {ChannelPage::ColScan, "OFF", "S"},
+    {ChannelPage::ColWidth, "N", "S"},
+    {ChannelPage::ColPower, "Low", "High"},
 };
 
 TEST_F(ChannelPageTest, DoubleClickFlipsFlagsOfAFilledChannel) {
     UseModel(2);
-    Channel(4).m_dRxFreq = 150.0;
+    Channel(4).m_rxFreq = 150.0;
     Page().FillGrid(Page().GridWithPower());
     for (const FlipCase& c : kFlipCases) {
         SCOPED_TRACE(c.column);
@@ -138,9 +138,9 @@ TEST_F(ChannelPageTest, DoubleClickFlipsFlagsOfAFilledChannel) {
         DoubleClickCell(Page().GridWithPower(), 4, c.column);
         EXPECT_EQ(Text(Page().GridWithPower(), 4, c.column), c.before);
     }
-    EXPECT_EQ(Channel(4).m_bScan, 0);
-    DoubleClickCell(Page().GridWithPower(), 4, CMyPage1::ColPower);
-    EXPECT_EQ(Channel(4).m_bPowerHigh, 1);
+    EXPECT_EQ(Channel(4).m_scan, 0);
+    DoubleClickCell(Page().GridWithPower(), 4, ChannelPage::ColPower);
+    EXPECT_EQ(Channel(4).m_powerHigh, 1);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty() || ModalSeam::Opened() == QStringList{"147"});
 }
 
@@ -150,19 +150,19 @@ TEST_F(ChannelPageTest, DoubleClickOnFlagsOfAnEmptyChannelDoesNothing) {
         DoubleClickCell(Page().GridWithPower(), 7, c.column);
         EXPECT_TRUE(Text(Page().GridWithPower(), 7, c.column).isEmpty());
     }
-    EXPECT_EQ(Channel(7).m_bScan, 0);
-    EXPECT_EQ(Channel(7).m_bWide, 0);
-    EXPECT_EQ(Channel(7).m_bPowerHigh, 0);
-    EXPECT_EQ(View().Editing().m_nCurChannel, 7); // SCAN still names the channel
+    EXPECT_EQ(Channel(7).m_scan, 0);
+    EXPECT_EQ(Channel(7).m_wide, 0);
+    EXPECT_EQ(Channel(7).m_powerHigh, 0);
+    EXPECT_EQ(View().Editing().m_currentChannel, 7); // SCAN still names the channel
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
-    for (int col :
-         {CMyPage1::ColRxFreq, CMyPage1::ColRxOpt, CMyPage1::ColTxFreq, CMyPage1::ColTxOpt}) {
+    for (int col : {ChannelPage::ColRxFreq, ChannelPage::ColRxOpt, ChannelPage::ColTxFreq,
+                    ChannelPage::ColTxOpt}) {
         const int channel = 9 + col;
         ModalSeam::Reset();
         DoubleClickCell(Page().GridWithoutPower(), channel, col);
-        EXPECT_EQ(View().Editing().m_nCurChannel, channel) << col;
+        EXPECT_EQ(View().Editing().m_currentChannel, channel) << col;
         EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col; // empty channels too
     }
 }
@@ -170,56 +170,56 @@ TEST_F(ChannelPageTest, DoubleClickOnAFrequencyNamesTheChannelForTheEditor) {
 // Enter and F2 open the editor of the current row's channel from any of its
 // cells, flags included: the editor has their tick boxes.
 TEST_F(ChannelPageTest, EnterAndF2OpenTheEditorOfTheCurrentChannel) {
-    Channel(4).m_dRxFreq = 450.5;
+    Channel(4).m_rxFreq = 450.5;
     Page().FillGrid(Page().GridWithoutPower());
-    CMSFlexGrid& grid = Page().GridWithoutPower();
-    const CChannel before = Channel(4);
+    CellGrid& grid = Page().GridWithoutPower();
+    const ChannelSettings before = Channel(4);
     grid.setFocus();
-    for (auto [key, col] : {std::pair{Qt::Key_Return, int(CMyPage1::ColRxFreq)},
-                            {Qt::Key_F2, int(CMyPage1::ColScan)},
-                            {Qt::Key_Enter, int(CMyPage1::ColWidth)}}) {
+    for (auto [key, col] : {std::pair{Qt::Key_Return, int(ChannelPage::ColRxFreq)},
+                            {Qt::Key_F2, int(ChannelPage::ColScan)},
+                            {Qt::Key_Enter, int(ChannelPage::ColWidth)}}) {
         ModalSeam::Reset();
         grid.setCurrentCell(4, col);
         QTest::keyClick(&grid, key);
-        EXPECT_EQ(View().Editing().m_nCurChannel, 4) << col;
+        EXPECT_EQ(View().Editing().m_currentChannel, 4) << col;
         EXPECT_EQ(ModalSeam::Opened(), QStringList{"132"}) << col;
     }
-    EXPECT_EQ(Channel(4).m_bScan, before.m_bScan); // no flag flipped on the way
-    EXPECT_EQ(Channel(4).m_bWide, before.m_bWide);
+    EXPECT_EQ(Channel(4).m_scan, before.m_scan); // no flag flipped on the way
+    EXPECT_EQ(Channel(4).m_wide, before.m_wide);
 }
 
 TEST_F(ChannelPageTest, DoubleClickOnTheFixedColumnActsOnNoCell) {
-    Channel(2).m_dRxFreq = 450.5;
+    Channel(2).m_rxFreq = 450.5;
     Page().FillGrid(Page().GridWithoutPower());
-    DoubleClickCell(Page().GridWithoutPower(), 2, CMyPage1::ColScan);
-    ASSERT_EQ(Channel(2).m_bScan, 1);
-    DoubleClickCell(Page().GridWithoutPower(), 2, CMyPage1::ColChannel);
-    EXPECT_EQ(Channel(2).m_bScan, 1);
+    DoubleClickCell(Page().GridWithoutPower(), 2, ChannelPage::ColScan);
+    ASSERT_EQ(Channel(2).m_scan, 1);
+    DoubleClickCell(Page().GridWithoutPower(), 2, ChannelPage::ColChannel);
+    EXPECT_EQ(Channel(2).m_scan, 1);
 }
 
 TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
-    Channel(6).m_dRxFreq = 450.5;
-    Doc().m_bModem = 1;
+    Channel(6).m_rxFreq = 450.5;
+    Doc().m_modem = 1;
     Page().FillGrid(Page().GridWithoutPower());
 
     ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::No); });
-    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
+    DoubleClickCell(Page().GridWithoutPower(), 6, ChannelPage::ColScan);
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
-    EXPECT_EQ(Channel(6).m_bScan, 0);
-    EXPECT_EQ(Doc().m_bModem, 1);
-    EXPECT_EQ(View().Editing().m_bRequestRefused, 0);
-    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "OFF");
+    EXPECT_EQ(Channel(6).m_scan, 0);
+    EXPECT_EQ(Doc().m_modem, 1);
+    EXPECT_EQ(View().Editing().m_requestRefused, 0);
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, ChannelPage::ColScan), "OFF");
 
     ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });
-    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
-    EXPECT_EQ(Channel(6).m_bScan, 1);
-    EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, CMyPage1::ColScan), "S");
+    DoubleClickCell(Page().GridWithoutPower(), 6, ChannelPage::ColScan);
+    EXPECT_EQ(Channel(6).m_scan, 1);
+    EXPECT_EQ(Doc().m_modem, 0);
+    EXPECT_EQ(Text(Page().GridWithoutPower(), 6, ChannelPage::ColScan), "S");
 
     // Switching scan off never asks.
     const auto opened = ModalSeam::Opened().size();
-    Doc().m_bModem = 1;
-    DoubleClickCell(Page().GridWithoutPower(), 6, CMyPage1::ColScan);
-    EXPECT_EQ(Channel(6).m_bScan, 0);
+    Doc().m_modem = 1;
+    DoubleClickCell(Page().GridWithoutPower(), 6, ChannelPage::ColScan);
+    EXPECT_EQ(Channel(6).m_scan, 0);
     EXPECT_EQ(ModalSeam::Opened().size(), opened);
 }

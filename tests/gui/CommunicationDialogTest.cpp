@@ -11,11 +11,11 @@
 #include "Commands.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "app/CCommDlg.h"
+#include "app/CommunicationDialog.h"
 #include "app/DocumentTracker.h"
 #include "app/GuiRadioLink.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageCompare.h"
 #include "model/AppSettings.h"
@@ -54,31 +54,31 @@ Bytes RadioImage() {
     return image;
 }
 
-CCommDlg& Comm(QDialog& dialog) {
-    return static_cast<CCommDlg&>(dialog);
+CommunicationDialog& Comm(QDialog& dialog) {
+    return static_cast<CommunicationDialog&>(dialog);
 }
 
 // The image the communication dialog works on.
 Bytes DialogImage(QDialog& dialog) {
-    const EepromImage& image = Comm(dialog).m_abImage;
+    const EepromImage& image = Comm(dialog).m_imageBytes;
     return Bytes(image.begin(), image.end());
 }
 
-std::string CellText(CMSFlexGrid& grid, int row, int col) {
+std::string CellText(CellGrid& grid, int row, int col) {
     grid.SetRow(row);
     grid.SetCol(col);
     return grid.GetText().toStdString();
 }
 
 // Every cell of the EEPROM MAP, in address order.
-std::vector<std::string> MapCells(CMSFlexGrid& grid) {
+std::vector<std::string> MapCells(CellGrid& grid) {
     std::vector<std::string> cells;
     for (int address = 0; address < kImageSize; ++address)
         cells.push_back(CellText(grid, address / 16 + 1, address % 16 + 1));
     return cells;
 }
 
-class CommDlgTest : public GuiFixture {
+class CommunicationDialogTest : public GuiFixture {
 protected:
     void TearDown() override {
         GuiFixture::TearDown();
@@ -109,14 +109,14 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eepromPath = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
-TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
+TEST_F(CommunicationDialogTest, MapShowsTheEncodedImageIn28RowsOf16) {
     StartWithRadio();
     Bytes image;
     RunCommunication([&](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
         ASSERT_EQ(map.GetRows(), 29);
         ASSERT_EQ(map.GetCols(), 17);
         EXPECT_EQ(CellText(map, 1, 0), "0");
@@ -142,10 +142,10 @@ TEST_F(CommDlgTest, MapShowsTheEncodedImageIn28RowsOf16) {
 }
 
 // Scrolled down to 1B, the map keeps its heading row 0 ... F in view.
-TEST_F(CommDlgTest, MapKeepsItsHeadingRowWhenScrolledDown) {
+TEST_F(CommunicationDialogTest, MapKeepsItsHeadingRowWhenScrolledDown) {
     StartWithRadio();
     RunCommunication([&](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
         QScrollBar* rows = map.verticalScrollBar();
         ASSERT_GT(rows->maximum(), 0);
         rows->setValue(rows->maximum());
@@ -159,19 +159,19 @@ TEST_F(CommDlgTest, MapKeepsItsHeadingRowWhenScrolledDown) {
     });
 }
 
-TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
+TEST_F(CommunicationDialogTest, WriteLeavesTheImageInTheRadio) {
     StartWithRadio({"--radio-version", "0x12"});
-    Doc().m_Channel[2].m_dRxFreq = 455.5;
-    Doc().m_Channel[2].m_dTxFreq = 455.5;
-    Doc().m_Channel[2].m_nStep = 2;
+    Doc().m_channel[2].m_rxFreq = 455.5;
+    Doc().m_channel[2].m_txFreq = 455.5;
+    Doc().m_channel[2].m_step = 2;
     Bytes image;
     int completed = 0;
     std::vector<std::string> mapBefore;
     std::vector<std::string> mapAfter;
     RunCommunication([&](QDialog& dialog) {
-        mapBefore = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
+        mapBefore = MapCells(*FindControl<CellGrid>(dialog, CommDlgId::Map));
         completed = Comm(dialog).OnWrite().IsDone();
-        mapAfter = MapCells(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map));
+        mapAfter = MapCells(*FindControl<CellGrid>(dialog, CommDlgId::Map));
         image = DialogImage(dialog);
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
@@ -183,11 +183,11 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(image[16], 2); // version 1.2
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1 . 2");
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     // The map and the document stay as they were; only the radio changed.
     EXPECT_EQ(mapAfter, mapBefore);
-    EXPECT_EQ(Doc().m_Channel[2].m_dRxFreq, 455.5);
-    EXPECT_FALSE(View().m_bReadDone);
+    EXPECT_EQ(Doc().m_channel[2].m_rxFreq, 455.5);
+    EXPECT_FALSE(View().m_readDone);
 
     const Bytes radio = RadioEeprom();
     ASSERT_EQ(radio.size(), size_t(kImageSize));
@@ -197,7 +197,7 @@ TEST_F(CommDlgTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(Bytes(radio.begin() + written, radio.end()), Bytes(kImageSize - written, 0));
 }
 
-TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
+TEST_F(CommunicationDialogTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     StartWithRadio({"--store-wrong", "5"});
     QAction* verify = Frame().Action(Cmd::VerifyAfterWrite);
     ASSERT_TRUE(verify->isCheckable());
@@ -219,7 +219,7 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     EXPECT_EQ(progressMaximum, kImageSize - 1); // the read-back ran the bar to its end
 
     // The choice is remembered for the next start.
-    CAppSettings settings;
+    AppSettings settings;
     ASSERT_TRUE(settings.Load());
     EXPECT_EQ(settings.Get("verify_after_write"), "1");
     // The service log holds the failed write with the radio's version and its message.
@@ -236,16 +236,16 @@ TEST_F(CommDlgTest, VerifyAfterWriteFailsAWriteTheRadioKeptWrongAndLogsIt) {
     verify->setChecked(false);
 }
 
-TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
+TEST_F(CommunicationDialogTest, ReadRefreshesTheFormForTheRadiosModel) {
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
-    ASSERT_EQ(Doc().m_nModel, Model::WQ540);
+    ASSERT_EQ(Doc().m_model, Model::WQ540);
     std::string mapCell;
     Bytes image;
     RunCommunication([&](QDialog& dialog) {
         ClickButton(dialog, CommDlgId::Read);
         image = DialogImage(dialog);
-        mapCell = CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 28, 16);
+        mapCell = CellText(*FindControl<CellGrid>(dialog, CommDlgId::Map), 28, 16);
         EXPECT_EQ(FindControl<QLabel>(dialog, CommDlgId::Message)->text().toStdString(),
                   "Select Write / Read button");
         EXPECT_TRUE(FindControl<QProgressBar>(dialog, CommDlgId::Progress)->isHidden());
@@ -258,15 +258,15 @@ TEST_F(CommDlgTest, ReadRefreshesTheFormForTheRadiosModel) {
     std::snprintf(last, sizeof last, "%02X", radio[447]);
     EXPECT_EQ(mapCell, last);
 
-    EXPECT_EQ(Doc().m_nModel, Model::WQ610);
-    EXPECT_FALSE(View().m_bReadDone);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+    EXPECT_EQ(Doc().m_model, Model::WQ610);
+    EXPECT_FALSE(View().m_readDone);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
               "VHF 148 - 174 Mhz");
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
     EXPECT_EQ(View().Session().RadioVersion(), 0x11);
-    EXPECT_EQ(View().m_cbPllIc->currentIndex(), (radio[4] & 1) ? 0 : 1);
-    CMyPage1& page = View().Sheet()->Page1();
+    EXPECT_EQ(View().m_pllIcBox->currentIndex(), (radio[4] & 1) ? 0 : 1);
+    ChannelPage& page = View().Sheet()->Page1();
     EXPECT_FALSE(page.GridWithPower().isHidden());
     EXPECT_TRUE(page.GridWithoutPower().isHidden());
     EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
@@ -297,7 +297,7 @@ std::vector<std::string> ShownForm(QWidget& view) {
             shown.push_back(name + std::to_string(list->currentIndex()));
         else if (auto* tick = qobject_cast<QAbstractButton*>(control))
             shown.push_back(name + (tick->isChecked() ? "ticked" : "clear"));
-        else if (auto* grid = qobject_cast<CMSFlexGrid*>(control))
+        else if (auto* grid = qobject_cast<CellGrid*>(control))
             for (int row = 0; row < grid->rowCount(); ++row)
                 for (int col = 0; col < grid->columnCount(); ++col)
                     shown.push_back(
@@ -326,7 +326,7 @@ void EndDialog(QDialog& dialog, DialogEnd end) {
 
 // The read has replaced the document: however the dialog ends, the form
 // shows the radio's configuration, the same as after CLOSE.
-TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
+TEST_F(CommunicationDialogTest, ReadIsShownHoweverTheDialogEnds) {
     StartWithRadio({}, RadioImage());
     View().Sheet()->Page2(); // the option pages exist, so their refresh shows
     View().Sheet()->Page3();
@@ -345,8 +345,8 @@ TEST_F(CommDlgTest, ReadIsShownHoweverTheDialogEnds) {
         });
         // What CLOSE shows is the radio's configuration
         // (ReadRefreshesTheFormForTheRadiosModel).
-        ASSERT_EQ(Doc().m_nModel, Model::WQ610);
-        EXPECT_FALSE(View().m_bReadDone);
+        ASSERT_EQ(Doc().m_model, Model::WQ610);
+        EXPECT_FALSE(View().m_readDone);
         if (end == DialogEnd::CloseButton) {
             afterClose = ShownForm(View());
             EXPECT_NE(afterClose, before);
@@ -368,9 +368,10 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class CommDlgFailureTest : public CommDlgTest, public ::testing::WithParamInterface<FailureCase> {};
+class CommunicationDialogFailureTest : public CommunicationDialogTest,
+                                       public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
+TEST_P(CommunicationDialogFailureTest, MessageAndNothingChanged) {
     const FailureCase& c = GetParam();
     const Bytes radio = RadioImage();
     StartWithRadio(c.options, radio);
@@ -383,7 +384,7 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
         written = (c.button == CommDlgId::Write ? Comm(dialog).OnWrite() : Comm(dialog).OnRead())
                       .IsDone();
         imageAfter = DialogImage(dialog);
-        quiet = Comm(dialog).Protocol().m_bQuiet;
+        quiet = Comm(dialog).Protocol().m_quiet;
         ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
@@ -391,10 +392,10 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
     // A write may have set byte 16 by the radio's version; nothing else changes.
     imageBefore[16] = imageAfter[16];
     EXPECT_EQ(imageAfter, imageBefore);
-    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
+    EXPECT_EQ(Doc().m_model, Model::WQ540);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(quiet, 0);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     Bytes radioAfter = radio;
     std::copy(imageAfter.begin(), imageAfter.begin() + c.blocksKept * kBlockSize,
               radioAfter.begin());
@@ -402,7 +403,7 @@ TEST_P(CommDlgFailureTest, MessageAndNothingChanged) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Radio, CommDlgFailureTest,
+    Radio, CommunicationDialogFailureTest,
     ::testing::Values(
         FailureCase{"WriteRefused", {"--refuse"}, CommDlgId::Write, "Write Fail!", 0},
         FailureCase{"ReadRefused", {"--refuse"}, CommDlgId::Read, "Read Fail!", 0},
@@ -412,7 +413,7 @@ INSTANTIATE_TEST_SUITE_P(
             "BlockRefusedFourTimes", {"--nak-block", "3"}, CommDlgId::Write, "Write Fail!", 3}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
 
-TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
+TEST_F(CommunicationDialogTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
     StartWithRadio();
     RunCommunication([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     EXPECT_FALSE(View().Session().Port().IsConnected());
@@ -430,9 +431,10 @@ TEST_F(CommDlgTest, EscapeClosesThePortAndTheNextOpeningOpensItAgain) {
 
 // The window manager's close request is no user input: it reaches the dialog
 // while a transfer keeps it painting, and must not close the port under it.
-class CommDlgTransferTest : public CommDlgTest, public ::testing::WithParamInterface<int> {};
+class CommunicationDialogTransferTest : public CommunicationDialogTest,
+                                        public ::testing::WithParamInterface<int> {};
 
-TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
+TEST_P(CommunicationDialogTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
     const int button = GetParam();
     StartWithRadio({}, RadioImage());
     bool openAfterClose = false;
@@ -455,11 +457,11 @@ TEST_P(CommDlgTransferTest, CloseBoxDuringATransferWaitsForItsEnd) {
     EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
-INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommDlgTransferTest,
+INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommunicationDialogTransferTest,
                          ::testing::Values(CommDlgId::Write, CommDlgId::Read),
                          ::testing::PrintToStringParamName());
 
-TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
+TEST_F(CommunicationDialogTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     m_ports = {"COM7"}; // listed, but no such device
     Start();
     bool endedByItself = false;
@@ -491,9 +493,9 @@ TEST_F(CommDlgTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
 // Another transfer of the program (a radio of Write Several, here a port of
 // the test's own) has the radio: the dialog is refused before it sends
 // anything, and the message names the holder.
-TEST_F(CommDlgTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
+TEST_F(CommunicationDialogTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
     StartWithRadio();
-    CCommPort other{SinkObserver()};
+    CommPort other{SinkObserver()};
     ASSERT_TRUE(other.Open(m_sim.PtyPath(), 4800, 0)) << other.LastOpenError();
     bool endedByItself = false;
     RunCommunication([&](QDialog& dialog) {
@@ -516,29 +518,29 @@ TEST_F(CommDlgTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
 }
 
 // Counts the paint events of a widget.
-class CPaintCounter : public QObject {
+class PaintCounter : public QObject {
 public:
-    explicit CPaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-        m_nPaints += event->type() == QEvent::Paint;
+        m_paints += event->type() == QEvent::Paint;
         return false;
     }
-    int m_nPaints = 0;
+    int m_paints = 0;
 };
 
 TEST(GuiRadioLinkTest, SleepKeepsTheWindowPaintingForTheWholePause) {
     QLabel status("Write Data!");
     status.show();
     QApplication::processEvents();
-    CPaintCounter counter(status);
-    CCommPort port{SinkObserver()};
-    CGuiRadioLink link(port);
+    PaintCounter counter(status);
+    CommPort port{SinkObserver()};
+    GuiRadioLink link(port);
     QTimer::singleShot(20, &status, [&] { status.setText("Select Write / Read button"); });
     QElapsedTimer elapsed;
     elapsed.start();
     link.Sleep(100);
     EXPECT_GE(elapsed.elapsed(), 100);
-    EXPECT_GE(counter.m_nPaints, 1) << "the changed text was not painted during the pause";
+    EXPECT_GE(counter.m_paints, 1) << "the changed text was not painted during the pause";
 }
 
 // The map editor as the communication dialog runs it: the access password,
@@ -558,38 +560,38 @@ void EditCell(const char* value) {
     });
 }
 
-TEST_F(CommDlgTest, EditOfByte182SurvivesTheNextOpening) {
+TEST_F(CommunicationDialogTest, EditOfByte182SurvivesTheNextOpening) {
     StartWithRadio();
-    View().m_cbModel->setCurrentIndex(2); // WQ610 takes byte 182 from m_abFactory[12]
+    View().m_modelBox->setCurrentIndex(2); // WQ610 takes byte 182 from m_factory[12]
     View().OnModelChange();
     RunCommunication([](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
         EditCell("3c");
         DoubleClickCell(map, 182 / 16 + 1, 182 % 16 + 1);
         EXPECT_EQ(CellText(map, 182 / 16 + 1, 182 % 16 + 1), "3C");
-        EXPECT_EQ(Comm(dialog).m_abImage[182], 0x3C);
+        EXPECT_EQ(Comm(dialog).m_imageBytes[182], 0x3C);
         ClickButton(dialog, CommDlgId::Close);
     });
-    EXPECT_EQ(Doc().m_abFactory[12], 0x3C);
+    EXPECT_EQ(Doc().m_factory[12], 0x3C);
 
     RunCommunication([](QDialog& dialog) {
         EXPECT_EQ(
-            CellText(*FindControl<CMSFlexGrid>(dialog, CommDlgId::Map), 182 / 16 + 1, 182 % 16 + 1),
+            CellText(*FindControl<CellGrid>(dialog, CommDlgId::Map), 182 / 16 + 1, 182 % 16 + 1),
             "3C");
         ClickButton(dialog, CommDlgId::Close);
     });
 }
 
-TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
+TEST_F(CommunicationDialogTest, EditOfAnyCellLastsUntilTheNextOpening) {
     StartWithRadio();
     Bytes edited;
     Bytes reopened;
     RunCommunication([&](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
         EditCell("ff");
         DoubleClickCell(map, 1, 1);
         EXPECT_EQ(CellText(map, 1, 1), "FF");
-        EXPECT_EQ(Comm(dialog).m_abImage[0], 0xFF);
+        EXPECT_EQ(Comm(dialog).m_imageBytes[0], 0xFF);
         edited = DialogImage(dialog);
         ClickButton(dialog, CommDlgId::Close);
     });
@@ -598,12 +600,12 @@ TEST_F(CommDlgTest, EditOfAnyCellLastsUntilTheNextOpening) {
         ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_NE(reopened[0], 0xFF);
-    EXPECT_EQ(Doc().m_abFactory[12], edited[182]);
+    EXPECT_EQ(Doc().m_factory[12], edited[182]);
 }
 
 // Enter and F2 on a map cell open the map editor for that cell, as a
 // double-click does, and do not end the dialog through CLOSE.
-TEST_F(CommDlgTest, EnterAndF2OnAMapCellOpenItsEditor) {
+TEST_F(CommunicationDialogTest, EnterAndF2OnAMapCellOpenItsEditor) {
     StartWithRadio();
     std::vector<std::string> addresses;
     for (int i = 0; i < 2; ++i)
@@ -614,7 +616,7 @@ TEST_F(CommDlgTest, EnterAndF2OnAMapCellOpenItsEditor) {
         });
     bool stillOpen = false;
     RunCommunication([&](QDialog& dialog) {
-        CMSFlexGrid& map = *FindControl<CMSFlexGrid>(dialog, CommDlgId::Map);
+        CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
         map.setFocus();
         map.setCurrentCell(12, 9);
         QTest::keyClick(&map, Qt::Key_Return);
@@ -629,13 +631,13 @@ TEST_F(CommDlgTest, EnterAndF2OnAMapCellOpenItsEditor) {
 
 // A read while the document is modified asks first; Cancel reads nothing,
 // Discard and Save (to the file it asks for) read.
-TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
+TEST_F(CommunicationDialogTest, ReadOfAModifiedDocumentAsksFirst) {
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
     for (MsgAnswer answer : {MsgAnswer::Cancel, MsgAnswer::Save, MsgAnswer::Discard}) {
         SCOPED_TRACE(static_cast<int>(answer));
         Frame().Action(Cmd::FileNew)->trigger(); // asks nothing: not modified
-        Doc().m_Channel[7].m_dRxFreq = 455.5;
+        Doc().m_channel[7].m_rxFreq = 455.5;
         const std::vector<uint8_t> edited = ConfigFileBytes(Doc());
         const std::string saved = m_dir.File("before-read.dat");
         std::remove(saved.c_str());
@@ -653,7 +655,7 @@ TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
         if (read)
             shown.emplace_back("Read Complete!");
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), shown);
-        EXPECT_EQ(Doc().m_nModel, read ? Model::WQ610 : Model::WQ540);
+        EXPECT_EQ(Doc().m_model, read ? Model::WQ610 : Model::WQ540);
         EXPECT_EQ(ConfigFileBytes(Doc()) == edited, !read);
         if (answer == MsgAnswer::Save) {
             EXPECT_EQ(ReadBytes(saved), edited);
@@ -667,7 +669,7 @@ TEST_F(CommDlgTest, ReadOfAModifiedDocumentAsksFirst) {
     }
 }
 
-TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
+TEST_F(CommunicationDialogTest, ReadIsOneStepToUndoAndRedo) {
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
     const std::vector<uint8_t> before = ConfigFileBytes(Doc());
@@ -675,22 +677,22 @@ TEST_F(CommDlgTest, ReadIsOneStepToUndoAndRedo) {
         ClickButton(dialog, CommDlgId::Read);
         ClickButton(dialog, CommDlgId::Close);
     });
-    ASSERT_EQ(Doc().m_nModel, Model::WQ610);
+    ASSERT_EQ(Doc().m_model, Model::WQ610);
     const std::vector<uint8_t> fromRadio = ConfigFileBytes(Doc());
     EXPECT_EQ(Frame().Action(Cmd::EditUndo)->text(), "&Undo Read from radio\tCtrl+Z");
     Frame().Action(Cmd::EditUndo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), before);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isHidden());
     EXPECT_FALSE(Frame().Tracker().IsModified());
     Frame().Action(Cmd::EditRedo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), fromRadio);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
     EXPECT_NE(CellText(View().Sheet()->Page1().GridWithPower(), 1, 1).find("150.0125"),
               std::string::npos);
 }
 
-TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosImage) {
+TEST_F(CommunicationDialogTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosImage) {
     const Bytes radio = RadioImage();
     StartWithRadio({}, radio);
     RunCommunication([](QDialog& dialog) {
@@ -699,7 +701,7 @@ TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosIma
     });
     ScratchDir files;
     ASSERT_TRUE(Doc().OnSaveDocument(files.File("same.dat")));
-    Doc().m_Channel[0].m_bScan = Doc().m_Channel[0].m_bScan ? 0 : 1; // an edit after the read
+    Doc().m_channel[0].m_scan = Doc().m_channel[0].m_scan ? 0 : 1; // an edit after the read
     EepromImage read{};
     std::copy(radio.begin(), radio.end(), read.begin());
     const std::vector<ByteDifference> expected =
@@ -730,9 +732,9 @@ TEST_F(CommDlgTest, AfterAReadCompareWithAlsoListsTheDocumentAgainstTheRadiosIma
         EXPECT_EQ(QString::fromStdString(changes[i].text), againstRadio[static_cast<int>(i)]);
 }
 
-TEST_F(CommDlgTest, FailedReadLeavesTheDocumentAndItsMark) {
+TEST_F(CommunicationDialogTest, FailedReadLeavesTheDocumentAndItsMark) {
     StartWithRadio({"--silent"});
-    Doc().m_Channel[7].m_dRxFreq = 455.5;
+    Doc().m_channel[7].m_rxFreq = 455.5;
     Frame().Tracker().CheckForChange();
     const std::vector<uint8_t> edited = ConfigFileBytes(Doc());
     const QString undoText = Frame().Action(Cmd::EditUndo)->text();

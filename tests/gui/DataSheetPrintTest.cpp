@@ -4,7 +4,7 @@
 // dialog returned (copies are the printer driver's business). Read back with
 // pdfinfo (poppler-utils).
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "print/qt/DataSheetPrinter.h"
 
 #include <QPrinter>
@@ -38,7 +38,7 @@ TEST(DataSheetPrint, OneJobOfTwoPagesWhateverTheCopyCount) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(pdf));
         printer.setCopyCount(copies);
-        ASSERT_TRUE(PrintDataSheetTo(printer, CWQ500Doc()));
+        ASSERT_TRUE(PrintDataSheetTo(printer, Document()));
         EXPECT_EQ(PdfInfoField(pdf, "Pages"), "2");
         EXPECT_EQ(PdfInfoField(pdf, "Title"), "TPQ482E DATA SHEET");
     }

@@ -9,9 +9,9 @@
 #include "Commands.h"
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
-#include "app/CMainFrame.h"
-#include "app/CWQ500App.h"
-#include "app/CWQ500View.h"
+#include "app/Application.h"
+#include "app/FormView.h"
+#include "app/MainWindow.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
 #include "ui/TemplateBuilder.h"
@@ -56,7 +56,7 @@ protected:
         m_config.emplace("XDG_CONFIG_HOME", configHome.toStdString());
         m_data.emplace("XDG_DATA_HOME", (m_session + "/data").toStdString());
 
-        m_app = std::make_unique<CWQ500App>();
+        m_app = std::make_unique<Application>();
         FrameServices services; // the system's own port list
         services.watchDevices = false;
         ASSERT_TRUE(m_app->InitInstance({"tpq482e"}, services));
@@ -89,8 +89,8 @@ protected:
             QApplication::processEvents();
     }
 
-    CMainFrame& Frame() { return *m_app->GetMainFrame(); }
-    CWQ500Doc& Doc() { return m_app->GetDocument(); }
+    MainWindow& Frame() { return *m_app->GetMainFrame(); }
+    Document& Doc() { return m_app->GetDocument(); }
 
     // W/R, then one button of the communication dialog, then OK.
     void Communicate(int button) {
@@ -106,7 +106,7 @@ protected:
     QString m_session;
     std::optional<ScopedEnv> m_config;
     std::optional<ScopedEnv> m_data;
-    std::unique_ptr<CWQ500App> m_app;
+    std::unique_ptr<Application> m_app;
 };
 
 TEST_F(DemoTest, TheSimulatedRadioIsComOneAndSelected) {
@@ -121,20 +121,20 @@ TEST_F(DemoTest, ReadWriteAndReadAgain) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Read Complete!"}));
     // The demo radio's sample: a WQ640 with four channels.
-    EXPECT_EQ(Doc().m_nModel, Model::WQ640);
-    EXPECT_DOUBLE_EQ(Doc().m_Channel[0].m_dRxFreq, 451.125);
-    EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
+    EXPECT_EQ(Doc().m_model, Model::WQ640);
+    EXPECT_DOUBLE_EQ(Doc().m_channel[0].m_rxFreq, 451.125);
+    EXPECT_DOUBLE_EQ(Doc().m_channel[4].m_rxFreq, 0.0);
 
-    Doc().m_Channel[4] = Doc().m_Channel[3];
-    Doc().m_Channel[4].m_dRxFreq = 465.0;
-    Doc().m_Channel[4].m_dTxFreq = 465.0;
+    Doc().m_channel[4] = Doc().m_channel[3];
+    Doc().m_channel[4].m_rxFreq = 465.0;
+    Doc().m_channel[4].m_txFreq = 465.0;
     MessageBoxSeam::Reset();
     Communicate(CommDlgId::Write);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Write Complete!"}));
 
     // The read replaces the changed document once its changes are discarded.
-    Doc().m_Channel[4].m_dRxFreq = 0.0;
+    Doc().m_channel[4].m_rxFreq = 0.0;
     MessageBoxSeam::Reset();
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Ok); // the notice as the dialog opens
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
@@ -142,7 +142,7 @@ TEST_F(DemoTest, ReadWriteAndReadAgain) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{kTurnRadioOffAndOn, "Save changes to Untitled?",
                                         "Read Complete!"}));
-    EXPECT_DOUBLE_EQ(Doc().m_Channel[4].m_dRxFreq, 465.0);
+    EXPECT_DOUBLE_EQ(Doc().m_channel[4].m_rxFreq, 465.0);
 }
 
 TEST_F(DemoTest, EndingTheSessionEndsTheRadioAndRemovesItsFolder) {

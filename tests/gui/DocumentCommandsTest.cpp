@@ -5,9 +5,9 @@
 #include "Commands.h"
 #include "FormViewTemplate.h"
 #include "TestSupport.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
 #include "editors/EditingState.h"
+#include "editors/OptionSheet.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -23,9 +23,9 @@ protected:
         GuiFixture::SetUp();
         Start();
     }
-    CMyPage1& Channels() { return View().Sheet()->Page1(); }
-    bool Shown(CMSFlexGrid& grid) { return grid.isVisibleTo(&View()); }
-    QString Cell(CMSFlexGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
+    ChannelPage& Channels() { return View().Sheet()->Page1(); }
+    bool Shown(CellGrid& grid) { return grid.isVisibleTo(&View()); }
+    QString Cell(CellGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
 };
 
 struct ModelCase {
@@ -45,93 +45,93 @@ const ModelCase kModelCases[] = {
 TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
     for (const ModelCase& c : kModelCases) {
         SCOPED_TRACE(c.model);
-        Doc().m_Channel[4].m_dRxFreq = 150.0;
+        Doc().m_channel[4].m_rxFreq = 150.0;
         Channels().FillGrid(Channels().ModelGrid());
         ChooseModel(c.model);
-        EXPECT_EQ(Doc().m_nModel, ModelAt(c.model));
+        EXPECT_EQ(Doc().m_model, ModelAt(c.model));
         EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(), c.band);
         EXPECT_EQ(Shown(Channels().GridWithPower()), c.powerGrid);
         EXPECT_EQ(Shown(Channels().GridWithoutPower()), !c.powerGrid);
-        EXPECT_EQ(View().m_cbPllIc->currentIndex(), c.pllEntry);
-        EXPECT_EQ(Doc().m_abFactory[12], c.factory12);
-        EXPECT_EQ(Doc().m_Channel[4].m_dRxFreq, 0.0);
-        EXPECT_TRUE(Cell(Channels().ModelGrid(), 5, CMyPage1::ColRxFreq).isEmpty());
+        EXPECT_EQ(View().m_pllIcBox->currentIndex(), c.pllEntry);
+        EXPECT_EQ(Doc().m_factory[12], c.factory12);
+        EXPECT_EQ(Doc().m_channel[4].m_rxFreq, 0.0);
+        EXPECT_TRUE(Cell(Channels().ModelGrid(), 5, ChannelPage::ColRxFreq).isEmpty());
     }
 }
 
 TEST_F(DocumentCommandsTest, ChoosingTheSelectedModelChangesNothing) {
-    Doc().m_Channel[0].m_dRxFreq = 455.0;
-    Doc().m_nPllIc = 0;
-    Doc().m_bGps = 1;
+    Doc().m_channel[0].m_rxFreq = 455.0;
+    Doc().m_pllIc = 0;
+    Doc().m_gps = 1;
     ChooseModel(1);
-    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
-    EXPECT_EQ(Doc().m_bGps, 1);
+    EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 455.0);
+    EXPECT_EQ(Doc().m_gps, 1);
 }
 
 TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     ChooseModel(2);
-    Doc().m_Channel[0].m_dRxFreq = 150.0;
-    Doc().m_Channel[0].m_nStep = 2;
-    Doc().m_bModem = 1;
+    Doc().m_channel[0].m_rxFreq = 150.0;
+    Doc().m_channel[0].m_step = 2;
+    Doc().m_modem = 1;
     Channels().FillGrid(Channels().GridWithPower());
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard); // "Save changes to Untitled?"
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_EQ(Doc().m_nModel, Model::WQ610);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 2);
-    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 0.0);
-    EXPECT_EQ(Doc().m_Channel[0].m_nStep, 2);
-    EXPECT_EQ(Doc().m_bModem, 0);
-    EXPECT_EQ(Doc().m_abFactory[12], 33);
+    EXPECT_EQ(Doc().m_model, Model::WQ610);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
+    EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 0.0);
+    EXPECT_EQ(Doc().m_channel[0].m_step, 2);
+    EXPECT_EQ(Doc().m_modem, 0);
+    EXPECT_EQ(Doc().m_factory[12], 33);
     EXPECT_TRUE(Shown(Channels().GridWithPower()));
-    EXPECT_TRUE(Cell(Channels().GridWithPower(), 1, CMyPage1::ColRxFreq).isEmpty());
+    EXPECT_TRUE(Cell(Channels().GridWithPower(), 1, ChannelPage::ColRxFreq).isEmpty());
 }
 
 TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
     ScratchDir scratch;
-    CWQ500Doc damaged;
-    damaged.m_nModel = static_cast<Model>(9);
+    Document damaged;
+    damaged.m_model = static_cast<Model>(9);
     ASSERT_TRUE(damaged.OnSaveDocument(scratch.File("damaged.dat")));
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("damaged.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
-    ASSERT_EQ(View().m_cbModel->currentIndex(), -1);
+    ASSERT_EQ(View().m_modelBox->currentIndex(), -1);
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(Doc().m_model, Model::WQ540);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
 }
 
 TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     ScratchDir scratch;
     ChooseModel(4);
-    Doc().m_Channel[2].m_dRxFreq = 150.0125;
-    Doc().m_Channel[2].m_bPowerHigh = 1;
+    Doc().m_channel[2].m_rxFreq = 150.0125;
+    Doc().m_channel[2].m_powerHigh = 1;
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio")));
     Frame().Action(Cmd::FileSave)->trigger();
     ASSERT_EQ(QFileInfo(QString::fromStdString(scratch.File("radio.dat"))).size(), 1822);
 
     ChooseModel(0);
-    ASSERT_EQ(Doc().m_Channel[2].m_dRxFreq, 0.0);
+    ASSERT_EQ(Doc().m_channel[2].m_rxFreq, 0.0);
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
-    EXPECT_EQ(Doc().m_nModel, Model::WQ610E);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
+    EXPECT_EQ(Doc().m_model, Model::WQ610E);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 4);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "VHF 146 - 174 Mhz");
     EXPECT_TRUE(Shown(Channels().GridWithPower()));
-    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColRxFreq), "150.0125");
-    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, CMyPage1::ColPower), "High");
+    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, ChannelPage::ColRxFreq), "150.0125");
+    EXPECT_EQ(Cell(Channels().GridWithPower(), 3, ChannelPage::ColPower), "High");
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Save changes to radio.dat?"});
 }
 
 TEST_F(DocumentCommandsTest, CancelledDialogsLoadAndWriteNothing) {
     ScratchDir scratch;
-    Doc().m_Channel[0].m_dRxFreq = 455.0;
+    Doc().m_channel[0].m_rxFreq = 455.0;
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer("");
     Frame().Action(Cmd::FileOpen)->trigger();
-    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
+    EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 455.0);
     // The view shows the document again after a cancelled Open.
-    EXPECT_EQ(Cell(Channels().GridWithoutPower(), 1, CMyPage1::ColRxFreq), "455.0000");
+    EXPECT_EQ(Cell(Channels().GridWithoutPower(), 1, ChannelPage::ColRxFreq), "455.0000");
     FileDialogSeam::SetNextAnswer("");
     Frame().Action(Cmd::FileSave)->trigger(); // untitled: Save asks for a file
     EXPECT_EQ(FileDialogSeam::AskedCount(), 2);
@@ -140,13 +140,13 @@ TEST_F(DocumentCommandsTest, CancelledDialogsLoadAndWriteNothing) {
 
 TEST_F(DocumentCommandsTest, OpenOfAMissingFileReportsAndKeepsTheDocument) {
     ScratchDir scratch;
-    Doc().m_Channel[0].m_dRxFreq = 455.0;
+    Doc().m_channel[0].m_rxFreq = 455.0;
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("gone.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),
               (std::vector<std::string>{"Save changes to Untitled?", "Cannot Open File!"}));
-    EXPECT_EQ(Doc().m_Channel[0].m_dRxFreq, 455.0);
+    EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 455.0);
 }
 
 TEST_F(DocumentCommandsTest, PrintGoesThroughThePrintDialog) {
@@ -193,23 +193,23 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
     for (const auto& command : kCommands) {
         SCOPED_TRACE(&command - kCommands);
         ChooseModel(1);
-        Doc().m_Channel[0].m_dRxFreq = 455.0; // modified: New asks first
-        CEditingState& editing = View().Editing();
+        Doc().m_channel[0].m_rxFreq = 455.0; // modified: New asks first
+        EditingState& editing = View().Editing();
         editing = {5, 440.5, 441.5, 1, 1, 1, 1, 2, 1, 1}; // every field, in its order
-        View().m_nConsoleChannel = 9;
-        View().Session().RememberedPort().m_nPort = 4;
+        View().m_consoleChannel = 9;
+        View().Session().RememberedPort().m_portNumber = 4;
         command();
-        EXPECT_EQ(editing.m_bOutOfBand, 0);
-        EXPECT_EQ(editing.m_bScanRequest, 0);
-        EXPECT_EQ(editing.m_bModemRequest, 0);
-        EXPECT_EQ(editing.m_bRequestRefused, 0);
-        EXPECT_EQ(editing.m_bGmskNoticeShown, 0);
-        EXPECT_EQ(editing.m_bFfskNoticeShown, 0);
-        EXPECT_EQ(View().m_nConsoleChannel, 0);
-        EXPECT_EQ(editing.m_nCurChannel, 5);
-        EXPECT_EQ(editing.m_dPendingRxFreq, 440.5);
-        EXPECT_EQ(editing.m_dPendingTxFreq, 441.5);
-        EXPECT_EQ(editing.m_nModemCondition, 2);
-        EXPECT_EQ(View().Session().RememberedPort().m_nPort, 4);
+        EXPECT_EQ(editing.m_outOfBand, 0);
+        EXPECT_EQ(editing.m_scanRequest, 0);
+        EXPECT_EQ(editing.m_modemRequest, 0);
+        EXPECT_EQ(editing.m_requestRefused, 0);
+        EXPECT_EQ(editing.m_gmskNoticeShown, 0);
+        EXPECT_EQ(editing.m_ffskNoticeShown, 0);
+        EXPECT_EQ(View().m_consoleChannel, 0);
+        EXPECT_EQ(editing.m_currentChannel, 5);
+        EXPECT_EQ(editing.m_pendingRxFreq, 440.5);
+        EXPECT_EQ(editing.m_pendingTxFreq, 441.5);
+        EXPECT_EQ(editing.m_modemCondition, 2);
+        EXPECT_EQ(View().Session().RememberedPort().m_portNumber, 4);
     }
 }

@@ -20,9 +20,9 @@ class ExportCompareTest : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
-        CWQ500Doc doc = NewDocument(3);
-        doc.m_Channel[2].m_dRxFreq = doc.m_Channel[2].m_dTxFreq = 460.0125;
-        doc.m_Channel[2].m_nStep = 1;
+        Document doc = NewDocument(3);
+        doc.m_channel[2].m_rxFreq = doc.m_channel[2].m_txFreq = 460.0125;
+        doc.m_channel[2].m_step = 1;
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));
         Start({QString::fromStdString(m_scratch.File("site.dat"))});
     }
@@ -44,8 +44,8 @@ TEST_F(ExportCompareTest, ExportWritesTheChannelsAsTheCommandLineDoes) {
 }
 
 TEST_F(ExportCompareTest, CompareListsEveryDifferenceByField) {
-    CWQ500Doc other = Doc();
-    other.m_Channel[2].m_dRxFreq = 460.025;
+    Document other = Doc();
+    other.m_channel[2].m_rxFreq = 460.025;
     ASSERT_TRUE(other.OnSaveDocument(m_scratch.File("other.dat")));
     const std::vector<ByteDifference> expected =
         CompareImages(EncodeImage(Doc()), EncodeImage(other), kImageSize - 1);

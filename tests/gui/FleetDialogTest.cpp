@@ -6,7 +6,7 @@
 #include "SimulatorHarness.h"
 
 #include "TestSupport.h"
-#include "app/CFleetDlg.h"
+#include "app/FleetDialog.h"
 #include "eeprom/Image.h"
 #include "link/PortCatalog.h"
 #include "model/AppSettings.h"
@@ -26,7 +26,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr int kTransferLimitMs = 60000; // generous: two radios with read-back take 7 s
 
-class FleetDlgTest : public GuiFixture {
+class FleetDialogTest : public GuiFixture {
 protected:
     // Two simulators, the second keeping byte 5 wrong, as the Port menu's
     // only ports.
@@ -39,13 +39,13 @@ protected:
                        : std::vector<std::string>{};
             ASSERT_TRUE(m_sims[i].Start(m_eeprom[i], options)) << m_sims[i].Error();
         }
-        CAppSettings settings;
+        AppSettings settings;
         settings.Load();
         settings.Set("extra_ports", m_sims[0].PtyPath() + "," + m_sims[1].PtyPath());
         ASSERT_TRUE(settings.Save());
         m_ports.clear();
         for (const std::string& pty : {m_sims[0].PtyPath(), m_sims[1].PtyPath()})
-            for (const PortEntry& entry : CPortCatalog().Scan())
+            for (const PortEntry& entry : PortCatalog().Scan())
                 if (entry.device == pty)
                     m_ports.push_back(ComName(entry.comNumber));
         ASSERT_EQ(m_ports.size(), 2u);
@@ -53,11 +53,11 @@ protected:
     }
     void TearDown() override {
         GuiFixture::TearDown();
-        for (CSimulatorHarness& sim : m_sims)
+        for (SimulatorHarness& sim : m_sims)
             sim.Stop();
     }
     // Lets the window paint until the batch has ended.
-    static void WaitForBatch(CFleetDlg& dialog) {
+    static void WaitForBatch(FleetDialog& dialog) {
         QElapsedTimer timer;
         timer.start();
         while (dialog.IsRunning() && timer.elapsed() < kTransferLimitMs) {
@@ -65,18 +65,18 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     }
-    template <class T> static T* Row(CFleetDlg& dialog, int first, int row) {
+    template <class T> static T* Row(FleetDialog& dialog, int first, int row) {
         return FindControl<T>(dialog, first + row);
     }
 
     ScratchDir m_dir;
     std::string m_eeprom[2];
-    CSimulatorHarness m_sims[2];
+    SimulatorHarness m_sims[2];
 };
 
-TEST_F(FleetDlgTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
+TEST_F(FleetDialogTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
     StartWithTwoRadios();
-    CFleetDlg dialog(Doc(), Frame());
+    FleetDialog dialog(Doc(), Frame());
     dialog.show();
     for (int row = 0; row < 2; ++row) {
         QCheckBox* port = Row<QCheckBox>(dialog, FleetDlgId::RowPort, row);

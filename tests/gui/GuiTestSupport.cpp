@@ -45,26 +45,26 @@ void GuiFixture::SetUp() {
 }
 
 void GuiFixture::TearDown() {
-    m_pApp.reset();
+    m_app.reset();
     Settle();
 }
 
 void GuiFixture::Start(const QStringList& arguments) {
-    m_pApp = std::make_unique<CWQ500App>();
+    m_app = std::make_unique<Application>();
     FrameServices services;
     services.watchDevices = false;
     services.listPorts = [this](std::vector<std::string>& names) {
-        if (!m_bPortListReadable)
+        if (!m_portListReadable)
             return false;
         names = m_ports;
         return true;
     };
     QStringList all{"tpq482e"};
     all += arguments;
-    if (m_pApp->InitInstance(all, services)) {
+    if (m_app->InitInstance(all, services)) {
         // On Wayland the window is shown, and first painted (which sets up
         // the ports), once the compositor has answered; offscreen at once.
-        if (CMainFrame* frame = App().GetMainFrame()) {
+        if (MainWindow* frame = App().GetMainFrame()) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(frame));
         }
         Settle();
@@ -72,12 +72,12 @@ void GuiFixture::Start(const QStringList& arguments) {
 }
 
 void GuiFixture::StartWithPort(const std::string& ptyPath) {
-    CAppSettings settings;
+    AppSettings settings;
     settings.Load();
     settings.Set("extra_ports", ptyPath);
     ASSERT_TRUE(settings.Save());
     m_ports.clear();
-    for (const PortEntry& entry : CPortCatalog().Scan())
+    for (const PortEntry& entry : PortCatalog().Scan())
         if (entry.device == ptyPath)
             m_ports.push_back(ComName(entry.comNumber));
     ASSERT_EQ(m_ports.size(), 1u) << "the simulator's line is not listed";
@@ -86,8 +86,8 @@ void GuiFixture::StartWithPort(const std::string& ptyPath) {
 }
 
 void GuiFixture::ChooseModel(int model) {
-    View().m_cbModel->setCurrentIndex(model);
-    emit View().m_cbModel->activated(model);
+    View().m_modelBox->setCurrentIndex(model);
+    emit View().m_modelBox->activated(model);
 }
 
 void GuiFixture::Settle() {
@@ -95,14 +95,14 @@ void GuiFixture::Settle() {
         QApplication::processEvents();
 }
 
-void GuiFixture::DoubleClickCell(CMSFlexGrid& grid, int row, int col) {
+void GuiFixture::DoubleClickCell(CellGrid& grid, int row, int col) {
     grid.scrollTo(grid.model()->index(row, col)); // as the grid brings a cell into view
     const QPoint at = CellCentre(grid, row, col);
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, at);
 }
 
-QPoint CellCentre(const CMSFlexGrid& grid, int row, int col) {
+QPoint CellCentre(const CellGrid& grid, int row, int col) {
     return grid.visualItemRect(grid.item(row, col)).center();
 }
 

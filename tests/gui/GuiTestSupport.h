@@ -7,11 +7,11 @@
 
 #include "TestSupport.h"
 
-#include "app/CMainFrame.h"
-#include "app/CWQ500App.h"
-#include "app/CWQ500View.h"
-#include "editors/CMySheet.h"
-#include "ui/CMSFlexGrid.h"
+#include "app/Application.h"
+#include "app/FormView.h"
+#include "app/MainWindow.h"
+#include "editors/OptionSheet.h"
+#include "ui/CellGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
@@ -62,10 +62,10 @@ protected:
     // Lets queued events (first-draw dialog, device changes) run.
     static void Settle();
 
-    CWQ500App& App() { return *m_pApp; }
-    CMainFrame& Frame() { return *App().GetMainFrame(); }
-    CWQ500View& View() { return Frame().GetActiveView(); }
-    CWQ500Doc& Doc() { return App().GetDocument(); }
+    Application& App() { return *m_app; }
+    MainWindow& Frame() { return *App().GetMainFrame(); }
+    FormView& View() { return Frame().GetActiveView(); }
+    Document& Doc() { return App().GetDocument(); }
 
     // The user picks a model in the form's model list.
     void ChooseModel(int model);
@@ -73,14 +73,14 @@ protected:
     // The serial ports the fake system lists, in its order; a test may change
     // them and then call Frame().OnDeviceChange().
     std::vector<std::string> m_ports = {"COM1", "COM3"};
-    bool m_bPortListReadable = true;
+    bool m_portListReadable = true;
 
     // A double-click on a cell as the user gives it.
-    static void DoubleClickCell(CMSFlexGrid& grid, int row, int col);
+    static void DoubleClickCell(CellGrid& grid, int row, int col);
 
 private:
     ScopedUserFolders m_userFolders;
-    std::unique_ptr<CWQ500App> m_pApp;
+    std::unique_ptr<Application> m_app;
 };
 
 // Brings a window to the front and waits until it is active.
@@ -95,7 +95,7 @@ void ClickButton(const QWidget& window, int id);
 void CloseModalBoxSoon();
 
 // Pixel position of a grid cell's centre in its viewport, where a click hits it.
-QPoint CellCentre(const CMSFlexGrid& grid, int row, int col);
+QPoint CellCentre(const CellGrid& grid, int row, int col);
 
 // Types text over all the box holds, as a user does; an empty text deletes it.
 void TypeOver(QLineEdit* box, const QString& text);
@@ -119,7 +119,7 @@ void RunActiveModal(Dialog& dialog, const char* templateName, Dialog*& current,
 // page; Enter leaves a box for the control leaveToBox.
 template <class PageT, auto PageOf> class SheetPageFixture : public GuiFixture {
 protected:
-    explicit SheetPageFixture(int leaveToBox) : m_nLeaveToBox(leaveToBox) {}
+    explicit SheetPageFixture(int leaveToBox) : m_leaveToBox(leaveToBox) {}
 
     void SetUp() override {
         GuiFixture::SetUp();
@@ -152,7 +152,7 @@ protected:
         edit->setFocus(Qt::MouseFocusReason);
         ASSERT_TRUE(edit->hasFocus());
         TypeOver(edit, text);
-        Ctl<QWidget>(m_nLeaveToBox)->setFocus(Qt::MouseFocusReason);
+        Ctl<QWidget>(m_leaveToBox)->setFocus(Qt::MouseFocusReason);
     }
 
     // Text an input method commits into the control (no key events).
@@ -174,5 +174,5 @@ protected:
     }
 
 private:
-    const int m_nLeaveToBox;
+    const int m_leaveToBox;
 };

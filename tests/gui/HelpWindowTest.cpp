@@ -32,7 +32,7 @@ protected:
         GuiFixture::TearDown();
         QDir::setCurrent(m_oldFolder);
     }
-    CHelpWindow* Help() { return Frame().HelpWindow(); }
+    HelpWindow* Help() { return Frame().Help(); }
     QTextBrowser* Text() { return Help()->findChild<QTextBrowser*>("help_text"); }
 
     ScratchDir m_dir;
@@ -96,7 +96,7 @@ TEST_F(HelpWindowTest, TheToolbarsQuestionMarkIsHelp) {
     ASSERT_NE(Help(), nullptr);
     // A second Help brings the same window back.
     Help()->close();
-    CHelpWindow* first = Help();
+    HelpWindow* first = Help();
     Frame().Action(Cmd::Help)->trigger();
     EXPECT_EQ(Help(), first);
     EXPECT_TRUE(Help()->isVisible());
@@ -162,7 +162,7 @@ TEST_F(HelpWindowTest, ALinkOpensItsDocumentAndBackAndForwardMoveThroughThem) {
     EXPECT_TRUE(back->isEnabled());
 
     QTest::mouseClick(back, Qt::LeftButton);
-    EXPECT_EQ(Text()->source(), QUrl(CHelpWindow::kGuide));
+    EXPECT_EQ(Text()->source(), QUrl(HelpWindow::kGuide));
     EXPECT_EQ(Help()->Headings().front(), "TPQ-482E user guide");
     EXPECT_TRUE(forward->isEnabled());
     QTest::mouseClick(forward, Qt::LeftButton);

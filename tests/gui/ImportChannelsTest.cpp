@@ -10,7 +10,7 @@
 #include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
-#include "editors/CMyPage1.h"
+#include "editors/ChannelPage.h"
 #include "model/ConfigFileBytes.h"
 
 #include <QLabel>
@@ -24,8 +24,8 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A saved WQ610 (VHF) configuration with channel 1 in use.
-        CWQ500Doc doc = NewDocument(2);
-        doc.m_Channel[0].m_dRxFreq = doc.m_Channel[0].m_dTxFreq = 160.0;
+        Document doc = NewDocument(2);
+        doc.m_channel[0].m_rxFreq = doc.m_channel[0].m_txFreq = 160.0;
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));
         Start({QString::fromStdString(m_scratch.File("site.dat"))});
     }
@@ -57,7 +57,7 @@ protected:
         rows.item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     QString RxCell(int channel) {
-        return View().Sheet()->Page1().ModelGrid().item(channel, CMyPage1::ColRxFreq)->text();
+        return View().Sheet()->Page1().ModelGrid().item(channel, ChannelPage::ColRxFreq)->text();
     }
 
     ScratchDir m_scratch;
@@ -95,11 +95,11 @@ TEST_F(ImportChannelsTest, OnlyTheTickedRowsThatFitAreImported) {
     EXPECT_EQ("line 4  Location 3  Gate  151.0", texts[2]);
     EXPECT_EQ("line 5  Location 4  Dock  152.0  ->  channel 4", texts[3]);
     EXPECT_EQ("2 channels will be filled.", summary);
-    EXPECT_DOUBLE_EQ(150.0125, Doc().m_Channel[0].m_dRxFreq);
-    EXPECT_EQ(1, Doc().m_Channel[0].m_bPowerHigh);
-    EXPECT_EQ(0.0, Doc().m_Channel[1].m_dRxFreq);
-    EXPECT_EQ(0.0, Doc().m_Channel[2].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(152.0, Doc().m_Channel[3].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(150.0125, Doc().m_channel[0].m_rxFreq);
+    EXPECT_EQ(1, Doc().m_channel[0].m_powerHigh);
+    EXPECT_EQ(0.0, Doc().m_channel[1].m_rxFreq);
+    EXPECT_EQ(0.0, Doc().m_channel[2].m_rxFreq);
+    EXPECT_DOUBLE_EQ(152.0, Doc().m_channel[3].m_rxFreq);
     EXPECT_EQ("150.0125", RxCell(1));
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"2 channels filled"});
     EXPECT_EQ("CSV import", Frame().Tracker().UndoName());
@@ -144,7 +144,7 @@ TEST_F(ImportChannelsTest, ATickThatCannotJoinTheOthersIsShownAndKeepsOkShut) {
         ASSERT_TRUE(Ok(dialog)->isEnabled());
         Ok(dialog)->click();
     });
-    EXPECT_DOUBLE_EQ(151.5, Doc().m_Channel[1].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(151.5, Doc().m_channel[1].m_rxFreq);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"1 channel filled"});
 }
 
@@ -165,7 +165,7 @@ TEST_F(ImportChannelsTest, StockListsOfferTheRowsTheModelTakes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        if (Doc().m_nModel != ModelAt(c.model))
+        if (Doc().m_model != ModelAt(c.model))
             ChooseModel(c.model);
         MessageBoxSeam::Reset();
         OfferStockList(c.file);
@@ -208,8 +208,8 @@ TEST_F(ImportChannelsTest, PastTheSixteenthTheLastByLocationIsRefusedUntilAnothe
         EXPECT_TRUE(rows.item(16)->text().endsWith("->  channel 16"));
         Ok(dialog)->click();
     });
-    EXPECT_DOUBLE_EQ(462.5875, Doc().m_Channel[0].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(462.6, Doc().m_Channel[15].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(462.5875, Doc().m_channel[0].m_rxFreq);
+    EXPECT_DOUBLE_EQ(462.6, Doc().m_channel[15].m_rxFreq);
 }
 
 TEST_F(ImportChannelsTest, AListThatCannotBeUsedIsAnsweredAndChangesNothing) {

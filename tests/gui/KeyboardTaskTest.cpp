@@ -14,7 +14,7 @@
 
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "editors/CMySheet.h"
+#include "editors/OptionSheet.h"
 #include "eeprom/Image.h"
 #include "eeprom/ImageLayout.h"
 #include "model/ConfigFileBytes.h"
@@ -81,7 +81,7 @@ protected:
     }
 
     ScratchDir m_dir;
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
@@ -95,7 +95,7 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     TabTo(FormViewId::Model);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
-    ASSERT_EQ(Doc().m_nModel, Model::WQ640);
+    ASSERT_EQ(Doc().m_model, Model::WQ640);
 
     // The channel table: channel 2's row, Enter opens its editor; RX
     // frequency, CTCSS on receive with 88.5 Hz from the picker, OK.
@@ -119,11 +119,11 @@ TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
     Press(Qt::Key_Down);
     Press(Qt::Key_Return);
     ASSERT_EQ(ModalSeam::Opened().filter("13").join(","), "132,139");
-    const CChannel& ch = Doc().m_Channel[1];
-    EXPECT_EQ(ch.m_dRxFreq, 460.0125);
-    EXPECT_EQ(ch.m_dTxFreq, 460.0125);
-    EXPECT_EQ(ch.m_nRxOpt, Signalling::Ctcss);
-    EXPECT_EQ(ch.m_dRxCtcss, 88.5);
+    const ChannelSettings& ch = Doc().m_channel[1];
+    EXPECT_EQ(ch.m_rxFreq, 460.0125);
+    EXPECT_EQ(ch.m_txFreq, 460.0125);
+    EXPECT_EQ(ch.m_rxOpt, Signalling::Ctcss);
+    EXPECT_EQ(ch.m_rxCtcss, 88.5);
 
     // Program > W/R with Ctrl+W, WRITE, CLOSE.
     AtTheKeyboard("150", [] {

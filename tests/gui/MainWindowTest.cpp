@@ -16,7 +16,7 @@
 #include <iterator>
 
 namespace {
-class MainFrameTest : public GuiFixture {
+class MainWindowTest : public GuiFixture {
 protected:
     void SetUp() override {
         GuiFixture::SetUp();
@@ -80,7 +80,7 @@ const ShortcutCase kShortcuts[] = {
 };
 } // namespace
 
-TEST_F(MainFrameTest, MenuPopupsAndItemsInOrder) {
+TEST_F(MainWindowTest, MenuPopupsAndItemsInOrder) {
     const PopupCase popups[] = {
         {"&File",
          {"57600=&New\tCtrl+N", "57601=&Open...\tCtrl+O", "57603=&Save\tCtrl+S",
@@ -106,7 +106,7 @@ TEST_F(MainFrameTest, MenuPopupsAndItemsInOrder) {
     }
 }
 
-TEST_F(MainFrameTest, ToolbarButtonsLeftToRight) {
+TEST_F(MainWindowTest, ToolbarButtonsLeftToRight) {
     auto* toolbar = Frame().findChild<QToolBar*>("toolbar_128");
     ASSERT_NE(toolbar, nullptr);
     QStringList ids;
@@ -117,7 +117,7 @@ TEST_F(MainFrameTest, ToolbarButtonsLeftToRight) {
     EXPECT_EQ(toolbar->iconSize(), QSize(23, 22));
 }
 
-TEST_F(MainFrameTest, PromptsAndToolTips) {
+TEST_F(MainWindowTest, PromptsAndToolTips) {
     for (const CommandTextCase& c : kCommandTexts) {
         QAction* action = Frame().Action(c.id);
         ASSERT_NE(action, nullptr) << c.id;
@@ -128,7 +128,7 @@ TEST_F(MainFrameTest, PromptsAndToolTips) {
     }
 }
 
-TEST_F(MainFrameTest, AcceleratorsOfTheFileEditAndHelpCommands) {
+TEST_F(MainWindowTest, AcceleratorsOfTheFileEditAndHelpCommands) {
     for (const ShortcutCase& c : kShortcuts) {
         QStringList keys;
         for (const QKeySequence& key : Frame().Action(c.id)->shortcuts())
@@ -138,7 +138,7 @@ TEST_F(MainFrameTest, AcceleratorsOfTheFileEditAndHelpCommands) {
 }
 
 // The keys the Program menu shows open what the menu opens.
-TEST_F(MainFrameTest, ProgramMenuKeysOpenModemSelectAndTheCommunicationDialog) {
+TEST_F(MainWindowTest, ProgramMenuKeysOpenModemSelectAndTheCommunicationDialog) {
     ASSERT_TRUE(ActivateAndWait(Frame()));
     ModalSeam::Reset();
     QTest::keyClick(&Frame(), Qt::Key_M, Qt::ControlModifier);
@@ -147,7 +147,7 @@ TEST_F(MainFrameTest, ProgramMenuKeysOpenModemSelectAndTheCommunicationDialog) {
     EXPECT_EQ(ModalSeam::Opened(), (QStringList{"147", "150"}));
 }
 
-TEST_F(MainFrameTest, StatusBarPanesAndTheViewToggles) {
+TEST_F(MainWindowTest, StatusBarPanesAndTheViewToggles) {
     QStatusBar* bar = Frame().statusBar();
     EXPECT_EQ(bar->findChild<QLabel*>("message_pane")->text(), "Ready");
     QStringList indicators;
@@ -171,7 +171,7 @@ TEST_F(MainFrameTest, StatusBarPanesAndTheViewToggles) {
     }
 }
 
-TEST_F(MainFrameTest, AboutBoxShowsTheVersion) {
+TEST_F(MainWindowTest, AboutBoxShowsTheVersion) {
     QString caption;
     QStringList texts;
     ModalSeam::SetNextHandler("100", [&](QDialog& d) {

@@ -2,12 +2,12 @@
 // The EEPROM map cell editor on its own: the address text, the access
 // password, the hex rules of the value box (taken when the box is really
 // left), the byte 184 rule, and a message box shown while a box is left.
+#include "app/MapEditDialog.h"
 #include "GuiTestSupport.h"
 #include "MapEditTemplate.h"
 #include "TestSupport.h"
-#include "app/CMapEditDlg.h"
 #include "model/AccessPassword.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "ui/GuiMessageSink.h"
 #include "ui/ModalSeam.h"
 #include "ui/TemplateBuilder.h"
@@ -25,25 +25,25 @@ namespace {
 
 constexpr int kStartValue = 0x42;
 
-class MapEditDlgTest : public ::testing::Test {
+class MapEditDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ModalSeam::Reset();
-        m_cell.m_nMapValue = kStartValue;
+        m_cell.m_mapValue = kStartValue;
     }
 
     // Opens the editor on grid cell (row, col), both counted from 1, as the
     // communication dialog does; body acts as the user while it is up. It
     // closes with Cancel unless body closed it.
     void Edit(int row, int col, const std::function<void()>& body) {
-        m_cell.m_nMapRow = row;
-        m_cell.m_nMapCol = col;
-        CMapEditDlg dialog(m_doc, m_cell, nullptr);
-        RunActiveModal(dialog, "152", m_pDlg, body);
+        m_cell.m_mapRow = row;
+        m_cell.m_mapColumn = col;
+        MapEditDialog dialog(m_doc, m_cell, nullptr);
+        RunActiveModal(dialog, "152", m_dialog, body);
     }
 
-    QLineEdit* Box(int id) { return m_pDlg->Control<QLineEdit>(id); }
-    void Press(int id) { QTest::mouseClick(m_pDlg->Control<QPushButton>(id), Qt::LeftButton); }
+    QLineEdit* Box(int id) { return m_dialog->Control<QLineEdit>(id); }
+    void Press(int id) { QTest::mouseClick(m_dialog->Control<QPushButton>(id), Qt::LeftButton); }
 
     // Types text into a box, replacing what it held.
     void Type(int id, const QString& text) {
@@ -59,14 +59,14 @@ protected:
     // A value typed, then the box left with Tab for the OK button.
     void EnterValue(const QString& text) {
         Type(MapEditDlgId::Value, text);
-        m_pDlg->Control<QPushButton>(DlgId::Ok)->setFocus(Qt::TabFocusReason);
+        m_dialog->Control<QPushButton>(DlgId::Ok)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
 
-    CWQ500Doc m_doc;
-    CMapCell m_cell;
+    Document m_doc;
+    MapCell m_cell;
     MessageRecorder m_messages;
-    CMapEditDlg* m_pDlg = nullptr;
+    MapEditDialog* m_dialog = nullptr;
 };
 
 struct AddressCase {
@@ -74,7 +74,7 @@ struct AddressCase {
     const char* address;
 };
 
-TEST_F(MapEditDlgTest, AddressAndValueOfTheCellWithTheValueBoxDisabled) {
+TEST_F(MapEditDialogTest, AddressAndValueOfTheCellWithTheValueBoxDisabled) {
     const AddressCase cases[] = {
         {1, 1, "0x00"}, {12, 9, "0xb8"}, {28, 16, "0x1bf"}, {2, 11, "0x1a"}};
     for (const AddressCase& c : cases) {
@@ -90,11 +90,11 @@ TEST_F(MapEditDlgTest, AddressAndValueOfTheCellWithTheValueBoxDisabled) {
 
 struct PasswordCase {
     const char* typed;
-    int32_t read; // the number m_nPassword takes
+    int32_t read; // the number m_password takes
     bool accepted;
 };
 
-TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
+TEST_F(MapEditDialogTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
     const PasswordCase cases[] = {
         {"5283", 5283, true},       {" 5283", 5283, true},   {"+5283", 5283, true},
         {"05283", 5283, true},      {"5283abc", 5283, true}, {"528300000000", 528300000, false},
@@ -105,7 +105,7 @@ TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
         m_messages.texts.clear();
         Edit(1, 1, [&] {
             GivePassword(c.typed);
-            EXPECT_EQ(m_cell.m_nPassword, c.read) << '"' << c.typed << '"';
+            EXPECT_EQ(m_cell.m_password, c.read) << '"' << c.typed << '"';
             EXPECT_EQ(Box(MapEditDlgId::Value)->isEnabled(), c.accepted) << '"' << c.typed << '"';
             EXPECT_TRUE(Box(c.accepted ? MapEditDlgId::Value : MapEditDlgId::Password)->hasFocus())
                 << '"' << c.typed << '"';
@@ -116,7 +116,7 @@ TEST_F(MapEditDlgTest, PasswordIsReadAsTheOtherBoxesAndCheckedByInput) {
     }
 }
 
-TEST_F(MapEditDlgTest, ChangedPasswordReplacesTheDefault) {
+TEST_F(MapEditDialogTest, ChangedPasswordReplacesTheDefault) {
     ASSERT_TRUE(SetAccessPassword(4711));
     Edit(1, 1, [&] {
         GivePassword("5283");
@@ -130,11 +130,11 @@ TEST_F(MapEditDlgTest, ChangedPasswordReplacesTheDefault) {
 
 struct ValueCase {
     const char* typed;
-    int value;           // m_nMapValue after OK
+    int value;           // m_mapValue after OK
     const char* message; // nullptr: none
 };
 
-TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
+TEST_F(MapEditDialogTest, HexRulesOfTheValueBox) {
     const ValueCase cases[] = {
         {"ff", 0xFF, nullptr},
         {"FF", 0xFF, nullptr},
@@ -149,7 +149,7 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
         {" f", kStartValue, "Wrong Hexa data input"},
     };
     for (const ValueCase& c : cases) {
-        m_cell.m_nMapValue = kStartValue;
+        m_cell.m_mapValue = kStartValue;
         m_messages.texts.clear();
         std::string shown;
         Edit(1, 2, [&] {
@@ -160,10 +160,10 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
             const bool backToTheBox = *c.typed == '\0';
             EXPECT_TRUE(Box(MapEditDlgId::Value)->hasFocus() == backToTheBox)
                 << '"' << c.typed << '"';
-            m_pDlg->Control<QPushButton>(DlgId::Ok)->click();
+            m_dialog->Control<QPushButton>(DlgId::Ok)->click();
         });
-        EXPECT_EQ(m_cell.m_nMapValue, c.value) << '"' << c.typed << '"';
-        EXPECT_EQ(m_cell.m_bMapChanged, 1);
+        EXPECT_EQ(m_cell.m_mapValue, c.value) << '"' << c.typed << '"';
+        EXPECT_EQ(m_cell.m_mapChanged, 1);
         EXPECT_EQ(m_messages.texts,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << '"' << c.typed << '"';
@@ -172,46 +172,46 @@ TEST_F(MapEditDlgTest, HexRulesOfTheValueBox) {
     }
 }
 
-TEST_F(MapEditDlgTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
-    m_doc.m_abFactory[13] = 0x11;
+TEST_F(MapEditDialogTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
+    m_doc.m_factory[13] = 0x11;
     Edit(12, 8, [&] { // address 0xb7: no rule
         GivePassword("5283");
         EnterValue("3c");
-        m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
+        m_dialog->Control<QPushButton>(DlgId::Cancel)->click();
     });
-    EXPECT_EQ(m_doc.m_abFactory[13], 0x11);
+    EXPECT_EQ(m_doc.m_factory[13], 0x11);
 
     Edit(12, 9, [&] { // address 0xb8 = 184
         GivePassword("5283");
         EnterValue("3c");
-        EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
-        m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
+        EXPECT_EQ(m_doc.m_factory[13], 0x3C);
+        m_dialog->Control<QPushButton>(DlgId::Cancel)->click();
     });
-    EXPECT_EQ(m_doc.m_abFactory[13], 0x3C);
-    EXPECT_EQ(m_cell.m_bMapChanged, 0);
+    EXPECT_EQ(m_doc.m_factory[13], 0x3C);
+    EXPECT_EQ(m_cell.m_mapChanged, 0);
 }
 
-TEST_F(MapEditDlgTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
-    Edit(3, 4, [&] { m_pDlg->Control<QPushButton>(DlgId::Ok)->click(); });
-    EXPECT_EQ(m_cell.m_bMapChanged, 1);
-    EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
+TEST_F(MapEditDialogTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
+    Edit(3, 4, [&] { m_dialog->Control<QPushButton>(DlgId::Ok)->click(); });
+    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_EQ(m_cell.m_mapValue, kStartValue);
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
-TEST_F(MapEditDlgTest, EnterInTheValueBoxTakesTheEntryOnce) {
+TEST_F(MapEditDialogTest, EnterInTheValueBoxTakesTheEntryOnce) {
     Edit(3, 4, [&] {
         GivePassword("5283");
         Type(MapEditDlgId::Value, "5a");
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
-    EXPECT_EQ(m_cell.m_bMapChanged, 1);
-    EXPECT_EQ(m_cell.m_nMapValue, 0x5A);
+    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_EQ(m_cell.m_mapValue, 0x5A);
     EXPECT_TRUE(m_messages.texts.empty());
 }
 
 // Enter in the password box is INPUT: the editor stays open, the value box
 // opens for a right password, a wrong one is refused there; either key.
-TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
+TEST_F(MapEditDialogTest, EnterInThePasswordBoxPressesInput) {
     const struct {
         Qt::Key key;
         const char* typed;
@@ -221,18 +221,18 @@ TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
                  {Qt::Key_Return, "1234", false}};
     for (const auto& c : cases) {
         m_messages.texts.clear();
-        m_cell.m_bMapChanged = -1;
+        m_cell.m_mapChanged = -1;
         bool stayedOpen = false;
         Edit(3, 4, [&] {
             Type(MapEditDlgId::Password, c.typed);
             QTest::keyClick(Box(MapEditDlgId::Password), c.key);
-            stayedOpen = m_pDlg->isVisible();
+            stayedOpen = m_dialog->isVisible();
             EXPECT_EQ(Box(MapEditDlgId::Value)->isEnabled(), c.accepted) << c.typed;
             EXPECT_TRUE(Box(c.accepted ? MapEditDlgId::Value : MapEditDlgId::Password)->hasFocus())
                 << c.typed;
         });
         EXPECT_TRUE(stayedOpen) << c.typed;
-        EXPECT_EQ(m_cell.m_bMapChanged, 0) << c.typed; // ended by the Cancel of Edit
+        EXPECT_EQ(m_cell.m_mapChanged, 0) << c.typed; // ended by the Cancel of Edit
         EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
                                                : std::vector<std::string>{"Wrong password!"})
             << c.typed;
@@ -241,13 +241,13 @@ TEST_F(MapEditDlgTest, EnterInThePasswordBoxPressesInput) {
 
 // The real message box, on the screen, answered a moment later; while it
 // is up the dialog loses and regains activation.
-class MapEditDlgBoxTest : public MapEditDlgTest {
+class MapEditDialogBoxTest : public MapEditDialogTest {
 protected:
     void SetUp() override {
-        MapEditDlgTest::SetUp();
+        MapEditDialogTest::SetUp();
         MessageBoxSeam::Reset();
         MessageBoxSeam::SetUnattended(false);
-        m_pSink = std::make_unique<CGuiMessageSink>();
+        m_sink = std::make_unique<GuiMessageSink>();
         m_closer.setInterval(50);
         QObject::connect(&m_closer, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -257,15 +257,15 @@ protected:
     }
     void TearDown() override {
         m_closer.stop();
-        m_pSink.reset();
+        m_sink.reset();
         MessageBoxSeam::SetUnattended(true);
     }
 
-    std::unique_ptr<CGuiMessageSink> m_pSink;
+    std::unique_ptr<GuiMessageSink> m_sink;
     QTimer m_closer;
 };
 
-TEST_F(MapEditDlgBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
+TEST_F(MapEditDialogBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
     for (const char* typed : {"g1", ""}) {
         MessageBoxSeam::Reset();
         Edit(1, 2, [&] {
@@ -273,15 +273,15 @@ TEST_F(MapEditDlgBoxTest, LeavingABoxShowsItsMessageOnceAndKeepsTheEntry) {
             EnterValue(typed);
             QTest::qWait(200);
             EXPECT_EQ(Box(MapEditDlgId::Value)->text().toStdString(), typed);
-            m_pDlg->Control<QPushButton>(DlgId::Cancel)->click();
+            m_dialog->Control<QPushButton>(DlgId::Cancel)->click();
         });
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   std::vector<std::string>{*typed ? "Wrong Hexa data input" : "Input Hexa code!"});
-        EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
+        EXPECT_EQ(m_cell.m_mapValue, kStartValue);
     }
 }
 
-TEST_F(MapEditDlgBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
+TEST_F(MapEditDialogBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
     // The box comes up while the value box still has the focus.
     Edit(1, 2, [&] {
         GivePassword("5283");
@@ -289,8 +289,8 @@ TEST_F(MapEditDlgBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte) {
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Wrong Hexa data input"});
-    EXPECT_EQ(m_cell.m_bMapChanged, 1);
-    EXPECT_EQ(m_cell.m_nMapValue, kStartValue);
+    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_EQ(m_cell.m_mapValue, kStartValue);
 }
 
 } // namespace

@@ -60,7 +60,7 @@ class MessageBoxIconTest : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(MessageBoxIconTest, IconSaysWhatKindOfMessageItIs) {
     const IconCase& c = GetParam();
-    SetMessagePatterns(&g_MessageTexts); // as the program does
+    SetMessagePatterns(&g_messageTexts); // as the program does
     const std::unique_ptr<QMessageBox> box = MakeMessageBox(c.text, c.buttons, "", nullptr);
     EXPECT_EQ(box->icon(), c.icon);
     EXPECT_EQ(box->text().toStdString(), c.text); // the text as the program gives it

@@ -13,11 +13,11 @@
 #include "NumberField.h"
 #include "TestSupport.h"
 #include "WarningTemplate.h"
-#include "editors/CModemCondDlg.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMyPage3.h"
-#include "editors/CMySheet.h"
-#include "editors/CWarningDlg.h"
+#include "editors/ModemConditionDialog.h"
+#include "editors/ModemPage.h"
+#include "editors/OptionSheet.h"
+#include "editors/SystemGpsPage.h"
+#include "editors/WarningDialog.h"
 #include "eeprom/Image.h"
 #include "model/ConfigFileBytes.h"
 
@@ -46,14 +46,14 @@ const int kInputControls[] = {ModemPageId::Gmsk,          ModemPageId::Ffsk,
                               ModemPageId::BaseBlock,     ModemPageId::Afsk,
                               ModemPageId::V23,           ModemPageId::Bell202};
 
-class Page3Test : public SheetPageFixture<CMyPage3, &CMySheet::Page3> {
+class ModemPageTest : public SheetPageFixture<ModemPage, &OptionSheet::Page3> {
 protected:
     // Enter leaves a box for the tick box 1059.
-    Page3Test() : SheetPageFixture(ModemPageId::TxForcing) {}
+    ModemPageTest() : SheetPageFixture(ModemPageId::TxForcing) {}
 
     void SetUp() override {
         SheetPageFixture::SetUp();
-        View().Editing().m_nModemCondition = CModemCondDlg::kModem;
+        View().Editing().m_modemCondition = ModemConditionDialog::kModem;
         ModalSeam::Reset(); // the start-up's modem condition dialog
     }
 
@@ -71,7 +71,7 @@ protected:
         Page();
         Click(typeBox);
         Click(ModemPageId::Modem);
-        ASSERT_EQ(Doc().m_bModem, 1);
+        ASSERT_EQ(Doc().m_modem, 1);
     }
 };
 
@@ -111,20 +111,20 @@ const BaudCase kBaudCases[] = {
      -1,
      {ModemPageId::Gmsk, ModemPageId::Ffsk}},
 };
-class Page3BaudTest : public Page3Test, public ::testing::WithParamInterface<BaudCase> {};
+class ModemPageBaudTest : public ModemPageTest, public ::testing::WithParamInterface<BaudCase> {};
 
-TEST_P(Page3BaudTest, TickingATypeFillsItsBaudLists) {
+TEST_P(ModemPageBaudTest, TickingATypeFillsItsBaudLists) {
     const BaudCase& c = GetParam();
-    Doc().m_nBaudS = 7; // what AFSK leaves alone
-    Doc().m_nBaudN = 7;
+    Doc().m_baudS = 7; // what AFSK leaves alone
+    Doc().m_baudN = 7;
     Page();
     Click(c.typeBox);
     EXPECT_EQ(Entries(ModemPageId::BaudS), c.bandS);
     EXPECT_EQ(Entries(ModemPageId::BaudN), c.bandN);
     EXPECT_EQ(Shown(ModemPageId::BaudS), c.chosenS);
     EXPECT_EQ(Shown(ModemPageId::BaudN), c.chosenN);
-    EXPECT_EQ(Doc().m_nBaudS, c.storedS < 0 ? 7 : c.storedS);
-    EXPECT_EQ(Doc().m_nBaudN, c.storedN < 0 ? 7 : c.storedN);
+    EXPECT_EQ(Doc().m_baudS, c.storedS < 0 ? 7 : c.storedS);
+    EXPECT_EQ(Doc().m_baudN, c.storedN < 0 ? 7 : c.storedN);
     for (int id : c.othersDisabled)
         EXPECT_FALSE(Enabled(id)) << id;
     // The modem is still off: the rates wait, disabled.
@@ -132,14 +132,14 @@ TEST_P(Page3BaudTest, TickingATypeFillsItsBaudLists) {
     EXPECT_FALSE(Enabled(ModemPageId::BaudN));
 
     Click(ModemPageId::Modem);
-    EXPECT_EQ(Doc().m_bModem, 1);
+    EXPECT_EQ(Doc().m_modem, 1);
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
     EXPECT_TRUE(Enabled(ModemPageId::BaudS));
     EXPECT_TRUE(Enabled(ModemPageId::BaudN));
 
     // Unticking the type switches the modem off and frees the other types.
     Click(c.typeBox);
-    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_modem, 0);
     EXPECT_FALSE(Ticked(ModemPageId::Modem));
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
     EXPECT_FALSE(Enabled(ModemPageId::BaudS));
@@ -147,12 +147,12 @@ TEST_P(Page3BaudTest, TickingATypeFillsItsBaudLists) {
     for (int id : c.othersDisabled)
         EXPECT_TRUE(Enabled(id)) << id;
 }
-INSTANTIATE_TEST_SUITE_P(Types, Page3BaudTest, ::testing::ValuesIn(kBaudCases),
+INSTANTIATE_TEST_SUITE_P(Types, ModemPageBaudTest, ::testing::ValuesIn(kBaudCases),
                          [](const ::testing::TestParamInfo<BaudCase>& info) {
                              return "Box" + std::to_string(info.param.typeBox);
                          });
 
-TEST_F(Page3Test, AnotherTypeRefillsTheBaudLists) {
+TEST_F(ModemPageTest, AnotherTypeRefillsTheBaudLists) {
     Page();
     Click(ModemPageId::Ffsk);
     Click(ModemPageId::Ffsk);
@@ -161,38 +161,38 @@ TEST_F(Page3Test, AnotherTypeRefillsTheBaudLists) {
     EXPECT_EQ(Entries(ModemPageId::BaudN), QStringList({"4800"}));
     EXPECT_EQ(Shown(ModemPageId::BaudS), "9600");
     EXPECT_EQ(Shown(ModemPageId::BaudN), "4800");
-    EXPECT_EQ(Doc().m_bFFSK, 0);
-    EXPECT_EQ(Doc().m_bGMSK, 1);
+    EXPECT_EQ(Doc().m_ffsk, 0);
+    EXPECT_EQ(Doc().m_gmsk, 1);
 }
 
-TEST_F(Page3Test, AfskShowsV23AndStoresTheStandardClicked) {
-    Doc().m_bBell202 = 1;
+TEST_F(ModemPageTest, AfskShowsV23AndStoresTheStandardClicked) {
+    Doc().m_bell202 = 1;
     Page();
     EXPECT_FALSE(Enabled(ModemPageId::V23));
     EXPECT_FALSE(Enabled(ModemPageId::Bell202));
     Click(ModemPageId::Afsk);
     EXPECT_TRUE(Enabled(ModemPageId::V23));
     EXPECT_TRUE(Ticked(ModemPageId::V23));
-    EXPECT_EQ(Doc().m_bBell202, 1); // shown only: the standard is stored when clicked
+    EXPECT_EQ(Doc().m_bell202, 1); // shown only: the standard is stored when clicked
     Click(ModemPageId::Bell202);
-    EXPECT_EQ(Doc().m_bBell202, 1);
+    EXPECT_EQ(Doc().m_bell202, 1);
     Click(ModemPageId::V23);
-    EXPECT_EQ(Doc().m_bBell202, 0);
+    EXPECT_EQ(Doc().m_bell202, 0);
     Click(ModemPageId::Afsk);
     EXPECT_FALSE(Enabled(ModemPageId::V23));
     EXPECT_FALSE(Enabled(ModemPageId::Bell202));
 }
 
-TEST_F(Page3Test, ModemNeedsAType) {
+TEST_F(ModemPageTest, ModemNeedsAType) {
     Page();
     Click(ModemPageId::Modem);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"You should select GMSK, FFSK or AFSK!"});
     EXPECT_FALSE(Ticked(ModemPageId::Modem));
-    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_modem, 0);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty());
 }
 
-TEST_F(Page3Test, GmskDisablesTxDelay2) {
+TEST_F(ModemPageTest, GmskDisablesTxDelay2) {
     Page();
     EXPECT_TRUE(Enabled(ModemPageId::TxDelay2));
     ModemOn(ModemPageId::Gmsk);
@@ -201,7 +201,7 @@ TEST_F(Page3Test, GmskDisablesTxDelay2) {
     EXPECT_FALSE(Enabled(ModemPageId::TxDelay2));
     Click(ModemPageId::Gmsk);
     EXPECT_TRUE(Enabled(ModemPageId::TxDelay2));
-    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_modem, 0);
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
 }
 
@@ -211,33 +211,34 @@ struct WarningCase {
     int32_t scanAfter;
     const char* caption;
 };
-class Page3WarningTest : public Page3Test, public ::testing::WithParamInterface<WarningCase> {};
+class ModemPageWarningTest : public ModemPageTest,
+                             public ::testing::WithParamInterface<WarningCase> {};
 
-TEST_P(Page3WarningTest, ModemOnWithScanningChannelsAsksFirst) {
+TEST_P(ModemPageWarningTest, ModemOnWithScanningChannelsAsksFirst) {
     const WarningCase& c = GetParam();
-    Doc().m_Channel[2].m_dRxFreq = 460.0125;
-    Doc().m_Channel[2].m_bScan = 1;
+    Doc().m_channel[2].m_rxFreq = 460.0125;
+    Doc().m_channel[2].m_scan = 1;
     Page();
     Click(ModemPageId::Ffsk);
     ModalSeam::SetNextHandler("134", [&c](QDialog& d) { ClickButton(d, c.button); });
     Click(ModemPageId::Modem);
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"134"});
-    EXPECT_EQ(Doc().m_bModem, c.modemAfter);
+    EXPECT_EQ(Doc().m_modem, c.modemAfter);
     EXPECT_EQ(Ticked(ModemPageId::Modem), c.modemAfter != 0);
     EXPECT_EQ(Caption(ModemPageId::Modem), c.caption);
     EXPECT_EQ(Enabled(ModemPageId::BaudS), c.modemAfter != 0);
-    EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
-    EXPECT_EQ(View().Editing().m_bModemRequest, 0);
+    EXPECT_EQ(Doc().m_channel[2].m_scan, c.scanAfter);
+    EXPECT_EQ(View().Editing().m_modemRequest, 0);
 
     // Switching the modem off never asks.
     ModalSeam::Reset();
-    Doc().m_Channel[2].m_bScan = 1;
+    Doc().m_channel[2].m_scan = 1;
     if (Ticked(ModemPageId::Modem))
         Click(ModemPageId::Modem);
     EXPECT_TRUE(ModalSeam::Opened().isEmpty());
-    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_modem, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Answers, Page3WarningTest,
+INSTANTIATE_TEST_SUITE_P(Answers, ModemPageWarningTest,
                          ::testing::Values(WarningCase{WarningDlgId::Yes, 1, 0, "Modem Enable"},
                                            WarningCase{WarningDlgId::No, 0, 1, "Modem Disable"}),
                          [](const ::testing::TestParamInfo<WarningCase>& info) {
@@ -245,14 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, Page3WarningTest,
                                                                            : std::string("No");
                          });
 
-TEST_F(Page3Test, ScanRequestFromTheChannelsShowsTheModemOff) {
+TEST_F(ModemPageTest, ScanRequestFromTheChannelsShowsTheModemOff) {
     ModemOn(ModemPageId::Ffsk);
-    View().Editing().m_nCurChannel = 2;
-    View().Editing().m_bScanRequest = 1;
+    View().Editing().m_currentChannel = 2;
+    View().Editing().m_scanRequest = 1;
     ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });
-    CWarningDlg warning(View());
+    WarningDialog warning(View());
     EXPECT_EQ(warning.DoModal(), QDialog::Accepted);
-    EXPECT_EQ(Doc().m_bModem, 0);
+    EXPECT_EQ(Doc().m_modem, 0);
     EXPECT_FALSE(Ticked(ModemPageId::Modem));
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
     EXPECT_FALSE(Enabled(ModemPageId::BaudS));
@@ -276,40 +277,41 @@ const NoticeCase kNoticeCases[] = {
     {"AfskTwoTone", ModemPageId::Afsk, 5, 3, 2, {}},
     {"GmskNoTones", ModemPageId::Gmsk, 1, 0, 0, {}},
 };
-class Page3NoticeTest : public Page3Test, public ::testing::WithParamInterface<NoticeCase> {};
+class ModemPageNoticeTest : public ModemPageTest,
+                            public ::testing::WithParamInterface<NoticeCase> {};
 
-TEST_P(Page3NoticeTest, AtMostOneNoticeChangingNothing) {
+TEST_P(ModemPageNoticeTest, AtMostOneNoticeChangingNothing) {
     const NoticeCase& c = GetParam();
-    for (int channel = c.channel; channel <= CWQ500Doc::kChannels; ++channel) {
-        Doc().m_Channel[channel - 1].m_nRxOpt = static_cast<Signalling>(c.rxOpt);
-        Doc().m_Channel[channel - 1].m_nTxOpt = static_cast<Signalling>(c.txOpt);
+    for (int channel = c.channel; channel <= Document::kChannels; ++channel) {
+        Doc().m_channel[channel - 1].m_rxOpt = static_cast<Signalling>(c.rxOpt);
+        Doc().m_channel[channel - 1].m_txOpt = static_cast<Signalling>(c.txOpt);
     }
-    View().Editing().m_bGmskNoticeShown = 1;
-    View().Editing().m_bFfskNoticeShown = 1;
+    View().Editing().m_gmskNoticeShown = 1;
+    View().Editing().m_ffskNoticeShown = 1;
     ModemOn(c.typeBox);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nRxOpt, static_cast<Signalling>(c.rxOpt));
-    EXPECT_EQ(Doc().m_Channel[CWQ500Doc::kChannels - 1].m_nTxOpt, static_cast<Signalling>(c.txOpt));
+    EXPECT_EQ(Doc().m_channel[Document::kChannels - 1].m_rxOpt, static_cast<Signalling>(c.rxOpt));
+    EXPECT_EQ(Doc().m_channel[Document::kChannels - 1].m_txOpt, static_cast<Signalling>(c.txOpt));
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // Off again: the channel editor's one-time notices count afresh.
     Click(ModemPageId::Modem);
-    EXPECT_EQ(View().Editing().m_bGmskNoticeShown, 0);
-    EXPECT_EQ(View().Editing().m_bFfskNoticeShown, 0);
+    EXPECT_EQ(View().Editing().m_gmskNoticeShown, 0);
+    EXPECT_EQ(View().Editing().m_ffskNoticeShown, 0);
 }
-INSTANTIATE_TEST_SUITE_P(Channels, Page3NoticeTest, ::testing::ValuesIn(kNoticeCases),
+INSTANTIATE_TEST_SUITE_P(Channels, ModemPageNoticeTest, ::testing::ValuesIn(kNoticeCases),
                          [](const ::testing::TestParamInfo<NoticeCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST_F(Page3Test, FfskModemLocksTheSystemPagesTxDelay) {
-    auto* system = static_cast<CMyPage2*>(View().Sheet()->Page2());
+TEST_F(ModemPageTest, FfskModemLocksTheSystemPagesTxDelay) {
+    auto* system = static_cast<SystemGpsPage*>(View().Sheet()->Page2());
     View().Sheet()->setCurrentWidget(system); // created
-    Doc().m_bTxDelay = 1;
+    Doc().m_txDelay = 1;
     system->Refresh();
     ModemOn(ModemPageId::Ffsk);
     EXPECT_FALSE(system->Control<QWidget>(ModemPageId::TxDelay2)->isEnabled());
-    EXPECT_EQ(Doc().m_bTxDelay, 0);
+    EXPECT_EQ(Doc().m_txDelay, 0);
     Click(ModemPageId::Modem);
     EXPECT_TRUE(system->Control<QWidget>(ModemPageId::TxDelay2)->isEnabled());
 }
@@ -317,32 +319,31 @@ TEST_F(Page3Test, FfskModemLocksTheSystemPagesTxDelay) {
 struct DelayCase {
     int box;
     const char* typed;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     int32_t stored;
     const char* message; // "" = none
 };
 const DelayCase kDelayCases[] = {
-    {ModemPageId::TxOffDelay, "16", &CWQ500Doc::m_nTxOffDelay, 16, ""},
-    {ModemPageId::TxOffDelay, "17", &CWQ500Doc::m_nTxOffDelay, 16, ""},
-    {ModemPageId::TxOffDelay, "18", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
-    {ModemPageId::TxOffDelay, "-1", &CWQ500Doc::m_nTxOffDelay, 0, ""},
-    {ModemPageId::TxOffDelay, "-2", &CWQ500Doc::m_nTxOffDelay, 0, "Valid Settings 0 - 16 ms"},
-    {ModemPageId::TxOffDelay, "x5", &CWQ500Doc::m_nTxOffDelay, 0, ""},
-    {ModemPageId::TxOnDelay, "9", &CWQ500Doc::m_nTxOnDelay, 8, ""},
-    {ModemPageId::TxOnDelay, "255", &CWQ500Doc::m_nTxOnDelay, 254, ""},
-    {ModemPageId::TxOnDelay, "256", &CWQ500Doc::m_nTxOnDelay, 0, "Valid Settings 0 - 255 ms"},
-    {ModemPageId::TxOnDelay, "", &CWQ500Doc::m_nTxOnDelay, 0, ""},
+    {ModemPageId::TxOffDelay, "16", &Document::m_txOffDelay, 16, ""},
+    {ModemPageId::TxOffDelay, "17", &Document::m_txOffDelay, 16, ""},
+    {ModemPageId::TxOffDelay, "18", &Document::m_txOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOffDelay, "-1", &Document::m_txOffDelay, 0, ""},
+    {ModemPageId::TxOffDelay, "-2", &Document::m_txOffDelay, 0, "Valid Settings 0 - 16 ms"},
+    {ModemPageId::TxOffDelay, "x5", &Document::m_txOffDelay, 0, ""},
+    {ModemPageId::TxOnDelay, "9", &Document::m_txOnDelay, 8, ""},
+    {ModemPageId::TxOnDelay, "255", &Document::m_txOnDelay, 254, ""},
+    {ModemPageId::TxOnDelay, "256", &Document::m_txOnDelay, 0, "Valid Settings 0 - 255 ms"},
+    {ModemPageId::TxOnDelay, "", &Document::m_txOnDelay, 0, ""},
     // Only the first 9 characters count: "000000030".
-    {ModemPageId::TxOnDelay, "0000000300", &CWQ500Doc::m_nTxOnDelay, 30, ""},
-    {ModemPageId::TxOnDelay, "99999999999", &CWQ500Doc::m_nTxOnDelay, 0,
-     "Valid Settings 0 - 255 ms"},
-    {ModemPageId::RxOnDelay, "127", &CWQ500Doc::m_nRxOnDelay, 126, ""},
-    {ModemPageId::RxOnDelay, "128", &CWQ500Doc::m_nRxOnDelay, 0, "Valid Settings 0 - 127 ms"},
-    {ModemPageId::RxOnDelay, "0", &CWQ500Doc::m_nRxOnDelay, 0, ""},
+    {ModemPageId::TxOnDelay, "0000000300", &Document::m_txOnDelay, 30, ""},
+    {ModemPageId::TxOnDelay, "99999999999", &Document::m_txOnDelay, 0, "Valid Settings 0 - 255 ms"},
+    {ModemPageId::RxOnDelay, "127", &Document::m_rxOnDelay, 126, ""},
+    {ModemPageId::RxOnDelay, "128", &Document::m_rxOnDelay, 0, "Valid Settings 0 - 127 ms"},
+    {ModemPageId::RxOnDelay, "0", &Document::m_rxOnDelay, 0, ""},
 };
-class Page3DelayTest : public Page3Test, public ::testing::WithParamInterface<DelayCase> {};
+class ModemPageDelayTest : public ModemPageTest, public ::testing::WithParamInterface<DelayCase> {};
 
-TEST_P(Page3DelayTest, LeavingTheBoxKeepsTwoMsSteps) {
+TEST_P(ModemPageDelayTest, LeavingTheBoxKeepsTwoMsSteps) {
     const DelayCase& c = GetParam();
     Page();
     Enter(c.box, c.typed);
@@ -359,35 +360,36 @@ std::string DelayCaseName(const ::testing::TestParamInfo<DelayCase>& info) {
         typed += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return "Box" + std::to_string(info.param.box) + "_" + (typed.empty() ? "empty" : typed);
 }
-INSTANTIATE_TEST_SUITE_P(Boxes, Page3DelayTest, ::testing::ValuesIn(kDelayCases), DelayCaseName);
+INSTANTIATE_TEST_SUITE_P(Boxes, ModemPageDelayTest, ::testing::ValuesIn(kDelayCases),
+                         DelayCaseName);
 
-TEST_F(Page3Test, RefusedDelaysShowTheirDefaultsAfterARefresh) {
+TEST_F(ModemPageTest, RefusedDelaysShowTheirDefaultsAfterARefresh) {
     Page();
     Enter(ModemPageId::TxOffDelay, "18");
     Enter(ModemPageId::TxOnDelay, "256");
     Enter(ModemPageId::RxOnDelay, "128");
-    EXPECT_EQ(Doc().m_nTxOnDelay, 0);
-    EXPECT_EQ(Doc().m_nRxOnDelay, 0);
+    EXPECT_EQ(Doc().m_txOnDelay, 0);
+    EXPECT_EQ(Doc().m_rxOnDelay, 0);
     View().Sheet()->RefreshPages(); // as the window refreshes the pages
     EXPECT_EQ(Text(ModemPageId::TxOffDelay), "0");
     EXPECT_EQ(Text(ModemPageId::TxOnDelay), "20");
     EXPECT_EQ(Text(ModemPageId::RxOnDelay), "14");
-    EXPECT_EQ(Doc().m_nTxOffDelay, 0);
-    EXPECT_EQ(Doc().m_nTxOnDelay, 20);
-    EXPECT_EQ(Doc().m_nRxOnDelay, 14);
+    EXPECT_EQ(Doc().m_txOffDelay, 0);
+    EXPECT_EQ(Doc().m_txOnDelay, 20);
+    EXPECT_EQ(Doc().m_rxOnDelay, 14);
 }
 
-TEST_F(Page3Test, ARefreshOnlyReadsTheDocument) {
+TEST_F(ModemPageTest, ARefreshOnlyReadsTheDocument) {
     Page();
-    Doc().m_nTxOnDelay = 0;
-    Doc().m_nRxOnDelay = 0;
+    Doc().m_txOnDelay = 0;
+    Doc().m_rxOnDelay = 0;
     const std::vector<uint8_t> before = ConfigFileBytes(Doc());
     Page().Refresh();
     EXPECT_EQ(ConfigFileBytes(Doc()), before);
     EXPECT_EQ(Text(ModemPageId::TxOnDelay), "0");
 }
 
-TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
+TEST_F(ModemPageTest, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     Page();
     Ctl<QLineEdit>(ModemPageId::RxOnDelay)->setText("200"); // would be refused, were its check run
     QLineEdit* off = Ctl<QLineEdit>(ModemPageId::TxOffDelay);
@@ -397,19 +399,19 @@ TEST_F(Page3Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     TabIntoWithRealMessageBox(ModemPageId::RxOnDelay);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Valid Settings 0 - 16 ms"});
-    EXPECT_EQ(Doc().m_nTxOffDelay, 0);
-    EXPECT_EQ(Doc().m_nRxOnDelay, 14);
+    EXPECT_EQ(Doc().m_txOffDelay, 0);
+    EXPECT_EQ(Doc().m_rxOnDelay, 14);
     EXPECT_EQ(Text(ModemPageId::RxOnDelay), "200");
     EXPECT_TRUE(off->hasFocus());
 }
 
-TEST_F(Page3Test, InputMethodCommitChecksAtOnce) {
+TEST_F(ModemPageTest, InputMethodCommitChecksAtOnce) {
     Page();
     QLineEdit* edit = Ctl<QLineEdit>(ModemPageId::TxOnDelay);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
     CommitText(edit, "33");
-    EXPECT_EQ(Doc().m_nTxOnDelay, 32);
+    EXPECT_EQ(Doc().m_txOnDelay, 32);
     EXPECT_EQ(Text(ModemPageId::TxOnDelay), "32");
     EXPECT_TRUE(edit->hasFocus());
 }
@@ -430,20 +432,21 @@ const TxDelay2Case kTxDelay2Cases[] = {
     {3, 2, ""},
     {5, 3, ""},
 };
-class Page3TxDelay2Test : public Page3Test, public ::testing::WithParamInterface<TxDelay2Case> {};
+class ModemPageTxDelay2Test : public ModemPageTest,
+                              public ::testing::WithParamInterface<TxDelay2Case> {};
 
-TEST_P(Page3TxDelay2Test, VhfModelsStartAt400) {
+TEST_P(ModemPageTxDelay2Test, VhfModelsStartAt400) {
     const TxDelay2Case& c = GetParam();
     ChooseModel(c.model);
     Page();
     Choose(ModemPageId::TxDelay2, c.chosen);
     const bool refused = *c.message != '\0';
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), refused ? Texts{c.message} : Texts{});
-    EXPECT_EQ(Doc().m_nTxDelay2, refused ? 4 : c.chosen);
+    EXPECT_EQ(Doc().m_txDelay2, refused ? 4 : c.chosen);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2),
               refused ? "400" : Entries(ModemPageId::TxDelay2).at(c.chosen));
 }
-INSTANTIATE_TEST_SUITE_P(Models, Page3TxDelay2Test, ::testing::ValuesIn(kTxDelay2Cases),
+INSTANTIATE_TEST_SUITE_P(Models, ModemPageTxDelay2Test, ::testing::ValuesIn(kTxDelay2Cases),
                          [](const ::testing::TestParamInfo<TxDelay2Case>& info) {
                              return "Model" + std::to_string(info.param.model) + "_" +
                                     std::to_string(info.param.chosen);
@@ -454,9 +457,10 @@ struct DefaultCase {
     int32_t txDelay2;
     const char* shown;
 };
-class Page3DefaultTest : public Page3Test, public ::testing::WithParamInterface<DefaultCase> {};
+class ModemPageDefaultTest : public ModemPageTest,
+                             public ::testing::WithParamInterface<DefaultCase> {};
 
-TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
+TEST_P(ModemPageDefaultTest, DefaultPutsTheModemOptionsBack) {
     const DefaultCase& c = GetParam();
     ChooseModel(c.model);
     Page();
@@ -468,21 +472,17 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     Choose(ModemPageId::TxDelay1, 12);
     Choose(ModemPageId::TxDelay2, 5);
     Choose(ModemPageId::StartBitErrors, 3);
-    Doc().m_nSizeOpt = 7;
+    Doc().m_sizeOpt = 7;
     Click(ModemPageId::Default);
 
-    CWQ500Doc& doc = Doc();
-    EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2);
+    Document& doc = Doc();
+    EXPECT_EQ(doc.m_txDelay2, c.txDelay2);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
-    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
-        {&CWQ500Doc::m_nBaseBlock, 0},
-        {&CWQ500Doc::m_nPreamble, 2},
-        {&CWQ500Doc::m_nWaitBusy, 9},
-        {&CWQ500Doc::m_nSizeOpt, 2},
-        {&CWQ500Doc::m_nFlowControl, 1},
-        {&CWQ500Doc::m_nTxDelay1, 3},
-        {&CWQ500Doc::m_nStartBitErrors, 0},
-        {&CWQ500Doc::m_bBaseBlockOn, 1}, // the box only shows unticked
+    const std::pair<NumberField<Document>, int32_t> fields[] = {
+        {&Document::m_baseBlock, 0},      {&Document::m_preamble, 2},    {&Document::m_waitBusy, 9},
+        {&Document::m_sizeOpt, 2},        {&Document::m_flowControl, 1}, {&Document::m_txDelay1, 3},
+        {&Document::m_startBitErrors, 0}, {&Document::m_baseBlockOn, 1}, // the box only shows
+                                                                         // unticked
     };
     for (const auto& [field, value] : fields)
         EXPECT_EQ(field.Get(doc), value);
@@ -496,7 +496,7 @@ TEST_P(Page3DefaultTest, DefaultPutsTheModemOptionsBack) {
     EXPECT_FALSE(Ticked(ModemPageId::BaseBlock));
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
-INSTANTIATE_TEST_SUITE_P(Models, Page3DefaultTest,
+INSTANTIATE_TEST_SUITE_P(Models, ModemPageDefaultTest,
                          ::testing::Values(DefaultCase{0, 4, "400"}, DefaultCase{1, 1, "250"},
                                            DefaultCase{2, 4, "400"}, DefaultCase{3, 1, "250"},
                                            DefaultCase{4, 4, "400"}, DefaultCase{5, 1, "250"}),
@@ -504,26 +504,26 @@ INSTANTIATE_TEST_SUITE_P(Models, Page3DefaultTest,
                              return "Model" + std::to_string(info.param.model);
                          });
 
-TEST_F(Page3Test, DumbModeRules) {
+TEST_F(ModemPageTest, DumbModeRules) {
     Page();
     ASSERT_TRUE(Ticked(ModemPageId::AutoMode));
     Click(ModemPageId::DumbMode);
-    EXPECT_EQ(Doc().m_nMode, 1);
+    EXPECT_EQ(Doc().m_mode, 1);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"NONE"});
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "NONE");
-    EXPECT_EQ(Doc().m_nFlowControl, 0);
+    EXPECT_EQ(Doc().m_flowControl, 0);
     for (int id : {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy})
         EXPECT_FALSE(Enabled(id)) << id;
 
     Click(ModemPageId::BaseBlock);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"It is not used in Dumb Mode!"});
     EXPECT_FALSE(Ticked(ModemPageId::BaseBlock));
-    EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
+    EXPECT_EQ(Doc().m_baseBlockOn, 0);
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 
     // Any choice in Dumb Mode stores RTS/CTS; a refresh shows it.
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_nFlowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, 2);
     Page().Refresh();
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"RTS/CTS"});
     EXPECT_TRUE(Ticked(ModemPageId::DumbMode));
@@ -531,45 +531,45 @@ TEST_F(Page3Test, DumbModeRules) {
         EXPECT_FALSE(Enabled(id)) << id;
 
     Click(ModemPageId::AutoMode);
-    EXPECT_EQ(Doc().m_nMode, 2);
+    EXPECT_EQ(Doc().m_mode, 2);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "Xon/Xoff");
-    EXPECT_EQ(Doc().m_nFlowControl, 1);
+    EXPECT_EQ(Doc().m_flowControl, 1);
     EXPECT_TRUE(Enabled(ModemPageId::TxDelay1));
     EXPECT_TRUE(Enabled(ModemPageId::WaitBusy));
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
 
-TEST_F(Page3Test, AutoModeFlowNoneTakesTheBaseBlockAway) {
+TEST_F(ModemPageTest, AutoModeFlowNoneTakesTheBaseBlockAway) {
     Page();
     Click(ModemPageId::BaseBlock);
     EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
     Choose(ModemPageId::BaseBlockSize, 4);
-    EXPECT_EQ(Doc().m_nBaseBlock, 4);
+    EXPECT_EQ(Doc().m_baseBlock, 4);
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_nFlowControl, 0);
-    EXPECT_EQ(Doc().m_nBaseBlock, 0);
+    EXPECT_EQ(Doc().m_flowControl, 0);
+    EXPECT_EQ(Doc().m_baseBlock, 0);
     EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
     Choose(ModemPageId::FlowControl, 2);
-    EXPECT_EQ(Doc().m_nFlowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, 2);
     EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
 
     // Unticking the box shows NONE; the stored size stays.
     Choose(ModemPageId::BaseBlockSize, 5);
     Click(ModemPageId::BaseBlock);
-    EXPECT_EQ(Doc().m_bBaseBlockOn, 0);
+    EXPECT_EQ(Doc().m_baseBlockOn, 0);
     EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
-    EXPECT_EQ(Doc().m_nBaseBlock, 5);
+    EXPECT_EQ(Doc().m_baseBlock, 5);
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
 }
 
-TEST_F(Page3Test, OptionBoxCaptions) {
+TEST_F(ModemPageTest, OptionBoxCaptions) {
     Page();
-    const std::tuple<int, Flag CWQ500Doc::*, const char*, const char*> boxes[] = {
-        {ModemPageId::TxForcing, &CWQ500Doc::m_bTxForcing, "Enable Tx Forcing Mode",
+    const std::tuple<int, Flag Document::*, const char*, const char*> boxes[] = {
+        {ModemPageId::TxForcing, &Document::m_txForcing, "Enable Tx Forcing Mode",
          "Disable Tx Forcing Mode"},
-        {ModemPageId::InitData, &CWQ500Doc::m_bInitDataForHT, "Enable Initializing Data For HT",
+        {ModemPageId::InitData, &Document::m_initDataForHt, "Enable Initializing Data For HT",
          "Disable Initializing Data For HT"},
     };
     for (const auto& [id, field, on, off] : boxes) {
@@ -582,15 +582,15 @@ TEST_F(Page3Test, OptionBoxCaptions) {
     }
 }
 
-TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
-    Doc().m_bAFSK = 1;
-    Doc().m_bModem = 1;
+TEST_F(ModemPageTest, NoModemDisablesThePageUntilModemIsChosen) {
+    Doc().m_afsk = 1;
+    Doc().m_modem = 1;
     Page();
     ModalSeam::SetNextHandler("147", [](QDialog& d) {
         ClickButton(d, ModemCondDlgId::NoModem);
         ClickButton(d, DlgId::Ok);
     });
-    CModemCondDlg noModem(View());
+    ModemConditionDialog noModem(View());
     noModem.DoModal();
     for (int id : kInputControls)
         EXPECT_FALSE(Enabled(id)) << id;
@@ -599,7 +599,7 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
         ClickButton(d, ModemCondDlgId::Modem);
         ClickButton(d, DlgId::Ok);
     });
-    CModemCondDlg modem(View());
+    ModemConditionDialog modem(View());
     modem.DoModal();
     // An AFSK modem switched on, Auto Mode, base block off.
     for (int id : kInputControls)
@@ -613,31 +613,32 @@ TEST_F(Page3Test, NoModemDisablesThePageUntilModemIsChosen) {
 
 struct OutsideCase {
     const char* name;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     int32_t value;
     int list;
 };
 const OutsideCase kOutsideCases[] = {
-    {"TxDelay2_6", &CWQ500Doc::m_nTxDelay2, 6, ModemPageId::TxDelay2},
-    {"TxDelay2_7", &CWQ500Doc::m_nTxDelay2, 7, ModemPageId::TxDelay2},
-    {"FlowControl3", &CWQ500Doc::m_nFlowControl, 3, ModemPageId::FlowControl},
-    {"Preamble16", &CWQ500Doc::m_nPreamble, 16, ModemPageId::Preamble},
-    {"WaitBusy15Plus", &CWQ500Doc::m_nWaitBusy, 40, ModemPageId::WaitBusy},
-    {"TxDelay1Negative", &CWQ500Doc::m_nTxDelay1, -1, ModemPageId::TxDelay1},
-    {"BaseBlock6", &CWQ500Doc::m_nBaseBlock, 6, ModemPageId::BaseBlockSize},
-    {"BaseBlock9", &CWQ500Doc::m_nBaseBlock, 9, ModemPageId::BaseBlockSize},
-    {"BaudS3", &CWQ500Doc::m_nBaudS, 3, ModemPageId::BaudS},
-    {"BaudN2", &CWQ500Doc::m_nBaudN, 2, ModemPageId::BaudN},
+    {"TxDelay2_6", &Document::m_txDelay2, 6, ModemPageId::TxDelay2},
+    {"TxDelay2_7", &Document::m_txDelay2, 7, ModemPageId::TxDelay2},
+    {"FlowControl3", &Document::m_flowControl, 3, ModemPageId::FlowControl},
+    {"Preamble16", &Document::m_preamble, 16, ModemPageId::Preamble},
+    {"WaitBusy15Plus", &Document::m_waitBusy, 40, ModemPageId::WaitBusy},
+    {"TxDelay1Negative", &Document::m_txDelay1, -1, ModemPageId::TxDelay1},
+    {"BaseBlock6", &Document::m_baseBlock, 6, ModemPageId::BaseBlockSize},
+    {"BaseBlock9", &Document::m_baseBlock, 9, ModemPageId::BaseBlockSize},
+    {"BaudS3", &Document::m_baudS, 3, ModemPageId::BaudS},
+    {"BaudN2", &Document::m_baudN, 2, ModemPageId::BaudN},
 };
-class Page3OutsideTest : public Page3Test, public ::testing::WithParamInterface<OutsideCase> {};
+class ModemPageOutsideTest : public ModemPageTest,
+                             public ::testing::WithParamInterface<OutsideCase> {};
 
-TEST_P(Page3OutsideTest, ValueOutsideTheListShowsNoEntry) {
+TEST_P(ModemPageOutsideTest, ValueOutsideTheListShowsNoEntry) {
     const OutsideCase& c = GetParam();
-    CWQ500Doc& doc = Doc();
-    doc.m_bFFSK = 1;
-    doc.m_bModem = 1;
-    doc.m_bBaseBlockOn = 1;
-    doc.m_nModel = Model::WQ540;
+    Document& doc = Doc();
+    doc.m_ffsk = 1;
+    doc.m_modem = 1;
+    doc.m_baseBlockOn = 1;
+    doc.m_model = Model::WQ540;
     doc.*c.field = c.value;
     Page().Refresh();
     QComboBox* list = Ctl<QComboBox>(c.list);
@@ -647,25 +648,25 @@ TEST_P(Page3OutsideTest, ValueOutsideTheListShowsNoEntry) {
     Choose(c.list, list->count() - 1);
     EXPECT_EQ(doc.*c.field, list->count() - 1);
 }
-INSTANTIATE_TEST_SUITE_P(Fields, Page3OutsideTest, ::testing::ValuesIn(kOutsideCases),
+INSTANTIATE_TEST_SUITE_P(Fields, ModemPageOutsideTest, ::testing::ValuesIn(kOutsideCases),
                          [](const ::testing::TestParamInfo<OutsideCase>& info) {
                              return std::string(info.param.name);
                          });
 
-TEST_F(Page3Test, ModeNeitherDumbNorAutoShowsAuto) {
-    Doc().m_nMode = 0;
+TEST_F(ModemPageTest, ModeNeitherDumbNorAutoShowsAuto) {
+    Doc().m_mode = 0;
     Page().Refresh();
     EXPECT_TRUE(Ticked(ModemPageId::AutoMode));
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
-    EXPECT_EQ(Doc().m_nMode, 0);
+    EXPECT_EQ(Doc().m_mode, 0);
 }
 
-TEST_F(Page3Test, RefreshShowsOneTypeFromTheDocument) {
-    CWQ500Doc& doc = Doc();
-    doc.m_bFFSK = 1;
-    doc.m_bModem = 1;
-    doc.m_nBaudS = 1;
-    doc.m_nBaudN = 0;
+TEST_F(ModemPageTest, RefreshShowsOneTypeFromTheDocument) {
+    Document& doc = Doc();
+    doc.m_ffsk = 1;
+    doc.m_modem = 1;
+    doc.m_baudS = 1;
+    doc.m_baudN = 0;
     Page().Refresh();
     EXPECT_TRUE(Ticked(ModemPageId::Ffsk));
     EXPECT_FALSE(Enabled(ModemPageId::Gmsk));
@@ -675,7 +676,7 @@ TEST_F(Page3Test, RefreshShowsOneTypeFromTheDocument) {
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Enable");
 
     // A modem switched off shows the type's rates without a choice.
-    doc.m_bModem = 0;
+    doc.m_modem = 0;
     Page().Refresh();
     EXPECT_EQ(Entries(ModemPageId::BaudS), QStringList({"1200", "2400", "4800"}));
     EXPECT_EQ(Ctl<QComboBox>(ModemPageId::BaudS)->currentIndex(), -1);
@@ -683,8 +684,8 @@ TEST_F(Page3Test, RefreshShowsOneTypeFromTheDocument) {
     EXPECT_EQ(Caption(ModemPageId::Modem), "Modem Disable");
 
     // No type: the modem box shows off even when the flag is set.
-    doc.m_bFFSK = 0;
-    doc.m_bModem = 1;
+    doc.m_ffsk = 0;
+    doc.m_modem = 1;
     Page().Refresh();
     for (int id : {ModemPageId::Gmsk, ModemPageId::Ffsk, ModemPageId::Afsk})
         EXPECT_TRUE(Enabled(id) && !Ticked(id)) << id;
@@ -701,17 +702,17 @@ struct ImageExpectation {
     const char* what;
 };
 
-class Page3RoundTripTest : public Page3Test {
+class ModemPageRoundTripTest : public ModemPageTest {
 protected:
     // Saves through File>Save and reads the file back into a fresh document.
-    void SaveAndReload(CWQ500Doc& saved) {
+    void SaveAndReload(Document& saved) {
         ASSERT_TRUE(MessageBoxSeam::ShownTexts().empty());
         FileDialogSeam::SetNextAnswer(QString::fromStdString(m_scratch.File("modem.dat")));
         Frame().Action(Cmd::FileSave)->trigger();
         ASSERT_TRUE(saved.OnOpenDocument(m_scratch.File("modem.dat")));
     }
     // The image of the saved document holds the expected fields.
-    static void ExpectImage(const CWQ500Doc& saved,
+    static void ExpectImage(const Document& saved,
                             const std::vector<ImageExpectation>& expectations) {
         const EepromImage encoded = EncodeImage(saved);
         for (const ImageExpectation& e : expectations)
@@ -720,7 +721,7 @@ protected:
     ScratchDir m_scratch;
 };
 
-TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
+TEST_F(ModemPageRoundTripTest, EveryOptionReachesTheFileAndTheImage) {
     ChooseModel(3); // WQ640: UHF, not of the E family
     Page();
     Click(ModemPageId::Ffsk);
@@ -741,19 +742,19 @@ TEST_F(Page3RoundTripTest, EveryOptionReachesTheFileAndTheImage) {
     Enter(ModemPageId::TxOnDelay, "101");
     Enter(ModemPageId::RxOnDelay, "64");
 
-    CWQ500Doc saved;
+    Document saved;
     SaveAndReload(saved);
-    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
-        {&CWQ500Doc::m_bFFSK, 1},          {&CWQ500Doc::m_bGMSK, 0},
-        {&CWQ500Doc::m_bAFSK, 0},          {&CWQ500Doc::m_bModem, 1},
-        {&CWQ500Doc::m_nBaudS, 1},         {&CWQ500Doc::m_nBaudN, 1},
-        {&CWQ500Doc::m_bBaseBlockOn, 1},   {&CWQ500Doc::m_nBaseBlock, 3},
-        {&CWQ500Doc::m_nPreamble, 5},      {&CWQ500Doc::m_nWaitBusy, 12},
-        {&CWQ500Doc::m_nFlowControl, 2},   {&CWQ500Doc::m_nTxDelay1, 7},
-        {&CWQ500Doc::m_nTxDelay2, 2},      {&CWQ500Doc::m_nStartBitErrors, 1},
-        {&CWQ500Doc::m_nMode, 2},          {&CWQ500Doc::m_bTxForcing, 1},
-        {&CWQ500Doc::m_bInitDataForHT, 1}, {&CWQ500Doc::m_nTxOffDelay, 14},
-        {&CWQ500Doc::m_nTxOnDelay, 100},   {&CWQ500Doc::m_nRxOnDelay, 64},
+    const std::pair<NumberField<Document>, int32_t> fields[] = {
+        {&Document::m_ffsk, 1},          {&Document::m_gmsk, 0},
+        {&Document::m_afsk, 0},          {&Document::m_modem, 1},
+        {&Document::m_baudS, 1},         {&Document::m_baudN, 1},
+        {&Document::m_baseBlockOn, 1},   {&Document::m_baseBlock, 3},
+        {&Document::m_preamble, 5},      {&Document::m_waitBusy, 12},
+        {&Document::m_flowControl, 2},   {&Document::m_txDelay1, 7},
+        {&Document::m_txDelay2, 2},      {&Document::m_startBitErrors, 1},
+        {&Document::m_mode, 2},          {&Document::m_txForcing, 1},
+        {&Document::m_initDataForHt, 1}, {&Document::m_txOffDelay, 14},
+        {&Document::m_txOnDelay, 100},   {&Document::m_rxOnDelay, 64},
     };
     for (const auto& [field, value] : fields)
         EXPECT_EQ(field.Get(saved), value);
@@ -821,10 +822,10 @@ const TypeTripCase kTypeTripCases[] = {
      -1,
      {{177, 6, 1, 1, "AFSK"}, {177, 7, 1, 0, "V23"}, {19, 4, 1, 1, "modem on"}}},
 };
-class Page3TypeTripTest : public Page3RoundTripTest,
-                          public ::testing::WithParamInterface<TypeTripCase> {};
+class ModemPageTypeTripTest : public ModemPageRoundTripTest,
+                              public ::testing::WithParamInterface<TypeTripCase> {};
 
-TEST_P(Page3TypeTripTest, TypeAndModeReachTheImage) {
+TEST_P(ModemPageTypeTripTest, TypeAndModeReachTheImage) {
     const TypeTripCase& c = GetParam();
     Page();
     Click(c.typeBox);
@@ -835,12 +836,12 @@ TEST_P(Page3TypeTripTest, TypeAndModeReachTheImage) {
         Choose(ModemPageId::BaudS, c.baudS);
     Click(c.modeRadio);
 
-    CWQ500Doc saved;
+    Document saved;
     SaveAndReload(saved);
-    EXPECT_EQ(saved.m_bModem, 1);
+    EXPECT_EQ(saved.m_modem, 1);
     ExpectImage(saved, c.image);
 }
-INSTANTIATE_TEST_SUITE_P(Types, Page3TypeTripTest, ::testing::ValuesIn(kTypeTripCases),
+INSTANTIATE_TEST_SUITE_P(Types, ModemPageTypeTripTest, ::testing::ValuesIn(kTypeTripCases),
                          [](const ::testing::TestParamInfo<TypeTripCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -19,13 +19,13 @@ protected:
         return texts;
     }
     void RememberPort(int port) {
-        const CPortMemory memory{port};
+        const PortMemory memory{port};
         ASSERT_TRUE(memory.Write(PortMemoryPath()));
     }
     int StoredPort() {
-        CPortMemory memory{-1};
+        PortMemory memory{-1};
         EXPECT_TRUE(memory.Read(PortMemoryPath()));
-        return memory.m_nPort;
+        return memory.m_portNumber;
     }
 };
 } // namespace
@@ -38,7 +38,7 @@ TEST_F(PortMenuTest, AtMostSixPortsInTheSystemsOrder) {
     EXPECT_EQ(View().Session().SlotPorts(), (std::vector<int>{2, 0, 9, 3, 4, 5}));
     // No remembered port: the first listed one is taken.
     EXPECT_EQ(View().Session().SelectedPort(), 2);
-    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 2);
+    EXPECT_EQ(View().Session().RememberedPort().m_portNumber, 2);
 }
 
 TEST_F(PortMenuTest, EachPortShowsItsAdapterAndIsChosenByItsComName) {
@@ -73,7 +73,7 @@ TEST_F(PortMenuTest, PulledAdapterComesBackSelected) {
     Frame().OnDeviceChange();
     EXPECT_EQ(View().Session().SelectedPort(), 0);
     EXPECT_EQ(MenuTexts(), QStringList{"109=COM1*"});
-    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 3);
+    EXPECT_EQ(View().Session().RememberedPort().m_portNumber, 3);
 
     m_ports = {"COM4", "COM1"};
     Frame().OnDeviceChange();
@@ -87,14 +87,14 @@ TEST_F(PortMenuTest, ChoosingAPortWritesThePortMemoryAtOnce) {
     Frame().findChild<QMenu*>("port_menu")->actions().at(1)->trigger();
     EXPECT_EQ(StoredPort(), 2);
     EXPECT_EQ(View().Session().SelectedPort(), 2);
-    EXPECT_EQ(View().Session().RememberedPort().m_nPort, 2);
+    EXPECT_EQ(View().Session().RememberedPort().m_portNumber, 2);
     EXPECT_EQ(MenuTexts(), (QStringList{"109=COM1", "110=COM3*"}));
 }
 
 TEST_F(PortMenuTest, UnreadableListLeavesTheMenuAsItWas) {
     m_ports = {"COM2"};
     Start();
-    m_bPortListReadable = false;
+    m_portListReadable = false;
     Frame().OnDeviceChange();
     EXPECT_EQ(MenuTexts(), QStringList{"109=COM2*"});
 }

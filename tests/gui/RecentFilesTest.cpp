@@ -69,8 +69,8 @@ TEST_F(RecentFilesTest, AnEntryOpensItsFile) {
     Open(1);
     RecentItems();
     Entry(1)->trigger();
-    EXPECT_EQ(Doc().m_nModel, Model::WQ610E);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 4);
+    EXPECT_EQ(Doc().m_model, Model::WQ610E);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 4);
     EXPECT_EQ(RecentItems(), (QStringList{"57616=&1 wq4.dat", "57617=&2 wq1.dat"}));
 }
 
@@ -81,6 +81,6 @@ TEST_F(RecentFilesTest, AFileThatIsGoneIsRefusedAndDropped) {
     RecentItems();
     Entry(1)->trigger();
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Cannot Open File!"});
-    EXPECT_EQ(Doc().m_nModel, Model::WQ610);
+    EXPECT_EQ(Doc().m_model, Model::WQ610);
     EXPECT_EQ(RecentItems(), QStringList{"57616=&1 wq2.dat"});
 }

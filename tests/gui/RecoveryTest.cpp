@@ -9,7 +9,7 @@
 #include "SampleDocuments.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
-#include "editors/CMyPage1.h"
+#include "editors/ChannelPage.h"
 #include "model/ConfigFileBytes.h"
 #include "model/RecoveryCopy.h"
 
@@ -37,14 +37,14 @@ class RecoveryTest : public GuiFixture {
 protected:
     // A file whose name the copy records.
     std::string SaveSiteFile() {
-        CWQ500Doc doc;
+        Document doc;
         Program(doc, 0, 450.0125, 450.0125, 1);
         EXPECT_TRUE(doc.OnSaveDocument(m_site));
         return m_site;
     }
     // Waits until the window has written its recovery copy.
-    static bool WaitForCopy(CMainFrame& frame) {
-        return QTest::qWaitFor([&] { return frame.Tracker().RecoveryCopy().Exists(); }, kWaitMs);
+    static bool WaitForCopy(MainWindow& frame) {
+        return QTest::qWaitFor([&] { return frame.Tracker().Recovery().Exists(); }, kWaitMs);
     }
     // Starts this test program's child part on the file site and waits until
     // it has put the document's bytes into ready (atOnce: after its first
@@ -79,10 +79,10 @@ protected:
 };
 
 // A copy left by a process that is gone: written by a child that then ends.
-void LeaveCopyOfAGoneProcess(const CWQ500Doc& doc, const std::string& original) {
+void LeaveCopyOfAGoneProcess(const Document& doc, const std::string& original) {
     const pid_t pid = fork();
     if (pid == 0) {
-        CRecoveryCopy copy;
+        RecoveryCopy copy;
         _exit(copy.Write(doc, original) ? 0 : 1);
     }
     int status = 0;
@@ -102,18 +102,18 @@ TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsToBeKilled) {
     Start({file});
     ASSERT_TRUE(ActivateAndWait(Frame()));
     // The user edits: another model, then a channel's SCAN flag.
-    View().m_cbModel->setFocus();
-    QTest::keyClick(View().m_cbModel, Qt::Key_Down);
+    View().m_modelBox->setFocus();
+    QTest::keyClick(View().m_modelBox, Qt::Key_Down);
     QApplication::processEvents();
     if (std::getenv(kAtOnceVar)) {
         // At once, long before the copy's own time comes.
         ASSERT_TRUE(Frame().Tracker().IsModified());
-        ASSERT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+        ASSERT_FALSE(Frame().Tracker().Recovery().Exists());
     } else {
         View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().ModelGrid());
-        Doc().m_Channel[5].m_dRxFreq = Doc().m_Channel[5].m_dTxFreq = 151.125;
+        Doc().m_channel[5].m_rxFreq = Doc().m_channel[5].m_txFreq = 151.125;
         View().Sheet()->Page1().ShowChannelRow(6);
-        DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, CMyPage1::ColScan);
+        DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, ChannelPage::ColScan);
         QApplication::processEvents();
         ASSERT_TRUE(Frame().Tracker().IsModified());
         ASSERT_TRUE(WaitForCopy(Frame()));
@@ -144,16 +144,16 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     EXPECT_EQ(texts[0].substr(0, prefix.size()), prefix);
     EXPECT_EQ(texts[0].size(), prefix.size() + 17); // "YYYY-MM-DD HH:MM?"
     EXPECT_EQ(ConfigFileBytes(Doc()), expected);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), ModelPosition(Doc().m_nModel));
+    EXPECT_EQ(View().m_modelBox->currentIndex(), ModelPosition(Doc().m_model));
     EXPECT_EQ(Frame().windowTitle().toStdString(), "site.dat*" + kTitleEnd);
     EXPECT_EQ(Frame().Tracker().Path().toStdString(), site);
     // The leftover is taken over by this window's own copy.
     EXPECT_TRUE(FindLeftoverCopies().empty());
-    EXPECT_TRUE(Frame().Tracker().RecoveryCopy().Exists());
+    EXPECT_TRUE(Frame().Tracker().Recovery().Exists());
 
     Frame().Action(Cmd::FileSave)->trigger();
     EXPECT_EQ(ReadBytes(site), expected);
-    EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+    EXPECT_FALSE(Frame().Tracker().Recovery().Exists());
 }
 
 TEST_F(RecoveryTest, SigtermOrSighupWritesTheCopyAtOnceAndEnds) {
@@ -181,31 +181,31 @@ TEST_F(RecoveryTest, NoRemovesTheCopyAndStartsUntitled) {
     ASSERT_EQ(MessageBoxSeam::ShownTexts().size(), 1u);
     EXPECT_EQ(MessageBoxSeam::ShownTexts()[0].substr(0, 40),
               "Recover the unsaved changes of Untitled ");
-    EXPECT_EQ(Doc().m_nModel, Model::WQ540);
+    EXPECT_EQ(Doc().m_model, Model::WQ540);
     EXPECT_FALSE(Frame().Tracker().IsModified());
     EXPECT_TRUE(FindLeftoverCopies().empty());
 }
 
 TEST_F(RecoveryTest, CopyGoesWithSaveDiscardAndACleanExit) {
     Start();
-    Doc().m_bGps = 1;
+    Doc().m_gps = 1;
     Frame().Tracker().CheckForChange();
     ASSERT_TRUE(WaitForCopy(Frame()));
     // Discard at a prompt removes it.
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     Frame().Action(Cmd::FileNew)->trigger();
-    EXPECT_FALSE(Frame().Tracker().RecoveryCopy().Exists());
+    EXPECT_FALSE(Frame().Tracker().Recovery().Exists());
 
-    Doc().m_bGps = 1;
+    Doc().m_gps = 1;
     Frame().Tracker().CheckForChange();
     ASSERT_TRUE(WaitForCopy(Frame()));
-    const std::string copy = Frame().Tracker().RecoveryCopy().CopyPath();
+    const std::string copy = Frame().Tracker().Recovery().CopyPath();
     EXPECT_EQ(ReadBytes(copy), ConfigFileBytes(Doc()));
     FileDialogSeam::SetNextAnswer(QString::fromStdString(m_site));
     Frame().Action(Cmd::FileSave)->trigger();
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(copy)));
 
-    Doc().m_bGps = 0;
+    Doc().m_gps = 0;
     Frame().Tracker().CheckForChange();
     ASSERT_TRUE(WaitForCopy(Frame()));
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
@@ -216,19 +216,19 @@ TEST_F(RecoveryTest, CopyGoesWithSaveDiscardAndACleanExit) {
 
 TEST_F(RecoveryTest, TwoWindowsKeepCopiesOfTheirOwn) {
     Start();
-    CWQ500App second;
+    Application second;
     FrameServices services;
     services.watchDevices = false;
     services.listPorts = [](std::vector<std::string>&) { return true; };
     ASSERT_TRUE(second.InitInstance({"tpq482e"}, services));
-    Doc().m_bGps = 1;
-    second.GetDocument().m_nHangOnTime = 500;
+    Doc().m_gps = 1;
+    second.GetDocument().m_hangOnTime = 500;
     Frame().Tracker().CheckForChange();
     second.GetMainFrame()->Tracker().CheckForChange();
     ASSERT_TRUE(WaitForCopy(Frame()));
     ASSERT_TRUE(WaitForCopy(*second.GetMainFrame()));
-    const std::string mine = Frame().Tracker().RecoveryCopy().CopyPath();
-    const std::string theirs = second.GetMainFrame()->Tracker().RecoveryCopy().CopyPath();
+    const std::string mine = Frame().Tracker().Recovery().CopyPath();
+    const std::string theirs = second.GetMainFrame()->Tracker().Recovery().CopyPath();
     EXPECT_NE(mine, theirs);
     EXPECT_EQ(ReadBytes(mine), ConfigFileBytes(Doc()));
     EXPECT_EQ(ReadBytes(theirs), ConfigFileBytes(second.GetDocument()));

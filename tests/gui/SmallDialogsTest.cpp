@@ -3,12 +3,12 @@
 #include "GuiTestSupport.h"
 
 #include "ModemCondTemplate.h"
-#include "editors/CModemCondDlg.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
-#include "editors/CNoticeDlg.h"
-#include "editors/CTurnOffDlg.h"
-#include "editors/CWarningDlg.h"
+#include "editors/ChannelPage.h"
+#include "editors/ModemConditionDialog.h"
+#include "editors/NoticeDialog.h"
+#include "editors/OptionSheet.h"
+#include "editors/TurnOffDialog.h"
+#include "editors/WarningDialog.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -26,7 +26,12 @@ protected:
         return [id](QDialog& d) { ClickButton(d, id); };
     }
     QString ScanCell(int channel) {
-        return View().Sheet()->Page1().GridWithoutPower().item(channel, CMyPage1::ColScan)->text();
+        return View()
+            .Sheet()
+            ->Page1()
+            .GridWithoutPower()
+            .item(channel, ChannelPage::ColScan)
+            ->text();
     }
 };
 } // namespace
@@ -39,21 +44,21 @@ TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
         ClickButton(d, DlgId::Ok);
         EXPECT_FALSE(d.isVisible());
     });
-    CModemCondDlg dialog(View());
+    ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Select Modem condition!"});
-    EXPECT_EQ(View().Editing().m_nModemCondition, 1);
-    EXPECT_EQ(dialog.m_nCondition, 1);
+    EXPECT_EQ(View().Editing().m_modemCondition, 1);
+    EXPECT_EQ(dialog.m_condition, 1);
 }
 
 TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
-    View().Editing().m_nModemCondition = 2;
+    View().Editing().m_modemCondition = 2;
     ModalSeam::SetNextHandler("147", Click(DlgId::Ok));
-    CModemCondDlg dialog(View());
+    ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
-    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
-    EXPECT_EQ(dialog.m_nCondition, -1);
+    EXPECT_EQ(View().Editing().m_modemCondition, 2);
+    EXPECT_EQ(dialog.m_condition, -1);
 }
 
 TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
@@ -61,9 +66,9 @@ TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
         ClickButton(d, ModemCondDlgId::Modem);
         d.reject();
     });
-    CModemCondDlg dialog(View());
+    ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
-    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
+    EXPECT_EQ(View().Editing().m_modemCondition, 2);
 }
 
 struct WarningCase {
@@ -89,29 +94,29 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         SCOPED_TRACE(std::to_string(c.scanRequest) + "/" + std::to_string(c.button));
         Doc().SetDefaults();
         View().Editing().ResetWithDefaults();
-        Doc().m_bModem = 1;
+        Doc().m_modem = 1;
         for (int n : {3, 8}) {
-            Doc().m_Channel[n - 1].m_dRxFreq = 450.5;
-            Doc().m_Channel[n - 1].m_bScan = 1;
+            Doc().m_channel[n - 1].m_rxFreq = 450.5;
+            Doc().m_channel[n - 1].m_scan = 1;
         }
-        Doc().m_Channel[10].m_bScan = 1; // empty channel: its cell stays empty
+        Doc().m_channel[10].m_scan = 1; // empty channel: its cell stays empty
         if (c.scanRequest) {
-            Doc().m_Channel[2].m_bScan = 0;
-            View().Editing().m_nCurChannel = 3;
-            View().Editing().m_bScanRequest = 1;
+            Doc().m_channel[2].m_scan = 0;
+            View().Editing().m_currentChannel = 3;
+            View().Editing().m_scanRequest = 1;
         } else {
-            View().Editing().m_bModemRequest = 1;
+            View().Editing().m_modemRequest = 1;
         }
         View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().GridWithoutPower());
 
         ModalSeam::SetNextHandler("134", Click(c.button));
-        CWarningDlg dialog(View());
+        WarningDialog dialog(View());
         EXPECT_EQ(dialog.DoModal(), c.result);
-        EXPECT_EQ(Doc().m_bModem, c.modemAfter);
-        EXPECT_EQ(Doc().m_Channel[2].m_bScan, c.scanAfter);
-        EXPECT_EQ(View().Editing().m_bRequestRefused, c.refused);
-        EXPECT_EQ(View().Editing().m_bScanRequest, 0);
-        EXPECT_EQ(View().Editing().m_bModemRequest, 0);
+        EXPECT_EQ(Doc().m_modem, c.modemAfter);
+        EXPECT_EQ(Doc().m_channel[2].m_scan, c.scanAfter);
+        EXPECT_EQ(View().Editing().m_requestRefused, c.refused);
+        EXPECT_EQ(View().Editing().m_scanRequest, 0);
+        EXPECT_EQ(View().Editing().m_modemRequest, 0);
         EXPECT_EQ(ScanCell(3).toStdString(), c.scanCell3);
         EXPECT_EQ(ScanCell(8).toStdString(), c.scanCell8);
         EXPECT_TRUE(ScanCell(11).isEmpty());
@@ -125,20 +130,20 @@ TEST_F(SmallDialogsTest, NoticeKeepsOrEmptiesTheChannel) {
         double tx;
     } cases[] = {{1, 140.00625, 140.0}, {2, 0.0, 0.0}};
     for (const auto& c : cases) {
-        View().Editing().m_nCurChannel = 12;
-        Doc().m_Channel[11].m_dRxFreq = 150.0;
-        View().Editing().m_dPendingRxFreq = 140.00625;
-        View().Editing().m_dPendingTxFreq = 140.0;
+        View().Editing().m_currentChannel = 12;
+        Doc().m_channel[11].m_rxFreq = 150.0;
+        View().Editing().m_pendingRxFreq = 140.00625;
+        View().Editing().m_pendingTxFreq = 140.0;
         ModalSeam::SetNextHandler("136", Click(c.button));
-        CNoticeDlg dialog(View());
+        NoticeDialog dialog(View());
         dialog.DoModal();
-        EXPECT_EQ(Doc().m_Channel[11].m_dRxFreq, c.rx);
-        EXPECT_EQ(Doc().m_Channel[11].m_dTxFreq, c.tx);
+        EXPECT_EQ(Doc().m_channel[11].m_rxFreq, c.rx);
+        EXPECT_EQ(Doc().m_channel[11].m_txFreq, c.tx);
     }
 }
 
 TEST_F(SmallDialogsTest, TurnOffDialogCancelIsHidden) {
-    CTurnOffDlg dialog(&View());
+    TurnOffDialog dialog(&View());
     EXPECT_EQ(dialog.windowTitle(), "TPQ-482E"); // the title of every message box
     EXPECT_TRUE(FindControl<QPushButton>(dialog, DlgId::Cancel)->isHidden());
     ModalSeam::SetNextHandler("145", Click(DlgId::Ok));

@@ -9,8 +9,8 @@
 
 #include "Commands.h"
 #include "TestSupport.h"
-#include "app/CSquelchDlg.h"
-#include "ui/CSpinButton.h"
+#include "app/SquelchDialog.h"
+#include "ui/SpinButton.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -64,27 +64,27 @@ const std::vector<int> kLockSetB = {
     SquelchDlgId::TxDisable,    SquelchDlgId::Space,          SquelchDlgId::Mark,
     SquelchDlgId::FwUpgrade};
 
-QAbstractButton& Button(CSquelchDlg& console, int id) {
+QAbstractButton& Button(SquelchDialog& console, int id) {
     return *FindControl<QAbstractButton>(console, id);
 }
-std::string Caption(CSquelchDlg& console, int id) {
+std::string Caption(SquelchDialog& console, int id) {
     return Button(console, id).text().toStdString();
 }
-bool Enabled(CSquelchDlg& console, int id) {
+bool Enabled(SquelchDialog& console, int id) {
     return FindControl<QWidget>(console, id)->isEnabled();
 }
-std::vector<int> EnabledAmong(CSquelchDlg& console, const std::vector<int>& ids) {
+std::vector<int> EnabledAmong(SquelchDialog& console, const std::vector<int>& ids) {
     std::vector<int> enabled;
     for (int id : ids)
         if (Enabled(console, id))
             enabled.push_back(id);
     return enabled;
 }
-void TypeChannel(CSquelchDlg& console, const char* text) {
+void TypeChannel(SquelchDialog& console, const char* text) {
     FindControl<QLineEdit>(console, SquelchDlgId::Channel)->setText(text);
 }
 
-class SquelchDlgTest : public GuiFixture {
+class SquelchDialogTest : public GuiFixture {
 protected:
     void TearDown() override {
         GuiFixture::TearDown();
@@ -101,16 +101,16 @@ protected:
     // Toolbar 32771 as the user gives it. The power-cycle request is
     // answered OK (or Cancel); play runs once the start has ended, while the
     // console is still open.
-    void RunConsole(const std::function<void(CSquelchDlg&)>& play, bool powerCycled = true) {
+    void RunConsole(const std::function<void(SquelchDialog&)>& play, bool powerCycled = true) {
         ModalSeam::Reset(); // forget the start-up's dialogs
         ModalSeam::SetNextHandler("145", [powerCycled](QDialog& dialog) {
             FindControl<QPushButton>(dialog, powerCycled ? DlgId::Ok : DlgId::Cancel)->click();
         });
         ModalSeam::SetNextHandler("146", [this, play](QDialog& dialog) {
-            auto& console = static_cast<CSquelchDlg&>(dialog);
+            auto& console = static_cast<SquelchDialog&>(dialog);
             EXPECT_TRUE(QTest::qWaitFor([&] { return console.IsStarted(); }, 5000));
-            m_bConsoleStayedOpen = console.isVisible();
-            if (m_bConsoleStayedOpen && play)
+            m_consoleStayedOpen = console.isVisible();
+            if (m_consoleStayedOpen && play)
                 play(console);
         });
         Frame().Action(Cmd::Squelch)->trigger();
@@ -133,17 +133,18 @@ protected:
 
     ScratchDir m_dir;
     std::string m_tracePath = m_dir.File("trace.txt");
-    CSimulatorHarness m_sim;
-    bool m_bConsoleStayedOpen = false;
+    SimulatorHarness m_sim;
+    bool m_consoleStayedOpen = false;
 };
 
-class SquelchModemTest : public SquelchDlgTest, public ::testing::WithParamInterface<ModemCase> {};
+class SquelchModemTest : public SquelchDialogTest,
+                         public ::testing::WithParamInterface<ModemCase> {};
 
 TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
     const ModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte, "--channel", "7"});
-    RunConsole([&](CSquelchDlg& console) {
-        EXPECT_EQ(console.m_nModem, c.nModem);
+    RunConsole([&](SquelchDialog& console) {
+        EXPECT_EQ(console.m_modem, c.nModem);
         EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::TxDisable)->isHidden(),
                   c.txDisableShown);
         EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::Space)->isHidden(),
@@ -169,10 +170,10 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
         EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(console, SquelchDlgId::Close);
     });
-    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_TRUE(m_consoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(ModalSeam::Opened(), (QStringList{"146", "145"}));
-    EXPECT_EQ(View().m_nConsoleChannel, 7);
+    EXPECT_EQ(View().m_consoleChannel, 7);
     EXPECT_TRUE(View().Session().PortOpened());
     EXPECT_FALSE(View().Session().Port().IsConnected());
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
@@ -181,7 +182,7 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
 TEST_P(SquelchModemTest, ModemTestDataLocksAllButItsBoxAndReleasesTheReportedModem) {
     const ModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte});
-    RunConsole([&](CSquelchDlg& console) {
+    RunConsole([&](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::TestData);
         EXPECT_EQ(Caption(console, SquelchDlgId::TestData), "Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetB), std::vector<int>{});
@@ -221,17 +222,17 @@ struct FailedStartCase {
 std::ostream& operator<<(std::ostream& out, const FailedStartCase& c) {
     return out << c.name;
 }
-class SquelchFailedStartTest : public SquelchDlgTest,
+class SquelchFailedStartTest : public SquelchDialogTest,
                                public ::testing::WithParamInterface<FailedStartCase> {};
 
 TEST_P(SquelchFailedStartTest, ShowsErrorClosesThePortAndEnds) {
     StartWithRadio({"--console-start-answer", GetParam().answer});
-    View().m_nConsoleChannel = 3;
+    View().m_consoleChannel = 3;
     RunConsole(nullptr);
-    EXPECT_FALSE(m_bConsoleStayedOpen);
+    EXPECT_FALSE(m_consoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
     EXPECT_FALSE(View().Session().Port().IsConnected());
-    EXPECT_EQ(View().m_nConsoleChannel, GetParam().channelAfter);
+    EXPECT_EQ(View().m_consoleChannel, GetParam().channelAfter);
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
 }
 
@@ -243,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(Answers, SquelchFailedStartTest,
                                            FailedStartCase{"done_then_55", "AA 09 A2 55", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
+TEST_F(SquelchDialogTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
     StartWithRadio();
-    View().m_nConsoleChannel = 5;
+    View().m_consoleChannel = 5;
     RunConsole(
-        [](CSquelchDlg& console) {
-            EXPECT_EQ(console.m_nModem, -1);
+        [](SquelchDialog& console) {
+            EXPECT_EQ(console.m_modem, -1);
             EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
                       "5");
             EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::Gmsk, SquelchDlgId::Ffsk}),
@@ -256,46 +257,46 @@ TEST_F(SquelchDlgTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
             ClickButton(console, SquelchDlgId::Close);
         },
         false);
-    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_TRUE(m_consoleStayedOpen);
     EXPECT_EQ(SentFrames(), Texts{});
 }
 
-TEST_F(SquelchDlgTest, PortThatCannotOpenEndsTheConsoleBeforeThePowerCycle) {
+TEST_F(SquelchDialogTest, PortThatCannotOpenEndsTheConsoleBeforeThePowerCycle) {
     m_ports = {"COM7"}; // listed, but no such device
     Start();
     RunConsole(nullptr);
-    EXPECT_FALSE(m_bConsoleStayedOpen);
+    EXPECT_FALSE(m_consoleStayedOpen);
     ASSERT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Fail to open PORT7"});
     EXPECT_FALSE(MessageBoxSeam::ShownBoxes()[0].detail.empty());
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"146"});
     EXPECT_FALSE(View().Session().PortOpened());
 }
 
-TEST_F(SquelchDlgTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
+TEST_F(SquelchDialogTest, ChannelSetSendsTheChannelAndClearsTheScanChoice) {
     StartWithRadio({"--modem", "A2"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         TypeChannel(console, "16");
         ClickButton(console, SquelchDlgId::ChannelSet);
-        EXPECT_EQ(console.m_nChannel, 16);
-        EXPECT_EQ(console.m_nScanCmd, -1);
+        EXPECT_EQ(console.m_channelNumber, 16);
+        EXPECT_EQ(console.m_scanCmd, -1);
         EXPECT_FALSE(Button(console, SquelchDlgId::ScanStop).isChecked());
         ClickButton(console, SquelchDlgId::ScanStart);
         TypeChannel(console, "17"); // outside 1..16: nothing sent
         ClickButton(console, SquelchDlgId::ChannelSet);
-        EXPECT_EQ(console.m_nScanCmd, -1);
+        EXPECT_EQ(console.m_scanCmd, -1);
         EXPECT_FALSE(Button(console, SquelchDlgId::ScanStart).isChecked());
         // The arrows move the text; SET sends it.
         TypeChannel(console, "1");
-        console.m_spinChannel->Step(+1);
+        console.m_channelSpin->Step(+1);
         ClickButton(console, SquelchDlgId::ChannelSet);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "64 0F 73", "64 01 65"}));
 }
 
-TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
+TEST_F(SquelchDialogTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
     StartWithRadio({"--modem", "A2"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::TxMode);
         EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Tx Mode");
         EXPECT_EQ(EnabledAmong(console, {SquelchDlgId::GpsPower, SquelchDlgId::TestData,
@@ -306,8 +307,8 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
                        SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
             ClickButton(console, id);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts(6, "This is Tx Mode"));
-        EXPECT_EQ(console.m_nScanCmd, 0);
-        EXPECT_EQ(console.m_nModem, -1);
+        EXPECT_EQ(console.m_scanCmd, 0);
+        EXPECT_EQ(console.m_modem, -1);
         for (int id :
              {SquelchDlgId::ScanStart, SquelchDlgId::Ffsk, SquelchDlgId::Space, SquelchDlgId::Mark})
             EXPECT_FALSE(Button(console, id).isChecked()) << id;
@@ -323,11 +324,11 @@ TEST_F(SquelchDlgTest, TxModeRefusesEveryGuardedCommandAndSendsNothing) {
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "61 74 D5", "52 03 55", "61 72 D3"}));
 }
 
-TEST_F(SquelchDlgTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
+TEST_F(SquelchDialogTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
     StartWithRadio({"--console-answer", "61=65"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::TxMode);
-        EXPECT_EQ(console.m_bTxMode, 0);
+        EXPECT_EQ(console.m_txMode, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::TxMode).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::TxMode), "Rx Mode");
         TypeChannel(console, "2");
@@ -340,8 +341,8 @@ TEST_F(SquelchDlgTest, RadioThatRefusesTxModeLeavesTheConsoleInRx) {
 // A choice of the modem that the ticked alignment test contradicts.
 struct WrongModemCase {
     const char* modemByte;
-    int testBox;                   // the alignment test ticked first
-    void (CSquelchDlg::*choose)(); // the other modem's radio button
+    int testBox;                     // the alignment test ticked first
+    void (SquelchDialog::*choose)(); // the other modem's radio button
     const char* message;
     int nModemKept;
     const char* testFrame;
@@ -349,17 +350,17 @@ struct WrongModemCase {
 std::ostream& operator<<(std::ostream& out, const WrongModemCase& c) {
     return out << "modem " << c.modemByte;
 }
-class SquelchWrongModemTest : public SquelchDlgTest,
+class SquelchWrongModemTest : public SquelchDialogTest,
                               public ::testing::WithParamInterface<WrongModemCase> {};
 
 TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
     const WrongModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte});
-    RunConsole([&](CSquelchDlg& console) {
+    RunConsole([&](SquelchDialog& console) {
         ClickButton(console, c.testBox);
         // The other modem's button is disabled on screen; its handler is still the guard.
         (console.*c.choose)();
-        EXPECT_EQ(console.m_nModem, c.nModemKept);
+        EXPECT_EQ(console.m_modem, c.nModemKept);
         EXPECT_TRUE(Button(console, c.nModemKept == 0 ? SquelchDlgId::Gmsk : SquelchDlgId::Ffsk)
                         .isChecked());
         EXPECT_FALSE(FindControl<QWidget>(console, c.testBox)->isHidden());
@@ -370,15 +371,15 @@ TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
 
 INSTANTIATE_TEST_SUITE_P(
     AlignmentTests, SquelchWrongModemTest,
-    ::testing::Values(WrongModemCase{"A2", SquelchDlgId::Space, &CSquelchDlg::OnGmsk,
+    ::testing::Values(WrongModemCase{"A2", SquelchDlgId::Space, &SquelchDialog::OnGmsk,
                                      "This is FFSK Modem!", 1, "7E 01 7F"},
-                      WrongModemCase{"A1", SquelchDlgId::TxDisable, &CSquelchDlg::OnFfsk,
+                      WrongModemCase{"A1", SquelchDlgId::TxDisable, &SquelchDialog::OnFfsk,
                                      "This is GMSK Modem!", 0, "7A 01 7B"}),
     PrintedParamName());
 
-TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
+TEST_F(SquelchDialogTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
     StartWithRadio({"--modem", "A2"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::Mark);
         EXPECT_EQ(Caption(console, SquelchDlgId::Mark), "Mark Enable");
         EXPECT_EQ(EnabledAmong(console, kLockSetA), std::vector<int>{});
@@ -401,9 +402,9 @@ TEST_F(SquelchDlgTest, SpaceWhileMarkIsTickedTurnsMarkOffFirst) {
               (Texts{"53 66 B9", "7E 00 7E", "7C 01 7D", "7C 00 7C", "7E 01 7F", "7E 00 7E"}));
 }
 
-TEST_F(SquelchDlgTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
+TEST_F(SquelchDialogTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
     StartWithRadio({"--modem", "A2", "--console-answer", "7E=55"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::Mark); // 7E 00 7E first: refused, Mark never goes on
         EXPECT_TRUE(Enabled(console, SquelchDlgId::ChannelSet));
     });
@@ -411,10 +412,10 @@ TEST_F(SquelchDlgTest, WrongDataTransferStopsTheAlignmentTestBeforeTheLock) {
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "7E 00 7E"}));
 }
 
-TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
+TEST_F(SquelchDialogTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
     // Power on (6A 01) and the first two power-off frames get no answer.
     StartWithRadio({"--console-silent-frames", "6A=3"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::GpsPower);
         EXPECT_EQ(Caption(console, SquelchDlgId::GpsPower), "Power Enable");
         EXPECT_EQ(
@@ -439,9 +440,9 @@ TEST_F(SquelchDlgTest, GpsPowerOffIsSentAgainUntilTheRadioAnswers) {
               (Texts{"53 66 B9", "6A 01 6B", "63 01 64", "6A 00 6A", "6A 00 6A", "6A 00 6A"}));
 }
 
-TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
+TEST_F(SquelchDialogTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
     StartWithRadio({"--console-answer", "6A="});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::GpsPower);
         // A second click reaches the window while power-off is repeated.
         QTimer::singleShot(500, &console,
@@ -454,7 +455,7 @@ TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
                                    SquelchDlgId::GpsDataRfOff}),
             (std::vector<int>{SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
                               SquelchDlgId::GpsDataRfOff}));
-        EXPECT_EQ(console.m_nScanCmd, 0); // the refused channel SET left it
+        EXPECT_EQ(console.m_scanCmd, 0); // the refused channel SET left it
         EXPECT_TRUE(Button(console, SquelchDlgId::ScanStop).isChecked());
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
@@ -464,9 +465,9 @@ TEST_F(SquelchDlgTest, SilentRadioIsGivenUpAndAClickMeanwhileIsRefused) {
     EXPECT_EQ(Texts(frames.begin() + 2, frames.end()), Texts(22, "6A 00 6A"));
 }
 
-TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
+TEST_F(SquelchDialogTest, CustomSquelchButtonsAndSave) {
     StartWithRadio();
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::Custom);
         EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Mode");
         EXPECT_EQ(
@@ -476,7 +477,7 @@ TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
         ClickButton(console, SquelchDlgId::SetOpen);
         ClickButton(console, SquelchDlgId::SetClose);
         ClickButton(console, SquelchDlgId::Save);
-        EXPECT_EQ(console.m_bCustom, 0);
+        EXPECT_EQ(console.m_custom, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::Custom).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::Custom), "Custom Define ?");
         EXPECT_EQ(EnabledAmong(console,
@@ -487,26 +488,26 @@ TEST_F(SquelchDlgTest, CustomSquelchButtonsAndSave) {
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "50 01 51", "51 02 53", "56 04 5A"}));
 }
 
-TEST_F(SquelchDlgTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
+TEST_F(SquelchDialogTest, FirmwareUpgradeFollowsTheRadiosConfirmation) {
     StartWithRadio({"--console-answer", "85=AA"});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::FwUpgrade);
-        EXPECT_EQ(console.m_bFwUpgrade, 1);
+        EXPECT_EQ(console.m_fwUpgrade, 1);
         EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Enable");
         ClickButton(console, SquelchDlgId::FwUpgrade);
-        EXPECT_EQ(console.m_bFwUpgrade, 0);
+        EXPECT_EQ(console.m_fwUpgrade, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Disable");
     });
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "85 01 86", "85 00 85"}));
 }
 
-TEST_F(SquelchDlgTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
+TEST_F(SquelchDialogTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
     StartWithRadio({"--console-answer", "85="});
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::FwUpgrade);
         EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
-        EXPECT_EQ(console.m_bFwUpgrade, 0);
+        EXPECT_EQ(console.m_fwUpgrade, 0);
         EXPECT_FALSE(Button(console, SquelchDlgId::FwUpgrade).isChecked());
         EXPECT_EQ(Caption(console, SquelchDlgId::FwUpgrade), "Disable");
         EXPECT_TRUE(console.isVisible());
@@ -516,20 +517,20 @@ TEST_F(SquelchDlgTest, FirmwareUpgradeTheRadioDoesNotConfirmShowsError) {
 
 // DEFAULT takes one byte of AA 55 55; the next console's start query finds
 // the radio's answer behind the 55 55 still queued.
-TEST_F(SquelchDlgTest, NextConsoleStartsPastWhatTheLastOneLeftQueued) {
+TEST_F(SquelchDialogTest, NextConsoleStartsPastWhatTheLastOneLeftQueued) {
     StartWithRadio({"--console-answer", "52=AA 55 55", "--channel", "7"});
-    RunConsole([this](CSquelchDlg& console) {
+    RunConsole([this](SquelchDialog& console) {
         ClickButton(console, SquelchDlgId::Default);
         EXPECT_TRUE(QTest::qWaitFor(
-            [this] { return View().Session().Port().m_QueueRead.GetCount() == 2; }, 5000));
+            [this] { return View().Session().Port().m_queueRead.GetCount() == 2; }, 5000));
         ClickButton(console, SquelchDlgId::Close);
     });
-    RunConsole([](CSquelchDlg& console) {
+    RunConsole([](SquelchDialog& console) {
         EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
                   "7");
         ClickButton(console, SquelchDlgId::Close);
     });
-    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_TRUE(m_consoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(SentFrames(), (Texts{"53 66 B9", "52 03 55", "53 66 B9"}));
 }
@@ -541,17 +542,17 @@ struct CloseKeyCase {
     Qt::Key key;
     int control;
 };
-class SquelchCloseKeyTest : public SquelchDlgTest,
+class SquelchCloseKeyTest : public SquelchDialogTest,
                             public ::testing::WithParamInterface<CloseKeyCase> {};
 
 TEST_P(SquelchCloseKeyTest, KeyClosesThePort) {
     const CloseKeyCase& c = GetParam();
     StartWithRadio();
-    RunConsole([&c](CSquelchDlg& console) {
+    RunConsole([&c](SquelchDialog& console) {
         QTest::keyClick(FindControl<QWidget>(console, c.control), c.key);
         EXPECT_FALSE(console.isVisible());
     });
-    EXPECT_TRUE(m_bConsoleStayedOpen);
+    EXPECT_TRUE(m_consoleStayedOpen);
     EXPECT_FALSE(View().Session().Port().IsConnected());
 }
 
@@ -565,16 +566,17 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.name);
     });
 
-class SquelchChannelEnterTest : public SquelchDlgTest, public ::testing::WithParamInterface<int> {};
+class SquelchChannelEnterTest : public SquelchDialogTest,
+                                public ::testing::WithParamInterface<int> {};
 
 TEST_P(SquelchChannelEnterTest, EnterInTheChannelBoxPressesSet) {
     const auto key = static_cast<Qt::Key>(GetParam());
     StartWithRadio();
-    RunConsole([this, key](CSquelchDlg& console) {
+    RunConsole([this, key](SquelchDialog& console) {
         TypeChannel(console, "5");
         QTest::keyClick(FindControl<QLineEdit>(console, SquelchDlgId::Channel), key);
         EXPECT_TRUE(console.isVisible());
-        EXPECT_EQ(console.m_nChannel, 5);
+        EXPECT_EQ(console.m_channelNumber, 5);
         EXPECT_TRUE(View().Session().Port().IsConnected());
         ClickButton(console, SquelchDlgId::Close);
     });

@@ -6,8 +6,8 @@
 #include "ModemCondTemplate.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -62,7 +62,7 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     });
     Start();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_EQ(View().Editing().m_nModemCondition, 2);
+    EXPECT_EQ(View().Editing().m_modemCondition, 2);
 
     View().update();
     Frame().Action(Cmd::FileNew)->trigger();
@@ -70,47 +70,47 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     View().repaint();
     Settle();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_GT(View().m_nDrawCount, 1);
+    EXPECT_GT(View().m_drawCount, 1);
 }
 
 TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {
     Start();
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 1);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
-    EXPECT_EQ(View().m_cbPllIc->currentIndex(), 1);
-    EXPECT_EQ(Doc().m_nPllIc, 0);
-    EXPECT_TRUE(View().m_cbPllIc->isHidden());
-    EXPECT_FALSE(View().m_cbPllIc->isEnabled());
+    EXPECT_EQ(View().m_pllIcBox->currentIndex(), 1);
+    EXPECT_EQ(Doc().m_pllIc, 0);
+    EXPECT_TRUE(View().m_pllIcBox->isHidden());
+    EXPECT_FALSE(View().m_pllIcBox->isEnabled());
     EXPECT_TRUE(View().Control<QLineEdit>(FormViewId::Version)->text().isEmpty());
 }
 
 TEST_F(StartupTest, PllIcListSetsTheDocument) {
     Start();
-    View().m_cbPllIc->setCurrentIndex(0);
+    View().m_pllIcBox->setCurrentIndex(0);
     View().OnPllIcChange();
-    EXPECT_EQ(Doc().m_nPllIc, 1);
-    View().m_cbPllIc->setCurrentIndex(1);
+    EXPECT_EQ(Doc().m_pllIc, 1);
+    View().m_pllIcBox->setCurrentIndex(1);
     View().OnPllIcChange();
-    EXPECT_EQ(Doc().m_nPllIc, 0);
+    EXPECT_EQ(Doc().m_pllIc, 0);
 }
 
 TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
     ScratchDir scratch;
-    CWQ500Doc saved = NewDocument(3);
-    saved.m_Channel[0].m_dRxFreq = 460.0125;
+    Document saved = NewDocument(3);
+    saved.m_channel[0].m_rxFreq = 460.0125;
     ASSERT_TRUE(saved.OnSaveDocument(scratch.File("radio.dat")));
 
     Start({QString::fromStdString(scratch.File("radio.dat"))});
     ASSERT_NE(App().GetMainFrame(), nullptr);
-    EXPECT_EQ(Doc().m_nModel, Model::WQ640);
-    EXPECT_EQ(View().m_cbModel->currentIndex(), 3);
+    EXPECT_EQ(Doc().m_model, Model::WQ640);
+    EXPECT_EQ(View().m_modelBox->currentIndex(), 3);
     EXPECT_TRUE(View().Sheet()->Page1().GridWithPower().isVisibleTo(&View()));
     EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isVisibleTo(&View()));
 }
 
 TEST_F(StartupTest, UnreadableFileOnTheCommandLineEndsTheProgram) {
     ScratchDir scratch;
-    auto app = std::make_unique<CWQ500App>();
+    auto app = std::make_unique<Application>();
     FrameServices services;
     services.watchDevices = false;
     services.listPorts = [](std::vector<std::string>&) { return true; };

@@ -9,8 +9,8 @@
 #include "NumberField.h"
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMySheet.h"
+#include "editors/OptionSheet.h"
+#include "editors/SystemGpsPage.h"
 #include "eeprom/Image.h"
 
 #include <QCheckBox>
@@ -22,10 +22,10 @@
 #include <cstdlib>
 
 namespace {
-class Page2Test : public SheetPageFixture<CMyPage2, &CMySheet::Page2> {
+class SystemGpsPageTest : public SheetPageFixture<SystemGpsPage, &OptionSheet::Page2> {
 protected:
     // Enter leaves a box for the tick box 1034.
-    Page2Test() : SheetPageFixture(SystemPageId::TxToneGen) {}
+    SystemGpsPageTest() : SheetPageFixture(SystemPageId::TxToneGen) {}
 
     void Tick(int id) {
         if (!Ticked(id))
@@ -34,12 +34,12 @@ protected:
 
     // Every edit box enabled, with known stored values.
     void EnableEveryBox() {
-        CWQ500Doc& doc = Doc();
-        doc.m_bPowerSave = 1;
-        doc.m_bHangOn = 1;
-        doc.m_bGps = 1;
-        doc.m_nGpsTxTime = 4;
-        doc.m_nGpsDelay = 120;
+        Document& doc = Doc();
+        doc.m_powerSave = 1;
+        doc.m_hangOn = 1;
+        doc.m_gps = 1;
+        doc.m_gpsTxTime = 4;
+        doc.m_gpsDelay = 120;
         Page().Refresh();
     }
 };
@@ -47,52 +47,52 @@ protected:
 struct EditCase {
     int box;
     const char* typed;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     int32_t stored;
     const char* shown;
     const char* message; // "" = none
     bool focusBack;
 };
 const EditCase kEditCases[] = {
-    {SystemPageId::HangOnTime, "185", &CWQ500Doc::m_nHangOnTime, 180, "180", "", false},
-    {SystemPageId::HangOnTime, "2005", &CWQ500Doc::m_nHangOnTime, 2000, "2000", "", false},
-    {SystemPageId::HangOnTime, "175", &CWQ500Doc::m_nHangOnTime, 180, "180",
+    {SystemPageId::HangOnTime, "185", &Document::m_hangOnTime, 180, "180", "", false},
+    {SystemPageId::HangOnTime, "2005", &Document::m_hangOnTime, 2000, "2000", "", false},
+    {SystemPageId::HangOnTime, "175", &Document::m_hangOnTime, 180, "180",
      "Valid Settings 180 - 2000 ms", false},
-    {SystemPageId::PowerSaveOff, "45", &CWQ500Doc::m_nPowerSaveOff, 50, "50", "", false},
-    {SystemPageId::PowerSaveOff, "270", &CWQ500Doc::m_nPowerSaveOff, 270, "270", "", false},
-    {SystemPageId::PowerSaveOff, "30", &CWQ500Doc::m_nPowerSaveOff, 30, "30", "", false},
-    {SystemPageId::PowerSaveOff, "29", &CWQ500Doc::m_nPowerSaveOff, 50, "50",
+    {SystemPageId::PowerSaveOff, "45", &Document::m_powerSaveOff, 50, "50", "", false},
+    {SystemPageId::PowerSaveOff, "270", &Document::m_powerSaveOff, 270, "270", "", false},
+    {SystemPageId::PowerSaveOff, "30", &Document::m_powerSaveOff, 30, "30", "", false},
+    {SystemPageId::PowerSaveOff, "29", &Document::m_powerSaveOff, 50, "50",
      "Valid Settings 30 to 270", true},
-    {SystemPageId::PowerSaveOff, "275", &CWQ500Doc::m_nPowerSaveOff, 50, "50",
+    {SystemPageId::PowerSaveOff, "275", &Document::m_powerSaveOff, 50, "50",
      "Valid Settings 30 to 270", true},
-    {SystemPageId::PowerSaveOn, "15", &CWQ500Doc::m_nPowerSaveOn, 200, "200",
+    {SystemPageId::PowerSaveOn, "15", &Document::m_powerSaveOn, 200, "200",
      "Valid Settings 20 to 400", true},
-    {SystemPageId::PowerSaveOn, "405", &CWQ500Doc::m_nPowerSaveOn, 400, "400", "", false},
-    {SystemPageId::ScanSpeed, "40", &CWQ500Doc::m_nScanSpeed, 50, "  50",
+    {SystemPageId::PowerSaveOn, "405", &Document::m_powerSaveOn, 400, "400", "", false},
+    {SystemPageId::ScanSpeed, "40", &Document::m_scanSpeed, 50, "  50",
      "Valid Settings 50 - 2000 ms ", true},
-    {SystemPageId::ScanSpeed, "1234", &CWQ500Doc::m_nScanSpeed, 1230, "1230", "", false},
-    {SystemPageId::TxTimeOut, "995", &CWQ500Doc::m_nTxTimeOut, 0, "", "Valid Settings 10 - 990",
+    {SystemPageId::ScanSpeed, "1234", &Document::m_scanSpeed, 1230, "1230", "", false},
+    {SystemPageId::TxTimeOut, "995", &Document::m_txTimeOut, 0, "", "Valid Settings 10 - 990",
      true},
-    {SystemPageId::TxTimeOut, "5", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
-    {SystemPageId::TxTimeOut, "", &CWQ500Doc::m_nTxTimeOut, 0, "", "", false},
-    {SystemPageId::TxTimeOut, "120", &CWQ500Doc::m_nTxTimeOut, 120, "120", "", false},
-    {SystemPageId::GpsTxTime, "0", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
-    {SystemPageId::GpsTxTime, "11", &CWQ500Doc::m_nGpsTxTime, 4, "4", "Valid Settings 1 - 10",
-     true},
-    {SystemPageId::GpsTxTime, "10", &CWQ500Doc::m_nGpsTxTime, 10, "10", "", false},
-    {SystemPageId::GpsDelay, "305", &CWQ500Doc::m_nGpsDelay, 300, "300", "", false},
-    {SystemPageId::GpsDelay, "45", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300",
+    {SystemPageId::TxTimeOut, "5", &Document::m_txTimeOut, 0, "", "", false},
+    {SystemPageId::TxTimeOut, "", &Document::m_txTimeOut, 0, "", "", false},
+    {SystemPageId::TxTimeOut, "120", &Document::m_txTimeOut, 120, "120", "", false},
+    {SystemPageId::GpsTxTime, "0", &Document::m_gpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
+    {SystemPageId::GpsTxTime, "11", &Document::m_gpsTxTime, 4, "4", "Valid Settings 1 - 10", true},
+    {SystemPageId::GpsTxTime, "10", &Document::m_gpsTxTime, 10, "10", "", false},
+    {SystemPageId::GpsDelay, "305", &Document::m_gpsDelay, 300, "300", "", false},
+    {SystemPageId::GpsDelay, "45", &Document::m_gpsDelay, 120, "120", "Valid Settings 50 - 300",
      true},
     // Not a number counts as 0; only the first 9 characters are read.
-    {SystemPageId::GpsDelay, "abc", &CWQ500Doc::m_nGpsDelay, 120, "120", "Valid Settings 50 - 300",
+    {SystemPageId::GpsDelay, "abc", &Document::m_gpsDelay, 120, "120", "Valid Settings 50 - 300",
      true},
-    {SystemPageId::GpsDelay, "0000000060", &CWQ500Doc::m_nGpsDelay, 120, "120",
+    {SystemPageId::GpsDelay, "0000000060", &Document::m_gpsDelay, 120, "120",
      "Valid Settings 50 - 300", true},
 };
 
-class Page2EditTest : public Page2Test, public ::testing::WithParamInterface<EditCase> {};
+class SystemGpsPageEditTest : public SystemGpsPageTest,
+                              public ::testing::WithParamInterface<EditCase> {};
 
-TEST_P(Page2EditTest, LeavingTheBoxChecksStepAndRange) {
+TEST_P(SystemGpsPageEditTest, LeavingTheBoxChecksStepAndRange) {
     const EditCase& c = GetParam();
     EnableEveryBox();
     Enter(c.box, c.typed);
@@ -103,7 +103,7 @@ TEST_P(Page2EditTest, LeavingTheBoxChecksStepAndRange) {
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), expected);
     EXPECT_EQ(Ctl<QLineEdit>(c.box)->hasFocus(), c.focusBack);
     if (c.box == SystemPageId::TxTimeOut) {
-        EXPECT_EQ(Doc().m_bTxTimeOutOn, c.stored != 0);
+        EXPECT_EQ(Doc().m_txTimeOutOn, c.stored != 0);
     }
 }
 
@@ -113,9 +113,10 @@ std::string EditCaseName(const ::testing::TestParamInfo<EditCase>& info) {
         typed += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
     return "Box" + std::to_string(info.param.box) + "_" + (typed.empty() ? "empty" : typed);
 }
-INSTANTIATE_TEST_SUITE_P(Boxes, Page2EditTest, ::testing::ValuesIn(kEditCases), EditCaseName);
+INSTANTIATE_TEST_SUITE_P(Boxes, SystemGpsPageEditTest, ::testing::ValuesIn(kEditCases),
+                         EditCaseName);
 
-TEST_F(Page2Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
+TEST_F(SystemGpsPageTest, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     EnableEveryBox();
     Ctl<QLineEdit>(SystemPageId::PowerSaveOn)
         ->setText("15"); // would be refused, were its check run
@@ -126,38 +127,38 @@ TEST_F(Page2Test, MessageBoxTakingTheFocusRunsNoSecondCheck) {
     TabIntoWithRealMessageBox(SystemPageId::PowerSaveOn);
 
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Valid Settings 30 to 270"});
-    EXPECT_EQ(Doc().m_nPowerSaveOff, 50);
-    EXPECT_EQ(Doc().m_nPowerSaveOn, 200);
+    EXPECT_EQ(Doc().m_powerSaveOff, 50);
+    EXPECT_EQ(Doc().m_powerSaveOn, 200);
     EXPECT_EQ(Text(SystemPageId::PowerSaveOn), "15");
     EXPECT_TRUE(off->hasFocus());
 }
 
-TEST_F(Page2Test, InputMethodCommitChecksAtOnce) {
+TEST_F(SystemGpsPageTest, InputMethodCommitChecksAtOnce) {
     EnableEveryBox();
     QLineEdit* edit = Ctl<QLineEdit>(SystemPageId::HangOnTime);
     edit->setFocus(Qt::MouseFocusReason);
     edit->clear();
     CommitText(edit, "185");
-    EXPECT_EQ(Doc().m_nHangOnTime, 180);
+    EXPECT_EQ(Doc().m_hangOnTime, 180);
     EXPECT_EQ(Text(SystemPageId::HangOnTime), "180");
     EXPECT_TRUE(edit->hasFocus());
 
     QComboBox* list = Ctl<QComboBox>(SystemPageId::ScanDelay);
     CommitText(list, "7");
     EXPECT_EQ(list->currentIndex(), 6);
-    EXPECT_EQ(Doc().m_nScanDelay, 6);
+    EXPECT_EQ(Doc().m_scanDelay, 6);
 }
 
-TEST_F(Page2Test, TickingHangOnAlwaysResetsTheTime) {
-    Doc().m_nHangOnTime = 1500;
-    Doc().m_bHangBeep = 1;
+TEST_F(SystemGpsPageTest, TickingHangOnAlwaysResetsTheTime) {
+    Doc().m_hangOnTime = 1500;
+    Doc().m_hangBeep = 1;
     Page().Refresh();
     EXPECT_FALSE(Enabled(SystemPageId::HangOnTime));
     EXPECT_EQ(Text(SystemPageId::HangOnTime), "1500");
 
     Click(SystemPageId::HangOn);
-    EXPECT_EQ(Doc().m_bHangOn, 1);
-    EXPECT_EQ(Doc().m_nHangOnTime, 180);
+    EXPECT_EQ(Doc().m_hangOn, 1);
+    EXPECT_EQ(Doc().m_hangOnTime, 180);
     EXPECT_EQ(Text(SystemPageId::HangOnTime), "180");
     EXPECT_TRUE(Enabled(SystemPageId::HangOnTime));
     EXPECT_TRUE(Enabled(SystemPageId::HangBeep));
@@ -165,24 +166,25 @@ TEST_F(Page2Test, TickingHangOnAlwaysResetsTheTime) {
 
     // Unticking clears the beep box on screen only; the stored beep stays.
     Click(SystemPageId::HangOn);
-    EXPECT_EQ(Doc().m_bHangOn, 0);
+    EXPECT_EQ(Doc().m_hangOn, 0);
     EXPECT_FALSE(Enabled(SystemPageId::HangOnTime));
     EXPECT_FALSE(Enabled(SystemPageId::HangBeep));
     EXPECT_FALSE(Ticked(SystemPageId::HangBeep));
     EXPECT_EQ(Caption(SystemPageId::HangBeep), "Beep OFF When Hang ON Time");
-    EXPECT_EQ(Doc().m_bHangBeep, 1);
+    EXPECT_EQ(Doc().m_hangBeep, 1);
 }
 
 struct BusyPortCase {
     int model;
     bool choosable;
 };
-class Page2BusyPortTest : public Page2Test, public ::testing::WithParamInterface<BusyPortCase> {};
+class SystemGpsPageBusyPortTest : public SystemGpsPageTest,
+                                  public ::testing::WithParamInterface<BusyPortCase> {};
 
-TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
+TEST_P(SystemGpsPageBusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     const BusyPortCase& c = GetParam();
-    View().m_cbModel->setCurrentIndex(c.model);
-    emit View().m_cbModel->activated(c.model);
+    View().m_modelBox->setCurrentIndex(c.model);
+    emit View().m_modelBox->activated(c.model);
     Page();
     if (Ticked(SystemPageId::Squelch))
         Click(SystemPageId::Squelch);
@@ -190,16 +192,16 @@ TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     EXPECT_FALSE(Enabled(SystemPageId::BusyPortCheck));
 
     Click(SystemPageId::Squelch);
-    EXPECT_EQ(Doc().m_bSquelch, 1);
+    EXPECT_EQ(Doc().m_squelch, 1);
     EXPECT_EQ(Caption(SystemPageId::Squelch), " Squelch Enable");
     EXPECT_TRUE(Enabled(SystemPageId::RssiCheck));
     EXPECT_EQ(Enabled(SystemPageId::BusyPortCheck), c.choosable);
     Click(SystemPageId::BusyPortCheck);
-    EXPECT_EQ(Doc().m_bBusyPortCheck, c.choosable ? 1 : 0);
+    EXPECT_EQ(Doc().m_busyPortCheck, c.choosable ? 1 : 0);
     EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
     EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
 
-    Doc().m_bBusyPortCheck = 1; // as a file or a read may bring it
+    Doc().m_busyPortCheck = 1; // as a file or a read may bring it
     Page().Refresh();
     EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
     EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
@@ -212,9 +214,9 @@ TEST_P(Page2BusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     Click(SystemPageId::Squelch);
     EXPECT_EQ(Ticked(SystemPageId::RssiCheck), !c.choosable);
     EXPECT_EQ(Ticked(SystemPageId::BusyPortCheck), c.choosable);
-    EXPECT_EQ(Doc().m_bBusyPortCheck, 1);
+    EXPECT_EQ(Doc().m_busyPortCheck, 1);
 }
-INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
+INSTANTIATE_TEST_SUITE_P(Models, SystemGpsPageBusyPortTest,
                          ::testing::Values(BusyPortCase{0, true}, BusyPortCase{1, true},
                                            BusyPortCase{2, true}, BusyPortCase{3, true},
                                            BusyPortCase{4, false}, BusyPortCase{5, false}),
@@ -222,39 +224,39 @@ INSTANTIATE_TEST_SUITE_P(Models, Page2BusyPortTest,
                              return "Model" + std::to_string(info.param.model);
                          });
 
-TEST_F(Page2Test, FfskModemLocksTxDelay) {
-    Doc().m_bFFSK = 1;
-    Doc().m_bModem = 1;
-    Doc().m_bTxDelay = 1;
-    CMyPage2& page = Page(); // first shown: locked
+TEST_F(SystemGpsPageTest, FfskModemLocksTxDelay) {
+    Doc().m_ffsk = 1;
+    Doc().m_modem = 1;
+    Doc().m_txDelay = 1;
+    SystemGpsPage& page = Page(); // first shown: locked
     EXPECT_EQ(View().Sheet()->CreatedPage2(), &page);
     EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
     EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
     EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx Delay OFF");
-    EXPECT_EQ(Doc().m_bTxDelay, 0);
+    EXPECT_EQ(Doc().m_txDelay, 0);
 
     page.UnlockTxDelay();
     EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
     Click(SystemPageId::TxDelay);
-    EXPECT_EQ(Doc().m_bTxDelay, 1);
+    EXPECT_EQ(Doc().m_txDelay, 1);
     EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx delay ON");
 
     page.LockTxDelay();
     EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
     EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
-    EXPECT_EQ(Doc().m_bTxDelay, 0);
+    EXPECT_EQ(Doc().m_txDelay, 0);
 
     // File>New gives the box back.
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard);
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
-    EXPECT_FALSE(page.m_bNewFlag);
+    EXPECT_FALSE(page.m_newFlag);
 }
 
-TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {
-    Doc().m_bFFSK = 1;
-    Doc().m_bModem = 0;
-    Doc().m_bTxDelay = 1;
+TEST_F(SystemGpsPageTest, FfskWithoutModemLeavesTxDelayFree) {
+    Doc().m_ffsk = 1;
+    Doc().m_modem = 0;
+    Doc().m_txDelay = 1;
     Page();
     EXPECT_TRUE(Enabled(SystemPageId::TxDelay));
     EXPECT_TRUE(Ticked(SystemPageId::TxDelay));
@@ -263,44 +265,45 @@ TEST_F(Page2Test, FfskWithoutModemLeavesTxDelayFree) {
 
 struct TickCase {
     int box;
-    Flag CWQ500Doc::*field;
+    Flag Document::*field;
     const char* onCaption; // nullptr: the caption stays
     const char* offCaption;
     std::vector<int> dependants; // enabled while ticked
 };
 const TickCase kTickCases[] = {
     {SystemPageId::Squelch,
-     &CWQ500Doc::m_bSquelch,
+     &Document::m_squelch,
      " Squelch Enable",
      " Squelch Disable",
      {SystemPageId::RssiCheck, SystemPageId::BusyPortCheck}},
     {SystemPageId::PowerSave,
-     &CWQ500Doc::m_bPowerSave,
+     &Document::m_powerSave,
      nullptr,
      nullptr,
      {SystemPageId::PowerSaveDelay, SystemPageId::PowerSaveOn, SystemPageId::PowerSaveOff}},
     {SystemPageId::HangOn,
-     &CWQ500Doc::m_bHangOn,
+     &Document::m_hangOn,
      nullptr,
      nullptr,
      {SystemPageId::HangOnTime, SystemPageId::HangBeep}},
-    {SystemPageId::TxToneGen, &CWQ500Doc::m_bTxToneGen, nullptr, nullptr, {}},
+    {SystemPageId::TxToneGen, &Document::m_txToneGen, nullptr, nullptr, {}},
     {SystemPageId::BusyLockout,
-     &CWQ500Doc::m_bBusyLockout,
+     &Document::m_busyLockout,
      "Busy Channel Lockout ON",
      "Busy Channel Lockout OFF",
      {SystemPageId::MarkedIdle}},
-    {SystemPageId::TxDelay, &CWQ500Doc::m_bTxDelay, "Tx delay ON", "Tx delay OFF", {}},
+    {SystemPageId::TxDelay, &Document::m_txDelay, "Tx delay ON", "Tx delay OFF", {}},
     {SystemPageId::Gps,
-     &CWQ500Doc::m_bGps,
+     &Document::m_gps,
      "  GPS Enable",
      "  GPS Disable",
      {SystemPageId::GpsCycle, SystemPageId::GpsTxTime, SystemPageId::GpsDelay}},
 };
 
-class Page2TickTest : public Page2Test, public ::testing::WithParamInterface<TickCase> {};
+class SystemGpsPageTickTest : public SystemGpsPageTest,
+                              public ::testing::WithParamInterface<TickCase> {};
 
-TEST_P(Page2TickTest, TickAndUntick) {
+TEST_P(SystemGpsPageTickTest, TickAndUntick) {
     const TickCase& c = GetParam();
     Page();
     const bool first = !Ticked(c.box);
@@ -315,20 +318,20 @@ TEST_P(Page2TickTest, TickAndUntick) {
             EXPECT_EQ(Enabled(id), on) << id;
     }
 }
-INSTANTIATE_TEST_SUITE_P(Boxes, Page2TickTest, ::testing::ValuesIn(kTickCases),
+INSTANTIATE_TEST_SUITE_P(Boxes, SystemGpsPageTickTest, ::testing::ValuesIn(kTickCases),
                          [](const ::testing::TestParamInfo<TickCase>& info) {
                              return "Box" + std::to_string(info.param.box);
                          });
 
-TEST_F(Page2Test, SecondaryBoxesFollowTheirMasters) {
+TEST_F(SystemGpsPageTest, SecondaryBoxesFollowTheirMasters) {
     Page();
     Click(SystemPageId::BusyLockout);
     Click(SystemPageId::MarkedIdle);
-    EXPECT_EQ(Doc().m_bMarkedIdle, 1);
+    EXPECT_EQ(Doc().m_markedIdle, 1);
     EXPECT_EQ(Caption(SystemPageId::MarkedIdle), "Marked Idle ON");
     Click(SystemPageId::HangOn);
     Click(SystemPageId::HangBeep);
-    EXPECT_EQ(Doc().m_bHangBeep, 1);
+    EXPECT_EQ(Doc().m_hangBeep, 1);
     EXPECT_EQ(Caption(SystemPageId::HangBeep), "Beep ON When Hang ON Time");
 
     // Unticking the lockout clears Marked Idle on screen; the stored bit stays.
@@ -336,7 +339,7 @@ TEST_F(Page2Test, SecondaryBoxesFollowTheirMasters) {
     EXPECT_FALSE(Ticked(SystemPageId::MarkedIdle));
     EXPECT_FALSE(Enabled(SystemPageId::MarkedIdle));
     EXPECT_EQ(Caption(SystemPageId::MarkedIdle), "Marked Idle OFF");
-    EXPECT_EQ(Doc().m_bMarkedIdle, 1);
+    EXPECT_EQ(Doc().m_markedIdle, 1);
 
     // Refresh shows the stored beep, disabled while hang-on is off.
     Click(SystemPageId::HangOn);
@@ -348,19 +351,20 @@ TEST_F(Page2Test, SecondaryBoxesFollowTheirMasters) {
 
 struct ListCase {
     int list;
-    int32_t CWQ500Doc::*field;
+    int32_t Document::*field;
     int32_t outside;
 };
 const ListCase kListCases[] = {
-    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay, -1},
-    {SystemPageId::ScanDelay, &CWQ500Doc::m_nScanDelay, 15},
-    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle, -1},
-    {SystemPageId::GpsCycle, &CWQ500Doc::m_nGpsCycle, 30},
-    {SystemPageId::PowerSaveDelay, &CWQ500Doc::m_nPowerSaveDelay, 7},
+    {SystemPageId::ScanDelay, &Document::m_scanDelay, -1},
+    {SystemPageId::ScanDelay, &Document::m_scanDelay, 15},
+    {SystemPageId::GpsCycle, &Document::m_gpsCycle, -1},
+    {SystemPageId::GpsCycle, &Document::m_gpsCycle, 30},
+    {SystemPageId::PowerSaveDelay, &Document::m_powerSaveDelay, 7},
 };
-class Page2ListTest : public Page2Test, public ::testing::WithParamInterface<ListCase> {};
+class SystemGpsPageListTest : public SystemGpsPageTest,
+                              public ::testing::WithParamInterface<ListCase> {};
 
-TEST_P(Page2ListTest, ValueOutsideTheListShowsNoEntryUntilChosen) {
+TEST_P(SystemGpsPageListTest, ValueOutsideTheListShowsNoEntryUntilChosen) {
     const ListCase& c = GetParam();
     EnableEveryBox();
     Doc().*c.field = c.outside;
@@ -373,7 +377,7 @@ TEST_P(Page2ListTest, ValueOutsideTheListShowsNoEntryUntilChosen) {
     EXPECT_EQ(Doc().*c.field, list->count() - 1);
     EXPECT_EQ(list->currentText(), QString::number(list->count()));
 }
-INSTANTIATE_TEST_SUITE_P(Lists, Page2ListTest, ::testing::ValuesIn(kListCases),
+INSTANTIATE_TEST_SUITE_P(Lists, SystemGpsPageListTest, ::testing::ValuesIn(kListCases),
                          [](const ::testing::TestParamInfo<ListCase>& info) {
                              const int outside = info.param.outside;
                              return "List" + std::to_string(info.param.list) + "_" +
@@ -381,23 +385,23 @@ INSTANTIATE_TEST_SUITE_P(Lists, Page2ListTest, ::testing::ValuesIn(kListCases),
                                     std::to_string(std::abs(outside));
                          });
 
-TEST_F(Page2Test, RefreshShowsTheDocument) {
-    CWQ500Doc& doc = Doc();
-    doc.m_bTxTimeOutOn = 0;
-    doc.m_nTxTimeOut = 300;
-    doc.m_nScanSpeed = 70;
-    doc.m_nScanDelay = 9;
-    doc.m_bPowerSave = 0;
-    doc.m_nPowerSaveDelay = 2;
-    doc.m_nPowerSaveOn = 150;
-    doc.m_nPowerSaveOff = 90;
-    doc.m_bGps = 1;
-    doc.m_nGpsCycle = 23;
-    doc.m_nGpsTxTime = 9;
-    doc.m_nGpsDelay = 250;
+TEST_F(SystemGpsPageTest, RefreshShowsTheDocument) {
+    Document& doc = Doc();
+    doc.m_txTimeOutOn = 0;
+    doc.m_txTimeOut = 300;
+    doc.m_scanSpeed = 70;
+    doc.m_scanDelay = 9;
+    doc.m_powerSave = 0;
+    doc.m_powerSaveDelay = 2;
+    doc.m_powerSaveOn = 150;
+    doc.m_powerSaveOff = 90;
+    doc.m_gps = 1;
+    doc.m_gpsCycle = 23;
+    doc.m_gpsTxTime = 9;
+    doc.m_gpsDelay = 250;
     Page().Refresh();
     EXPECT_EQ(Text(SystemPageId::TxTimeOut), "0");
-    EXPECT_EQ(doc.m_bTxTimeOutOn, 0);
+    EXPECT_EQ(doc.m_txTimeOutOn, 0);
     EXPECT_EQ(Text(SystemPageId::ScanSpeed), "70");
     EXPECT_EQ(Ctl<QComboBox>(SystemPageId::ScanDelay)->currentText(), "10");
     EXPECT_FALSE(Ticked(SystemPageId::PowerSave));
@@ -412,7 +416,7 @@ TEST_F(Page2Test, RefreshShowsTheDocument) {
     EXPECT_EQ(Text(SystemPageId::GpsTxTime), "9");
     EXPECT_EQ(Text(SystemPageId::GpsDelay), "250");
 
-    doc.m_bTxTimeOutOn = 1;
+    doc.m_txTimeOutOn = 1;
     Page().Refresh();
     EXPECT_EQ(Text(SystemPageId::TxTimeOut), "300");
 }
@@ -426,7 +430,7 @@ struct ImageExpectation {
     const char* what;
 };
 
-TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
+TEST_F(SystemGpsPageTest, EveryOptionReachesTheFileAndTheImage) {
     Page();
     for (int box : {SystemPageId::Squelch, SystemPageId::PowerSave, SystemPageId::HangOn,
                     SystemPageId::HangBeep, SystemPageId::TxToneGen, SystemPageId::BusyLockout,
@@ -448,21 +452,21 @@ TEST_F(Page2Test, EveryOptionReachesTheFileAndTheImage) {
     ScratchDir scratch;
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("options.dat")));
     Frame().Action(Cmd::FileSave)->trigger();
-    CWQ500Doc saved;
+    Document saved;
     ASSERT_TRUE(saved.OnOpenDocument(scratch.File("options.dat")));
 
-    const std::pair<NumberField<CWQ500Doc>, int32_t> fields[] = {
-        {&CWQ500Doc::m_bSquelch, 1},       {&CWQ500Doc::m_bBusyPortCheck, 1},
-        {&CWQ500Doc::m_bPowerSave, 1},     {&CWQ500Doc::m_nPowerSaveDelay, 2},
-        {&CWQ500Doc::m_nPowerSaveOn, 150}, {&CWQ500Doc::m_nPowerSaveOff, 90},
-        {&CWQ500Doc::m_nTxTimeOut, 300},   {&CWQ500Doc::m_bTxTimeOutOn, 1},
-        {&CWQ500Doc::m_bHangOn, 1},        {&CWQ500Doc::m_nHangOnTime, 500},
-        {&CWQ500Doc::m_bHangBeep, 1},      {&CWQ500Doc::m_bTxToneGen, 1},
-        {&CWQ500Doc::m_bBusyLockout, 1},   {&CWQ500Doc::m_bMarkedIdle, 1},
-        {&CWQ500Doc::m_bTxDelay, 1},       {&CWQ500Doc::m_nScanDelay, 11},
-        {&CWQ500Doc::m_nScanSpeed, 700},   {&CWQ500Doc::m_bGps, 1},
-        {&CWQ500Doc::m_nGpsCycle, 4},      {&CWQ500Doc::m_nGpsTxTime, 7},
-        {&CWQ500Doc::m_nGpsDelay, 200},
+    const std::pair<NumberField<Document>, int32_t> fields[] = {
+        {&Document::m_squelch, 1},       {&Document::m_busyPortCheck, 1},
+        {&Document::m_powerSave, 1},     {&Document::m_powerSaveDelay, 2},
+        {&Document::m_powerSaveOn, 150}, {&Document::m_powerSaveOff, 90},
+        {&Document::m_txTimeOut, 300},   {&Document::m_txTimeOutOn, 1},
+        {&Document::m_hangOn, 1},        {&Document::m_hangOnTime, 500},
+        {&Document::m_hangBeep, 1},      {&Document::m_txToneGen, 1},
+        {&Document::m_busyLockout, 1},   {&Document::m_markedIdle, 1},
+        {&Document::m_txDelay, 1},       {&Document::m_scanDelay, 11},
+        {&Document::m_scanSpeed, 700},   {&Document::m_gps, 1},
+        {&Document::m_gpsCycle, 4},      {&Document::m_gpsTxTime, 7},
+        {&Document::m_gpsDelay, 200},
     };
     for (const auto& [field, value] : fields)
         EXPECT_EQ(field.Get(saved), value);

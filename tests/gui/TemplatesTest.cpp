@@ -12,12 +12,12 @@ TEST(Templates, KeepTheirResourceNumbers) {
         const DialogTemplate& dialog;
         int id;
     } cases[] = {
-        {g_AboutTemplate, 100},      {g_FormViewTemplate, 101},    {g_ChannelPageTemplate, 103},
-        {g_SystemPageTemplate, 104}, {g_ModemPageTemplate, 105},   {g_ChannelEditorTemplate, 132},
-        {g_WarningTemplate, 134},    {g_NoticeTemplate, 136},      {g_DcsPickerTemplate, 137},
-        {g_TwoToneTemplate, 138},    {g_CtcssPickerTemplate, 139}, {g_TurnOffTemplate, 145},
-        {g_ConsoleTemplate, 146},    {g_ModemCondTemplate, 147},   {g_CommTemplate, 150},
-        {g_MapEditTemplate, 152},
+        {g_aboutTemplate, 100},      {g_formViewTemplate, 101},    {g_channelPageTemplate, 103},
+        {g_systemPageTemplate, 104}, {g_modemPageTemplate, 105},   {g_channelEditorTemplate, 132},
+        {g_warningTemplate, 134},    {g_noticeTemplate, 136},      {g_dcsPickerTemplate, 137},
+        {g_twoToneTemplate, 138},    {g_ctcssPickerTemplate, 139}, {g_turnOffTemplate, 145},
+        {g_consoleTemplate, 146},    {g_modemCondTemplate, 147},   {g_commTemplate, 150},
+        {g_mapEditTemplate, 152},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.dialog.id, c.id) << c.dialog.caption;

@@ -7,9 +7,9 @@
 #include "TestSupport.h"
 #include "TonePickerTemplates.h"
 #include "TwoToneTemplate.h"
-#include "editors/CChannelDlg.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMySheet.h"
+#include "editors/ChannelDialog.h"
+#include "editors/ChannelPage.h"
+#include "editors/OptionSheet.h"
 #include "model/ToneTables.h"
 
 #include <QComboBox>
@@ -28,25 +28,25 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
-        View().m_cbModel->setCurrentIndex(2);
-        Doc().m_nModel = Model::WQ610; // WQ610
-        CChannel& ch = Doc().m_Channel[0];
-        ch.m_dRxFreq = ch.m_dTxFreq = 150.0125;
-        ch.m_nStep = 1;
-        ch.m_nRxOpt = Signalling::TwoTone;
-        ch.m_nTxOpt = Signalling::Dcs;
-        ch.m_dRxCtcss = 254.1;
-        ch.m_nTxDcs = 754;
-        ch.m_nToneGroup = 2;
-        View().Editing().m_nCurChannel = 1;
-        m_pEditor = std::make_unique<CChannelDlg>(View());
-        m_pEditor->show();
+        View().m_modelBox->setCurrentIndex(2);
+        Doc().m_model = Model::WQ610; // WQ610
+        ChannelSettings& ch = Doc().m_channel[0];
+        ch.m_rxFreq = ch.m_txFreq = 150.0125;
+        ch.m_step = 1;
+        ch.m_rxOpt = Signalling::TwoTone;
+        ch.m_txOpt = Signalling::Dcs;
+        ch.m_rxCtcss = 254.1;
+        ch.m_txDcs = 754;
+        ch.m_toneGroup = 2;
+        View().Editing().m_currentChannel = 1;
+        m_editor = std::make_unique<ChannelDialog>(View());
+        m_editor->show();
     }
     void TearDown() override {
-        m_pEditor.reset();
+        m_editor.reset();
         GuiFixture::TearDown();
     }
-    CChannel& Channel() { return Doc().m_Channel[0]; }
+    ChannelSettings& Channel() { return Doc().m_channel[0]; }
     QString Cell(int row, int col) {
         return View().Sheet()->Page1().ModelGrid().item(row, col)->text();
     }
@@ -59,13 +59,13 @@ protected:
             {ChannelDlgId::RxTwoToneButton, ChannelDlgId::RxTwoTone},
             {ChannelDlgId::TxCtcssButton, ChannelDlgId::TxCtcss},
             {ChannelDlgId::TxDcsButton, ChannelDlgId::TxDcs}};
-        if (!m_pEditor->Control<QPushButton>(button)->isEnabled())
-            m_pEditor->Control<QRadioButton>(radioOf.at(button))->click();
+        if (!m_editor->Control<QPushButton>(button)->isEnabled())
+            m_editor->Control<QRadioButton>(radioOf.at(button))->click();
         ModalSeam::SetNextHandler(dialog, std::move(handler));
-        m_pEditor->Control<QPushButton>(button)->click();
+        m_editor->Control<QPushButton>(button)->click();
     }
     static void ClickCell(QDialog& d, int row, int col) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+        auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
         QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, row, col));
     }
     static void Ok(QDialog& d) { ClickButton(d, DlgId::Ok); }
@@ -75,13 +75,13 @@ protected:
     // Every entry of kTwoToneCases into its two-tone box, with what it shows and stores.
     void ExpectTwoToneCases();
 
-    std::unique_ptr<CChannelDlg> m_pEditor;
+    std::unique_ptr<ChannelDialog> m_editor;
 };
 } // namespace
 
 TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
     Use(ChannelDlgId::RxCtcssButton, "139", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+        auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
         ASSERT_EQ(grid.GetRows() * grid.GetCols(), kCtcssCount);
         EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
         EXPECT_EQ(grid.item(0, 0)->text(), "67.0");
@@ -91,16 +91,16 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
         for (int i = 0; i < kCtcssCount; ++i) {
             grid.SetRow(i / 7);
             grid.SetCol(i % 7);
-            EXPECT_EQ(grid.GetCellBackColor(), g_abCtcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu) << i;
+            EXPECT_EQ(grid.GetCellBackColor(), g_ctcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu) << i;
         }
         EXPECT_TRUE(grid.hasFocus() || !d.isActiveWindow());
         Ok(d);
     });
-    EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
+    EXPECT_EQ(Channel().m_rxCtcss, 254.1);
+    EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
 
     Use(ChannelDlgId::TxDcsButton, "137", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+        auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
         ASSERT_EQ(grid.GetRows(), 8);
         ASSERT_EQ(grid.GetCols(), 13);
         EXPECT_EQ(grid.font(), DialogFont("System", 9.75, true));
@@ -109,9 +109,9 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
         EXPECT_FALSE(grid.verticalScrollBar()->isVisible());
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::TxDcsButton)->text(), "754");
-    EXPECT_EQ(Channel().m_nTxDcs, 754);
-    EXPECT_EQ(Cell(1, CMyPage1::ColTxOpt), "754");
+    EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::TxDcsButton)->text(), "754");
+    EXPECT_EQ(Channel().m_txDcs, 754);
+    EXPECT_EQ(Cell(1, ChannelPage::ColTxOpt), "754");
 }
 
 // A picker opens on the channel's own tone or code, marked and in view; OK
@@ -134,15 +134,15 @@ const StartCase kStartCases[] = {
 TEST_F(TonePickerTest, PickersOpenOnTheChannelsValue) {
     for (const StartCase& c : kStartCases) {
         SCOPED_TRACE(c.ctcss ? c.tone : c.code);
-        Channel().m_dRxCtcss = c.tone;
-        Channel().m_nRxDcs = c.code;
+        Channel().m_rxCtcss = c.tone;
+        Channel().m_rxDcs = c.code;
         int row = -2;
         int col = -2;
         bool selected = false;
         bool inView = false;
         Use(c.ctcss ? ChannelDlgId::RxCtcssButton : ChannelDlgId::RxDcsButton,
             c.ctcss ? "139" : "137", [&](QDialog& d) {
-                auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+                auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
                 row = grid.currentRow();
                 col = grid.currentColumn();
                 if (QTableWidgetItem* cell = grid.currentItem()) {
@@ -155,8 +155,8 @@ TEST_F(TonePickerTest, PickersOpenOnTheChannelsValue) {
         EXPECT_EQ(col, c.col);
         EXPECT_EQ(selected, c.row >= 0);
         EXPECT_EQ(inView, c.row >= 0);
-        EXPECT_EQ(Channel().m_dRxCtcss, c.keptTone);
-        EXPECT_EQ(Channel().m_nRxDcs, c.keptCode);
+        EXPECT_EQ(Channel().m_rxCtcss, c.keptTone);
+        EXPECT_EQ(Channel().m_rxDcs, c.keptCode);
     }
 }
 
@@ -178,24 +178,24 @@ void TonePickerTest::ExpectPickCases() {
             ClickCell(d, c.row, c.col);
             Ok(d);
         });
-        EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), c.text);
-        EXPECT_DOUBLE_EQ(Channel().m_dRxCtcss, c.tone);
-        EXPECT_EQ(Cell(1, CMyPage1::ColRxOpt).trimmed(), c.text);
+        EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), c.text);
+        EXPECT_DOUBLE_EQ(Channel().m_rxCtcss, c.tone);
+        EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt).trimmed(), c.text);
     }
     auto& grid = View().Sheet()->Page1().ModelGrid();
     grid.SetRow(1);
-    grid.SetCol(CMyPage1::ColRxOpt);
+    grid.SetCol(ChannelPage::ColRxOpt);
     EXPECT_EQ(grid.GetCellBackColor(), 0xFFCCFFu); // 254.1 is pink in the table too
 }
 
 TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
     Use(ChannelDlgId::RxDcsButton, "137", [](QDialog& d) {
-        auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+        auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
         QTest::keyClick(&grid, Qt::Key_Right);
         QTest::keyClick(&grid, Qt::Key_Down);
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxDcsButton)->text(),
+    EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxDcsButton)->text(),
               "073"); // row 1, column 1
 }
 
@@ -212,7 +212,7 @@ TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
         QString picked;
         bool leftGrid = false;
         Use(c.button, c.dialog, [&](QDialog& d) {
-            auto& grid = *FindControl<CMSFlexGrid>(d, TonePickerId::Grid);
+            auto& grid = *FindControl<CellGrid>(d, TonePickerId::Grid);
             grid.setFocus();
             QTest::keyClick(&grid, Qt::Key_Tab);
             leftGrid = d.focusWidget() && d.focusWidget() != &grid;
@@ -221,7 +221,7 @@ TEST_F(TonePickerTest, TabLeavesTheGridForTheButtons) {
             Ok(d);
         });
         EXPECT_TRUE(leftGrid) << c.dialog;
-        EXPECT_EQ(m_pEditor->Control<QPushButton>(c.button)->text(), c.first) << c.dialog;
+        EXPECT_EQ(m_editor->Control<QPushButton>(c.button)->text(), c.first) << c.dialog;
     }
 }
 
@@ -231,9 +231,9 @@ TEST_F(TonePickerTest, CancelChangesNothing) {
         ClickButton(d, DlgId::Cancel);
     });
     Use(ChannelDlgId::TxDcsButton, "137", [](QDialog& d) { ClickButton(d, DlgId::Cancel); });
-    EXPECT_EQ(Channel().m_dRxCtcss, 254.1);
-    EXPECT_EQ(Channel().m_nTxDcs, 754);
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
+    EXPECT_EQ(Channel().m_rxCtcss, 254.1);
+    EXPECT_EQ(Channel().m_txDcs, 754);
+    EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxCtcssButton)->text(), "254.1");
 }
 
 struct TwoToneCase {
@@ -270,8 +270,8 @@ TEST_F(TonePickerTest, TonesKeepTheDecimalPointInADecimalCommaLocale) {
 
 void TonePickerTest::ExpectTwoToneCases() {
     for (const TwoToneCase& c : kTwoToneCases) {
-        CChannel& ch = Channel();
-        ch.m_dToneAFreq = ch.m_dToneADur = ch.m_dToneBFreq = ch.m_dToneBDur = 300;
+        ChannelSettings& ch = Channel();
+        ch.m_toneAFreq = ch.m_toneADur = ch.m_toneBFreq = ch.m_toneBDur = 300;
         MessageBoxSeam::Reset();
         QString shown;
         Use(ChannelDlgId::RxTwoToneButton, "138", [&c, &shown](QDialog& d) {
@@ -284,10 +284,10 @@ void TonePickerTest::ExpectTwoToneCases() {
             Ok(d);
         });
         EXPECT_EQ(shown, c.shown) << c.box << " " << c.entry;
-        const double stored = c.box == TwoToneDlgId::ToneAFreq   ? ch.m_dToneAFreq
-                              : c.box == TwoToneDlgId::ToneADur  ? ch.m_dToneADur
-                              : c.box == TwoToneDlgId::ToneBFreq ? ch.m_dToneBFreq
-                                                                 : ch.m_dToneBDur;
+        const double stored = c.box == TwoToneDlgId::ToneAFreq   ? ch.m_toneAFreq
+                              : c.box == TwoToneDlgId::ToneADur  ? ch.m_toneADur
+                              : c.box == TwoToneDlgId::ToneBFreq ? ch.m_toneBFreq
+                                                                 : ch.m_toneBDur;
         EXPECT_EQ(stored, c.stored) << c.box << " " << c.entry;
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
@@ -310,7 +310,7 @@ const GroupCase kGroupCases[] = {
 TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
     for (const GroupCase& c : kGroupCases) {
         for (bool ok : {false, true}) {
-            Channel().m_nToneGroup = 2;
+            Channel().m_toneGroup = 2;
             Use(ChannelDlgId::RxTwoToneButton, "138", [&c, ok](QDialog& d) {
                 for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur,
                                 TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})
@@ -322,9 +322,9 @@ TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
                     EXPECT_EQ(FindControl<QLineEdit>(d, box)->isEnabled(), c.toneB);
                 FindControl<QPushButton>(d, ok ? DlgId::Ok : DlgId::Cancel)->click();
             });
-            EXPECT_EQ(Channel().m_nToneGroup, c.group) << c.radio << " ok " << ok;
+            EXPECT_EQ(Channel().m_toneGroup, c.group) << c.radio << " ok " << ok;
             if (ok) {
-                EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(),
+                EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(),
                           c.text);
             }
         }
@@ -332,12 +332,12 @@ TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
 }
 
 TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
-    CChannel& ch = Channel();
-    ch.m_nToneGroup = 1;
-    ch.m_dToneAFreq = 1230;
-    ch.m_dToneADur = 500;
-    ch.m_dToneBFreq = 2450;
-    ch.m_dToneBDur = 10000;
+    ChannelSettings& ch = Channel();
+    ch.m_toneGroup = 1;
+    ch.m_toneAFreq = 1230;
+    ch.m_toneADur = 500;
+    ch.m_toneBFreq = 2450;
+    ch.m_toneBDur = 10000;
     Use(ChannelDlgId::RxTwoToneButton, "138", [](QDialog& d) {
         EXPECT_TRUE(FindControl<QRadioButton>(d, TwoToneDlgId::GroupB)->isChecked());
         EXPECT_FALSE(FindControl<QLineEdit>(d, TwoToneDlgId::ToneAFreq)->isEnabled());
@@ -348,5 +348,5 @@ TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
         EXPECT_EQ(texts, (QStringList{"1230", " 500", "2450", "10000"}));
         Ok(d);
     });
-    EXPECT_EQ(m_pEditor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Tone B");
+    EXPECT_EQ(m_editor->Control<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Tone B");
 }

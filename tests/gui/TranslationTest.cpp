@@ -142,7 +142,7 @@ std::map<QString, Fit> TextFits(const QWidget& window) {
 // The text controls of every template, built as their windows build them.
 std::map<QString, Fit> TemplateFits() {
     std::map<QString, Fit> fits;
-    for (const DialogTemplate* tpl : g_AllTemplates) {
+    for (const DialogTemplate* tpl : g_allTemplates) {
         QDialog host;
         BuildTemplate(*tpl, host);
         fits.merge(TextFits(host));
@@ -255,7 +255,7 @@ TEST_F(GuiFixture, EnglishIsTheTablesTextsLetterForLetter) {
     Start();
     EXPECT_EQ(Frame().menuBar()->actions().front()->text(), "&File");
     EXPECT_EQ(Frame().Action(Cmd::FileNew)->statusTip(), "Create a new document");
-    EXPECT_EQ(View().Sheet()->tabText(0), QString(g_ChannelPageTemplate.caption));
+    EXPECT_EQ(View().Sheet()->tabText(0), QString(g_channelPageTemplate.caption));
     EXPECT_EQ(TranslatedMessage("Fail to open PORT3"), "Fail to open PORT3");
 }
 

@@ -13,11 +13,11 @@
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
-#include "editors/CMyPage1.h"
-#include "editors/CMyPage2.h"
-#include "editors/CMyPage3.h"
+#include "editors/ChannelPage.h"
+#include "editors/ModemPage.h"
+#include "editors/SystemGpsPage.h"
 #include "model/ConfigFileBytes.h"
-#include "ui/CSheetPage.h"
+#include "ui/SheetPage.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         // A WQ640 configuration with channels 1 and 3 in use, opened as a user does.
-        CWQ500Doc doc = NewDocument(3);
+        Document doc = NewDocument(3);
         for (int i : {0, 2})
             Program(doc, i, 450.0125 + i, 450.0125 + i, 1);
         ASSERT_TRUE(doc.OnSaveDocument(m_path));
@@ -36,11 +36,11 @@ protected:
         ASSERT_TRUE(ActivateAndWait(Frame()));
     }
 
-    CSheetPage& ShowPage(CSheetPage* page) {
+    SheetPage& ShowPage(SheetPage* page) {
         View().Sheet()->setCurrentWidget(page);
         return *page;
     }
-    CMSFlexGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
     QString Cell(int row, int col) { return Grid().item(row, col)->text(); }
     QString UndoText() { return Frame().Action(Cmd::EditUndo)->text(); }
     QString RedoText() { return Frame().Action(Cmd::EditRedo)->text(); }
@@ -49,7 +49,7 @@ protected:
         QApplication::processEvents();
     }
     // Types into an option page's box and leaves it, as a user does.
-    static void Enter(CSheetPage& page, int box, const QString& text) {
+    static void Enter(SheetPage& page, int box, const QString& text) {
         QLineEdit* edit = page.Control<QLineEdit>(box);
         Click(edit);
         TypeOver(edit, text);
@@ -80,8 +80,8 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
         std::function<void(bool done)> shown; // what the window shows, done or undone
     };
     const std::vector<Step> steps = {
-        {"Scan of channel 1", [&] { DoubleClickCell(Grid(), 1, CMyPage1::ColScan); },
-         [&](bool done) { EXPECT_EQ(Cell(1, CMyPage1::ColScan), done ? "S" : "OFF"); }},
+        {"Scan of channel 1", [&] { DoubleClickCell(Grid(), 1, ChannelPage::ColScan); },
+         [&](bool done) { EXPECT_EQ(Cell(1, ChannelPage::ColScan), done ? "S" : "OFF"); }},
         {"Scan speed time",
          [&] { Enter(ShowPage(View().Sheet()->Page2()), SystemPageId::ScanSpeed, "250"); },
          [&](bool done) {
@@ -102,7 +102,7 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          }},
         {"GMSK",
          [&] {
-             View().Editing().m_nModemCondition = 2; // MODEM: the page's boxes are open
+             View().Editing().m_modemCondition = 2; // MODEM: the page's boxes are open
              Click(ShowPage(View().Sheet()->Page3()).Control<QWidget>(ModemPageId::Gmsk));
          },
          [&](bool done) {
@@ -112,15 +112,15 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          }},
         {"Model",
          [&] {
-             View().m_cbModel->setFocus();
-             QTest::keyClick(View().m_cbModel, Qt::Key_Up); // WQ640 to WQ610
+             View().m_modelBox->setFocus();
+             QTest::keyClick(View().m_modelBox, Qt::Key_Up); // WQ640 to WQ610
              QApplication::processEvents();
          },
          [&](bool done) {
-             EXPECT_EQ(View().m_cbModel->currentIndex(), done ? 2 : 3);
+             EXPECT_EQ(View().m_modelBox->currentIndex(), done ? 2 : 3);
              EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(),
                        done ? "VHF 148 - 174 Mhz" : "UHF 450 - 490 Mhz");
-             EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), done ? "" : "452.0125");
+             EXPECT_EQ(Cell(3, ChannelPage::ColRxFreq), done ? "" : "452.0125");
          }},
     };
     for (const Step& step : steps) {
@@ -169,13 +169,13 @@ TEST_F(UndoRedoTest, ChannelEditorChangeIsOneNamedStep) {
         QApplication::processEvents();
         Click(FindControl<QPushButton>(dialog, DlgId::Ok));
     });
-    DoubleClickCell(Grid(), 3, CMyPage1::ColRxFreq);
+    DoubleClickCell(Grid(), 3, ChannelPage::ColRxFreq);
     QApplication::processEvents();
-    ASSERT_DOUBLE_EQ(Doc().m_Channel[2].m_dRxFreq, 452.5);
+    ASSERT_DOUBLE_EQ(Doc().m_channel[2].m_rxFreq, 452.5);
     EXPECT_EQ(UndoText(), "&Undo RX frequency of channel 3\tCtrl+Z");
     Frame().Action(Cmd::EditUndo)->trigger();
-    EXPECT_DOUBLE_EQ(Doc().m_Channel[2].m_dRxFreq, 452.0125);
-    EXPECT_EQ(Cell(3, CMyPage1::ColRxFreq), "452.0125");
+    EXPECT_DOUBLE_EQ(Doc().m_channel[2].m_rxFreq, 452.0125);
+    EXPECT_EQ(Cell(3, ChannelPage::ColRxFreq), "452.0125");
 }
 
 TEST_F(UndoRedoTest, KeysInsideABoxUndoTheBoxsTypingFirst) {
@@ -189,12 +189,12 @@ TEST_F(UndoRedoTest, KeysInsideABoxUndoTheBoxsTypingFirst) {
     ASSERT_NE(box->text(), before);
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box->text(), before);
-    EXPECT_EQ(Doc().m_bGps, 1);
+    EXPECT_EQ(Doc().m_gps, 1);
     EXPECT_EQ(UndoText(), "&Undo GPS\tCtrl+Z");
 }
 
 TEST_F(UndoRedoTest, OpenAndNewStartANewHistorySaveKeepsIt) {
-    DoubleClickCell(Grid(), 1, CMyPage1::ColScan);
+    DoubleClickCell(Grid(), 1, ChannelPage::ColScan);
     Frame().Action(Cmd::FileSave)->trigger();
     EXPECT_TRUE(Frame().Action(Cmd::EditUndo)->isEnabled());
     EXPECT_FALSE(Frame().Tracker().IsModified());

@@ -11,7 +11,7 @@
 #include "TestSupport.h"
 #include "app/DocumentTracker.h"
 #include "app/RecentFiles.h"
-#include "editors/CMyPage2.h"
+#include "editors/SystemGpsPage.h"
 #include "model/ConfigFileBytes.h"
 
 #include <QFileInfo>
@@ -24,7 +24,7 @@ namespace {
 constexpr const char* kTitleEnd = " - WQ500/600/600E Data Radio PC Programmer";
 
 // The entry of the recent-file list at the end of the File menu, or nullptr.
-QAction* RecentEntry(CMainFrame& frame, int index) {
+QAction* RecentEntry(MainWindow& frame, int index) {
     QMenu* menu = frame.findChild<QMenu*>("file_menu");
     emit menu->aboutToShow();
     for (QAction* action : menu->actions())
@@ -46,8 +46,8 @@ public:
 
     // The user picks the next model with the keyboard.
     void ChangeModelByKey() {
-        View().m_cbModel->setFocus();
-        QTest::keyClick(View().m_cbModel, Qt::Key_Down);
+        View().m_modelBox->setFocus();
+        QTest::keyClick(View().m_modelBox, Qt::Key_Down);
         QApplication::processEvents();
     }
     std::string Title() { return Frame().windowTitle().toStdString(); }
@@ -61,27 +61,27 @@ public:
 // A command that may throw the changes away, and whether it went on.
 struct PromptCommand {
     const char* name;
-    void (*run)(UnsavedChangesTest&, CMainFrame&);
-    bool (*wentOn)(CMainFrame&);
+    void (*run)(UnsavedChangesTest&, MainWindow&);
+    bool (*wentOn)(MainWindow&);
 };
 
-bool OtherFileOpen(CMainFrame& frame) {
-    return frame.GetDocument().m_nModel == Model::WQ610E;
+bool OtherFileOpen(MainWindow& frame) {
+    return frame.GetDocument().m_model == Model::WQ610E;
 }
 
 const PromptCommand kCommands[] = {
-    {"New", [](UnsavedChangesTest&, CMainFrame& f) { f.Action(Cmd::FileNew)->trigger(); },
-     [](CMainFrame& f) { return f.GetDocument().m_Channel[0].m_dRxFreq == 0.0; }},
+    {"New", [](UnsavedChangesTest&, MainWindow& f) { f.Action(Cmd::FileNew)->trigger(); },
+     [](MainWindow& f) { return f.GetDocument().m_channel[0].m_rxFreq == 0.0; }},
     {"Open",
-     [](UnsavedChangesTest& t, CMainFrame& f) {
+     [](UnsavedChangesTest& t, MainWindow& f) {
          FileDialogSeam::SetNextAnswer(UnsavedChangesTest::Q(t.m_otherPath));
          f.Action(Cmd::FileOpen)->trigger();
      },
      OtherFileOpen},
-    {"RecentFile", [](UnsavedChangesTest&, CMainFrame& f) { RecentEntry(f, 0)->trigger(); },
+    {"RecentFile", [](UnsavedChangesTest&, MainWindow& f) { RecentEntry(f, 0)->trigger(); },
      OtherFileOpen},
-    {"Close", [](UnsavedChangesTest&, CMainFrame& f) { f.close(); },
-     [](CMainFrame& f) { return !f.isVisible(); }},
+    {"Close", [](UnsavedChangesTest&, MainWindow& f) { f.close(); },
+     [](MainWindow& f) { return !f.isVisible(); }},
 };
 
 struct PromptCase {
@@ -141,7 +141,7 @@ TEST_F(UnsavedChangesTest, LookingAtThePagesChangesNothing) {
 }
 
 TEST_F(UnsavedChangesTest, SameValueOrAChangeTakenBackIsNoChange) {
-    CSheetPage& page = *View().Sheet()->Page2();
+    SheetPage& page = *View().Sheet()->Page2();
     View().Sheet()->setCurrentWidget(&page);
     QLineEdit* scanSpeed = page.Control<QLineEdit>(SystemPageId::ScanSpeed);
     const QString before = scanSpeed->text();
@@ -167,7 +167,7 @@ TEST_F(UnsavedChangesTest, SameValueOrAChangeTakenBackIsNoChange) {
 
 TEST_P(SaveChangesPromptTest, AnswerDecidesWhetherTheCommandGoesOn) {
     const PromptCase& c = GetParam();
-    Doc().m_Channel[0].m_dRxFreq = 150.0125; // not yet seen by any check
+    Doc().m_channel[0].m_rxFreq = 150.0125; // not yet seen by any check
     const std::vector<uint8_t> changed = ConfigFileBytes(Doc());
     MessageBoxSeam::SetNextAnswer(c.answer);
     if (c.answer == MsgAnswer::Save)
@@ -194,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, SaveChangesPromptTest, ::testing::ValuesIn(Al
                          PrintedParamName());
 
 TEST_F(UnsavedChangesTest, FailedSaveKeepsTheCommandFromGoingOn) {
-    Doc().m_Channel[0].m_dRxFreq = 150.0125;
+    Doc().m_channel[0].m_rxFreq = 150.0125;
     // A read-only file to save to; with rights that ignore the mode, a file
     // in a folder that does not exist fails the same way.
     std::string target = m_dir.File("locked.dat");
@@ -224,7 +224,7 @@ TEST_F(UnsavedChangesTest, SavingToTheDocumentsFileNamesItInThePrompt) {
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Save changes to saved.dat?"});
     EXPECT_EQ(FileDialogSeam::AskedCount(), 1); // only the Save As
-    CWQ500Doc saved;
+    Document saved;
     ASSERT_TRUE(saved.OnOpenDocument(m_savedPath));
-    EXPECT_EQ(saved.m_nModel, Model::WQ610);
+    EXPECT_EQ(saved.m_model, Model::WQ610);
 }

@@ -12,9 +12,9 @@
 #include "Commands.h"
 #include "SampleDocuments.h"
 #include "TestSupport.h"
-#include "app/CFleetDlg.h"
-#include "app/CWQ500View.h"
 #include "app/DocumentTracker.h"
+#include "app/FleetDialog.h"
+#include "app/FormView.h"
 #include "eeprom/Image.h"
 #include "model/ConfigFileBytes.h"
 #include "ui/FileDialogs.h"
@@ -65,7 +65,7 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eepromPath = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
 };
 
 class WriteGateTest : public WriteGateFixture, public ::testing::WithParamInterface<GateFile> {};
@@ -112,10 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Files, WriteGateTest, ::testing::ValuesIn(GateFiles()),
 
 TEST_F(WriteGateFixture, WriteToSeveralRadiosTouchesNoRadio) {
     StartWithRadio();
-    CWQ500Doc doc = TwoChannelUhfDocument();
-    doc.m_nModel = static_cast<Model>(9);
+    Document doc = TwoChannelUhfDocument();
+    doc.m_model = static_cast<Model>(9);
     Open("model9.dat", ConfigFileBytes(doc));
-    CFleetDlg dialog(Doc(), Frame());
+    FleetDialog dialog(Doc(), Frame());
     dialog.show();
     FindControl<QCheckBox>(dialog, FleetDlgId::RowPort)->setChecked(true);
     ClickButton(dialog, FleetDlgId::Start);

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "link/CByteQueue.h"
-#include "link/CCommPort.h"
+#include "link/ByteQueue.h"
+#include "link/CommPort.h"
 
 #include "TestSupport.h"
 
@@ -10,14 +10,14 @@
 #include <vector>
 
 namespace {
-void Fill(CByteQueue& queue, int count) {
+void Fill(ByteQueue& queue, int count) {
     for (int i = 0; i < count; ++i)
         ASSERT_TRUE(queue.Put(static_cast<uint8_t>(i % 251)));
 }
 } // namespace
 
 TEST(ByteQueue, EmptyAfterConstructionAndGetLeavesOutAlone) {
-    CByteQueue queue;
+    ByteQueue queue;
     EXPECT_EQ(queue.GetCount(), 0);
     uint8_t out = 0x5A;
     EXPECT_FALSE(queue.Get(out));
@@ -25,7 +25,7 @@ TEST(ByteQueue, EmptyAfterConstructionAndGetLeavesOutAlone) {
 }
 
 TEST(ByteQueue, HoldsAtMost8191Bytes) {
-    CByteQueue queue;
+    ByteQueue queue;
     Fill(queue, 8191);
     EXPECT_EQ(queue.GetCount(), 8191);
     EXPECT_FALSE(queue.Put(0xFF));
@@ -37,7 +37,7 @@ TEST(ByteQueue, HoldsAtMost8191Bytes) {
 }
 
 TEST(ByteQueue, KeepsOrderAcrossTheEndOfTheRing) {
-    CByteQueue queue;
+    ByteQueue queue;
     uint8_t out = 0;
     for (int i = 0; i < 6000; ++i) {
         ASSERT_TRUE(queue.Put(0));
@@ -54,7 +54,7 @@ TEST(ByteQueue, KeepsOrderAcrossTheEndOfTheRing) {
 }
 
 TEST(ByteQueue, ClearEmptiesIt) {
-    CByteQueue queue;
+    ByteQueue queue;
     Fill(queue, 100);
     queue.Clear();
     EXPECT_EQ(queue.GetCount(), 0);
@@ -79,7 +79,7 @@ class ReceivedBurst : public ::testing::TestWithParam<BurstCase> {};
 TEST_P(ReceivedBurst, IsQueuedWholeOrDroppedWhole) {
     const BurstCase c = GetParam();
     MessageRecorder messages;
-    CByteQueue queue;
+    ByteQueue queue;
     Fill(queue, c.held);
     const std::vector<uint8_t> burst(static_cast<size_t>(c.burst), 0xEE);
     QueueReceivedBurst(queue, burst.data(), c.burst, SinkObserver());
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Queue, ReceivedBurst,
 
 TEST(ByteQueue, LaterBurstsQueueAgainOnceTheyFit) {
     MessageRecorder messages;
-    CByteQueue queue;
+    ByteQueue queue;
     Fill(queue, 8100);
     const uint8_t burst[100] = {};
     QueueReceivedBurst(queue, burst, 100, SinkObserver());
@@ -123,7 +123,7 @@ TEST(ByteQueue, LaterBurstsQueueAgainOnceTheyFit) {
 
 // One thread puts, another takes, no lock: every byte arrives once and in order.
 TEST(QueueThread, ProducerAndConsumerKeepEveryByteInOrder) {
-    CByteQueue queue;
+    ByteQueue queue;
     constexpr int kBytes = 2000000;
     std::thread producer([&queue] {
         for (int i = 0; i < kBytes;) {

@@ -2,7 +2,7 @@
 // The port against a pseudo-terminal: the test holds the master side and
 // plays the radio, the port opens the slave side by its path as it would a
 // serial adapter.
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ModemLines.h"
 #include "link/PortMenuRules.h"
 #include "model/AppPaths.h"
@@ -105,7 +105,7 @@ std::vector<uint8_t> Pattern(size_t count) {
     return bytes;
 }
 
-std::vector<uint8_t> TakeAll(CByteQueue& queue) {
+std::vector<uint8_t> TakeAll(ByteQueue& queue) {
     std::vector<uint8_t> bytes;
     const int n = queue.GetCount();
     for (int i = 0; i < n; ++i) {
@@ -124,15 +124,15 @@ protected:
     }
     SharedSink messages;
     PtyPeer peer;
-    CCommPort port{SinkObserver()};
+    CommPort port{SinkObserver()};
 };
 } // namespace
 
 TEST_F(CommPortOverPty, BytesFromThePeerArriveInTheQueueInOrder) {
     const std::vector<uint8_t> reply = {0xAA, 0x13, 0x00, 0x0D, 0x0A, 0xFF};
     peer.Send(reply);
-    ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 6; }));
-    EXPECT_EQ(TakeAll(port.m_QueueRead), reply);
+    ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 6; }));
+    EXPECT_EQ(TakeAll(port.m_queueRead), reply);
     EXPECT_TRUE(port.IsConnected());
     EXPECT_TRUE(port.IsReceiving());
 }
@@ -149,7 +149,7 @@ TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
     // What the holder sent and the radio has not taken yet stays on the line.
     const uint8_t frame[] = {0x71, 0x52, 0xC3};
     ASSERT_EQ(port.Write(frame, 3), 3);
-    CCommPort second{SinkObserver()};
+    CommPort second{SinkObserver()};
     EXPECT_FALSE(second.Open(peer.SlavePath(), 4800, 0));
     EXPECT_EQ(second.LastOpenError(),
               peer.SlavePath() + " is in use by PID " + std::to_string(getpid()) + " (test_link)");
@@ -158,26 +158,26 @@ TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
     // The same object opened twice is refused as well, and keeps its port.
     EXPECT_FALSE(port.Open(peer.SlavePath(), 4800, 0));
     peer.Send({0x42});
-    EXPECT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 1; }));
 }
 
 TEST_F(CommPortOverPty, PortIsFreeAgainAfterClose) {
     port.Close();
-    CCommPort second{SinkObserver()};
+    CommPort second{SinkObserver()};
     EXPECT_TRUE(second.Open(peer.SlavePath(), 4800, 3)) << second.LastOpenError();
     EXPECT_EQ(second.PortId(), 3);
 }
 
 TEST_F(CommPortOverPty, HangUpOfThePeerEndsTheReceiveThread) {
     peer.Send({0x01, 0x02});
-    ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 2; }));
     peer.HangUp();
     EXPECT_TRUE(WaitFor([&] { return !port.IsReceiving(); }, 1000ms));
     const uint8_t frame[] = {0x71, 0x52, 0xC3};
     EXPECT_LT(port.Write(frame, 3), 3);
     port.Close();
     EXPECT_FALSE(port.IsConnected());
-    EXPECT_EQ(port.m_QueueRead.GetCount(), 2);
+    EXPECT_EQ(port.m_queueRead.GetCount(), 2);
     EXPECT_TRUE(messages.Texts().empty());
 }
 
@@ -190,12 +190,12 @@ TEST_F(CommPortOverPty, CloseWhileIdleStopsTheThread) {
 
 TEST_F(CommPortOverPty, UntakenBytesOutliveCloseAndOpen) {
     peer.Send({0xAA, 0x07});
-    ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 2; }));
     port.Close();
     ASSERT_TRUE(port.Open(peer.SlavePath(), 4800, 0)) << port.LastOpenError();
     peer.Send({0x55});
-    ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 3; }));
-    EXPECT_EQ(TakeAll(port.m_QueueRead), (std::vector<uint8_t>{0xAA, 0x07, 0x55}));
+    ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 3; }));
+    EXPECT_EQ(TakeAll(port.m_queueRead), (std::vector<uint8_t>{0xAA, 0x07, 0x55}));
 }
 
 TEST_F(CommPortOverPty, ModemLinesAreQuietlyIgnoredOnAPty) {
@@ -204,7 +204,7 @@ TEST_F(CommPortOverPty, ModemLinesAreQuietlyIgnoredOnAPty) {
     port.SetRts(false);
     port.SetDtr(true);
     peer.Send({0x33});
-    EXPECT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 1; }));
+    EXPECT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 1; }));
     EXPECT_TRUE(messages.Texts().empty());
 
     EXPECT_FALSE(SetModemLine(peer.MasterFd(), ModemLine::Rts, true));
@@ -217,12 +217,12 @@ TEST_F(CommPortOverPty, AFullQueueDropsLaterBurstsWithAMessage) {
         peer.Send(std::vector<uint8_t>(
             bytes.begin() + static_cast<std::ptrdiff_t>(at),
             bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), at + 1000))));
-    ASSERT_TRUE(WaitFor([&] { return port.m_QueueRead.GetCount() == 8191; }));
+    ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 8191; }));
     peer.Send({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ASSERT_TRUE(WaitFor([&] { return messages.Count() > 0; }));
     port.Close();
     EXPECT_EQ(messages.Texts().front(), "m_QueueRead FULL!");
-    EXPECT_EQ(TakeAll(port.m_QueueRead), bytes);
+    EXPECT_EQ(TakeAll(port.m_queueRead), bytes);
 }
 
 TEST_F(CommPortOverPty, WriteToAPeerThatNeverReadsGivesUp) {
@@ -259,7 +259,7 @@ TEST_P(CommPortOpen, FailsWithTheReason) {
         name = scratch.File("plain-file");
     if (name == "<pty>")
         name = peer.SlavePath();
-    CCommPort port{SinkObserver()};
+    CommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
     EXPECT_FALSE(port.Open(name, c.baud, 0));
@@ -292,7 +292,7 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     const std::string pin = "pin:ttyUSB0=" + std::to_string(index + 1) + "\n";
     WriteText(scratch.File("comports.conf"), pin);
 
-    CCommPort port{SinkObserver()};
+    CommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
     const std::string name = PortNameForIndex(index);

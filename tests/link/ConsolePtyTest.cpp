@@ -7,11 +7,11 @@
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "WaitFor.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ConsoleEngine.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -40,9 +40,9 @@ protected:
 
     ScratchDir m_scratch;
     std::string m_eeprom = m_scratch.File("eeprom.bin");
-    CSimulatorHarness m_sim;
-    CCommPort m_port{SinkObserver()};
-    CCommPortLink m_link{m_port};
+    SimulatorHarness m_sim;
+    CommPort m_port{SinkObserver()};
+    CommPortLink m_link{m_port};
 };
 
 struct ConfirmationCase {
@@ -115,9 +115,9 @@ TEST_P(ConsoleStartAfterLeftoversTest, StartFindsTheRadiosAnswer) {
     MessageRecorder messages;
     switch (c.before) {
     case Before::FailedRead: {
-        CWQ500Doc doc;
-        CProtocolRecorder observer;
-        CProgrammingProtocol engine(
+        Document doc;
+        ProtocolRecorder observer;
+        ProgrammingProtocol engine(
             doc, [] { return true; }, m_link, observer);
         EepromImage image{};
         engine.OnRead(image);
@@ -129,11 +129,11 @@ TEST_P(ConsoleStartAfterLeftoversTest, StartFindsTheRadiosAnswer) {
         break;
     }
     }
-    ASSERT_TRUE(WaitFor([&] { return m_port.m_QueueRead.GetCount() == c.queued; }, kSeenWithin));
+    ASSERT_TRUE(WaitFor([&] { return m_port.m_queueRead.GetCount() == c.queued; }, kSeenWithin));
     if (c.before == Before::OneByteTake) {
         m_port.Close();
         OpenPort();
-        ASSERT_EQ(m_port.m_QueueRead.GetCount(), c.queued) << "the queue keeps its bytes";
+        ASSERT_EQ(m_port.m_queueRead.GetCount(), c.queued) << "the queue keeps its bytes";
     }
     ASSERT_EQ(messages.Texts(), c.earlierTexts);
 

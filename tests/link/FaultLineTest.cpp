@@ -13,11 +13,11 @@
 #include "TestSupport.h"
 #include "WaitFor.h"
 #include "eeprom/Image.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ConsoleEngine.h"
 #include "link/ConsoleFrames.h"
 #include "link/ProgrammingProtocol.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +52,15 @@ protected:
         m_radioImage = RadioImage();
         WriteBytes(m_eeprom, m_radioImage);
         m_doc = TwoChannelUhfDocument();
-        m_abImage = EncodeImage(m_doc);
-        m_image.assign(m_abImage.begin(), m_abImage.end());
+        m_imageBytes = EncodeImage(m_doc);
+        m_image.assign(m_imageBytes.begin(), m_imageBytes.end());
     }
     void TearDown() override { m_port.Close(); }
 
     // A simulator with the options, and the port opened on its line.
     void Connect(const std::vector<std::string>& options) {
         m_port.Close();
-        m_port.m_QueueRead.Clear(); // while no receive thread runs
+        m_port.m_queueRead.Clear(); // while no receive thread runs
         ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
         ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
         m_port.SetRts(true);
@@ -70,12 +70,12 @@ protected:
     // One press of WRITE or READ; returns the messages it showed.
     std::vector<std::string> PressButton(Press press) {
         MessageRecorder messages;
-        CCommPortLink link(m_port);
-        CProtocolRecorder observer;
-        CProgrammingProtocol protocol(
+        CommPortLink link(m_port);
+        ProtocolRecorder observer;
+        ProgrammingProtocol protocol(
             m_doc, [] { return true; }, link, observer);
         m_outcome =
-            press == Press::Write ? protocol.OnWrite(m_abImage) : protocol.OnRead(m_abImage);
+            press == Press::Write ? protocol.OnWrite(m_imageBytes) : protocol.OnRead(m_imageBytes);
         return messages.texts;
     }
 
@@ -87,43 +87,43 @@ protected:
         m_sim.Stop();
         Connect({});
         m_doc = TwoChannelUhfDocument();
-        m_abImage = EncodeImage(m_doc);
-        m_image.assign(m_abImage.begin(), m_abImage.end());
+        m_imageBytes = EncodeImage(m_doc);
+        m_image.assign(m_imageBytes.begin(), m_imageBytes.end());
         EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
         EXPECT_EQ(PressButton(Press::Read), std::vector<std::string>{"Read Complete!"});
         m_sim.Stop();
         const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
         ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
         EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + kWriteBlocks * kBlockSize,
-                               m_abImage.data()));
+                               m_imageBytes.data()));
     }
 
     // The image and the document are as before a failed read.
     void ExpectReadLeftNothingChanged() {
-        EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), m_abImage.data()));
-        EXPECT_EQ(m_doc.m_nModel, Model::WQ640);
-        EXPECT_EQ(m_doc.m_Channel[0].m_dRxFreq, 450.125);
+        EXPECT_TRUE(std::equal(m_image.begin(), m_image.end(), m_imageBytes.data()));
+        EXPECT_EQ(m_doc.m_model, Model::WQ640);
+        EXPECT_EQ(m_doc.m_channel[0].m_rxFreq, 450.125);
         EXPECT_FALSE(m_outcome.IsDone());
     }
 
-    // The radio's EEPROM holds the written blocks before `blocks` (m_abImage
+    // The radio's EEPROM holds the written blocks before `blocks` (m_imageBytes
     // as the write sent it, version byte included) and its old bytes after.
     void ExpectRadioHoldsFirstBlocks(int blocks) {
         const std::vector<uint8_t> eeprom = m_sim.ReadEeprom();
         const std::vector<uint8_t>& before = m_radioImage;
         ASSERT_EQ(eeprom.size(), static_cast<size_t>(kImageSize));
         const long written = blocks * kBlockSize;
-        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + written, m_abImage.data()));
+        EXPECT_TRUE(std::equal(eeprom.begin(), eeprom.begin() + written, m_imageBytes.data()));
         EXPECT_TRUE(std::equal(eeprom.begin() + written, eeprom.end(), before.begin() + written));
     }
 
     ScratchDir m_scratch;
     std::string m_eeprom;
-    CSimulatorHarness m_sim;
-    CCommPort m_port{SinkObserver()};
-    CWQ500Doc m_doc;
+    SimulatorHarness m_sim;
+    CommPort m_port{SinkObserver()};
+    Document m_doc;
     std::vector<uint8_t> m_image;                             // the image as encoded
-    EepromImage m_abImage{};                                  // the image the presses work on
+    EepromImage m_imageBytes{};                               // the image the presses work on
     TransferOutcome m_outcome = TransferOutcome::Stopped(""); // the last press's
     std::vector<uint8_t> m_radioImage;
 };
@@ -158,24 +158,24 @@ TEST_F(FaultLineTest, PressAfterTheLineHungUpEndsWithTheNoAnswerMessage) {
 
 // Counts the receive thread's overflow messages while the test thread looks
 // at the count (MessageRecorder's list may not be read during a run).
-class COverflowCounter : public IMessageSink {
+class OverflowCounter : public IMessageSink {
 public:
-    COverflowCounter() : m_previous(GetMessageSink()) { SetMessageSink(this); }
-    ~COverflowCounter() override { SetMessageSink(m_previous); }
+    OverflowCounter() : m_previous(GetMessageSink()) { SetMessageSink(this); }
+    ~OverflowCounter() override { SetMessageSink(m_previous); }
     MsgAnswer Show(const std::string& text, MsgButtons /*buttons*/,
                    const std::string& /*detail*/) override {
-        ++(text == "m_QueueRead FULL!" ? m_nFull : m_nOther);
+        ++(text == "m_QueueRead FULL!" ? m_full : m_other);
         return MsgAnswer::Ok;
     }
-    std::atomic<int> m_nFull{0};
-    std::atomic<int> m_nOther{0};
+    std::atomic<int> m_full{0};
+    std::atomic<int> m_other{0};
 
 private:
     IMessageSink* m_previous;
 };
 
 // A radio that pours out more than the receive queue holds while the program
-// is not taking: the bursts that do not fit are dropped with "m_QueueRead
+// is not taking: the bursts that do not fit are dropped with "m_queueRead
 // FULL!", the queue never holds more than it can, later bursts are queued
 // again once there is room, and the line still carries a whole write.
 TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
@@ -184,27 +184,27 @@ TEST_F(FaultLineTest, FloodOverflowsTheQueueAndTheLineRecovers) {
     for (int i = 0; i < 3000; ++i)
         flood += i % 2 ? "A5 " : "5A ";
     Connect({"--console-answer", flood});
-    COverflowCounter messages;
+    OverflowCounter messages;
     const ConsoleFrame frame = MakeConsoleFrame(ConsoleRow(ConsoleCommand::SetOpen));
     for (int i = 0; i < 5; ++i) {
         ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
         std::this_thread::sleep_for(50ms);
     }
-    EXPECT_TRUE(WaitFor([&] { return messages.m_nFull > 0; }, kSeenWithin));
-    EXPECT_LE(m_port.m_QueueRead.GetCount(), CByteQueue::kCapacity);
-    EXPECT_GT(m_port.m_QueueRead.GetCount(), 3000);
+    EXPECT_TRUE(WaitFor([&] { return messages.m_full > 0; }, kSeenWithin));
+    EXPECT_LE(m_port.m_queueRead.GetCount(), ByteQueue::kCapacity);
+    EXPECT_GT(m_port.m_queueRead.GetCount(), 3000);
 
     // Take everything; the next answer fits again.
     uint8_t byte = 0;
-    while (m_port.m_QueueRead.Get(byte)) {
+    while (m_port.m_queueRead.Get(byte)) {
         EXPECT_TRUE(byte == 0x5A || byte == 0xA5);
     }
     ASSERT_EQ(m_port.Write(frame.bytes.data(), 3), 3);
-    EXPECT_TRUE(WaitFor([&] { return m_port.m_QueueRead.GetCount() == 3000; }, kSeenWithin));
-    while (m_port.m_QueueRead.Get(byte)) {
+    EXPECT_TRUE(WaitFor([&] { return m_port.m_queueRead.GetCount() == 3000; }, kSeenWithin));
+    while (m_port.m_queueRead.Get(byte)) {
     }
     EXPECT_TRUE(m_port.IsReceiving());
-    EXPECT_EQ(messages.m_nOther, 0);
+    EXPECT_EQ(messages.m_other, 0);
 
     EXPECT_EQ(PressButton(Press::Write), std::vector<std::string>{"Write Complete!"});
 }
@@ -251,11 +251,11 @@ TEST_P(BabblingRadioTest, EndsWithOneOfItsMessagesAndNothingHalfDone) {
             const bool written =
                 block < kWriteBlocks &&
                 std::equal(eeprom.begin() + start, eeprom.begin() + start + kBlockSize,
-                           m_abImage.data() + start);
+                           m_imageBytes.data() + start);
             EXPECT_TRUE(old || written);
         }
     } else if (messages[0] == "Read Complete!") {
-        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_abImage.data()));
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_imageBytes.data()));
     } else {
         ExpectReadLeftNothingChanged();
     }
@@ -297,8 +297,8 @@ TEST_P(NoisyRadioTest, EndsWithItsMessageAndLosesNothing) {
     if (radio.press == Press::Write) {
         ExpectRadioHoldsFirstBlocks(radio.blocksKept);
     } else if (message == "Read Complete!") {
-        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_abImage.data()));
-        EXPECT_EQ(m_doc.m_nModel, Model::WQ610);
+        EXPECT_TRUE(std::equal(m_radioImage.begin(), m_radioImage.end(), m_imageBytes.data()));
+        EXPECT_EQ(m_doc.m_model, Model::WQ610);
     } else {
         ExpectReadLeftNothingChanged();
     }
@@ -342,7 +342,7 @@ TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
     m_sim.Stop();
     EXPECT_TRUE(WaitFor([&] { return !m_port.IsReceiving(); }, kSeenWithin));
     MessageRecorder messages;
-    CCommPortLink link(m_port);
+    CommPortLink link(m_port);
     ConsoleEngine console(link, SinkObserver());
     EXPECT_FALSE(console.RunStartQuery().bOk);
     EXPECT_EQ(console.Run(ConsoleCommand::GpsPowerOff), ConsoleOutcome::GaveUp);
@@ -354,7 +354,7 @@ TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
 TEST_F(FaultLineTest, ConsoleAgainstABabblingRadioEndsEveryCommand) {
     Connect({"--babble", "15:2"});
     MessageRecorder messages;
-    CCommPortLink link(m_port);
+    CommPortLink link(m_port);
     ConsoleEngine console(link, SinkObserver());
     console.RunStartQuery();
     for (const ConsoleCommandRow& row : ConsoleCommandTable()) {

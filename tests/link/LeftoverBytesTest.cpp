@@ -10,10 +10,10 @@
 #include "TestSupport.h"
 #include "WaitFor.h"
 #include "eeprom/Image.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +78,10 @@ protected:
     }
     // A new communication dialog: a new engine on the port.
     void OpenDialog() {
-        m_engine = std::make_unique<CProgrammingProtocol>(
+        m_engine = std::make_unique<ProgrammingProtocol>(
             m_doc, [] { return true; }, m_link, m_observer);
     }
-    std::vector<std::string> Press(TransferOutcome (CProgrammingProtocol::*button)(EepromImage&)) {
+    std::vector<std::string> Press(TransferOutcome (ProgrammingProtocol::*button)(EepromImage&)) {
         MessageRecorder messages;
         m_outcome = ((*m_engine).*button)(m_image);
         return messages.texts;
@@ -90,13 +90,13 @@ protected:
     ScratchDir m_scratch;
     std::string m_eeprom = m_scratch.File("eeprom.bin");
     std::vector<uint8_t> m_radio;
-    CSimulatorHarness m_sim;
-    CCommPort m_port{SinkObserver()};
-    CCommPortLink m_link{m_port};
-    CProtocolRecorder m_observer;
-    CWQ500Doc m_doc;
+    SimulatorHarness m_sim;
+    CommPort m_port{SinkObserver()};
+    CommPortLink m_link{m_port};
+    ProtocolRecorder m_observer;
+    Document m_doc;
     EepromImage m_image{};
-    std::unique_ptr<CProgrammingProtocol> m_engine;
+    std::unique_ptr<ProgrammingProtocol> m_engine;
     TransferOutcome m_outcome = TransferOutcome::Stopped(""); // the last press's
 };
 
@@ -104,10 +104,10 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
     const LeftoverCase& c = GetParam();
     StartRadio(kFailFirstRead);
     OpenDialog();
-    ASSERT_EQ(Press(&CProgrammingProtocol::OnRead), std::vector<std::string>{"Read Fail"});
+    ASSERT_EQ(Press(&ProgrammingProtocol::OnRead), std::vector<std::string>{"Read Fail"});
     // The radio answers the fifth 58 C with its frame once more; nobody takes it.
     ASSERT_TRUE(
-        WaitFor([&] { return m_port.m_QueueRead.GetCount() == kBlockFrameSize; }, kSeenWithin));
+        WaitFor([&] { return m_port.m_queueRead.GetCount() == kBlockFrameSize; }, kSeenWithin));
 
     switch (c.then) {
     case Then::ReadInTheSameDialog:
@@ -126,10 +126,10 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
         OpenDialog();
         break;
     }
-    ASSERT_EQ(m_port.m_QueueRead.GetCount(), kBlockFrameSize) << "the left-over frame is queued";
+    ASSERT_EQ(m_port.m_queueRead.GetCount(), kBlockFrameSize) << "the left-over frame is queued";
 
     const bool write = c.then == Then::WriteInTheSameDialog;
-    EXPECT_EQ(Press(write ? &CProgrammingProtocol::OnWrite : &CProgrammingProtocol::OnRead),
+    EXPECT_EQ(Press(write ? &ProgrammingProtocol::OnWrite : &ProgrammingProtocol::OnRead),
               std::vector<std::string>{c.message});
     if (write) {
         EXPECT_TRUE(m_outcome.IsDone());
@@ -137,7 +137,7 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
     }
     EXPECT_TRUE(m_outcome.IsDone());
     EXPECT_EQ(std::vector<uint8_t>(m_image.begin(), m_image.end()), m_radio);
-    EXPECT_EQ(m_doc.m_nModel, Model::WQ610);
+    EXPECT_EQ(m_doc.m_model, Model::WQ610);
 }
 
 INSTANTIATE_TEST_SUITE_P(

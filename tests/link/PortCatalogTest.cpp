@@ -27,7 +27,7 @@ protected:
         return {scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                 scratch.File("tpq482e.conf")};
     }
-    std::vector<PortEntry> Scan() { return CPortCatalog(Roots()).Scan(); }
+    std::vector<PortEntry> Scan() { return PortCatalog(Roots()).Scan(); }
     std::string Dev(const std::string& name) const { return scratch.File("dev/" + name); }
     void WriteText(const std::string& name, const std::string& text) {
         ::WriteText(scratch.File(name), text);
@@ -111,8 +111,8 @@ TEST_F(PortCatalogTree, AnAdapterKeepsItsNumberAcrossUnplugAndPlug) {
 TEST_F(PortCatalogTree, NoSerialHardwareGivesAnEmptyList) {
     Load("sysfs-virtual-only");
     EXPECT_TRUE(Scan().empty());
-    EXPECT_TRUE(CPortCatalog({scratch.File("none"), scratch.File("none"),
-                              scratch.File("comports.conf"), scratch.File("tpq482e.conf")})
+    EXPECT_TRUE(PortCatalog({scratch.File("none"), scratch.File("none"),
+                             scratch.File("comports.conf"), scratch.File("tpq482e.conf")})
                     .Scan()
                     .empty());
 }
@@ -199,7 +199,7 @@ TEST_F(PortCatalogTree, AReadOnlyNumbersFileStillGivesNumbers) {
     Load("sysfs-uarts-and-usb");
     CatalogRoots roots = Roots();
     roots.numbersFile = "/proc/no-such-folder/comports.conf";
-    EXPECT_EQ(CPortCatalog(roots).Scan().size(), 5u);
+    EXPECT_EQ(PortCatalog(roots).Scan().size(), 5u);
 }
 
 struct DeviceForCase {
@@ -218,7 +218,7 @@ TEST_P(DeviceForName, ResolvesComNamesAndPaths) {
     Load("sysfs-uarts-and-usb");
     WriteText("comports.conf", "pin:ttyUSB1=10\n");
     const DeviceForCase c = GetParam();
-    EXPECT_EQ(CPortCatalog(Roots()).DeviceFor(c.name), c.tty.empty() ? "" : Dev(c.tty));
+    EXPECT_EQ(PortCatalog(Roots()).DeviceFor(c.name), c.tty.empty() ? "" : Dev(c.tty));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -259,13 +259,13 @@ TEST_F(PortCatalogTree, ASerialByIdLinkFindsItsAdapter) {
     const PortEntry* port = FindPort(ports, Dev("serial/by-id/" + kProlific));
     ASSERT_NE(port, nullptr);
     EXPECT_EQ(port->comNumber, 5);
-    EXPECT_EQ(CPortCatalog(Roots()).IdentityFor(Dev("serial/by-id/" + kProlific)), kProlific);
+    EXPECT_EQ(PortCatalog(Roots()).IdentityFor(Dev("serial/by-id/" + kProlific)), kProlific);
     EXPECT_EQ(FindPort(ports, Dev("ttyUSB9")), nullptr);
 }
 
 TEST(PortCatalog, ADevicePathIsTakenAsItIs) {
     ScratchDir scratch;
-    CPortCatalog catalog(
+    PortCatalog catalog(
         {scratch.File("sys"), scratch.File("dev"), scratch.File("c.conf"), scratch.File("s.conf")});
     EXPECT_EQ(catalog.DeviceFor("/dev/pts/7"), "/dev/pts/7");
     EXPECT_EQ(ComName(12), "COM12");

@@ -3,7 +3,7 @@
 // a pseudo-terminal, with the port held by another process (an open
 // descriptor, a UUCP lock file), by another port object, or by brltty.
 #include "link/PortHolder.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
@@ -79,9 +79,9 @@ protected:
     }
 
     ScratchDir m_dir;
-    CSimulatorHarness m_sim;
+    SimulatorHarness m_sim;
     HolderRoots m_roots;
-    CCommPort m_port{SinkObserver()};
+    CommPort m_port{SinkObserver()};
 };
 
 } // namespace
@@ -140,12 +140,12 @@ TEST_F(PortHolderTest, AMissingDeviceWhileBrlttyRunsSaysWhatBrlttyDoes) {
 
 TEST_F(PortHolderTest, ASecondPortObjectIsRefusedAndTheFirstKeepsTheRadio) {
     ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
-    CCommPort second{SinkObserver()};
+    CommPort second{SinkObserver()};
     EXPECT_FALSE(second.Open(m_sim.PtyPath(), 4800, 0));
     EXPECT_EQ(second.LastOpenError(), Held(getpid(), "test_link"));
     // Where the holder cannot be found, the port is still refused.
     ScratchDir emptyProc;
-    CCommPort third{SinkObserver()};
+    CommPort third{SinkObserver()};
     third.SetHolderRoots({emptyProc.Path(), m_roots.lockDir});
     EXPECT_FALSE(third.Open(m_sim.PtyPath(), 4800, 0));
     EXPECT_EQ(third.LastOpenError(), m_sim.PtyPath() + " is in use by another program");

@@ -31,7 +31,7 @@ protected:
 
     ScratchDir dev;
     std::atomic<int> calls{0};
-    CPortWatch watch{[this] { ++calls; }, dev.Path(), kDebounceMs};
+    PortWatch watch{[this] { ++calls; }, dev.Path(), kDebounceMs};
 };
 } // namespace
 
@@ -73,7 +73,7 @@ TEST_F(PortWatchInScratch, WatchesSerialFoldersAgainAfterTheyWentAway) {
 
 TEST(PortWatch, AMissingDeviceFolderIsNoFault) {
     std::atomic<int> calls{0};
-    CPortWatch watch([&calls] { ++calls; }, "/nonexistent/dev", 10);
+    PortWatch watch([&calls] { ++calls; }, "/nonexistent/dev", 10);
     std::this_thread::sleep_for(50ms);
     EXPECT_EQ(calls.load(), 0);
 }

@@ -8,7 +8,7 @@
 #include "eeprom/Image.h"
 #include "link/ProgrammingProtocol.h"
 #include "link/ProtocolFrames.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ protected:
         for (int i = 0; i < kImageSize; ++i) {
             m_image[i] = static_cast<uint8_t>(i * 7 + 1);
         }
-        std::copy(m_image.data(), m_image.data() + kImageSize, m_abImageBefore);
+        std::copy(m_image.data(), m_image.data() + kImageSize, m_imageBefore);
         link.onWrite = [this] { progressAtWrite.push_back(observer.progress); };
     }
 
@@ -76,16 +76,16 @@ protected:
         return answers;
     }
 
-    CWQ500Doc doc;
+    Document doc;
     bool portOpen = true;
-    CProtocolRecorder observer;
+    ProtocolRecorder observer;
     // The engine sleeps before every take; the gap inside a written block is no take.
     ScriptedLink link{ScriptedLink::Answer::DuringSleep, kChecksumGapMs};
     std::vector<int> progressAtWrite; // the progress bar at each write
     MessageRecorder messages;
-    CProgrammingProtocol engine{doc, [this] { return portOpen; }, link, observer};
+    ProgrammingProtocol engine{doc, [this] { return portOpen; }, link, observer};
     EepromImage m_image{};
-    uint8_t m_abImageBefore[kImageSize];
+    uint8_t m_imageBefore[kImageSize];
 };
 
 // --- write handshake -------------------------------------------------------
@@ -178,10 +178,10 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Done);
     EXPECT_EQ(outcome.Message(), "Write Complete!");
-    EXPECT_EQ(engine.m_bQuiet, 0);
+    EXPECT_EQ(engine.m_quiet, 0);
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
-    Bytes expectedImage(m_abImageBefore, m_abImageBefore + kImageSize);
+    Bytes expectedImage(m_imageBefore, m_imageBefore + kImageSize);
     expectedImage[kVersionByteIndex] = 2;
     for (int block = 0; block < kWriteBlocks; ++block) {
         Bytes expected = Frame(expectedImage.data(), block);
@@ -230,7 +230,7 @@ TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
     EXPECT_EQ(outcome.Message(), "Write Fail!");
-    EXPECT_EQ(engine.m_bQuiet, 0); // carried to the handler, which cleared it
+    EXPECT_EQ(engine.m_quiet, 0); // carried to the handler, which cleared it
     EXPECT_FALSE(observer.progressVisible);
 }
 
@@ -318,22 +318,22 @@ protected:
     void SetUp() override {
         ProtocolEngineTest::SetUp();
         for (int i = 0; i < kImageSize; ++i) {
-            m_abRadio[i] = static_cast<uint8_t>(255 - i);
+            m_radio[i] = static_cast<uint8_t>(255 - i);
         }
-        m_abRadio[4] = 0x4D; // bit 0 set: PLL IC 1
+        m_radio[4] = 0x4D; // bit 0 set: PLL IC 1
     }
     bool ImageIs(const uint8_t* expected) const {
         return std::equal(m_image.data(), m_image.data() + kImageSize, expected);
     }
-    uint8_t m_abRadio[kImageSize];
+    uint8_t m_radio[kImageSize];
 };
 
 TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
-    ScriptRead({0xAA, 0x11}, m_abRadio);
+    ScriptRead({0xAA, 0x11}, m_radio);
     const TransferOutcome outcome = engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
-    EXPECT_TRUE(ImageIs(m_abRadio)); // bytes 416 to 447 included
+    EXPECT_TRUE(ImageIs(m_radio)); // bytes 416 to 447 included
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Done);
     EXPECT_EQ(outcome.Message(), "Read Complete!");
     EXPECT_EQ(observer.versionText, "1.1");
@@ -345,8 +345,7 @@ TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     const std::vector<Bytes> answers = ReadAnswers();
     ASSERT_EQ(answers.size(), static_cast<size_t>(kReadBlocks));
     for (int block = 0; block < kReadBlocks; ++block) {
-        EXPECT_EQ(answers[block],
-                  (Bytes{kBlockAck, BlockChecksum(m_abRadio + block * kBlockSize)}));
+        EXPECT_EQ(answers[block], (Bytes{kBlockAck, BlockChecksum(m_radio + block * kBlockSize)}));
     }
     EXPECT_EQ(std::accumulate(link.sleeps.begin(), link.sleeps.end(), 0), 2900);
     EXPECT_EQ(observer.positions.size(), static_cast<size_t>(kImageSize + 1));
@@ -354,9 +353,9 @@ TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     EXPECT_FALSE(observer.progressVisible);
 
     // The document is what the decoder makes of the radio's image.
-    CWQ500Doc expected;
+    Document expected;
     EepromImage radio;
-    std::copy(m_abRadio, m_abRadio + kImageSize, radio.begin());
+    std::copy(m_radio, m_radio + kImageSize, radio.begin());
     DecodeImage(radio, expected);
     ScratchDir dir;
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("read.dat")));
@@ -377,12 +376,12 @@ class ReadHandshakeTest : public ProtocolReadTest,
 
 TEST_P(ReadHandshakeTest, ReplyDecidesVersionAndRead) {
     const ReadHandshakeCase& c = GetParam();
-    ScriptRead(c.reply, m_abRadio);
+    ScriptRead(c.reply, m_radio);
     engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, c.messages);
     EXPECT_EQ(observer.versionText, c.version);
     EXPECT_EQ(ReadAnswers().size(), c.reads ? static_cast<size_t>(kReadBlocks) : 0u);
-    EXPECT_EQ(ImageIs(m_abRadio), c.reads);
+    EXPECT_EQ(ImageIs(m_radio), c.reads);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -407,29 +406,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReadHandshakeCase>& info) { return info.param.name; });
 
 TEST_F(ProtocolReadTest, HandshakeWithoutAcceptanceLeavesTheMessageLine) {
-    ScriptRead({0x12, 0x34}, m_abRadio);
+    ScriptRead({0x12, 0x34}, m_radio);
     engine.OnRead(m_image);
     EXPECT_TRUE(observer.statuses.empty());
 }
 
 TEST_F(ProtocolReadTest, FourWrongChecksumsThenARightOneIsAccepted) {
     link.replies.push_back({0xAA, 0x11});
-    Bytes wrong = Frame(m_abRadio, 0);
+    Bytes wrong = Frame(m_radio, 0);
     wrong[kBlockChecksumOffset] ^= 0xFF;
     link.replies.insert(link.replies.end(), 4, wrong);
     for (int block = 0; block < kReadBlocks; ++block) {
-        link.replies.push_back(Frame(m_abRadio, block));
+        link.replies.push_back(Frame(m_radio, block));
     }
     engine.OnRead(m_image);
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
     const std::vector<Bytes> answers = ReadAnswers();
     ASSERT_EQ(answers.size(), static_cast<size_t>(kReadBlocks + 4));
-    const Bytes repeat = {kBlockRepeat, BlockChecksum(m_abRadio)};
+    const Bytes repeat = {kBlockRepeat, BlockChecksum(m_radio)};
     EXPECT_EQ(std::vector<Bytes>(answers.begin(), answers.begin() + 4),
               std::vector<Bytes>(4, repeat));
     EXPECT_EQ(answers[4][0], kBlockAck);
-    EXPECT_TRUE(ImageIs(m_abRadio));
+    EXPECT_TRUE(ImageIs(m_radio));
 }
 
 struct ReadFailureCase {
@@ -448,11 +447,11 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
     const ReadFailureCase& c = GetParam();
     link.replies.push_back({0xAA, 0x11});
     for (int block = 0; block < c.block; ++block) {
-        link.replies.push_back(Frame(m_abRadio, block));
+        link.replies.push_back(Frame(m_radio, block));
     }
     Bytes bad = c.replacement;
     if (bad.empty()) {
-        bad = Frame(m_abRadio, c.block);
+        bad = Frame(m_radio, c.block);
         bad[static_cast<size_t>(c.badFrameFrom)] ^= 0xFF;
     }
     link.replies.insert(link.replies.end(), 5, bad);
@@ -463,10 +462,10 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
 
     EXPECT_EQ(messages.texts, (std::vector<std::string>{c.message}));
     EXPECT_EQ(ReadAnswers().size(), static_cast<size_t>(c.block) + c.answersToBlock);
-    EXPECT_TRUE(ImageIs(m_abImageBefore));
+    EXPECT_TRUE(ImageIs(m_imageBefore));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
     EXPECT_EQ(outcome.Message(), c.message);
-    EXPECT_EQ(engine.m_bQuiet, 0);
+    EXPECT_EQ(engine.m_quiet, 0);
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
     EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
     EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "ImageRead"), 0);
@@ -488,7 +487,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ReadFailureCase>& info) { return info.param.name; });
 
 TEST_F(ProtocolReadTest, SilentRadioAfterGoodFramesEndsWithReadFail) {
-    ScriptRead({0xAA, 0x11}, m_abRadio);
+    ScriptRead({0xAA, 0x11}, m_radio);
     link.replies.resize(1 + 6);
     engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Fail!"}));
@@ -498,19 +497,19 @@ TEST_F(ProtocolReadTest, SilentRadioAfterGoodFramesEndsWithReadFail) {
 TEST_F(ProtocolReadTest, BytesBeyondTheFrameBufferAreDropped) {
     link.replies.push_back({0xAA, 0x11});
     for (int block = 0; block < kReadBlocks; ++block) {
-        Bytes frame = Frame(m_abRadio, block);
+        Bytes frame = Frame(m_radio, block);
         frame.insert(frame.end(), {0x01, 0x02, 0xFF, 0x99, 0x14}); // 27 bytes in one take
         link.replies.push_back(frame);
     }
     engine.OnRead(m_image);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Read Complete!"}));
-    EXPECT_TRUE(ImageIs(m_abRadio));
+    EXPECT_TRUE(ImageIs(m_radio));
     EXPECT_TRUE(link.queue.empty());
 }
 
 TEST_F(ProtocolReadTest, PllIcFollowsBit0OfByte4) {
-    m_abRadio[4] = 0x4C;
-    ScriptRead({0xAA, 0x11}, m_abRadio);
+    m_radio[4] = 0x4C;
+    ScriptRead({0xAA, 0x11}, m_radio);
     engine.OnRead(m_image);
     EXPECT_EQ(observer.pllIcs, (std::vector<int>{0}));
 }

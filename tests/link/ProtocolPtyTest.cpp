@@ -7,9 +7,9 @@
 #include "SimulatorHarness.h"
 #include "TestSupport.h"
 #include "eeprom/Image.h"
-#include "link/CCommPort.h"
+#include "link/CommPort.h"
 #include "link/ProgrammingProtocol.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <gtest/gtest.h>
 
@@ -28,9 +28,9 @@ constexpr int kPassThruStart = kWriteBlocks * kBlockSize; // 416
 // The radio's EEPROM before a transfer: an encoded configuration with its
 // own pass-through block.
 Bytes RadioEeprom() {
-    CWQ500Doc doc = VariedVhfDocument();
-    doc.m_Channel[1].m_dRxFreq = 151.25;
-    doc.m_Channel[1].m_dTxFreq = 151.25;
+    Document doc = VariedVhfDocument();
+    doc.m_channel[1].m_rxFreq = 151.25;
+    doc.m_channel[1].m_txFreq = 151.25;
     Bytes eeprom = EncodedBytes(doc);
     for (int i = kPassThruStart; i < kImageSize; ++i) {
         eeprom[i] = static_cast<uint8_t>(0xC0 + i % 32);
@@ -64,13 +64,13 @@ protected:
 
     ScratchDir m_dir;
     std::string m_eepromPath = m_dir.File("eeprom.bin");
-    CSimulatorHarness m_sim;
-    CCommPort m_port{SinkObserver()};
-    CCommPortLink m_link{m_port};
-    CWQ500Doc m_doc;
-    CProtocolRecorder m_observer;
+    SimulatorHarness m_sim;
+    CommPort m_port{SinkObserver()};
+    CommPortLink m_link{m_port};
+    Document m_doc;
+    ProtocolRecorder m_observer;
     MessageRecorder m_messages;
-    CProgrammingProtocol m_engine{m_doc, [] { return true; }, m_link, m_observer};
+    ProgrammingProtocol m_engine{m_doc, [] { return true; }, m_link, m_observer};
     EepromImage m_image{};
     Bytes m_radioBefore;
     Bytes m_imageBefore;
@@ -126,15 +126,15 @@ TEST_F(ProtocolPtyTest, ReadTakesTheWholeRadioImageIntoTheDocument) {
     EXPECT_TRUE(std::equal(m_radioBefore.begin(), m_radioBefore.end(), m_image.data()));
 
     // The document is the decoded radio image, pass-through block included.
-    CWQ500Doc expected = VariedVhfDocument();
+    Document expected = VariedVhfDocument();
     EepromImage radio;
     std::copy(m_radioBefore.begin(), m_radioBefore.end(), radio.begin());
     DecodeImage(radio, expected);
     ASSERT_TRUE(m_doc.OnSaveDocument(m_dir.File("read.dat")));
     ASSERT_TRUE(expected.OnSaveDocument(m_dir.File("expected.dat")));
     EXPECT_EQ(ReadBytes(m_dir.File("read.dat")), ReadBytes(m_dir.File("expected.dat")));
-    EXPECT_EQ(m_doc.m_anPassThru[0][0], 0xC0);
-    EXPECT_EQ(m_doc.m_anPassThru[3][7], 0xDF);
+    EXPECT_EQ(m_doc.m_passThru[0][0], 0xC0);
+    EXPECT_EQ(m_doc.m_passThru[3][7], 0xDF);
 }
 
 // One fault of the simulator and how the press ends.
@@ -158,7 +158,7 @@ TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
     Connect(c.options);
     const TransferOutcome outcome = c.write ? m_engine.OnWrite(m_image) : m_engine.OnRead(m_image);
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
-    EXPECT_EQ(m_engine.m_bQuiet, 0);
+    EXPECT_EQ(m_engine.m_quiet, 0);
     EXPECT_FALSE(m_observer.progressVisible && m_observer.progress != 0);
 
     const bool complete = c.message == "Write Complete!" || c.message == "Read Complete!";
@@ -230,7 +230,7 @@ class ProtocolPtyVerifyTest : public ProtocolPtyTest,
 TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) {
     const VerifyCase& c = GetParam();
     Connect(c.options);
-    m_engine.m_bVerify = true;
+    m_engine.m_verify = true;
     const TransferOutcome outcome = m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
@@ -238,7 +238,7 @@ TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) 
     EXPECT_NE(m_messages.details[0].find(c.detailPart), std::string::npos) << m_messages.details[0];
     EXPECT_EQ(outcome.IsDone(), c.message == "Write Complete!");
     EXPECT_EQ(outcome.Message(), c.message);
-    EXPECT_EQ(m_engine.m_bQuiet, 0);
+    EXPECT_EQ(m_engine.m_quiet, 0);
     // The read-back replaces neither the map nor the document.
     Bytes expected = m_imageBefore;
     expected[16] = 3;

@@ -9,7 +9,7 @@
 #include <vector>
 
 // Messages go to the message sink, where the tests' MessageRecorder takes them.
-class CProtocolRecorder : public IProtocolObserver {
+class ProtocolRecorder : public IProtocolObserver {
 public:
     void Message(const std::string& text, const std::string& detail) override {
         ShowMessage(text, MsgButtons::Ok, detail);

@@ -33,7 +33,7 @@ TEST(RadioSession, AChosenSlotIsSelectedAndRemembered) {
     EXPECT_TRUE(session.ChooseSlot(2));
     EXPECT_EQ(session.PortSlot(), 2);
     EXPECT_EQ(session.SelectedPort(), 9);
-    EXPECT_EQ(session.RememberedPort().m_nPort, 9);
+    EXPECT_EQ(session.RememberedPort().m_portNumber, 9);
     // An empty slot changes nothing.
     EXPECT_FALSE(session.ChooseSlot(3));
     EXPECT_FALSE(session.ChooseSlot(-1));
@@ -56,12 +56,12 @@ TEST(RadioSession, WithoutAPortMemoryFileNothingIsWrittenBeforeThePortsAreListed
     ASSERT_TRUE(session.WriteRememberedPort(path));
     RadioSession next(SinkObserver());
     ASSERT_TRUE(next.ReadRememberedPort(path));
-    EXPECT_EQ(next.RememberedPort().m_nPort, 3);
+    EXPECT_EQ(next.RememberedPort().m_portNumber, 3);
 }
 
 TEST(RadioSession, ADeviceChangeKeepsTheRememberedPortThatWentAway) {
     RadioSession session(SinkObserver());
-    session.RememberedPort().m_nPort = 3;
+    session.RememberedPort().m_portNumber = 3;
     session.SetSlotPorts({0, 3});
     session.RematchRememberedPort(RematchTime::AtStart);
     ASSERT_EQ(session.PortSlot(), 1);
@@ -69,5 +69,5 @@ TEST(RadioSession, ADeviceChangeKeepsTheRememberedPortThatWentAway) {
     session.RematchRememberedPort(RematchTime::OnDeviceChange);
     EXPECT_EQ(session.SelectedPort(), 0);
     EXPECT_EQ(session.PortSlot(), 0);
-    EXPECT_EQ(session.RememberedPort().m_nPort, 3);
+    EXPECT_EQ(session.RememberedPort().m_portNumber, 3);
 }

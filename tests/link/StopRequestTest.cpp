@@ -19,7 +19,7 @@ constexpr int kMinuteMs = 60'000;
 constexpr auto kFarBelowTheMinute = std::chrono::seconds(20);
 
 TEST(StopRequestThreads, AWaitWithoutARequestLastsItsTime) {
-    CStopRequest stop;
+    StopRequest stop;
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(stop.WaitFor(30));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(30));
@@ -28,7 +28,7 @@ TEST(StopRequestThreads, AWaitWithoutARequestLastsItsTime) {
 }
 
 TEST(StopRequestThreads, ARequestFromAnotherThreadEndsAWaitUnderWay) {
-    CStopRequest stop;
+    StopRequest stop;
     std::promise<void> waiting;
     std::thread requester([&] {
         waiting.get_future().wait();
@@ -44,13 +44,13 @@ TEST(StopRequestThreads, ARequestFromAnotherThreadEndsAWaitUnderWay) {
     EXPECT_TRUE(stop.WaitFor(kMinuteMs));
 }
 
-CStopRequest* g_stopFromHandler = nullptr;
+StopRequest* g_stopFromHandler = nullptr;
 extern "C" void RequestStopOnSignal(int /*signal*/) {
     g_stopFromHandler->Request();
 }
 
 TEST(StopRequestThreads, ASignalHandlerMayRequestIt) {
-    CStopRequest stop;
+    StopRequest stop;
     g_stopFromHandler = &stop;
     struct sigaction action {};
     struct sigaction previous {};

@@ -27,7 +27,7 @@ private:
 class AccessPasswordTest : public ::testing::Test {
 protected:
     std::string StoredHash() const {
-        CAppSettings settings(m_path);
+        AppSettings settings(m_path);
         settings.Load();
         return settings.Get(kAccessPasswordKey);
     }
@@ -61,7 +61,7 @@ TEST_F(AccessPasswordTest, ChangedPasswordIsStoredOnlyAsASaltedHash) {
 }
 
 TEST_F(AccessPasswordTest, OtherSettingsSurviveASetAndAReset) {
-    CAppSettings settings(m_path);
+    AppSettings settings(m_path);
     settings.Set("extra_ports", "/dev/pts/9");
     ASSERT_TRUE(settings.Save());
 
@@ -71,14 +71,14 @@ TEST_F(AccessPasswordTest, OtherSettingsSurviveASetAndAReset) {
 
     EXPECT_TRUE(StoredHash().empty());
     EXPECT_TRUE(CheckAccessPassword(5283, m_path));
-    CAppSettings after(m_path);
+    AppSettings after(m_path);
     after.Load();
     EXPECT_EQ(after.Get("extra_ports"), "/dev/pts/9");
 }
 
 TEST_F(AccessPasswordTest, DamagedHashMatchesNothing) {
     for (const char* damaged : {"$y$", "garbage", "$6$salt$", "*0"}) {
-        CAppSettings settings(m_path);
+        AppSettings settings(m_path);
         settings.Set(kAccessPasswordKey, damaged);
         ASSERT_TRUE(settings.Save());
         EXPECT_FALSE(CheckAccessPassword(5283, m_path)) << damaged;

@@ -12,23 +12,23 @@
 
 TEST(AppSettings, MissingFileIsEmptyUnreadableOneIsRefused) {
     ScratchDir dir;
-    CAppSettings missing(dir.File("none.conf"));
+    AppSettings missing(dir.File("none.conf"));
     EXPECT_TRUE(missing.Load());
     EXPECT_EQ(missing.Get("extra_ports", "-"), "-");
 
     // A folder where the file should be cannot be read: the caller must not save over it.
     mkdir(dir.File("folder.conf").c_str(), 0700);
-    CAppSettings unreadable(dir.File("folder.conf"));
+    AppSettings unreadable(dir.File("folder.conf"));
     EXPECT_FALSE(unreadable.Load());
 }
 
 TEST(AppSettings, SavedValuesComeBackAndLineBreaksCannotAddKeys) {
     ScratchDir dir;
-    CAppSettings settings(dir.File("s.conf"));
+    AppSettings settings(dir.File("s.conf"));
     settings.Set("extra_ports", "/dev/pts/3,/tmp/radio");
     settings.Set("note", "one\nsecret=1");
     ASSERT_TRUE(settings.Save());
-    CAppSettings again(dir.File("s.conf"));
+    AppSettings again(dir.File("s.conf"));
     ASSERT_TRUE(again.Load());
     EXPECT_EQ(again.Get("extra_ports"), "/dev/pts/3,/tmp/radio");
     EXPECT_EQ(again.Get("note"), "onesecret=1");
@@ -39,7 +39,7 @@ TEST(AppSettings, ALockThatIsNoFileRefusesTheSaveAtOnce) {
     ScratchDir dir;
     const std::string path = dir.File("s.conf");
     ASSERT_EQ(0, mkfifo((path + ".lock").c_str(), 0600));
-    CAppSettings settings(path);
+    AppSettings settings(path);
     settings.Set("extra_ports", "/dev/pts/3");
     const CoreResult saved = settings.Save();
     EXPECT_FALSE(saved);
@@ -59,7 +59,7 @@ TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {
                              "port_memory_file=/tmp/port.dat\n"
                              "# the end\n";
     WriteText(path, mine);
-    CAppSettings settings(path);
+    AppSettings settings(path);
     ASSERT_TRUE(settings.Load());
     EXPECT_EQ(settings.Get("extra_ports"), "/dev/pts/3");
     EXPECT_EQ(settings.Get("port_memory_file"), "/tmp/port.dat");
@@ -83,9 +83,9 @@ TEST(AppSettings, CommentsBlankLinesAndSpacedKeysStay) {
 TEST(AppSettings, AChangeSavedMeanwhileIsKept) {
     ScratchDir dir;
     const std::string path = dir.File("s.conf");
-    CAppSettings window(path);
+    AppSettings window(path);
     ASSERT_TRUE(window.Load());
-    CAppSettings tool(path);
+    AppSettings tool(path);
     ASSERT_TRUE(tool.Load());
     tool.Set("access_password_hash", "$y$tool");
     ASSERT_TRUE(tool.Save());
@@ -93,7 +93,7 @@ TEST(AppSettings, AChangeSavedMeanwhileIsKept) {
     window.Set("extra_ports", "/dev/pts/7");
     ASSERT_TRUE(window.Save());
     EXPECT_EQ(window.Get("access_password_hash"), "$y$tool");
-    CAppSettings after(path);
+    AppSettings after(path);
     ASSERT_TRUE(after.Load());
     EXPECT_EQ(after.Get("access_password_hash"), "$y$tool");
     EXPECT_EQ(after.Get("extra_ports"), "/dev/pts/7");
@@ -109,7 +109,7 @@ TEST(AppSettings, SimultaneousSavesLoseNoChange) {
     for (int w = 0; w < kWriters; ++w) {
         writers.emplace_back([&path, w] {
             for (int k = 0; k < kKeysEach; ++k) {
-                CAppSettings settings(path);
+                AppSettings settings(path);
                 settings.Load();
                 settings.Set("key_" + std::to_string(w) + "_" + std::to_string(k), "1");
                 EXPECT_TRUE(settings.Save());
@@ -118,7 +118,7 @@ TEST(AppSettings, SimultaneousSavesLoseNoChange) {
     }
     for (std::thread& writer : writers)
         writer.join();
-    CAppSettings after(path);
+    AppSettings after(path);
     ASSERT_TRUE(after.Load());
     for (int w = 0; w < kWriters; ++w) {
         for (int k = 0; k < kKeysEach; ++k)

@@ -3,8 +3,8 @@
 // from 0 or longer than 16, chosen rows, the rows that fit, comments,
 // frequencies with a unit and the Power column; and an export that imports
 // back to the same .dat file byte for byte.
-#include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 
 #include "SampleDocuments.h"
@@ -19,7 +19,7 @@ std::string StockList(const std::string& name) {
 }
 
 // The document as its .dat file holds it.
-std::vector<uint8_t> DatBytes(CWQ500Doc doc) {
+std::vector<uint8_t> DatBytes(Document doc) {
     ScratchDir dir;
     EXPECT_TRUE(doc.OnSaveDocument(dir.File("doc.dat")));
     return ReadBytes(dir.File("doc.dat"));
@@ -52,8 +52,8 @@ TEST(ChannelCsvChoice, TheStockListsImportIntoTheModelThatFitsThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " model " + std::to_string(c.model));
         const std::string text = StockList(c.file);
-        CWQ500Doc doc = NewDocument(c.model);
-        const CWQ500Doc before = doc;
+        Document doc = NewDocument(c.model);
+        const Document before = doc;
         CsvImportChoice choice;
         choice.skipInvalid = c.skipInvalid;
         if (c.firstRow >= 0)
@@ -70,18 +70,18 @@ TEST(ChannelCsvChoice, TheStockListsImportIntoTheModelThatFitsThem) {
 }
 
 TEST(ChannelCsvChoice, FrsChannelsComeInLocationOrderWithTheirPowerAndWidth) {
-    CWQ500Doc doc = NewDocument(3);
+    Document doc = NewDocument(3);
     CsvImportChoice choice;
     choice.skipInvalid = true;
     CsvImportReport report;
     ASSERT_TRUE(ImportChannelCsv(StockList("US_FRS_and_GMRS_Channels.csv"), doc, choice, report));
     // FRS 1: 462.5625, NFM, 2W (low); FRS 8: 467.5625, 0.5W.
-    EXPECT_DOUBLE_EQ(462.5625, doc.m_Channel[0].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(462.5625, doc.m_Channel[0].m_dTxFreq);
-    EXPECT_EQ(0, doc.m_Channel[0].m_bWide);
-    EXPECT_EQ(0, doc.m_Channel[0].m_bPowerHigh);
-    EXPECT_DOUBLE_EQ(467.5625, doc.m_Channel[7].m_dRxFreq);
-    EXPECT_EQ(0, doc.m_Channel[7].m_bPowerHigh);
+    EXPECT_DOUBLE_EQ(462.5625, doc.m_channel[0].m_rxFreq);
+    EXPECT_DOUBLE_EQ(462.5625, doc.m_channel[0].m_txFreq);
+    EXPECT_EQ(0, doc.m_channel[0].m_wide);
+    EXPECT_EQ(0, doc.m_channel[0].m_powerHigh);
+    EXPECT_DOUBLE_EQ(467.5625, doc.m_channel[7].m_rxFreq);
+    EXPECT_EQ(0, doc.m_channel[7].m_powerHigh);
     // The rows past the 16th are each listed with their line.
     ASSERT_EQ(36u, report.refused.size());
     EXPECT_EQ(18, report.refused.front().line);
@@ -90,19 +90,19 @@ TEST(ChannelCsvChoice, FrsChannelsComeInLocationOrderWithTheirPowerAndWidth) {
 }
 
 TEST(ChannelCsvChoice, AListNumberedFromZeroFillsChannelsInLocationOrder) {
-    CWQ500Doc doc = NewDocument(2);
+    Document doc = NewDocument(2);
     CsvImportReport report;
     ASSERT_TRUE(ImportChannelCsv("Location,Frequency\n2,152.0\n0,150.0\n1,151.0\n", doc,
                                  CsvImportChoice(), report));
     EXPECT_EQ((std::vector<int>{1, 2, 3}), report.channels);
-    EXPECT_DOUBLE_EQ(150.0, doc.m_Channel[0].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(151.0, doc.m_Channel[1].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(152.0, doc.m_Channel[2].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(150.0, doc.m_channel[0].m_rxFreq);
+    EXPECT_DOUBLE_EQ(151.0, doc.m_channel[1].m_rxFreq);
+    EXPECT_DOUBLE_EQ(152.0, doc.m_channel[2].m_rxFreq);
 }
 
 TEST(ChannelCsvChoice, CommentsUnitsAndWattagesAreRead) {
-    CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[2].m_bPowerHigh = 1;
+    Document doc = NewDocument(2);
+    doc.m_channel[2].m_powerHigh = 1;
     const std::string text = "# exported for the north yard\r\n"
                              "Location,Frequency,Duplex,Offset,Power\r\n"
                              "1,150.0125 MHz,+,600 kHz,50W\r\n"
@@ -115,12 +115,12 @@ TEST(ChannelCsvChoice, CommentsUnitsAndWattagesAreRead) {
     CsvImportReport report;
     ASSERT_TRUE(ImportChannelCsv(text, doc, CsvImportChoice(), report))
         << report.refused.front().line << ": " << report.refused.front().reason;
-    EXPECT_DOUBLE_EQ(150.0125, doc.m_Channel[0].m_dRxFreq);
-    EXPECT_DOUBLE_EQ(150.6125, doc.m_Channel[0].m_dTxFreq);
-    EXPECT_DOUBLE_EQ(150.0125, doc.m_Channel[1].m_dRxFreq);
+    EXPECT_DOUBLE_EQ(150.0125, doc.m_channel[0].m_rxFreq);
+    EXPECT_DOUBLE_EQ(150.6125, doc.m_channel[0].m_txFreq);
+    EXPECT_DOUBLE_EQ(150.0125, doc.m_channel[1].m_rxFreq);
     const int32_t power[] = {1, 0, 1 /* no Power: kept */, 1, 0, 1};
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(power[i], doc.m_Channel[i].m_bPowerHigh) << "channel " << i + 1;
+        EXPECT_EQ(power[i], doc.m_channel[i].m_powerHigh) << "channel " << i + 1;
 
     // Line numbers count the comment lines.
     CsvImportReport refused;
@@ -137,8 +137,8 @@ TEST(ChannelCsvChoice, EveryRefusedRowIsListedAndSkipInvalidImportsTheOthers) {
                              "2,121.5,,AM\n"
                              "3,151.0,off,FM\n"
                              "4,152.0,,NFM\n";
-    CWQ500Doc doc = NewDocument(2);
-    const CWQ500Doc before = doc;
+    Document doc = NewDocument(2);
+    const Document before = doc;
     CsvImportReport report;
     EXPECT_FALSE(ImportChannelCsv(text, doc, CsvImportChoice(), report));
     ASSERT_EQ(2u, report.refused.size());
@@ -163,7 +163,7 @@ TEST(ChannelCsvChoice, EveryRefusedRowIsListedAndSkipInvalidImportsTheOthers) {
 }
 
 TEST(ChannelCsvChoice, PlacesShowWhereEachChosenRowGoesOrWhyNot) {
-    const CWQ500Doc doc = NewDocument(2);
+    const Document doc = NewDocument(2);
     struct Case {
         const char* list;
         std::vector<bool> chosen;
@@ -207,32 +207,32 @@ TEST(ChannelCsvChoice, PlacesShowWhereEachChosenRowGoesOrWhyNot) {
 
 TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
     // A WQ640E with every channel in use, each with other values than the next.
-    CWQ500Doc original = NewDocument(5);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        CChannel& ch = original.m_Channel[i];
+    Document original = NewDocument(5);
+    for (int i = 0; i < Document::kChannels; ++i) {
+        ChannelSettings& ch = original.m_channel[i];
         // As the channel editor stores an entry.
         const FittedRx rx = FitRxFrequency(460.0125 + 0.0125 * i);
-        ch.m_dRxFreq = rx.mhz;
-        ch.m_nStep = rx.stepCode;
-        ch.m_dTxFreq = FitTxFrequency(rx.mhz + (i % 3 == 0 ? 5.0 : 0.0), rx.stepCode);
-        ch.m_bScan = i % 2;
-        ch.m_bWide = i % 3 == 1;
-        ch.m_bPowerHigh = i % 4 < 2;
-        ch.m_nRxOpt = static_cast<Signalling>(i % 3);
-        ch.m_nTxOpt = static_cast<Signalling>((i + 1) % 3);
-        ch.m_dRxCtcss = 100.0;
-        ch.m_dTxCtcss = 123.0;
-        ch.m_nRxDcs = 754;
-        ch.m_nTxDcs = 445;
+        ch.m_rxFreq = rx.mhz;
+        ch.m_step = rx.stepCode;
+        ch.m_txFreq = FitTxFrequency(rx.mhz + (i % 3 == 0 ? 5.0 : 0.0), rx.stepCode);
+        ch.m_scan = i % 2;
+        ch.m_wide = i % 3 == 1;
+        ch.m_powerHigh = i % 4 < 2;
+        ch.m_rxOpt = static_cast<Signalling>(i % 3);
+        ch.m_txOpt = static_cast<Signalling>((i + 1) % 3);
+        ch.m_rxCtcss = 100.0;
+        ch.m_txCtcss = 123.0;
+        ch.m_rxDcs = 754;
+        ch.m_txDcs = 445;
     }
     // The same file with every value the list carries changed.
-    CWQ500Doc target = original;
-    for (CChannel& ch : target.m_Channel) {
-        ch.m_dRxFreq = ch.m_dTxFreq = 470.0;
-        ch.m_bScan = !ch.m_bScan;
-        ch.m_bWide = !ch.m_bWide;
-        ch.m_bPowerHigh = !ch.m_bPowerHigh;
-        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::None;
+    Document target = original;
+    for (ChannelSettings& ch : target.m_channel) {
+        ch.m_rxFreq = ch.m_txFreq = 470.0;
+        ch.m_scan = !ch.m_scan;
+        ch.m_wide = !ch.m_wide;
+        ch.m_powerHigh = !ch.m_powerHigh;
+        ch.m_rxOpt = ch.m_txOpt = Signalling::None;
     }
     CsvImportReport report;
     ASSERT_TRUE(ImportChannelCsv(ExportChannelCsv(original), target, CsvImportChoice(), report));

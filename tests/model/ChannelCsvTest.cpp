@@ -3,7 +3,7 @@
 // every field the layout carries, a list saved by a spreadsheet program
 // imports, and each bad row is refused with its line, changing nothing.
 #include "model/ChannelCsv.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 
 #include "SampleDocuments.h"
@@ -15,71 +15,71 @@
 
 namespace {
 
-void ExpectSameChannel(const CChannel& a, const CChannel& b, int index) {
+void ExpectSameChannel(const ChannelSettings& a, const ChannelSettings& b, int index) {
     SCOPED_TRACE("channel " + std::to_string(index + 1));
-    EXPECT_DOUBLE_EQ(a.m_dRxFreq, b.m_dRxFreq);
-    EXPECT_DOUBLE_EQ(a.m_dTxFreq, b.m_dTxFreq);
-    EXPECT_EQ(a.m_nStep, b.m_nStep);
-    EXPECT_EQ(a.m_bScan, b.m_bScan);
-    EXPECT_EQ(a.m_bWide, b.m_bWide);
-    EXPECT_EQ(a.m_nRxOpt, b.m_nRxOpt);
-    EXPECT_EQ(a.m_nTxOpt, b.m_nTxOpt);
-    EXPECT_DOUBLE_EQ(a.m_dRxCtcss, b.m_dRxCtcss);
-    EXPECT_DOUBLE_EQ(a.m_dTxCtcss, b.m_dTxCtcss);
-    EXPECT_EQ(a.m_nRxDcs, b.m_nRxDcs);
-    EXPECT_EQ(a.m_nTxDcs, b.m_nTxDcs);
-    EXPECT_EQ(a.m_nToneGroup, b.m_nToneGroup);
-    EXPECT_DOUBLE_EQ(a.m_dToneAFreq, b.m_dToneAFreq);
-    EXPECT_DOUBLE_EQ(a.m_dToneADur, b.m_dToneADur);
-    EXPECT_EQ(a.m_bPowerHigh, b.m_bPowerHigh);
+    EXPECT_DOUBLE_EQ(a.m_rxFreq, b.m_rxFreq);
+    EXPECT_DOUBLE_EQ(a.m_txFreq, b.m_txFreq);
+    EXPECT_EQ(a.m_step, b.m_step);
+    EXPECT_EQ(a.m_scan, b.m_scan);
+    EXPECT_EQ(a.m_wide, b.m_wide);
+    EXPECT_EQ(a.m_rxOpt, b.m_rxOpt);
+    EXPECT_EQ(a.m_txOpt, b.m_txOpt);
+    EXPECT_DOUBLE_EQ(a.m_rxCtcss, b.m_rxCtcss);
+    EXPECT_DOUBLE_EQ(a.m_txCtcss, b.m_txCtcss);
+    EXPECT_EQ(a.m_rxDcs, b.m_rxDcs);
+    EXPECT_EQ(a.m_txDcs, b.m_txDcs);
+    EXPECT_EQ(a.m_toneGroup, b.m_toneGroup);
+    EXPECT_DOUBLE_EQ(a.m_toneAFreq, b.m_toneAFreq);
+    EXPECT_DOUBLE_EQ(a.m_toneADur, b.m_toneADur);
+    EXPECT_EQ(a.m_powerHigh, b.m_powerHigh);
 }
 
-void ExpectSameChannels(const CWQ500Doc& a, const CWQ500Doc& b) {
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i)
-        ExpectSameChannel(a.m_Channel[i], b.m_Channel[i], i);
+void ExpectSameChannels(const Document& a, const Document& b) {
+    for (int i = 0; i < Document::kChannels; ++i)
+        ExpectSameChannel(a.m_channel[i], b.m_channel[i], i);
 }
 
 TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
-    const CWQ500Doc original = EveryChannelKindDocument();
+    const Document original = EveryChannelKindDocument();
     const std::string csv = ExportChannelCsv(original);
 
     // Imported over channels that hold another frequency, no options and no
     // tones, the other power flag and their own two-tone data: the list sets
     // what it carries, the rest stays.
-    CWQ500Doc target = original;
-    for (CChannel& ch : target.m_Channel) {
-        const CChannel kept = ch;
-        ch = CChannel();
-        ch.m_dRxFreq = ch.m_dTxFreq = 160.0;
-        ch.m_bScan = ch.m_bWide = 1;
-        ch.m_bPowerHigh = !kept.m_bPowerHigh;
-        ch.m_nRxOpt = kept.m_nRxOpt == Signalling::TwoTone ? Signalling::TwoTone : Signalling::None;
-        ch.m_nToneGroup = 1;
-        ch.m_dToneAFreq = 999.5;
+    Document target = original;
+    for (ChannelSettings& ch : target.m_channel) {
+        const ChannelSettings kept = ch;
+        ch = ChannelSettings();
+        ch.m_rxFreq = ch.m_txFreq = 160.0;
+        ch.m_scan = ch.m_wide = 1;
+        ch.m_powerHigh = !kept.m_powerHigh;
+        ch.m_rxOpt = kept.m_rxOpt == Signalling::TwoTone ? Signalling::TwoTone : Signalling::None;
+        ch.m_toneGroup = 1;
+        ch.m_toneAFreq = 999.5;
     }
-    const CWQ500Doc before = target;
+    const Document before = target;
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv(csv, target, error)) << error.line << ": " << error.reason;
 
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        CChannel expected = original.m_Channel[i];
-        if (expected.m_dRxFreq == 0)
-            expected = before.m_Channel[i]; // no row
+    for (int i = 0; i < Document::kChannels; ++i) {
+        ChannelSettings expected = original.m_channel[i];
+        if (expected.m_rxFreq == 0)
+            expected = before.m_channel[i]; // no row
         // Not carried by the list: two-tone data, the tones and codes the
         // channel's options do not use. Power is carried (as a wattage).
-        const CChannel& other = before.m_Channel[i];
-        expected.m_nToneGroup = other.m_nToneGroup;
-        expected.m_dToneAFreq = other.m_dToneAFreq;
-        expected.m_dToneADur = other.m_dToneADur;
-        if (expected.m_nRxOpt != Signalling::Ctcss)
-            expected.m_dRxCtcss = other.m_dRxCtcss;
-        if (expected.m_nRxOpt != Signalling::Dcs)
-            expected.m_nRxDcs = other.m_nRxDcs;
-        if (expected.m_nTxOpt != Signalling::Ctcss)
-            expected.m_dTxCtcss = other.m_dTxCtcss;
-        if (expected.m_nTxOpt != Signalling::Dcs)
-            expected.m_nTxDcs = other.m_nTxDcs;
-        ExpectSameChannel(expected, target.m_Channel[i], i);
+        const ChannelSettings& other = before.m_channel[i];
+        expected.m_toneGroup = other.m_toneGroup;
+        expected.m_toneAFreq = other.m_toneAFreq;
+        expected.m_toneADur = other.m_toneADur;
+        if (expected.m_rxOpt != Signalling::Ctcss)
+            expected.m_rxCtcss = other.m_rxCtcss;
+        if (expected.m_rxOpt != Signalling::Dcs)
+            expected.m_rxDcs = other.m_rxDcs;
+        if (expected.m_txOpt != Signalling::Ctcss)
+            expected.m_txCtcss = other.m_txCtcss;
+        if (expected.m_txOpt != Signalling::Dcs)
+            expected.m_txDcs = other.m_txDcs;
+        ExpectSameChannel(expected, target.m_channel[i], i);
     }
 }
 
@@ -106,37 +106,37 @@ TEST(ChannelCsvTest, AListSavedByASpreadsheetImports) {
                             "\"123.0\",\"x\"\r\n"
                             ",,,,,,,,\r\n"
                             "\"\",\"\",\"150.003\",\"16\",\"\",\"\",\"\",\"\",\"\"\r\n";
-    CWQ500Doc doc = NewDocument(2);
+    Document doc = NewDocument(2);
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv(csv, doc, error)) << error.line << ": " << error.reason;
-    const CChannel& three = doc.m_Channel[2];
-    EXPECT_DOUBLE_EQ(155.5, three.m_dRxFreq);
-    EXPECT_DOUBLE_EQ(155.0, three.m_dTxFreq);
-    EXPECT_EQ(0, three.m_bScan);
-    EXPECT_EQ(1, three.m_bWide); // no Mode column: FM
-    EXPECT_EQ(Signalling::None, three.m_nRxOpt);
-    EXPECT_EQ(Signalling::Ctcss, three.m_nTxOpt);
-    EXPECT_DOUBLE_EQ(123.0, three.m_dTxCtcss);
+    const ChannelSettings& three = doc.m_channel[2];
+    EXPECT_DOUBLE_EQ(155.5, three.m_rxFreq);
+    EXPECT_DOUBLE_EQ(155.0, three.m_txFreq);
+    EXPECT_EQ(0, three.m_scan);
+    EXPECT_EQ(1, three.m_wide); // no Mode column: FM
+    EXPECT_EQ(Signalling::None, three.m_rxOpt);
+    EXPECT_EQ(Signalling::Ctcss, three.m_txOpt);
+    EXPECT_DOUBLE_EQ(123.0, three.m_txCtcss);
     // Rounded to 12.5 kHz as the channel editor rounds an entry off every grid.
-    const CChannel& sixteen = doc.m_Channel[15];
-    EXPECT_DOUBLE_EQ(150.0, sixteen.m_dRxFreq);
-    EXPECT_DOUBLE_EQ(150.0, sixteen.m_dTxFreq);
-    EXPECT_EQ(kStep6250, sixteen.m_nStep);
-    EXPECT_EQ(1, sixteen.m_bScan);
+    const ChannelSettings& sixteen = doc.m_channel[15];
+    EXPECT_DOUBLE_EQ(150.0, sixteen.m_rxFreq);
+    EXPECT_DOUBLE_EQ(150.0, sixteen.m_txFreq);
+    EXPECT_EQ(kStep6250, sixteen.m_step);
+    EXPECT_EQ(1, sixteen.m_scan);
 }
 
 TEST(ChannelCsvTest, AnEmptyFrequencyEmptiesTheChannelAndKeepsPowerAndTones) {
-    CWQ500Doc doc = EveryChannelKindDocument();
-    const CChannel before = doc.m_Channel[1];
+    Document doc = EveryChannelKindDocument();
+    const ChannelSettings before = doc.m_channel[1];
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv("Location,Frequency\n2,\n", doc, error)) << error.reason;
-    const CChannel& ch = doc.m_Channel[1];
-    EXPECT_EQ(0.0, ch.m_dRxFreq);
-    EXPECT_EQ(0.0, ch.m_dTxFreq);
-    EXPECT_EQ(0, ch.m_bWide);
-    EXPECT_EQ(Signalling::None, ch.m_nTxOpt);
-    EXPECT_EQ(before.m_bPowerHigh, ch.m_bPowerHigh);
-    EXPECT_EQ(before.m_dTxCtcss, ch.m_dTxCtcss);
+    const ChannelSettings& ch = doc.m_channel[1];
+    EXPECT_EQ(0.0, ch.m_rxFreq);
+    EXPECT_EQ(0.0, ch.m_txFreq);
+    EXPECT_EQ(0, ch.m_wide);
+    EXPECT_EQ(Signalling::None, ch.m_txOpt);
+    EXPECT_EQ(before.m_powerHigh, ch.m_powerHigh);
+    EXPECT_EQ(before.m_txCtcss, ch.m_txCtcss);
 }
 
 struct BadRow {
@@ -168,10 +168,10 @@ class ChannelCsvBadRowTest : public ::testing::TestWithParam<BadRow> {};
 
 TEST_P(ChannelCsvBadRowTest, IsRefusedWithItsLineAndChangesNothing) {
     const BadRow& bad = GetParam();
-    CWQ500Doc doc = EveryChannelKindDocument();
-    doc.m_nModel = ModelAt(bad.model);
-    doc.m_bModem = bad.modemOn ? 1 : 0;
-    const CWQ500Doc before = doc;
+    Document doc = EveryChannelKindDocument();
+    doc.m_model = ModelAt(bad.model);
+    doc.m_modem = bad.modemOn ? 1 : 0;
+    const Document before = doc;
     CsvRowError error;
     EXPECT_FALSE(ImportChannelCsv(kHeader + GoodRow(bad.model) + bad.rows, doc, error));
     EXPECT_EQ(bad.rows == SeventeenRows() ? 18 : 3, error.line);
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(ChannelCsvTest, AMultiLineQuotedCellCountsItsLines) {
-    CWQ500Doc doc = EveryChannelKindDocument();
+    Document doc = EveryChannelKindDocument();
     CsvRowError error;
     EXPECT_FALSE(
         ImportChannelCsv("Location,Comment,Frequency\n1,\"two\nlines\",150.0\n2,,1\n", doc, error));
@@ -228,7 +228,7 @@ TEST(ChannelCsvTest, AMultiLineQuotedCellCountsItsLines) {
 }
 
 TEST(ChannelCsvTest, AListWithoutLocationOrFrequencyIsRefused) {
-    CWQ500Doc doc;
+    Document doc;
     CsvRowError error;
     EXPECT_FALSE(ImportChannelCsv("Name,Frequency\r\nA,450.0\r\n", doc, error));
     EXPECT_EQ(1, error.line);

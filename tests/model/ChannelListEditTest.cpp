@@ -4,9 +4,9 @@
 // the document as it was; channels copied as CSV paste back from any
 // channel on, with or without the header, all or nothing.
 #include "model/ChannelListEdit.h"
-#include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
 #include "model/ConfigFileBytes.h"
+#include "model/Document.h"
 
 #include "SampleDocuments.h"
 
@@ -15,27 +15,26 @@
 
 namespace {
 // A WQ640 whose channel n (1..filled) receives on 450 + n MHz.
-CWQ500Doc Numbered(int filled) {
-    CWQ500Doc doc = NewDocument(3);
+Document Numbered(int filled) {
+    Document doc = NewDocument(3);
     for (int n = 1; n <= filled; ++n) {
-        CChannel& ch = doc.m_Channel[n - 1];
-        ch.m_dRxFreq = ch.m_dTxFreq = 450.0 + n;
-        ch.m_nStep = 1;
-        ch.m_bWide = 1;
+        ChannelSettings& ch = doc.m_channel[n - 1];
+        ch.m_rxFreq = ch.m_txFreq = 450.0 + n;
+        ch.m_step = 1;
+        ch.m_wide = 1;
     }
     return doc;
 }
 
 // The RX frequencies' MHz above 450, channel by channel (0 for an empty one).
-std::vector<int> Order(const CWQ500Doc& doc) {
+std::vector<int> Order(const Document& doc) {
     std::vector<int> order;
-    for (const CChannel& ch : doc.m_Channel)
-        order.push_back(ch.m_dRxFreq == 0 ? 0
-                                          : static_cast<int>(std::lround(ch.m_dRxFreq - 450.0)));
+    for (const ChannelSettings& ch : doc.m_channel)
+        order.push_back(ch.m_rxFreq == 0 ? 0 : static_cast<int>(std::lround(ch.m_rxFreq - 450.0)));
     return order;
 }
 // Channels from..from+count-1 of Order.
-std::vector<int> Order(const CWQ500Doc& doc, int from, int count) {
+std::vector<int> Order(const Document& doc, int from, int count) {
     const std::vector<int> all = Order(doc);
     return std::vector<int>(all.begin() + from - 1, all.begin() + from - 1 + count);
 }
@@ -57,7 +56,7 @@ TEST(ChannelListEditTest, MovesNameTheirStepAndKeepABlockTogether) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CWQ500Doc doc = Numbered(6);
+        Document doc = Numbered(6);
         const ChannelEdit edit = MoveChannels(doc, c.channels, c.up);
         EXPECT_EQ(c.name, edit.stepName);
         EXPECT_EQ(c.now, edit.channels);
@@ -66,7 +65,7 @@ TEST(ChannelListEditTest, MovesNameTheirStepAndKeepABlockTogether) {
 }
 
 TEST(ChannelListEditTest, RefusalsLeaveTheDocumentAsItWas) {
-    CWQ500Doc doc = Numbered(16);
+    Document doc = Numbered(16);
     const std::vector<uint8_t> before = ConfigFileBytes(doc);
     EXPECT_FALSE(MoveChannels(doc, {1, 5}, true).refusal.empty());
     EXPECT_FALSE(MoveChannels(doc, {16}, false).refusal.empty());
@@ -78,54 +77,54 @@ TEST(ChannelListEditTest, RefusalsLeaveTheDocumentAsItWas) {
 }
 
 TEST(ChannelListEditTest, InsertRemoveAndDeleteShiftOrEmptyChannels) {
-    CWQ500Doc doc = Numbered(5);
-    doc.m_Channel[2].m_bPowerHigh = 1;
+    Document doc = Numbered(5);
+    doc.m_channel[2].m_powerHigh = 1;
     EXPECT_EQ("Insert empty channel 2", InsertEmptyChannel(doc, 2).stepName);
     EXPECT_EQ((std::vector<int>{1, 0, 2, 3, 4, 5, 0}), Order(doc, 1, 7));
-    EXPECT_EQ(1, doc.m_Channel[3].m_bPowerHigh); // the channel moved whole
+    EXPECT_EQ(1, doc.m_channel[3].m_powerHigh); // the channel moved whole
     EXPECT_EQ("Remove channel 1", RemoveChannel(doc, 1).stepName);
     EXPECT_EQ((std::vector<int>{0, 2, 3, 4, 5, 0}), Order(doc, 1, 6));
     EXPECT_EQ("Delete 2 channels", EmptyChannels(doc, {3, 2}, "Delete").stepName);
     EXPECT_EQ((std::vector<int>{0, 0, 0, 4, 5, 0}), Order(doc, 1, 6));
-    CWQ500Doc emptied = doc;
-    emptied.m_Channel[2] = CChannel{};
+    Document emptied = doc;
+    emptied.m_channel[2] = ChannelSettings{};
     EXPECT_EQ(ConfigFileBytes(emptied), ConfigFileBytes(doc)); // power gone too
 
-    CWQ500Doc full = Numbered(16);
+    Document full = Numbered(16);
     RemoveChannel(full, 16);
     EXPECT_EQ(0, Order(full)[15]);
 }
 
 TEST(ChannelListEditTest, SortPutsEmptyChannelsLastAndKeepsEqualOnesInOrder) {
-    CWQ500Doc doc = Numbered(0);
+    Document doc = Numbered(0);
     const double rx[] = {0, 455, 451, 0, 451, 453};
     for (int i = 0; i < 6; ++i)
-        doc.m_Channel[i].m_dRxFreq = rx[i];
-    doc.m_Channel[2].m_bScan = 1; // the first of the two 451s
+        doc.m_channel[i].m_rxFreq = rx[i];
+    doc.m_channel[2].m_scan = 1; // the first of the two 451s
     const ChannelEdit edit = SortChannelsByRxFrequency(doc);
     EXPECT_EQ("Sort by RX frequency", edit.stepName);
     EXPECT_EQ((std::vector<int>{1, 1, 3, 5, 0, 0}), Order(doc, 1, 6));
-    EXPECT_EQ(1, doc.m_Channel[0].m_bScan);
+    EXPECT_EQ(1, doc.m_channel[0].m_scan);
     EXPECT_FALSE(SortChannelsByRxFrequency(doc).refusal.empty()); // in order now
 }
 
 TEST(ChannelListEditTest, CopiedChannelsPasteFromAnyChannelWithOrWithoutHeader) {
-    CWQ500Doc source = Numbered(4);
-    source.m_Channel[1].m_nTxOpt = Signalling::Ctcss;
-    source.m_Channel[1].m_dTxCtcss = 88.5;
+    Document source = Numbered(4);
+    source.m_channel[1].m_txOpt = Signalling::Ctcss;
+    source.m_channel[1].m_txCtcss = 88.5;
     const std::string csv = CopyChannelCsv(source, {2, 3, 7});
     const size_t headerEnd = csv.find("\r\n") + 2;
     EXPECT_EQ(0u, csv.find("Location,Name,Frequency,Duplex,Offset,Tone,"));
     EXPECT_NE(std::string::npos, csv.find("\r\n7,,,,")); // an empty channel: its Location alone
 
     for (const std::string& text : {csv, csv.substr(headerEnd)}) {
-        CWQ500Doc target = Numbered(14);
+        Document target = Numbered(14);
         CsvImportReport report;
         ASSERT_TRUE(PasteChannelCsv(text, target, 10, report));
         EXPECT_EQ((std::vector<int>{10, 11, 12}), report.channels);
         EXPECT_EQ((std::vector<int>{9, 2, 3, 0, 13}), Order(target, 9, 5));
-        EXPECT_EQ(Signalling::Ctcss, target.m_Channel[9].m_nTxOpt);
-        EXPECT_DOUBLE_EQ(88.5, target.m_Channel[9].m_dTxCtcss);
+        EXPECT_EQ(Signalling::Ctcss, target.m_channel[9].m_txOpt);
+        EXPECT_DOUBLE_EQ(88.5, target.m_channel[9].m_txCtcss);
     }
 }
 
@@ -133,7 +132,7 @@ TEST(ChannelListEditTest, APasteThatDoesNotFitChangesNothingAndListsEveryRow) {
     const std::string rows = "1,Yard,450.5,,,,,,,,,,NFM\r\n"
                              "2,Tower,121.5,,,,,,,,,,AM\r\n"
                              "3,Gate,451.0,,,,,,,,,,FM\r\n";
-    CWQ500Doc doc = Numbered(3);
+    Document doc = Numbered(3);
     const std::vector<uint8_t> before = ConfigFileBytes(doc);
     CsvImportReport report;
     EXPECT_FALSE(PasteChannelCsv(rows, doc, 15, report));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TestSupport.h"
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 #include "model/FieldWords.h"
 #include "model/PortMemory.h"
 
@@ -16,7 +16,7 @@
 namespace {
 constexpr size_t kDatSize = 1822;
 
-std::vector<uint8_t> SavedBytes(CWQ500Doc& doc, const ScratchDir& dir) {
+std::vector<uint8_t> SavedBytes(Document& doc, const ScratchDir& dir) {
     const std::string path = dir.File("saved.dat");
     EXPECT_TRUE(ShowIfFailed(doc.OnSaveDocument(path)));
     return ReadBytes(path);
@@ -107,11 +107,11 @@ void OpenToAll(const ScratchDir& dir) {
 
 TEST(ConfigFile, SaveThenLoadReproducesEveryByte) {
     ScratchDir dir;
-    CWQ500Doc fresh;
+    Document fresh;
     const std::vector<uint8_t> pattern = PatternUnlike(SavedBytes(fresh, dir), kDatSize);
     WriteBytes(dir.File("pattern.dat"), pattern);
 
-    CWQ500Doc doc;
+    Document doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("pattern.dat")));
     const std::vector<uint8_t> saved = SavedBytes(doc, dir);
     EXPECT_EQ(saved.size(), kDatSize);
@@ -119,18 +119,18 @@ TEST(ConfigFile, SaveThenLoadReproducesEveryByte) {
 }
 
 TEST(ConfigFile, FieldsLieAtTheirOffsets) {
-    CWQ500Doc doc;
-    doc.m_nModel = Model::WQ640;
-    doc.m_dSpare1 = 1.25;
-    doc.m_dSpare2 = -2.5;
-    doc.m_dLastTone = 88.5;
-    doc.m_nLastDcs = 754;
-    doc.m_nSpare3 = -7;
-    doc.m_nSpare4 = 99;
-    doc.m_bBell202 = 4;
-    doc.m_Channel[0].m_dRxFreq = 460.125;
-    doc.m_Channel[15].m_bPowerHigh = 1;
-    doc.m_Channel[15].m_dTxFreq = 155.5;
+    Document doc;
+    doc.m_model = Model::WQ640;
+    doc.m_spare1 = 1.25;
+    doc.m_spare2 = -2.5;
+    doc.m_lastTone = 88.5;
+    doc.m_lastDcs = 754;
+    doc.m_spare3 = -7;
+    doc.m_spare4 = 99;
+    doc.m_bell202 = 4;
+    doc.m_channel[0].m_rxFreq = 460.125;
+    doc.m_channel[15].m_powerHigh = 1;
+    doc.m_channel[15].m_txFreq = 155.5;
     ScratchDir dir;
     const std::vector<uint8_t> file = SavedBytes(doc, dir);
     ASSERT_EQ(file.size(), kDatSize);
@@ -150,12 +150,12 @@ TEST(ConfigFile, FieldsLieAtTheirOffsets) {
 }
 
 TEST(ConfigFile, TwoToneValuesStoredFrequenciesFirst) {
-    CWQ500Doc doc;
-    CChannel& ch = doc.m_Channel[3];
-    ch.m_dToneAFreq = 1000.0;
-    ch.m_dToneADur = 2000.0;
-    ch.m_dToneBFreq = 3000.0;
-    ch.m_dToneBDur = 4000.0;
+    Document doc;
+    ChannelSettings& ch = doc.m_channel[3];
+    ch.m_toneAFreq = 1000.0;
+    ch.m_toneADur = 2000.0;
+    ch.m_toneBFreq = 3000.0;
+    ch.m_toneBDur = 4000.0;
     ScratchDir dir;
     const std::vector<uint8_t> file = SavedBytes(doc, dir);
     const size_t record = 220 + 100 * 3;
@@ -166,9 +166,9 @@ TEST(ConfigFile, TwoToneValuesStoredFrequenciesFirst) {
 }
 
 TEST(ConfigFile, LastTwoBytesAreFactoryThirteenThenTwelve) {
-    CWQ500Doc doc;
-    doc.m_abFactory[13] = 0xAB;
-    doc.m_abFactory[12] = 0xCD;
+    Document doc;
+    doc.m_factory[13] = 0xAB;
+    doc.m_factory[12] = 0xCD;
     ScratchDir dir;
     const std::vector<uint8_t> file = SavedBytes(doc, dir);
     ASSERT_EQ(file.size(), kDatSize);
@@ -178,21 +178,21 @@ TEST(ConfigFile, LastTwoBytesAreFactoryThirteenThenTwelve) {
 
 TEST(ConfigFile, ValuesOutsideTheFileAreNeitherSavedNorLoaded) {
     ScratchDir dir;
-    CWQ500Doc plain;
+    Document plain;
     const std::vector<uint8_t> plainBytes = SavedBytes(plain, dir);
 
-    CWQ500Doc doc;
-    doc.m_nPllIc = 0;
-    doc.m_abFactory[0] = 77;
-    doc.m_abFactory[11] = 78;
-    doc.m_anPassThru[2][5] = 79;
+    Document doc;
+    doc.m_pllIc = 0;
+    doc.m_factory[0] = 77;
+    doc.m_factory[11] = 78;
+    doc.m_passThru[2][5] = 79;
     EXPECT_EQ(SavedBytes(doc, dir), plainBytes);
 
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("saved.dat")));
-    EXPECT_EQ(doc.m_nPllIc, 0);
-    EXPECT_EQ(doc.m_abFactory[0], 77);
-    EXPECT_EQ(doc.m_abFactory[11], 78);
-    EXPECT_EQ(doc.m_anPassThru[2][5], 79);
+    EXPECT_EQ(doc.m_pllIc, 0);
+    EXPECT_EQ(doc.m_factory[0], 77);
+    EXPECT_EQ(doc.m_factory[11], 78);
+    EXPECT_EQ(doc.m_passThru[2][5], 79);
 }
 
 // A file of any length changes exactly its own bytes of the record: whole
@@ -201,7 +201,7 @@ TEST(ConfigFile, ValuesOutsideTheFileAreNeitherSavedNorLoaded) {
 TEST(ConfigFile, ShortOrLongFileChangesOnlyTheBytesItHolds) {
     const size_t lengths[] = {
         0,    // empty: nothing changes
-        2,    // cuts m_nModel
+        2,    // cuts m_model
         220,  // the options only
         500,  // options, channels 1 and 2, channel 3 up to its Tone A duration
         503,  // as 500, and cuts channel 3's Tone A duration after 3 bytes
@@ -211,7 +211,7 @@ TEST(ConfigFile, ShortOrLongFileChangesOnlyTheBytesItHolds) {
     };
     for (size_t length : lengths) {
         ScratchDir dir;
-        CWQ500Doc doc;
+        Document doc;
         const std::vector<uint8_t> before = SavedBytes(doc, dir);
         const std::vector<uint8_t> file = PatternUnlike(before, length);
         WriteBytes(dir.File("short.dat"), file);
@@ -230,44 +230,44 @@ TEST(ConfigFile, ShortOrLongFileChangesOnlyTheBytesItHolds) {
 
 TEST(ConfigFile, FiveHundredByteFileKeepsLaterChannels) {
     ScratchDir dir;
-    CWQ500Doc source;
-    for (CChannel& ch : source.m_Channel) {
-        ch.m_dRxFreq = 460.5;
-        ch.m_dToneADur = 111.0;
+    Document source;
+    for (ChannelSettings& ch : source.m_channel) {
+        ch.m_rxFreq = 460.5;
+        ch.m_toneADur = 111.0;
     }
-    source.m_nHangOnTime = 500;
+    source.m_hangOnTime = 500;
     ASSERT_TRUE(source.OnSaveDocument(dir.File("full.dat")));
     std::vector<uint8_t> bytes = ReadBytes(dir.File("full.dat"));
     bytes.resize(500);
     WriteBytes(dir.File("cut.dat"), bytes);
 
-    CWQ500Doc doc;
+    Document doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("cut.dat")));
-    EXPECT_EQ(doc.m_nHangOnTime, 500);
-    EXPECT_EQ(doc.m_Channel[1].m_dToneADur, 111.0);
-    EXPECT_EQ(doc.m_Channel[2].m_dRxFreq, 460.5);
-    EXPECT_EQ(doc.m_Channel[2].m_dToneADur, 300.0);
-    EXPECT_EQ(doc.m_Channel[3].m_dRxFreq, 0.0);
-    EXPECT_EQ(doc.m_abFactory[12], 32);
+    EXPECT_EQ(doc.m_hangOnTime, 500);
+    EXPECT_EQ(doc.m_channel[1].m_toneADur, 111.0);
+    EXPECT_EQ(doc.m_channel[2].m_rxFreq, 460.5);
+    EXPECT_EQ(doc.m_channel[2].m_toneADur, 300.0);
+    EXPECT_EQ(doc.m_channel[3].m_rxFreq, 0.0);
+    EXPECT_EQ(doc.m_factory[12], 32);
 }
 
 TEST(ConfigFile, ModelAndFrequenciesAreTakenWithoutChecks) {
     ScratchDir dir;
-    CWQ500Doc source;
-    source.m_nModel = Model::WQ610E; // WQ610E, a VHF model
-    source.m_Channel[0].m_dRxFreq = 460.125;
-    source.m_Channel[0].m_dTxFreq = 470.0;
-    source.m_nScanSpeed = 123456; // out of its range
+    Document source;
+    source.m_model = Model::WQ610E; // WQ610E, a VHF model
+    source.m_channel[0].m_rxFreq = 460.125;
+    source.m_channel[0].m_txFreq = 470.0;
+    source.m_scanSpeed = 123456; // out of its range
     ASSERT_TRUE(source.OnSaveDocument(dir.File("odd.dat")));
 
     MessageRecorder messages;
-    CWQ500Doc doc;
+    Document doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("odd.dat")));
     EXPECT_TRUE(messages.texts.empty());
-    EXPECT_EQ(doc.m_nModel, Model::WQ610E);
-    EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, 460.125);
-    EXPECT_EQ(doc.m_Channel[0].m_dTxFreq, 470.0);
-    EXPECT_EQ(doc.m_nScanSpeed, 123456);
+    EXPECT_EQ(doc.m_model, Model::WQ610E);
+    EXPECT_EQ(doc.m_channel[0].m_rxFreq, 460.125);
+    EXPECT_EQ(doc.m_channel[0].m_txFreq, 470.0);
+    EXPECT_EQ(doc.m_scanSpeed, 123456);
 }
 
 TEST(ConfigFile, UnopenableFileIsRefusedAndChangesNothing) {
@@ -299,11 +299,11 @@ TEST(ConfigFile, UnopenableFileIsRefusedAndChangesNothing) {
         const std::string path = c.make(dir);
         const std::string failure = AsOrdinaryUser([&] {
             MessageRecorder messages;
-            CWQ500Doc doc;
-            doc.m_nModel = Model::WQ640;
-            doc.m_Channel[0].m_dRxFreq = 455.0;
+            Document doc;
+            doc.m_model = Model::WQ640;
+            doc.m_channel[0].m_rxFreq = 455.0;
             const bool ok = ShowIfFailed(doc.OnOpenDocument(path));
-            if (doc.m_nModel != Model::WQ640 || doc.m_Channel[0].m_dRxFreq != 455.0)
+            if (doc.m_model != Model::WQ640 || doc.m_channel[0].m_rxFreq != 455.0)
                 return std::string("document changed");
             return Refused(ok, messages, "Cannot Open File!");
         });
@@ -345,7 +345,7 @@ TEST(ConfigFile, FailedSaveKeepsTheOldFile) {
         const std::vector<uint8_t> old = BytesIfFile(path);
         const std::string failure = AsOrdinaryUser([&] {
             MessageRecorder messages;
-            CWQ500Doc doc;
+            Document doc;
             return Refused(ShowIfFailed(doc.OnSaveDocument(path)), messages, "Cannot Save File!");
         });
         EXPECT_EQ(failure, "") << c.what;
@@ -356,23 +356,23 @@ TEST(ConfigFile, FailedSaveKeepsTheOldFile) {
 TEST(PortMemory, RoundTripsTheRememberedPort) {
     for (int32_t port : {2, 0, 5, -1, 0x12345678}) {
         ScratchDir dir;
-        CPortMemory memory;
-        memory.m_nPort = port;
+        PortMemory memory;
+        memory.m_portNumber = port;
         ASSERT_TRUE(memory.Write(dir.File("TPQ482.dat")));
         const std::vector<uint8_t> bytes = ReadBytes(dir.File("TPQ482.dat"));
         ASSERT_EQ(bytes.size(), 4u);
         EXPECT_EQ(Int32At(bytes, 0), port);
 
-        CPortMemory other;
+        PortMemory other;
         ASSERT_TRUE(other.Read(dir.File("TPQ482.dat")));
-        EXPECT_EQ(other.m_nPort, port);
+        EXPECT_EQ(other.m_portNumber, port);
     }
 }
 
 TEST(PortMemory, TakesTheBytesTheFileHolds) {
     struct Case {
         std::vector<uint8_t> file;
-        int32_t port; // m_nPort 0x01020304 before
+        int32_t port; // m_portNumber 0x01020304 before
     } cases[] = {
         {{2, 0, 0, 0}, 2}, // COM3
         {{}, 0x01020304},
@@ -382,22 +382,22 @@ TEST(PortMemory, TakesTheBytesTheFileHolds) {
     for (const Case& c : cases) {
         ScratchDir dir;
         WriteBytes(dir.File("TPQ482.dat"), c.file);
-        CPortMemory memory;
-        memory.m_nPort = 0x01020304;
+        PortMemory memory;
+        memory.m_portNumber = 0x01020304;
         ASSERT_TRUE(memory.Read(dir.File("TPQ482.dat")));
-        EXPECT_EQ(memory.m_nPort, c.port) << c.file.size() << " bytes";
+        EXPECT_EQ(memory.m_portNumber, c.port) << c.file.size() << " bytes";
     }
 }
 
 TEST(PortMemory, FailuresLeaveThePortAlone) {
     ScratchDir dir;
     MessageRecorder messages;
-    CPortMemory memory;
-    memory.m_nPort = 3;
+    PortMemory memory;
+    memory.m_portNumber = 3;
     EXPECT_EQ(
         Refused(ShowIfFailed(memory.Read(dir.File("missing.dat"))), messages, "Cannot Open File!"),
         "");
-    EXPECT_EQ(memory.m_nPort, 3);
+    EXPECT_EQ(memory.m_portNumber, 3);
 
     messages.texts.clear();
     messages.details.clear();
@@ -421,9 +421,9 @@ TEST(ConfigFile, SignallingIsTheListPosition) {
     };
     ScratchDir dir;
     for (const auto& c : cases) {
-        CWQ500Doc doc;
-        doc.m_Channel[1].m_nRxOpt = c.option;
-        doc.m_Channel[1].m_nTxOpt = c.option;
+        Document doc;
+        doc.m_channel[1].m_rxOpt = c.option;
+        doc.m_channel[1].m_txOpt = c.option;
         const std::vector<uint8_t> file = SavedBytes(doc, dir);
         const auto i32At = [&file](size_t at) {
             return static_cast<int32_t>(file[at] | file[at + 1] << 8 | file[at + 2] << 16 |
@@ -431,10 +431,10 @@ TEST(ConfigFile, SignallingIsTheListPosition) {
         };
         EXPECT_EQ(i32At(220 + 100 + 28), c.stored);
         EXPECT_EQ(i32At(220 + 100 + 32), c.stored);
-        CWQ500Doc read;
+        Document read;
         ASSERT_TRUE(read.OnOpenDocument(dir.File("saved.dat")));
-        EXPECT_EQ(read.m_Channel[1].m_nRxOpt, c.option);
-        EXPECT_EQ(ValueText(*WordsOf(&CChannel::m_nRxOpt), read.m_Channel[1]), c.shown);
+        EXPECT_EQ(read.m_channel[1].m_rxOpt, c.option);
+        EXPECT_EQ(ValueText(*WordsOf(&ChannelSettings::m_rxOpt), read.m_channel[1]), c.shown);
     }
 }
 } // namespace

@@ -4,8 +4,8 @@
 // same text; a list of assignments is all or nothing; get gives back what
 // set takes.
 #include "model/ConfigKeys.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
+#include "model/Document.h"
 
 #include "SampleDocuments.h"
 
@@ -20,8 +20,8 @@ struct KeyCase {
 };
 
 // A WQ640 (UHF, power setting) whose channel 3 receives on 460.0125 MHz.
-CWQ500Doc Sample() {
-    CWQ500Doc doc = NewDocument(3);
+Document Sample() {
+    Document doc = NewDocument(3);
     std::string reason;
     EXPECT_TRUE(SetConfigValue(doc, "ch3.rx", "460.0125", reason)) << reason;
     return doc;
@@ -92,7 +92,7 @@ const KeyCase kCases[] = {
 TEST(ConfigKeysTest, EachKeyTakesAndRefusesWhatItsEditorDoes) {
     for (const KeyCase& c : kCases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        CWQ500Doc doc = Sample();
+        Document doc = Sample();
         const std::vector<uint8_t> before = ConfigFileBytes(doc);
         std::string value;
         std::string reason;
@@ -109,28 +109,28 @@ TEST(ConfigKeysTest, EachKeyTakesAndRefusesWhatItsEditorDoes) {
 }
 
 TEST(ConfigKeysTest, TheEditorsSideEffectsComeWithTheKey) {
-    CWQ500Doc doc = Sample();
+    Document doc = Sample();
     std::string reason;
     ASSERT_TRUE(SetConfigValue(doc, "ch3.rx-ctcss", "88.5", reason));
-    EXPECT_EQ(Signalling::Ctcss, doc.m_Channel[2].m_nRxOpt);
+    EXPECT_EQ(Signalling::Ctcss, doc.m_channel[2].m_rxOpt);
     ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "on", reason));
     ASSERT_TRUE(SetConfigValue(doc, "modem", "ffsk", reason));
-    EXPECT_EQ(2, doc.m_nBaudS); // the rates the FFSK tick chooses
-    EXPECT_EQ(1, doc.m_nBaudN);
+    EXPECT_EQ(2, doc.m_baudS); // the rates the FFSK tick chooses
+    EXPECT_EQ(1, doc.m_baudN);
     EXPECT_FALSE(SetConfigValue(doc, "modem-enable", "on", reason)); // channel 3 scans
     ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "off", reason));
     ASSERT_TRUE(SetConfigValue(doc, "modem-enable", "on", reason));
     EXPECT_FALSE(SetConfigValue(doc, "ch3.scan", "on", reason));
     ASSERT_TRUE(SetConfigValue(doc, "hang-on", "on", reason));
-    EXPECT_EQ(180, doc.m_nHangOnTime);
+    EXPECT_EQ(180, doc.m_hangOnTime);
 
-    CWQ500Doc wq540 = NewDocument(1);
+    Document wq540 = NewDocument(1);
     EXPECT_FALSE(SetConfigValue(wq540, "ch1.power", "high", reason));
     EXPECT_EQ("the WQ540 has no power setting", reason);
 }
 
 TEST(ConfigKeysTest, AssignmentsAreAllOrNothingAndEveryRefusalIsListed) {
-    CWQ500Doc doc = Sample();
+    Document doc = Sample();
     const std::vector<uint8_t> before = ConfigFileBytes(doc);
     const std::vector<RefusedAssignment> refused = SetConfigValues(
         doc, {{"ch3.rx", "461.0"}, {"tx-timeout", "995"}, {"gps", "on"}, {"bogus", "1"}});
@@ -141,11 +141,11 @@ TEST(ConfigKeysTest, AssignmentsAreAllOrNothingAndEveryRefusalIsListed) {
 
     // In order: a channel filled by one key takes the next key's TX.
     EXPECT_TRUE(SetConfigValues(doc, {{"ch5.rx", "455.0"}, {"ch5.tx", "456.0"}}).empty());
-    EXPECT_DOUBLE_EQ(456.0, doc.m_Channel[4].m_dTxFreq);
+    EXPECT_DOUBLE_EQ(456.0, doc.m_channel[4].m_txFreq);
 }
 
 TEST(ConfigKeysTest, GetOfEveryKeyReadsBackThroughSet) {
-    CWQ500Doc doc = Sample();
+    Document doc = Sample();
     std::string reason;
     ASSERT_TRUE(SetConfigValue(doc, "ch3.tx-dcs", "023", reason));
     ASSERT_TRUE(SetConfigValue(doc, "modem", "afsk", reason));
@@ -154,7 +154,7 @@ TEST(ConfigKeysTest, GetOfEveryKeyReadsBackThroughSet) {
         SCOPED_TRACE(key.name);
         std::string value;
         ASSERT_TRUE(GetConfigValue(doc, key.name, value, reason));
-        CWQ500Doc again = doc;
+        Document again = doc;
         // A key of an empty channel or the model cannot be set; the others
         // take their own value back unchanged.
         if (SetConfigValue(again, key.name, value, reason)) {

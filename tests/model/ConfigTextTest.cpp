@@ -2,9 +2,9 @@
 // The text form of a configuration: every file, whatever its bytes, comes
 // back byte for byte; names are set's keys; every fault is named.
 #include "model/ConfigText.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
+#include "model/Document.h"
 
 #include "SampleDocuments.h"
 
@@ -22,10 +22,10 @@ std::vector<uint8_t> RandomFile(std::mt19937& random, bool plausible) {
     for (uint8_t& b : bytes)
         b = static_cast<uint8_t>(byte(random));
     if (plausible) {
-        CWQ500Doc doc = NewDocument(static_cast<int>(random() % 6));
-        doc.m_Channel[random() % 16].m_dRxFreq =
+        Document doc = NewDocument(static_cast<int>(random() % 6));
+        doc.m_channel[random() % 16].m_rxFreq =
             150.0 + static_cast<double>(random() % 4000) * 0.00625;
-        doc.m_nScanDelay = static_cast<int32_t>(random() % 15);
+        doc.m_scanDelay = static_cast<int32_t>(random() % 15);
         bytes = ConfigFileBytes(doc);
     }
     return bytes;
@@ -37,10 +37,10 @@ TEST(ConfigTextTest, EveryFileComesBackByteForByte) {
     for (int i = 0; i < 500; ++i) {
         SCOPED_TRACE(i);
         const std::vector<uint8_t> bytes = RandomFile(random, i % 2 == 0);
-        CWQ500Doc doc;
+        Document doc;
         ApplyConfigFileBytes(doc, bytes);
         const std::vector<ConfigTextValue> text = ConfigToText(doc);
-        CWQ500Doc back = NewDocument(1);
+        Document back = NewDocument(1);
         const std::vector<ConfigTextProblem> problems = ConfigFromText(text, back);
         ASSERT_TRUE(problems.empty()) << problems[0].name << ": " << problems[0].reason;
         ASSERT_EQ(bytes, ConfigFileBytes(back));
@@ -48,9 +48,9 @@ TEST(ConfigTextTest, EveryFileComesBackByteForByte) {
 }
 
 TEST(ConfigTextTest, NamesAreSetsKeysAndUniqueAndInFileOrder) {
-    CWQ500Doc doc = NewDocument(3);
-    doc.m_Channel[2].m_dRxFreq = 460.0125;
-    doc.m_nScanDelay = 2;
+    Document doc = NewDocument(3);
+    doc.m_channel[2].m_rxFreq = 460.0125;
+    doc.m_scanDelay = 2;
     const std::vector<ConfigTextValue> text = ConfigToText(doc);
     std::set<std::string> names;
     for (const ConfigTextValue& value : text)
@@ -71,7 +71,7 @@ TEST(ConfigTextTest, NamesAreSetsKeysAndUniqueAndInFileOrder) {
 }
 
 TEST(ConfigTextTest, FaultsAreNamedAndChangeNothing) {
-    CWQ500Doc doc = NewDocument(3);
+    Document doc = NewDocument(3);
     std::vector<ConfigTextValue> text = ConfigToText(doc);
     text.erase(std::find_if(text.begin(), text.end(),
                             [](const ConfigTextValue& v) { return v.name == "gps"; }));
@@ -83,7 +83,7 @@ TEST(ConfigTextTest, FaultsAreNamedAndChangeNothing) {
     }
     text.push_back({"colour", "red"});
     text.push_back({"ch1.scan", "on"});
-    CWQ500Doc target = NewDocument(1);
+    Document target = NewDocument(1);
     const std::vector<uint8_t> before = ConfigFileBytes(target);
     const std::vector<ConfigTextProblem> problems = ConfigFromText(text, target);
     std::vector<std::string> seen;
@@ -110,7 +110,7 @@ TEST(ConfigTextTest, ValuesPastWhatAFieldHoldsAreRefused) {
                  {"model", "WQ999"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ": " + c.value);
-        CWQ500Doc doc = NewDocument(3);
+        Document doc = NewDocument(3);
         std::vector<ConfigTextValue> text = ConfigToText(doc);
         for (ConfigTextValue& v : text)
             if (v.name == c.name)

@@ -9,17 +9,17 @@
 #include <cmath>
 
 TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
-    CWQ500Doc a = NewDocument(3);
+    Document a = NewDocument(3);
     Program(a, 2, 460.0125, 460.0125, 1);
-    a.m_Channel[7].m_bScan = 1;
+    a.m_channel[7].m_scan = 1;
     Program(a, 7, 461.0, 461.0, 1);
-    CWQ500Doc b = a;
-    b.m_Channel[2].m_dRxFreq = 460.025;
-    b.m_Channel[7].m_bScan = 0;
-    b.m_nScanDelay = 4;
-    b.m_nFlowControl = 2;
-    b.m_Channel[2].m_nRxOpt = Signalling::Ctcss;
-    b.m_Channel[2].m_dRxCtcss = 88.5;
+    Document b = a;
+    b.m_channel[2].m_rxFreq = 460.025;
+    b.m_channel[7].m_scan = 0;
+    b.m_scanDelay = 4;
+    b.m_flowControl = 2;
+    b.m_channel[2].m_rxOpt = Signalling::Ctcss;
+    b.m_channel[2].m_rxCtcss = 88.5;
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
                                          "Scan delay time 4 → 5 s",
                                          "Flow control Xon / Xoff → RTS / CTS",
@@ -31,9 +31,9 @@ TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
 }
 
 TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
-    CWQ500Doc a = NewDocument(3);
-    CWQ500Doc b = a;
-    b.m_nModel = Model::WQ540;
+    Document a = NewDocument(3);
+    Document b = a;
+    b.m_model = Model::WQ540;
     const std::vector<FieldDifference> d = CompareConfigurations(a, b);
     ASSERT_EQ(d.size(), 1u);
     EXPECT_EQ(d[0].text, "Model WQ640 → WQ540");
@@ -43,11 +43,11 @@ TEST(ConfigurationDiff, AModelChangeIsLabelledByTheModels) {
 }
 
 TEST(ConfigurationDiff, DamagedValuesShowAsTheyAre) {
-    CWQ500Doc a = NewDocument(1);
-    CWQ500Doc b = a;
-    b.m_nModel = static_cast<Model>(9);
-    b.m_nFlowControl = 7;
-    b.m_Channel[0].m_dRxFreq = std::nan("");
+    Document a = NewDocument(1);
+    Document b = a;
+    b.m_model = static_cast<Model>(9);
+    b.m_flowControl = 7;
+    b.m_channel[0].m_rxFreq = std::nan("");
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
                                          "Model WQ540 → 9",
                                          "Flow control Xon / Xoff → 7",

@@ -4,9 +4,9 @@
 // locales, and a check of the sources keeps every printf-style formatting
 // and every reading of a real number inside model/NumberFormat, where the
 // locale cannot reach them.
-#include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
 #include "model/ChannelRules.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/NumberFormat.h"
 #include "model/NumberText.h"
@@ -55,11 +55,11 @@ TEST_P(DecimalPoint, ChannelListsWriteAndReadThePoint) {
     const std::string csv = ExportChannelCsv(ToneChannelDocument());
     EXPECT_NE(csv.find(",162.550000,"), std::string::npos) << csv;
     EXPECT_NE(csv.find(",69.3,"), std::string::npos) << csv;
-    CWQ500Doc back = NewDocument(2);
+    Document back = NewDocument(2);
     CsvRowError error;
     ASSERT_TRUE(ImportChannelCsv(csv, back, error)) << error.line << ": " << error.reason;
-    EXPECT_DOUBLE_EQ(back.m_Channel[0].m_dRxFreq, 162.55);
-    EXPECT_DOUBLE_EQ(back.m_Channel[0].m_dRxCtcss, 69.3);
+    EXPECT_DOUBLE_EQ(back.m_channel[0].m_rxFreq, 162.55);
+    EXPECT_DOUBLE_EQ(back.m_channel[0].m_rxCtcss, 69.3);
 }
 
 struct RealCase {

@@ -14,8 +14,8 @@
 #include "TestSupport.h"
 #include "model/AppSettings.h"
 #include "model/AtomicFile.h"
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 #include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
@@ -209,7 +209,7 @@ protected:
 
 TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
-        CWQ500Doc doc = DocumentUnlikeTheDefaults(3);
+        Document doc = DocumentUnlikeTheDefaults(3);
         RunInChild(
             fault, [&] { return ShowIfFailed(doc.OnSaveDocument(path)); }, "Cannot Save File!");
     });
@@ -217,7 +217,7 @@ TEST_F(DiskFaultTest, ConfigurationSaveFailsAndKeepsTheOldFile) {
 
 TEST_F(DiskFaultTest, PortMemorySaveFailsAndKeepsTheOldFile) {
     ExpectEverySaveFaultRefused([](ProcessFault fault, const std::string& path) {
-        const CPortMemory memory{kMarkedPort};
+        const PortMemory memory{kMarkedPort};
         RunInChild(
             fault, [&] { return ShowIfFailed(memory.Write(path)); }, "Cannot Save File!");
     });
@@ -234,7 +234,7 @@ TEST_F(DiskFaultTest, CommandLineOutputsFailAndKeepTheOldFile) {
     chmod(inputs.c_str(), 0755);
     const std::string config = inputs + "/in.dat";
     const std::string image = inputs + "/in.bin";
-    CWQ500Doc doc = DocumentUnlikeTheDefaults(2);
+    Document doc = DocumentUnlikeTheDefaults(2);
     ASSERT_TRUE(doc.OnSaveDocument(config));
     WriteBytes(image, std::vector<uint8_t>(448, 0x21));
     chmod(config.c_str(), 0666);
@@ -273,7 +273,7 @@ TEST_F(DiskFaultTest, SaveUnderALimitWithRoomSucceeds) {
     EXPECT_EXIT(
         {
             LimitFileSize(4096);
-            CWQ500Doc doc = DocumentUnlikeTheDefaults(2);
+            Document doc = DocumentUnlikeTheDefaults(2);
             _exit(doc.OnSaveDocument(path) ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
@@ -314,20 +314,20 @@ public:
 
 TEST_F(DiskFaultTest, LoadOfWhatIsNoFileSaysCannotOpenAndKeepsTheDocument) {
     const HangGuard guard;
-    const CWQ500Doc marked = DocumentUnlikeTheDefaults(5);
+    const Document marked = DocumentUnlikeTheDefaults(5);
     for (const LoadFault& fault : LoadFaults()) {
         SCOPED_TRACE(fault.name);
         const std::string path = fault.prepare(m_folder);
-        CWQ500Doc doc = DocumentUnlikeTheDefaults(5);
-        CPortMemory memory{kMarkedPort};
+        Document doc = DocumentUnlikeTheDefaults(5);
+        PortMemory memory{kMarkedPort};
         MessageRecorder messages;
         EXPECT_FALSE(ShowIfFailed(doc.OnOpenDocument(path)));
         EXPECT_FALSE(ShowIfFailed(memory.Read(path)));
         EXPECT_EQ(messages.texts,
                   (std::vector<std::string>{"Cannot Open File!", "Cannot Open File!"}));
-        EXPECT_EQ(doc.m_nModel, marked.m_nModel);
-        EXPECT_EQ(doc.m_Channel[0].m_dRxFreq, marked.m_Channel[0].m_dRxFreq);
-        EXPECT_EQ(memory.m_nPort, kMarkedPort);
+        EXPECT_EQ(doc.m_model, marked.m_model);
+        EXPECT_EQ(doc.m_channel[0].m_rxFreq, marked.m_channel[0].m_rxFreq);
+        EXPECT_EQ(memory.m_portNumber, kMarkedPort);
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(DiskFaultTest, ReadOfWhatIsNoFileIsRefusedAtOnce) {
         EXPECT_FALSE(read);
         EXPECT_FALSE(read.Reason().empty());
         if (fault.name != std::string("file vanished")) {
-            CAppSettings settings(path);
+            AppSettings settings(path);
             EXPECT_FALSE(settings.Load());
         }
     }
@@ -382,10 +382,10 @@ TEST_F(DiskFaultTest, CommandLineInputsThatAreNoFileAreRefused) {
 
 TEST_F(DiskFaultTest, LoadOfAReadOnlyFileSaysCannotOpen) {
     const std::string path = m_folder + "/readonly.dat";
-    CWQ500Doc saved = DocumentUnlikeTheDefaults(0);
+    Document saved = DocumentUnlikeTheDefaults(0);
     ASSERT_TRUE(saved.OnSaveDocument(path));
     chmod(path.c_str(), 0444);
-    CWQ500Doc doc = DocumentUnlikeTheDefaults(4);
+    Document doc = DocumentUnlikeTheDefaults(4);
     EXPECT_EXIT(RunInChild(
                     ProcessFault::Unprivileged,
                     [&] { return ShowIfFailed(doc.OnOpenDocument(path)); }, "Cannot Open File!"),

@@ -12,14 +12,14 @@
 namespace {
 // A history started on a fresh document, as after New.
 struct HistoryFixture : ::testing::Test {
-    CWQ500Doc doc;
-    CDocumentHistory history;
+    Document doc;
+    DocumentHistory history;
     HistoryFixture() { history.Reset(doc); }
 };
 
 struct NamedChange {
     const char* expected;
-    std::function<void(CWQ500Doc&)> change;
+    std::function<void(Document&)> change;
 };
 
 void PrintTo(const NamedChange& c, std::ostream* os) {
@@ -30,7 +30,7 @@ void PrintTo(const NamedChange& c, std::ostream* os) {
 class ChangeName : public ::testing::TestWithParam<NamedChange> {};
 
 TEST_P(ChangeName, NamesTheChangedFields) {
-    CWQ500Doc doc;
+    Document doc;
     const DocumentSnapshot before = TakeSnapshot(doc);
     GetParam().change(doc);
     EXPECT_EQ(DescribeChange(before, TakeSnapshot(doc)), GetParam().expected);
@@ -40,88 +40,88 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ChangeName,
     ::testing::Values(
         NamedChange{"RX frequency of channel 3",
-                    [](CWQ500Doc& d) { d.m_Channel[2].m_dRxFreq = 450.1; }},
-        NamedChange{"Power of channel 16", [](CWQ500Doc& d) { d.m_Channel[15].m_bPowerHigh = 1; }},
+                    [](Document& d) { d.m_channel[2].m_rxFreq = 450.1; }},
+        NamedChange{"Power of channel 16", [](Document& d) { d.m_channel[15].m_powerHigh = 1; }},
         NamedChange{"Channel 1",
-                    [](CWQ500Doc& d) {
-                        d.m_Channel[0].m_dRxFreq = 450.1;
-                        d.m_Channel[0].m_dTxFreq = 455.1;
+                    [](Document& d) {
+                        d.m_channel[0].m_rxFreq = 450.1;
+                        d.m_channel[0].m_txFreq = 455.1;
                     }},
         NamedChange{"Channels",
-                    [](CWQ500Doc& d) {
-                        d.m_Channel[0].m_bScan = 1;
-                        d.m_Channel[1].m_bScan = 1;
+                    [](Document& d) {
+                        d.m_channel[0].m_scan = 1;
+                        d.m_channel[1].m_scan = 1;
                     }},
-        NamedChange{"Hang on time", [](CWQ500Doc& d) { d.m_nHangOnTime = 200; }},
+        NamedChange{"Hang on time", [](Document& d) { d.m_hangOnTime = 200; }},
         // The two baud-rate fields are one list on the page.
         NamedChange{"Modem baud rate",
-                    [](CWQ500Doc& d) {
-                        d.m_nBaudS = 3;
-                        d.m_nBaudN = 4;
+                    [](Document& d) {
+                        d.m_baudS = 3;
+                        d.m_baudN = 4;
                     }},
         NamedChange{"Model",
-                    [](CWQ500Doc& d) {
-                        d.m_Channel[4].m_dRxFreq = 150.0;
-                        d.m_nModel = Model::WQ610;
+                    [](Document& d) {
+                        d.m_channel[4].m_rxFreq = 150.0;
+                        d.m_model = Model::WQ610;
                         d.SetDefaults();
                     }},
         // A tick that sets other options with it is named after the tick.
         NamedChange{"GPS",
-                    [](CWQ500Doc& d) {
-                        d.m_bGps = 1;
-                        d.m_nGpsDelay = 100;
-                        d.m_Channel[0].m_bScan = 1;
+                    [](Document& d) {
+                        d.m_gps = 1;
+                        d.m_gpsDelay = 100;
+                        d.m_channel[0].m_scan = 1;
                     }},
-        NamedChange{"Options", [](CWQ500Doc& d) { d.m_dSpare1 = 2.5; }},
-        NamedChange{"Factory settings", [](CWQ500Doc& d) { d.m_abFactory[13] = 7; }},
-        NamedChange{"PLL IC", [](CWQ500Doc& d) { d.m_nPllIc = 0; }},
-        NamedChange{"Pass-through data", [](CWQ500Doc& d) { d.m_anPassThru[1][2] = 9; }}),
+        NamedChange{"Options", [](Document& d) { d.m_spare1 = 2.5; }},
+        NamedChange{"Factory settings", [](Document& d) { d.m_factory[13] = 7; }},
+        NamedChange{"PLL IC", [](Document& d) { d.m_pllIc = 0; }},
+        NamedChange{"Pass-through data", [](Document& d) { d.m_passThru[1][2] = 9; }}),
     PrintedParamName());
 
 TEST(DocumentSnapshot, RestoreBringsBackEveryConfigurationField) {
-    CWQ500Doc doc;
+    Document doc;
     const DocumentSnapshot saved = TakeSnapshot(doc);
-    doc.m_nModel = Model::WQ640;
+    doc.m_model = Model::WQ640;
     doc.SetDefaults();
-    doc.m_Channel[7].m_dToneBDur = 123.0;
-    doc.m_nPllIc = 0;
-    doc.m_abFactory[3] = 44;
-    doc.m_anPassThru[3][7] = 0x5A;
+    doc.m_channel[7].m_toneBDur = 123.0;
+    doc.m_pllIc = 0;
+    doc.m_factory[3] = 44;
+    doc.m_passThru[3][7] = 0x5A;
     RestoreSnapshot(saved, doc);
     EXPECT_EQ(TakeSnapshot(doc), saved);
-    EXPECT_EQ(ConfigFileBytes(doc), ConfigFileBytes(CWQ500Doc()));
+    EXPECT_EQ(ConfigFileBytes(doc), ConfigFileBytes(Document()));
 }
 
 TEST_F(HistoryFixture, EditThenUndoIsNotModifiedAndRedoIsAgain) {
     EXPECT_FALSE(history.IsModified());
     EXPECT_FALSE(history.CanUndo());
 
-    doc.m_Channel[2].m_dRxFreq = 450.1;
+    doc.m_channel[2].m_rxFreq = 450.1;
     ASSERT_TRUE(history.Record(doc));
     EXPECT_TRUE(history.IsModified());
     EXPECT_EQ(history.UndoName(), "RX frequency of channel 3");
 
     ASSERT_TRUE(history.Undo(doc));
-    EXPECT_EQ(doc.m_Channel[2].m_dRxFreq, 0.0);
+    EXPECT_EQ(doc.m_channel[2].m_rxFreq, 0.0);
     EXPECT_FALSE(history.IsModified());
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(history.RedoName(), "RX frequency of channel 3");
 
     ASSERT_TRUE(history.Redo(doc));
-    EXPECT_EQ(doc.m_Channel[2].m_dRxFreq, 450.1);
+    EXPECT_EQ(doc.m_channel[2].m_rxFreq, 450.1);
     EXPECT_TRUE(history.IsModified());
     EXPECT_FALSE(history.CanRedo());
 }
 
 TEST_F(HistoryFixture, SameValueIsNoChangeAndChangingBackIsNotModified) {
-    doc.m_nHangOnTime = doc.m_nHangOnTime;
+    doc.m_hangOnTime = doc.m_hangOnTime;
     EXPECT_FALSE(history.Record(doc));
     EXPECT_FALSE(history.IsModified());
 
-    const int32_t old = doc.m_nHangOnTime;
-    doc.m_nHangOnTime = 500;
+    const int32_t old = doc.m_hangOnTime;
+    doc.m_hangOnTime = 500;
     history.Record(doc);
-    doc.m_nHangOnTime = old;
+    doc.m_hangOnTime = old;
     history.Record(doc);
     // Two steps to undo, yet the document equals its file again.
     EXPECT_EQ(history.UndoSteps(), 2u);
@@ -129,7 +129,7 @@ TEST_F(HistoryFixture, SameValueIsNoChangeAndChangingBackIsNotModified) {
 }
 
 TEST_F(HistoryFixture, SaveKeepsTheStepsAndMovesTheUnmodifiedPoint) {
-    doc.m_bGps = 1;
+    doc.m_gps = 1;
     history.Record(doc);
     history.MarkSaved();
     EXPECT_FALSE(history.IsModified());
@@ -142,19 +142,19 @@ TEST_F(HistoryFixture, SaveKeepsTheStepsAndMovesTheUnmodifiedPoint) {
 }
 
 TEST_F(HistoryFixture, NamedStepsAndNewChangeDropsRedo) {
-    doc.m_Channel[0].m_dRxFreq = 450.0;
-    doc.m_Channel[1].m_dRxFreq = 451.0;
+    doc.m_channel[0].m_rxFreq = 450.0;
+    doc.m_channel[1].m_rxFreq = 451.0;
     history.Record(doc, "CSV import");
     EXPECT_EQ(history.UndoName(), "CSV import");
     history.Undo(doc);
-    doc.m_bSquelch = 0;
+    doc.m_squelch = 0;
     history.Record(doc);
     EXPECT_FALSE(history.CanRedo());
     EXPECT_EQ(history.UndoName(), "Squelch");
 }
 
 TEST_F(HistoryFixture, ResetClearsStepsAndUnsavedResetStaysModified) {
-    doc.m_bGps = 1;
+    doc.m_gps = 1;
     history.Record(doc);
     history.Reset(doc);
     EXPECT_FALSE(history.CanUndo());
@@ -167,19 +167,19 @@ TEST_F(HistoryFixture, ResetClearsStepsAndUnsavedResetStaysModified) {
 }
 
 TEST(DocumentHistory, KeepsTheNewestStepsUpToItsLimit) {
-    CWQ500Doc doc;
-    CDocumentHistory history;
+    Document doc;
+    DocumentHistory history;
     history.Reset(doc);
-    const int edits = static_cast<int>(CDocumentHistory::kDefaultSteps) + 50;
+    const int edits = static_cast<int>(DocumentHistory::kDefaultSteps) + 50;
     for (int i = 1; i <= edits; ++i) {
-        doc.m_nHangOnTime = 180 + 10 * i;
+        doc.m_hangOnTime = 180 + 10 * i;
         history.Record(doc);
     }
-    EXPECT_GE(CDocumentHistory::kDefaultSteps, 200u);
-    EXPECT_EQ(history.UndoSteps(), CDocumentHistory::kDefaultSteps);
+    EXPECT_GE(DocumentHistory::kDefaultSteps, 200u);
+    EXPECT_EQ(history.UndoSteps(), DocumentHistory::kDefaultSteps);
     while (history.Undo(doc)) {
     }
     // The oldest 50 steps are gone: undo stops at the 50th edit.
-    EXPECT_EQ(doc.m_nHangOnTime, 180 + 10 * 50);
+    EXPECT_EQ(doc.m_hangOnTime, 180 + 10 * 50);
     EXPECT_TRUE(history.IsModified());
 }

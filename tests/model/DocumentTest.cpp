@@ -1,42 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "model/Document.h"
 #include "NumberField.h"
-#include "model/CWQ500Doc.h"
 #include "model/ModelTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 // An empty channel with the defaults of SetDefaults; its step is kept, not reset.
-void ExpectDefaultChannel(const CChannel& ch, int32_t step) {
-    EXPECT_EQ(ch.m_dRxFreq, 0.0);
-    EXPECT_EQ(ch.m_dTxFreq, 0.0);
-    EXPECT_EQ(ch.m_bScan, 0);
-    EXPECT_EQ(ch.m_nStep, step);
-    EXPECT_EQ(ch.m_bWide, 0);
-    EXPECT_EQ(ch.m_nRxOpt, Signalling::None);
-    EXPECT_EQ(ch.m_nTxOpt, Signalling::None);
-    EXPECT_EQ(ch.m_dRxCtcss, 67.0);
-    EXPECT_EQ(ch.m_dTxCtcss, 67.0);
-    EXPECT_EQ(ch.m_nRxDcs, 23);
-    EXPECT_EQ(ch.m_nTxDcs, 23);
-    EXPECT_EQ(ch.m_nToneGroup, 2);
-    EXPECT_EQ(ch.m_dToneAFreq, 300.0);
-    EXPECT_EQ(ch.m_dToneADur, 300.0);
-    EXPECT_EQ(ch.m_dToneBFreq, 300.0);
-    EXPECT_EQ(ch.m_dToneBDur, 300.0);
-    EXPECT_EQ(ch.m_bPowerHigh, 0);
+void ExpectDefaultChannel(const ChannelSettings& ch, int32_t step) {
+    EXPECT_EQ(ch.m_rxFreq, 0.0);
+    EXPECT_EQ(ch.m_txFreq, 0.0);
+    EXPECT_EQ(ch.m_scan, 0);
+    EXPECT_EQ(ch.m_step, step);
+    EXPECT_EQ(ch.m_wide, 0);
+    EXPECT_EQ(ch.m_rxOpt, Signalling::None);
+    EXPECT_EQ(ch.m_txOpt, Signalling::None);
+    EXPECT_EQ(ch.m_rxCtcss, 67.0);
+    EXPECT_EQ(ch.m_txCtcss, 67.0);
+    EXPECT_EQ(ch.m_rxDcs, 23);
+    EXPECT_EQ(ch.m_txDcs, 23);
+    EXPECT_EQ(ch.m_toneGroup, 2);
+    EXPECT_EQ(ch.m_toneAFreq, 300.0);
+    EXPECT_EQ(ch.m_toneADur, 300.0);
+    EXPECT_EQ(ch.m_toneBFreq, 300.0);
+    EXPECT_EQ(ch.m_toneBDur, 300.0);
+    EXPECT_EQ(ch.m_powerHigh, 0);
 }
 } // namespace
 
 TEST(Document, ConstructedHoldsWq540Defaults) {
-    CWQ500Doc doc;
-    EXPECT_EQ(doc.m_nModel, Model::WQ540);
-    EXPECT_EQ(doc.m_nTxDelay2, 1);
-    EXPECT_EQ(doc.m_abFactory[2], 7);
-    EXPECT_EQ(doc.m_abFactory[12], 32);
-    EXPECT_EQ(doc.m_nPllIc, 1);
-    EXPECT_EQ(doc.m_bSquelch, 1);
-    for (const CChannel& ch : doc.m_Channel)
+    Document doc;
+    EXPECT_EQ(doc.m_model, Model::WQ540);
+    EXPECT_EQ(doc.m_txDelay2, 1);
+    EXPECT_EQ(doc.m_factory[2], 7);
+    EXPECT_EQ(doc.m_factory[12], 32);
+    EXPECT_EQ(doc.m_pllIc, 1);
+    EXPECT_EQ(doc.m_squelch, 1);
+    for (const ChannelSettings& ch : doc.m_channel)
         ExpectDefaultChannel(ch, 0);
 }
 
@@ -47,64 +47,64 @@ TEST(Document, DefaultsFollowTheModel) {
     } cases[] = {{0, 32, 4, 1, 12}, {1, 32, 1, 1, 7},  {2, 33, 4, 1, 12},
                  {3, 32, 1, 1, 7},  {4, 32, 4, 0, 12}, {5, 32, 1, 0, 7}};
     for (const Case& c : cases) {
-        CWQ500Doc doc;
-        doc.m_nModel = ModelAt(c.model);
+        Document doc;
+        doc.m_model = ModelAt(c.model);
         doc.SetDefaults();
-        EXPECT_EQ(doc.m_abFactory[12], c.factory12) << c.model;
-        EXPECT_EQ(doc.m_nTxDelay2, c.txDelay2) << c.model;
-        EXPECT_EQ(doc.m_nPllIc, c.pllIc) << c.model;
-        EXPECT_EQ(doc.m_abFactory[2], c.factory2) << c.model;
+        EXPECT_EQ(doc.m_factory[12], c.factory12) << c.model;
+        EXPECT_EQ(doc.m_txDelay2, c.txDelay2) << c.model;
+        EXPECT_EQ(doc.m_pllIc, c.pllIc) << c.model;
+        EXPECT_EQ(doc.m_factory[2], c.factory2) << c.model;
     }
 }
 
 TEST(Document, DefaultsKeepStepAndBaud) {
-    CWQ500Doc doc;
-    doc.m_Channel[3].m_nStep = 2;
-    doc.m_Channel[3].m_dRxFreq = 460.0;
-    doc.m_nBaudS = 1;
-    doc.m_nBaudN = 1;
-    doc.m_abFactory[3] = 9;
+    Document doc;
+    doc.m_channel[3].m_step = 2;
+    doc.m_channel[3].m_rxFreq = 460.0;
+    doc.m_baudS = 1;
+    doc.m_baudN = 1;
+    doc.m_factory[3] = 9;
     doc.SetDefaults();
-    EXPECT_EQ(doc.m_Channel[3].m_nStep, 2);
-    EXPECT_EQ(doc.m_Channel[3].m_dRxFreq, 0.0);
-    EXPECT_EQ(doc.m_nBaudS, 1);
-    EXPECT_EQ(doc.m_nBaudN, 1);
-    EXPECT_EQ(doc.m_abFactory[3], 9);
+    EXPECT_EQ(doc.m_channel[3].m_step, 2);
+    EXPECT_EQ(doc.m_channel[3].m_rxFreq, 0.0);
+    EXPECT_EQ(doc.m_baudS, 1);
+    EXPECT_EQ(doc.m_baudN, 1);
+    EXPECT_EQ(doc.m_factory[3], 9);
 }
 
 // Every field SetDefaults resets, with its value after the reset (the
 // model-dependent ones are in DefaultsFollowTheModel), and every stored or
 // shared value it must leave alone.
 TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
-    using D = CWQ500Doc;
+    using D = Document;
     struct Reset {
         NumberField<D> field;
         int32_t value;
     };
     // clang-format off
     const Reset kReset[] = {
-        {&D::m_nStartBitErrors, 0},  {&D::m_bGMSK, 0},
-        {&D::m_bFFSK, 0},            {&D::m_bBusyPortCheck, 0},   {&D::m_bBusyLockout, 0},
-        {&D::m_bAFSK, 0},            {&D::m_bBell202, 0},         {&D::m_nHangOnTime, 180},
-        {&D::m_nPowerSaveDelay, 4},  {&D::m_nPowerSaveOn, 200},   {&D::m_nPowerSaveOff, 50},
-        {&D::m_nScanSpeed, 100},     {&D::m_nScanDelay, 3},       {&D::m_nTxTimeOut, 0},
-        {&D::m_bTxTimeOutOn, 0},     {&D::m_bHangOn, 0},          {&D::m_bTxDelay, 0},
-        {&D::m_bMarkedIdle, 0},      {&D::m_bPowerSave, 0},       {&D::m_bGps, 0},
-        {&D::m_nGpsTxTime, 5},       {&D::m_nGpsDelay, 50},       {&D::m_nGpsCycle, 0},
-        {&D::m_bModem, 0},           {&D::m_nMode, 2},            {&D::m_bTestMode, 0},
-        {&D::m_nTxOffDelay, 0},      {&D::m_nTxOnDelay, 20},      {&D::m_nRxOnDelay, 14},
-        {&D::m_nSpare4, 0},
-        {&D::m_bTxForcing, 0},       {&D::m_bHangBeep, 0},
-        {&D::m_bTxToneGen, 0},       {&D::m_nBaseBlock, 0},       {&D::m_nPreamble, 2},
-        {&D::m_nWaitBusy, 9},        {&D::m_nSizeOpt, 2},         {&D::m_nFlowControl, 1},
-        {&D::m_nTxDelay1, 3},        {&D::m_bInitDataForHT, 0},   {&D::m_bSquelch, 1},
-        {&D::m_bBaseBlockOn, 0},
+        {&D::m_startBitErrors, 0},  {&D::m_gmsk, 0},
+        {&D::m_ffsk, 0},            {&D::m_busyPortCheck, 0},   {&D::m_busyLockout, 0},
+        {&D::m_afsk, 0},            {&D::m_bell202, 0},         {&D::m_hangOnTime, 180},
+        {&D::m_powerSaveDelay, 4},  {&D::m_powerSaveOn, 200},   {&D::m_powerSaveOff, 50},
+        {&D::m_scanSpeed, 100},     {&D::m_scanDelay, 3},       {&D::m_txTimeOut, 0},
+        {&D::m_txTimeOutOn, 0},     {&D::m_hangOn, 0},          {&D::m_txDelay, 0},
+        {&D::m_markedIdle, 0},      {&D::m_powerSave, 0},       {&D::m_gps, 0},
+        {&D::m_gpsTxTime, 5},       {&D::m_gpsDelay, 50},       {&D::m_gpsCycle, 0},
+        {&D::m_modem, 0},           {&D::m_mode, 2},            {&D::m_testMode, 0},
+        {&D::m_txOffDelay, 0},      {&D::m_txOnDelay, 20},      {&D::m_rxOnDelay, 14},
+        {&D::m_spare4, 0},
+        {&D::m_txForcing, 0},       {&D::m_hangBeep, 0},
+        {&D::m_txToneGen, 0},       {&D::m_baseBlock, 0},       {&D::m_preamble, 2},
+        {&D::m_waitBusy, 9},        {&D::m_sizeOpt, 2},         {&D::m_flowControl, 1},
+        {&D::m_txDelay1, 3},        {&D::m_initDataForHt, 0},   {&D::m_squelch, 1},
+        {&D::m_baseBlockOn, 0},
     };
     int32_t D::*const kKept[] = {
-        &D::m_nBaudS,         &D::m_nBaudN,        &D::m_nSpare3,       &D::m_nConsoleScanCmd,
-        &D::m_nLastDcs,
+        &D::m_baudS,         &D::m_baudN,        &D::m_spare3,       &D::m_consoleScanCmd,
+        &D::m_lastDcs,
     };
-    double D::*const kKeptDoubles[] = {&D::m_dSpare1, &D::m_dSpare2, &D::m_dLastTone};
+    double D::*const kKeptDoubles[] = {&D::m_spare1, &D::m_spare2, &D::m_lastTone};
     const struct {
         int index;
         uint8_t value;
@@ -112,34 +112,34 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     // clang-format on
     constexpr int32_t kDirty = 77;
 
-    CWQ500Doc doc;
+    Document doc;
     for (const Reset& r : kReset)
         r.field.Set(doc, kDirty);
     for (int32_t D::*field : kKept)
         doc.*field = kDirty;
     for (double D::*field : kKeptDoubles)
         doc.*field = kDirty;
-    for (uint8_t& byte : doc.m_abFactory)
+    for (uint8_t& byte : doc.m_factory)
         byte = kDirty;
-    doc.m_anPassThru[3][7] = kDirty;
-    for (CChannel& ch : doc.m_Channel)
-        ch = CChannel{460.5,
-                      461.5,
-                      1,
-                      2,
-                      1,
-                      Signalling::TwoTone,
-                      Signalling::Dcs,
-                      88.5,
-                      88.5,
-                      754,
-                      754,
-                      1,
-                      1000,
-                      50,
-                      2000,
-                      60,
-                      1};
+    doc.m_passThru[3][7] = kDirty;
+    for (ChannelSettings& ch : doc.m_channel)
+        ch = ChannelSettings{460.5,
+                             461.5,
+                             1,
+                             2,
+                             1,
+                             Signalling::TwoTone,
+                             Signalling::Dcs,
+                             88.5,
+                             88.5,
+                             754,
+                             754,
+                             1,
+                             1000,
+                             50,
+                             2000,
+                             60,
+                             1};
 
     doc.SetDefaults();
 
@@ -150,16 +150,16 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     for (double D::*const& field : kKeptDoubles)
         EXPECT_EQ(doc.*field, kDirty) << "kept double " << (&field - kKeptDoubles);
     for (const auto& f : kFactory)
-        EXPECT_EQ(doc.m_abFactory[f.index], f.value) << "m_abFactory[" << f.index << "]";
+        EXPECT_EQ(doc.m_factory[f.index], f.value) << "m_abFactory[" << f.index << "]";
     for (int kept : {3, 6, 7})
-        EXPECT_EQ(doc.m_abFactory[kept], kDirty) << "m_abFactory[" << kept << "]";
-    EXPECT_EQ(doc.m_anPassThru[3][7], kDirty);
-    for (const CChannel& ch : doc.m_Channel)
+        EXPECT_EQ(doc.m_factory[kept], kDirty) << "m_abFactory[" << kept << "]";
+    EXPECT_EQ(doc.m_passThru[3][7], kDirty);
+    for (const ChannelSettings& ch : doc.m_channel)
         ExpectDefaultChannel(ch, 2);
 }
 
 TEST(Document, TitleIsAlwaysTheProgramTitle) {
-    CWQ500Doc doc;
+    Document doc;
     doc.SetTitle("Untitled");
     EXPECT_EQ(doc.GetTitle(), "WQ500/600/600E Data Radio PC Programmer");
 }

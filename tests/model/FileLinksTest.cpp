@@ -7,8 +7,8 @@
 #include "link/TraceLog.h"
 #include "model/AppSettings.h"
 #include "model/AtomicFile.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
+#include "model/Document.h"
 #include "model/PortMemory.h"
 
 #include <gtest/gtest.h>
@@ -39,19 +39,19 @@ std::vector<Writer> Writers() {
     return {
         {"configuration", 0640,
          [](const std::string& path) {
-             CWQ500Doc doc = NewDocument(3);
+             Document doc = NewDocument(3);
              EXPECT_TRUE(doc.OnSaveDocument(path));
              return ConfigFileBytes(doc);
          }},
         {"port memory", 0640,
          [](const std::string& path) {
-             const CPortMemory memory{2};
+             const PortMemory memory{2};
              EXPECT_TRUE(memory.Write(path));
              return std::vector<uint8_t>{2, 0, 0, 0};
          }},
         {"settings", 0600,
          [](const std::string& path) {
-             CAppSettings settings(path);
+             AppSettings settings(path);
              settings.Set("extra_ports", "/dev/pts/4");
              const CoreResult saved = settings.Save();
              EXPECT_TRUE(saved) << saved.Reason();
@@ -59,7 +59,7 @@ std::vector<Writer> Writers() {
          }},
         {"trace", 0640,
          [](const std::string& path) {
-             CTraceLog trace(path);
+             TraceLog trace(path);
              const uint8_t bytes[] = {0x76, 0x57, 0xCD};
              trace.Sent(bytes, 3);
              const CoreResult saved = trace.Save();

@@ -17,13 +17,13 @@
 
 namespace {
 // A child that writes a copy of doc and then waits to be killed.
-pid_t ChildWithCopy(const std::string& dir, const CWQ500Doc& doc, const std::string& original) {
+pid_t ChildWithCopy(const std::string& dir, const Document& doc, const std::string& original) {
     int ready[2];
     if (pipe(ready) != 0)
         std::abort();
     const pid_t pid = fork();
     if (pid == 0) {
-        CRecoveryCopy copy(dir);
+        RecoveryCopy copy(dir);
         const char ok = copy.Write(doc, original) ? '1' : '0';
         if (write(ready[1], &ok, 1) != 1)
             _exit(1);
@@ -124,7 +124,7 @@ TEST(RecoveryCopy, DISABLED_ChildKeepsACopyUntilKilled) {
     const char* dir = std::getenv(kCopyDirVar);
     const char* ready = std::getenv(kCopyReadyVar);
     ASSERT_TRUE(dir && ready);
-    CRecoveryCopy copy(dir);
+    RecoveryCopy copy(dir);
     ASSERT_TRUE(copy.Write(FullConfiguration(), "site.dat"));
     WriteBytes(ready, {1});
     for (;;)
@@ -197,8 +197,8 @@ TEST(RecoveryCopy, ACopyOfAnotherComputerWhoseLockCannotBeTestedNamesItsHost) {
 
 TEST(RecoveryCopy, WrittenAsTheFileRecordAndRemoved) {
     ScratchDir dir;
-    const CWQ500Doc doc = FullConfiguration();
-    CRecoveryCopy copy(dir.Path());
+    const Document doc = FullConfiguration();
+    RecoveryCopy copy(dir.Path());
     ASSERT_TRUE(copy.Write(doc, "/home/tech/site3.dat"));
     EXPECT_TRUE(copy.Exists());
     EXPECT_EQ(ReadBytes(copy.CopyPath()), ConfigFileBytes(doc));
@@ -211,10 +211,10 @@ TEST(RecoveryCopy, WrittenAsTheFileRecordAndRemoved) {
 
 TEST(RecoveryCopy, TwoWindowsKeepSeparateCopies) {
     ScratchDir dir;
-    CWQ500Doc first = FullConfiguration();
-    CWQ500Doc second;
-    CRecoveryCopy a(dir.Path());
-    CRecoveryCopy b(dir.Path());
+    Document first = FullConfiguration();
+    Document second;
+    RecoveryCopy a(dir.Path());
+    RecoveryCopy b(dir.Path());
     ASSERT_TRUE(a.Write(first, "a.dat"));
     ASSERT_TRUE(b.Write(second, ""));
     EXPECT_NE(a.CopyPath(), b.CopyPath());
@@ -224,7 +224,7 @@ TEST(RecoveryCopy, TwoWindowsKeepSeparateCopies) {
 
 TEST(RecoveryCopy, CopyOfAKilledProcessIsFoundWithItsFileName) {
     ScratchDir dir;
-    const CWQ500Doc doc = FullConfiguration();
+    const Document doc = FullConfiguration();
     const std::string original = dir.File("name with spaces\nand a line.dat");
     const pid_t child = ChildWithCopy(dir.Path(), doc, original);
     EXPECT_TRUE(FindLeftoverCopies(dir.Path()).empty()); // still running
@@ -234,7 +234,7 @@ TEST(RecoveryCopy, CopyOfAKilledProcessIsFoundWithItsFileName) {
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].originalPath, original);
     EXPECT_NEAR(static_cast<double>(copies[0].writtenAt), static_cast<double>(time(nullptr)), 60);
-    CWQ500Doc restored;
+    Document restored;
     MessageRecorder messages;
     ASSERT_TRUE(restored.OnOpenDocument(copies[0].copyPath));
     EXPECT_EQ(ConfigFileBytes(restored), ConfigFileBytes(doc));
@@ -259,8 +259,8 @@ TEST(RecoveryCopy, FailedWriteIsReported) {
     // A file where the folder should be: no copy can be written below it.
     const std::string notAFolder = dir.File("plain");
     WriteBytes(notAFolder, {1});
-    CRecoveryCopy copy(notAFolder);
-    const CoreResult written = copy.Write(CWQ500Doc(), "");
+    RecoveryCopy copy(notAFolder);
+    const CoreResult written = copy.Write(Document(), "");
     EXPECT_FALSE(written);
     EXPECT_FALSE(written.Reason().empty());
     EXPECT_FALSE(copy.Exists());

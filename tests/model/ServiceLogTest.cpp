@@ -115,16 +115,16 @@ void ExpectLog(const std::string& path, size_t records, size_t skipped) {
 
 // Files may grow to at most bytes while it lives, as under "ulimit -f" or on
 // a disk that is full at that size.
-class CFileSizeLimit {
+class FileSizeLimit {
 public:
-    explicit CFileSizeLimit(rlim_t bytes) {
+    explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &m_saved);
         const rlimit limit{bytes, m_saved.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ~CFileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
-    CFileSizeLimit(const CFileSizeLimit&) = delete;
-    CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
 private:
     rlimit m_saved{};
@@ -137,7 +137,7 @@ TEST(ServiceLogTest, ARecordThatDoesNotFitIsTakenBackAndTheNextIsWhole) {
     const std::string before = ReadText(path);
     {
         // Room for part of the next line only.
-        const CFileSizeLimit full(before.size() + 100);
+        const FileSizeLimit full(before.size() + 100);
         const CoreResult appended = AppendServiceRecord(SampleRecord(), path);
         EXPECT_FALSE(appended);
         EXPECT_NE(std::string::npos, appended.Reason().find(path + ": File too large"))

@@ -43,7 +43,7 @@ TEST_P(ChannelLayout, ModelLineAndColumnsFollowTheModel) {
     int lows = 0;
     for (const PrintText& t : page.texts)
         lows += t.text == "Low";
-    EXPECT_EQ(lows, c.powerColumn ? CWQ500Doc::kChannels : 0);
+    EXPECT_EQ(lows, c.powerColumn ? Document::kChannels : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ChannelLayout,
@@ -118,16 +118,16 @@ class RxOption : public testing::TestWithParam<RxOptionCase> {};
 
 TEST_P(RxOption, PrintsItsCellsAndNothingElseInTheRxColumn) {
     const RxOptionCase& c = GetParam();
-    CWQ500Doc doc = NewDocument(1);
-    CChannel& ch = doc.m_Channel[4];
-    ch.m_nRxOpt = static_cast<Signalling>(c.rxOpt);
-    ch.m_nToneGroup = c.toneGroup;
-    ch.m_dRxCtcss = 151.4;
-    ch.m_nRxDcs = 23;
-    ch.m_dToneAFreq = 1000.5;
-    ch.m_dToneADur = 250.0;
-    ch.m_dToneBFreq = 1500.0;
-    ch.m_dToneBDur = 100.0;
+    Document doc = NewDocument(1);
+    ChannelSettings& ch = doc.m_channel[4];
+    ch.m_rxOpt = static_cast<Signalling>(c.rxOpt);
+    ch.m_toneGroup = c.toneGroup;
+    ch.m_rxCtcss = 151.4;
+    ch.m_rxDcs = 23;
+    ch.m_toneAFreq = 1000.5;
+    ch.m_toneADur = 250.0;
+    ch.m_toneBFreq = 1500.0;
+    ch.m_toneBDur = 100.0;
     const PrintPage page = LayoutChannelPage(doc);
     const int row = RowY(5);
     std::vector<PrintText> rxColumn; // everything between the RX and TX frequency columns
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RxOptionCase>& info) { return info.param.name; });
 
 TEST(ChannelPage, TwoToneLinesMoveWithLayoutB) {
-    CWQ500Doc doc = NewDocument(5);
-    doc.m_Channel[0].m_nRxOpt = Signalling::TwoTone;
+    Document doc = NewDocument(5);
+    doc.m_channel[0].m_rxOpt = Signalling::TwoTone;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 2250, RowY(1) + 150), "Tone A: 300.0Hz,");
     EXPECT_EQ(TextAt(page, 4150, RowY(1) + 150), " 300.0ms");
@@ -179,10 +179,10 @@ struct TxOptionCase {
 class TxOption : public testing::TestWithParam<TxOptionCase> {};
 
 TEST_P(TxOption, PrintsInTheTxColumn) {
-    CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[15].m_nTxOpt = static_cast<Signalling>(GetParam().txOpt);
-    doc.m_Channel[15].m_dTxCtcss = 67.0;
-    doc.m_Channel[15].m_nTxDcs = 754;
+    Document doc = NewDocument(2);
+    doc.m_channel[15].m_txOpt = static_cast<Signalling>(GetParam().txOpt);
+    doc.m_channel[15].m_txCtcss = 67.0;
+    doc.m_channel[15].m_txDcs = 754;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 7100, RowY(16)), GetParam().text ? GetParam().text : "<none>");
 }
@@ -196,13 +196,13 @@ INSTANTIATE_TEST_SUITE_P(Options, TxOption,
                          });
 
 TEST(ChannelPage, FlagsAndFrequenciesOfAChannel) {
-    CWQ500Doc doc = NewDocument(4);
-    CChannel& ch = doc.m_Channel[1];
-    ch.m_dRxFreq = 156.8;
-    ch.m_dTxFreq = 1234.56789;
-    ch.m_bScan = 4; // any non-zero value is on
-    ch.m_bWide = 1;
-    ch.m_bPowerHigh = 1;
+    Document doc = NewDocument(4);
+    ChannelSettings& ch = doc.m_channel[1];
+    ch.m_rxFreq = 156.8;
+    ch.m_txFreq = 1234.56789;
+    ch.m_scan = 4; // any non-zero value is on
+    ch.m_wide = 1;
+    ch.m_powerHigh = 1;
     const PrintPage page = LayoutChannelPage(doc);
     const int y = RowY(2);
     EXPECT_EQ(TextAt(page, 800, y), "156.8000");
@@ -216,14 +216,14 @@ TEST(ChannelPage, FlagsAndFrequenciesOfAChannel) {
 // Values a damaged file or a radio read may leave behind print nothing
 // meaningless: a non-number prints no text, an odd DCS code prints as stored.
 TEST(ChannelPage, ValuesWithoutADecimalFormPrintNothing) {
-    CWQ500Doc doc = NewDocument(1);
-    CChannel& ch = doc.m_Channel[0];
-    ch.m_dRxFreq = std::numeric_limits<double>::quiet_NaN();
-    ch.m_dTxFreq = -std::numeric_limits<double>::infinity();
-    ch.m_nRxOpt = Signalling::Ctcss;
-    ch.m_dRxCtcss = std::numeric_limits<double>::quiet_NaN();
-    ch.m_nTxOpt = Signalling::Dcs;
-    ch.m_nTxDcs = 5;
+    Document doc = NewDocument(1);
+    ChannelSettings& ch = doc.m_channel[0];
+    ch.m_rxFreq = std::numeric_limits<double>::quiet_NaN();
+    ch.m_txFreq = -std::numeric_limits<double>::infinity();
+    ch.m_rxOpt = Signalling::Ctcss;
+    ch.m_rxCtcss = std::numeric_limits<double>::quiet_NaN();
+    ch.m_txOpt = Signalling::Dcs;
+    ch.m_txDcs = 5;
     const PrintPage page = LayoutChannelPage(doc);
     EXPECT_EQ(TextAt(page, 800, RowY(1)), "<none>");
     EXPECT_EQ(TextAt(page, 6100, RowY(1)), "<none>");

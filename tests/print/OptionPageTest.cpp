@@ -26,7 +26,7 @@ constexpr Spot kPowerSave{3800, -2300}, kDelay{3800, -2600}, kSaveOn{3800, -2900
 
 struct ValueCase {
     const char* name;
-    std::function<void(CWQ500Doc&)> set;
+    std::function<void(Document&)> set;
     Spot at;
     const char* text; // nullptr: no text at that spot
 };
@@ -39,100 +39,98 @@ class OptionValue : public testing::TestWithParam<ValueCase> {};
 
 TEST_P(OptionValue, PrintsItsText) {
     const ValueCase& c = GetParam();
-    CWQ500Doc doc;
+    Document doc;
     c.set(doc);
     const PrintPage page = LayoutOptionPage(doc);
     EXPECT_EQ(TextAt(page, c.at.x, c.at.y), c.text ? c.text : "<none>");
 }
 
-using D = CWQ500Doc&;
+using D = Document&;
 
 const ValueCase kValueCases[] = {
     // Power save off prints the units alone.
-    {"PowerSaveOff", [](D d) { d.m_bPowerSave = 0; }, kPowerSave, ": OFF"},
-    {"PowerSaveOffDelay", [](D d) { d.m_bPowerSave = 0; }, kDelay, ": Sec"},
-    {"PowerSaveOffOnTime", [](D d) { d.m_bPowerSave = 0; }, kSaveOn, ": ms"},
-    {"PowerSaveOffOffTime", [](D d) { d.m_bPowerSave = 0; }, kSaveOff, ": ms"},
-    {"PowerSaveOn", [](D d) { d.m_bPowerSave = 4; }, kPowerSave, ": ON"},
-    {"PowerSaveDelayIsPositionPlusOne", [](D d) { d.m_bPowerSave = 1, d.m_nPowerSaveDelay = 0; },
+    {"PowerSaveOff", [](D d) { d.m_powerSave = 0; }, kPowerSave, ": OFF"},
+    {"PowerSaveOffDelay", [](D d) { d.m_powerSave = 0; }, kDelay, ": Sec"},
+    {"PowerSaveOffOnTime", [](D d) { d.m_powerSave = 0; }, kSaveOn, ": ms"},
+    {"PowerSaveOffOffTime", [](D d) { d.m_powerSave = 0; }, kSaveOff, ": ms"},
+    {"PowerSaveOn", [](D d) { d.m_powerSave = 4; }, kPowerSave, ": ON"},
+    {"PowerSaveDelayIsPositionPlusOne", [](D d) { d.m_powerSave = 1, d.m_powerSaveDelay = 0; },
      kDelay, ": 1 Sec"},
-    {"PowerSaveOnTime", [](D d) { d.m_bPowerSave = 1, d.m_nPowerSaveOn = 400; }, kSaveOn,
-     ": 400 ms"},
-    {"PowerSaveOffTime", [](D d) { d.m_bPowerSave = 1, d.m_nPowerSaveOff = 30; }, kSaveOff,
+    {"PowerSaveOnTime", [](D d) { d.m_powerSave = 1, d.m_powerSaveOn = 400; }, kSaveOn, ": 400 ms"},
+    {"PowerSaveOffTime", [](D d) { d.m_powerSave = 1, d.m_powerSaveOff = 30; }, kSaveOff,
      ": 30 ms"},
-    {"TxTimeOutAlwaysANumber", [](D d) { d.m_nTxTimeOut = 0; }, kTimeOut, ": 0 Sec"},
-    {"HangOnOff", [](D d) { d.m_bHangOn = 0, d.m_nHangOnTime = 500; }, kHangOn, ": ms"},
-    {"HangOnOn", [](D d) { d.m_bHangOn = 1, d.m_nHangOnTime = 2000; }, kHangOn, ": 2000 ms"},
-    {"BeepOn", [](D d) { d.m_bHangBeep = 1; }, kBeep, ": ON"},
-    {"ToneGenerationBetweenItsTwoLabelLines", [](D d) { d.m_bTxToneGen = 1; }, kToneGen,
-     ": Enable"},
-    {"ToneGenerationOff", [](D d) { d.m_bTxToneGen = 0; }, kToneGen, ": Disable"},
-    {"LockoutOn", [](D d) { d.m_bBusyLockout = 1; }, kLockout, ": ON"},
+    {"TxTimeOutAlwaysANumber", [](D d) { d.m_txTimeOut = 0; }, kTimeOut, ": 0 Sec"},
+    {"HangOnOff", [](D d) { d.m_hangOn = 0, d.m_hangOnTime = 500; }, kHangOn, ": ms"},
+    {"HangOnOn", [](D d) { d.m_hangOn = 1, d.m_hangOnTime = 2000; }, kHangOn, ": 2000 ms"},
+    {"BeepOn", [](D d) { d.m_hangBeep = 1; }, kBeep, ": ON"},
+    {"ToneGenerationBetweenItsTwoLabelLines", [](D d) { d.m_txToneGen = 1; }, kToneGen, ": Enable"},
+    {"ToneGenerationOff", [](D d) { d.m_txToneGen = 0; }, kToneGen, ": Disable"},
+    {"LockoutOn", [](D d) { d.m_busyLockout = 1; }, kLockout, ": ON"},
     // Marked idle is ON only together with the busy channel lockout.
-    {"MarkedIdleWithoutLockout", [](D d) { d.m_bBusyLockout = 0, d.m_bMarkedIdle = 1; },
-     kMarkedIdle, ": OFF"},
-    {"MarkedIdleWithLockout", [](D d) { d.m_bBusyLockout = 1, d.m_bMarkedIdle = 1; }, kMarkedIdle,
+    {"MarkedIdleWithoutLockout", [](D d) { d.m_busyLockout = 0, d.m_markedIdle = 1; }, kMarkedIdle,
+     ": OFF"},
+    {"MarkedIdleWithLockout", [](D d) { d.m_busyLockout = 1, d.m_markedIdle = 1; }, kMarkedIdle,
      ": ON"},
-    {"LockoutWithoutMarkedIdle", [](D d) { d.m_bBusyLockout = 1, d.m_bMarkedIdle = 0; },
-     kMarkedIdle, ": OFF"},
-    {"TxDelayOn", [](D d) { d.m_bTxDelay = 1; }, kTxDelay, ": ON"},
-    {"ScanDelayIsPositionPlusOne", [](D d) { d.m_nScanDelay = 14; }, kScanDelay, ": 15 Sec"},
-    {"ScanSpeed", [](D d) { d.m_nScanSpeed = 2000; }, kScanSpeed, ": 2000 ms"},
-    {"ScanDelayOfAnyStoredValue", [](D d) { d.m_nScanDelay = INT_MAX; }, kScanDelay,
+    {"LockoutWithoutMarkedIdle", [](D d) { d.m_busyLockout = 1, d.m_markedIdle = 0; }, kMarkedIdle,
+     ": OFF"},
+    {"TxDelayOn", [](D d) { d.m_txDelay = 1; }, kTxDelay, ": ON"},
+    {"ScanDelayIsPositionPlusOne", [](D d) { d.m_scanDelay = 14; }, kScanDelay, ": 15 Sec"},
+    {"ScanSpeed", [](D d) { d.m_scanSpeed = 2000; }, kScanSpeed, ": 2000 ms"},
+    {"ScanDelayOfAnyStoredValue", [](D d) { d.m_scanDelay = INT_MAX; }, kScanDelay,
      ": 2147483648 Sec"},
     // GPS off prints the units alone.
-    {"GpsOff", [](D d) { d.m_bGps = 0; }, kGps, ": Disable"},
-    {"GpsOffCycle", [](D d) { d.m_bGps = 0; }, kGpsCycle, ": Hour"},
-    {"GpsOffTxTime", [](D d) { d.m_bGps = 0; }, kGpsTxTime, ": Sec"},
-    {"GpsOffDelay", [](D d) { d.m_bGps = 0; }, kGpsDelay, ": Sec"},
-    {"GpsOn", [](D d) { d.m_bGps = 1; }, kGps, ": Enable"},
-    {"GpsCycleIsPositionPlusOne", [](D d) { d.m_bGps = 1, d.m_nGpsCycle = 23; }, kGpsCycle,
+    {"GpsOff", [](D d) { d.m_gps = 0; }, kGps, ": Disable"},
+    {"GpsOffCycle", [](D d) { d.m_gps = 0; }, kGpsCycle, ": Hour"},
+    {"GpsOffTxTime", [](D d) { d.m_gps = 0; }, kGpsTxTime, ": Sec"},
+    {"GpsOffDelay", [](D d) { d.m_gps = 0; }, kGpsDelay, ": Sec"},
+    {"GpsOn", [](D d) { d.m_gps = 1; }, kGps, ": Enable"},
+    {"GpsCycleIsPositionPlusOne", [](D d) { d.m_gps = 1, d.m_gpsCycle = 23; }, kGpsCycle,
      ": 24 Hour"},
-    {"GpsTxTime", [](D d) { d.m_bGps = 1, d.m_nGpsTxTime = 10; }, kGpsTxTime, ": 10 Sec"},
-    {"GpsDelay", [](D d) { d.m_bGps = 1, d.m_nGpsDelay = 300; }, kGpsDelay, ": 300 Sec"},
-    {"ModemOn", [](D d) { d.m_bModem = 1; }, kModem, ": Enable"},
-    {"ModeTest", [](D d) { d.m_bTestMode = 1, d.m_nMode = 2; }, kMode, "Test Mode Enable"},
-    {"ModeAuto", [](D d) { d.m_nMode = 2; }, kMode, ": Auto Mode"},
-    {"ModeDumb", [](D d) { d.m_nMode = 1; }, kMode, ": Dumb Mode"},
-    {"ModeOtherIsDumb", [](D d) { d.m_nMode = 0; }, kMode, ": Dumb Mode"},
-    {"TxForcing", [](D d) { d.m_bTxForcing = 1; }, kForcing, ": Enable"},
-    {"InitDataForHt", [](D d) { d.m_bInitDataForHT = 0; }, kInitHt, ": Disable"},
-    {"BaseBlockNone", [](D d) { d.m_nBaseBlock = 0; }, kBaseBlock, ": NONE"},
-    {"BaseBlockLast", [](D d) { d.m_nBaseBlock = 9; }, kBaseBlock, ": 8192 BYTE"},
-    {"PreambleFirst", [](D d) { d.m_nPreamble = 0; }, kPreamble, ": 16 BIT"},
-    {"Preamble11", [](D d) { d.m_nPreamble = 11; }, kPreamble, ": 104 BIT"},
-    {"Preamble12", [](D d) { d.m_nPreamble = 12; }, kPreamble, ": 112 BIT"},
-    {"PreambleLast", [](D d) { d.m_nPreamble = 15; }, kPreamble, ": 136 BIT"},
-    {"WaitBusyFirst", [](D d) { d.m_nWaitBusy = 0; }, kWaitBusy, ": 100 ms"},
-    {"WaitBusyLast", [](D d) { d.m_nWaitBusy = 15; }, kWaitBusy, ": 1600 ms"},
-    {"FlowNone", [](D d) { d.m_nFlowControl = 0; }, kFlow, ": NONE"},
-    {"FlowXon", [](D d) { d.m_nFlowControl = 1; }, kFlow, ": Xon / Xoff"},
-    {"FlowRts", [](D d) { d.m_nFlowControl = 2; }, kFlow, ": RTS / CTS"},
+    {"GpsTxTime", [](D d) { d.m_gps = 1, d.m_gpsTxTime = 10; }, kGpsTxTime, ": 10 Sec"},
+    {"GpsDelay", [](D d) { d.m_gps = 1, d.m_gpsDelay = 300; }, kGpsDelay, ": 300 Sec"},
+    {"ModemOn", [](D d) { d.m_modem = 1; }, kModem, ": Enable"},
+    {"ModeTest", [](D d) { d.m_testMode = 1, d.m_mode = 2; }, kMode, "Test Mode Enable"},
+    {"ModeAuto", [](D d) { d.m_mode = 2; }, kMode, ": Auto Mode"},
+    {"ModeDumb", [](D d) { d.m_mode = 1; }, kMode, ": Dumb Mode"},
+    {"ModeOtherIsDumb", [](D d) { d.m_mode = 0; }, kMode, ": Dumb Mode"},
+    {"TxForcing", [](D d) { d.m_txForcing = 1; }, kForcing, ": Enable"},
+    {"InitDataForHt", [](D d) { d.m_initDataForHt = 0; }, kInitHt, ": Disable"},
+    {"BaseBlockNone", [](D d) { d.m_baseBlock = 0; }, kBaseBlock, ": NONE"},
+    {"BaseBlockLast", [](D d) { d.m_baseBlock = 9; }, kBaseBlock, ": 8192 BYTE"},
+    {"PreambleFirst", [](D d) { d.m_preamble = 0; }, kPreamble, ": 16 BIT"},
+    {"Preamble11", [](D d) { d.m_preamble = 11; }, kPreamble, ": 104 BIT"},
+    {"Preamble12", [](D d) { d.m_preamble = 12; }, kPreamble, ": 112 BIT"},
+    {"PreambleLast", [](D d) { d.m_preamble = 15; }, kPreamble, ": 136 BIT"},
+    {"WaitBusyFirst", [](D d) { d.m_waitBusy = 0; }, kWaitBusy, ": 100 ms"},
+    {"WaitBusyLast", [](D d) { d.m_waitBusy = 15; }, kWaitBusy, ": 1600 ms"},
+    {"FlowNone", [](D d) { d.m_flowControl = 0; }, kFlow, ": NONE"},
+    {"FlowXon", [](D d) { d.m_flowControl = 1; }, kFlow, ": Xon / Xoff"},
+    {"FlowRts", [](D d) { d.m_flowControl = 2; }, kFlow, ": RTS / CTS"},
     // TX delay time 1 from 50 ms on has no space before "ms".
-    {"TxDelay1First", [](D d) { d.m_nTxDelay1 = 0; }, kTxDelay1, ": 5 ms"},
-    {"TxDelay1At45", [](D d) { d.m_nTxDelay1 = 8; }, kTxDelay1, ": 45 ms"},
-    {"TxDelay1At50", [](D d) { d.m_nTxDelay1 = 9; }, kTxDelay1, ": 50ms"},
-    {"TxDelay1Last", [](D d) { d.m_nTxDelay1 = 15; }, kTxDelay1, ": 80ms"},
-    {"TxDelay2First", [](D d) { d.m_nTxDelay2 = 0; }, kTxDelay2, ": 200 ms"},
-    {"TxDelay2Last", [](D d) { d.m_nTxDelay2 = 5; }, kTxDelay2, ": 450 ms"},
+    {"TxDelay1First", [](D d) { d.m_txDelay1 = 0; }, kTxDelay1, ": 5 ms"},
+    {"TxDelay1At45", [](D d) { d.m_txDelay1 = 8; }, kTxDelay1, ": 45 ms"},
+    {"TxDelay1At50", [](D d) { d.m_txDelay1 = 9; }, kTxDelay1, ": 50ms"},
+    {"TxDelay1Last", [](D d) { d.m_txDelay1 = 15; }, kTxDelay1, ": 80ms"},
+    {"TxDelay2First", [](D d) { d.m_txDelay2 = 0; }, kTxDelay2, ": 200 ms"},
+    {"TxDelay2Last", [](D d) { d.m_txDelay2 = 5; }, kTxDelay2, ": 450 ms"},
     // The count the modem page shows for the stored position.
-    {"StartBitFirstEntry", [](D d) { d.m_nStartBitErrors = 0; }, kStartBit, ": 3 BIT"},
-    {"StartBitLastEntry", [](D d) { d.m_nStartBitErrors = 3; }, kStartBit, ": 0 BIT"},
-    {"TxOffDelay", [](D d) { d.m_nTxOffDelay = 16; }, kTxOff, ": 16 ms"},
-    {"TxOnDelay", [](D d) { d.m_nTxOnDelay = 254; }, kTxOn, ": 254 ms"},
-    {"RxOnDelay", [](D d) { d.m_nRxOnDelay = 126; }, kRxOn, ": 126 ms"},
-    {"RssiCheck", [](D d) { d.m_bBusyPortCheck = 0; }, kSquelchLine, "** Rssi Level Check **"},
-    {"BusyPortCheck", [](D d) { d.m_bBusyPortCheck = 1; }, kSquelchLine, "** Busy Port Check **"},
+    {"StartBitFirstEntry", [](D d) { d.m_startBitErrors = 0; }, kStartBit, ": 3 BIT"},
+    {"StartBitLastEntry", [](D d) { d.m_startBitErrors = 3; }, kStartBit, ": 0 BIT"},
+    {"TxOffDelay", [](D d) { d.m_txOffDelay = 16; }, kTxOff, ": 16 ms"},
+    {"TxOnDelay", [](D d) { d.m_txOnDelay = 254; }, kTxOn, ": 254 ms"},
+    {"RxOnDelay", [](D d) { d.m_rxOnDelay = 126; }, kRxOn, ": 126 ms"},
+    {"RssiCheck", [](D d) { d.m_busyPortCheck = 0; }, kSquelchLine, "** Rssi Level Check **"},
+    {"BusyPortCheck", [](D d) { d.m_busyPortCheck = 1; }, kSquelchLine, "** Busy Port Check **"},
     // An index outside its list prints no value.
-    {"BaseBlockPastList", [](D d) { d.m_nBaseBlock = 10; }, kBaseBlock, nullptr},
-    {"BaseBlockNegative", [](D d) { d.m_nBaseBlock = -1; }, kBaseBlock, nullptr},
-    {"PreamblePastList", [](D d) { d.m_nPreamble = 16; }, kPreamble, nullptr},
-    {"WaitBusyNegative", [](D d) { d.m_nWaitBusy = INT_MIN; }, kWaitBusy, nullptr},
-    {"FlowPastList", [](D d) { d.m_nFlowControl = 3; }, kFlow, nullptr},
-    {"TxDelay1PastList", [](D d) { d.m_nTxDelay1 = 16; }, kTxDelay1, nullptr},
-    {"TxDelay2PastList", [](D d) { d.m_nTxDelay2 = 6; }, kTxDelay2, nullptr},
-    {"StartBitPastList", [](D d) { d.m_nStartBitErrors = 4; }, kStartBit, nullptr},
-    {"StartBitNegative", [](D d) { d.m_nStartBitErrors = -1; }, kStartBit, nullptr},
+    {"BaseBlockPastList", [](D d) { d.m_baseBlock = 10; }, kBaseBlock, nullptr},
+    {"BaseBlockNegative", [](D d) { d.m_baseBlock = -1; }, kBaseBlock, nullptr},
+    {"PreamblePastList", [](D d) { d.m_preamble = 16; }, kPreamble, nullptr},
+    {"WaitBusyNegative", [](D d) { d.m_waitBusy = INT_MIN; }, kWaitBusy, nullptr},
+    {"FlowPastList", [](D d) { d.m_flowControl = 3; }, kFlow, nullptr},
+    {"TxDelay1PastList", [](D d) { d.m_txDelay1 = 16; }, kTxDelay1, nullptr},
+    {"TxDelay2PastList", [](D d) { d.m_txDelay2 = 6; }, kTxDelay2, nullptr},
+    {"StartBitPastList", [](D d) { d.m_startBitErrors = 4; }, kStartBit, nullptr},
+    {"StartBitNegative", [](D d) { d.m_startBitErrors = -1; }, kStartBit, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, OptionValue, testing::ValuesIn(kValueCases),
@@ -156,14 +154,14 @@ class ModemBaud : public testing::TestWithParam<ModemCase> {};
 
 TEST_P(ModemBaud, TypeLineAndBandValues) {
     const ModemCase& c = GetParam();
-    CWQ500Doc doc;
-    doc.m_bModem = c.modem;
-    doc.m_bGMSK = c.gmsk;
-    doc.m_bFFSK = c.ffsk;
-    doc.m_bAFSK = c.afsk;
-    doc.m_bBell202 = c.bell202;
-    doc.m_nBaudS = c.baudS;
-    doc.m_nBaudN = c.baudN;
+    Document doc;
+    doc.m_modem = c.modem;
+    doc.m_gmsk = c.gmsk;
+    doc.m_ffsk = c.ffsk;
+    doc.m_afsk = c.afsk;
+    doc.m_bell202 = c.bell202;
+    doc.m_baudS = c.baudS;
+    doc.m_baudN = c.baudN;
     const PrintPage page = LayoutOptionPage(doc);
     EXPECT_EQ(TextAt(page, kModemTypeLine.x, kModemTypeLine.y), c.typeLine);
     EXPECT_EQ(TextAt(page, kSBand.x, kSBand.y), c.sBand ? c.sBand : "<none>");
@@ -194,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ModemBaud, testing::ValuesIn(kModemCases),
                          });
 
 TEST(OptionPage, TwoLineLabelsHaveTheirValueBetweenTheLines) {
-    const PrintPage page = LayoutOptionPage(CWQ500Doc());
+    const PrintPage page = LayoutOptionPage(Document());
     EXPECT_EQ(TextAt(page, 5400, -2900), "4. TX TONE GENERATION");
     EXPECT_EQ(TextAt(page, 5700, -3200), "FOR DATA INPUT");
     EXPECT_EQ(TextAt(page, 5400, -8600), "7. NUMBER OF ALLOWABLE ERRORS");
@@ -203,7 +201,7 @@ TEST(OptionPage, TwoLineLabelsHaveTheirValueBetweenTheLines) {
 }
 
 TEST(OptionPage, HeadingsAndLabelsWithoutValue) {
-    const PrintPage page = LayoutOptionPage(CWQ500Doc());
+    const PrintPage page = LayoutOptionPage(Document());
     EXPECT_EQ(TextAt(page, 4000, -900), "====  OPTION DATA  ====");
     EXPECT_EQ(TextAt(page, 700, -1700), "### RX OPTION ###");
     EXPECT_EQ(TextAt(page, 5600, -6500), "### SYSTEM OPTION 2 ###");
@@ -215,8 +213,8 @@ TEST(OptionPage, HeadingsAndLabelsWithoutValue) {
 }
 
 TEST(OptionPage, EveryValueBeginsWithColonSpaceExceptTheLinesOfTheirOwn) {
-    CWQ500Doc doc;
-    doc.m_bModem = doc.m_bFFSK = doc.m_bGps = doc.m_bPowerSave = doc.m_bHangOn = 1;
+    Document doc;
+    doc.m_modem = doc.m_ffsk = doc.m_gps = doc.m_powerSave = doc.m_hangOn = 1;
     const PrintPage page = LayoutOptionPage(doc);
     for (const PrintText& t : page.texts) {
         if (t.x == 3800 || t.x == 9000) {

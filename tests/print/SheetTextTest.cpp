@@ -24,7 +24,7 @@ TEST(SheetText, AWideGapIsABlankLineAndOverlappingTextsKeepASpace) {
 }
 
 TEST(SheetText, DataSheetLinesCarryBothPages) {
-    CWQ500Doc doc;
+    Document doc;
     const std::vector<std::string> lines = DataSheetLines(LayoutDataSheet(doc));
     auto lineWith = [&](const std::string& text) {
         for (size_t i = 0; i < lines.size(); ++i)

@@ -12,8 +12,8 @@
 
 namespace {
 
-std::vector<uint8_t> FileOf(const std::function<void(CWQ500Doc&)>& change) {
-    CWQ500Doc doc = TwoChannelUhfDocument();
+std::vector<uint8_t> FileOf(const std::function<void(Document&)>& change) {
+    Document doc = TwoChannelUhfDocument();
     change(doc);
     return ConfigFileBytes(doc);
 }
@@ -37,7 +37,7 @@ std::vector<uint8_t> RadioBeforeTheWrite() {
 }
 
 std::vector<GateFile> GateFiles() {
-    const std::vector<uint8_t> good = FileOf([](CWQ500Doc&) {});
+    const std::vector<uint8_t> good = FileOf([](Document&) {});
     std::vector<uint8_t> seven(good.begin(), good.begin() + 7);
     std::vector<uint8_t> long5000 = good;
     long5000.resize(5000, 0);
@@ -51,21 +51,21 @@ std::vector<GateFile> GateFiles() {
          "RandomHundred is 100 bytes; a configuration file is 1822 bytes"},
         {"FiveThousand", long5000, false,
          "FiveThousand is 5000 bytes; a configuration file is 1822 bytes"},
-        {"Model9", FileOf([](CWQ500Doc& d) { d.m_nModel = static_cast<Model>(9); }), false,
+        {"Model9", FileOf([](Document& d) { d.m_model = static_cast<Model>(9); }), false,
          "Model 9 is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E"},
-        {"NanFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[1].m_dTxFreq = std::nan(""); }),
-         false, "Channel 2: TX frequency is not a number"},
-        {"NegativeFrequency", FileOf([](CWQ500Doc& d) { d.m_Channel[0].m_dRxFreq = -45.1; }), false,
+        {"NanFrequency", FileOf([](Document& d) { d.m_channel[1].m_txFreq = std::nan(""); }), false,
+         "Channel 2: TX frequency is not a number"},
+        {"NegativeFrequency", FileOf([](Document& d) { d.m_channel[0].m_rxFreq = -45.1; }), false,
          "Channel 1: RX frequency -45.1000 MHz is negative"},
-        {"ToneNotInTable", FileOf([](CWQ500Doc& d) {
-             d.m_Channel[0].m_nTxOpt = Signalling::Ctcss;
-             d.m_Channel[0].m_dTxCtcss = 70.0;
+        {"ToneNotInTable", FileOf([](Document& d) {
+             d.m_channel[0].m_txOpt = Signalling::Ctcss;
+             d.m_channel[0].m_txCtcss = 70.0;
          }),
          false, "Channel 1: TX CTCSS 70.0 Hz is not a tone of the CTCSS table"},
-        {"OptionPastList", FileOf([](CWQ500Doc& d) { d.m_nScanDelay = 15; }), false,
+        {"OptionPastList", FileOf([](Document& d) { d.m_scanDelay = 15; }), false,
          "Scan delay time 16 s is not a setting of the radio"},
         {"Good", good, true, ""},
-        {"GoodOutOfBand", FileOf([](CWQ500Doc& d) { Program(d, 2, 449.9, 449.9, 2); }), true,
+        {"GoodOutOfBand", FileOf([](Document& d) { Program(d, 2, 449.9, 449.9, 2); }), true,
          "Channel 3: RX 449.9000 MHz is outside the WQ640's 450\xE2\x80\x93"
          "490 MHz"},
     };

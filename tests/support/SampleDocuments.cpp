@@ -6,132 +6,133 @@
 
 #include <cstring>
 
-std::vector<uint8_t> EncodedBytes(const CWQ500Doc& doc) {
+std::vector<uint8_t> EncodedBytes(const Document& doc) {
     const EepromImage image = EncodeImage(doc);
     return std::vector<uint8_t>(image.begin(), image.end());
 }
 
-CWQ500Doc NewDocument(int model) {
-    CWQ500Doc doc;
-    doc.m_nModel = ModelAt(model);
+Document NewDocument(int model) {
+    Document doc;
+    doc.m_model = ModelAt(model);
     doc.SetDefaults();
     return doc;
 }
 
-CChannel& Program(CWQ500Doc& doc, int channel, double rxMhz, double txMhz, int step) {
-    CChannel& ch = doc.m_Channel[channel];
-    ch.m_dRxFreq = rxMhz;
-    ch.m_dTxFreq = txMhz;
-    ch.m_nStep = step;
+ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, int step) {
+    ChannelSettings& ch = doc.m_channel[channel];
+    ch.m_rxFreq = rxMhz;
+    ch.m_txFreq = txMhz;
+    ch.m_step = step;
     return ch;
 }
 
-CWQ500Doc FullConfiguration() {
-    CWQ500Doc doc = NewDocument(3);
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
+Document FullConfiguration() {
+    Document doc = NewDocument(3);
+    for (int i = 0; i < Document::kChannels; ++i) {
         const int step = 1 + i % 2; // 2.5 kHz would lose counter bit 11 on UHF
         const double grid = step == 1 ? 0.00625 : 0.005;
-        CChannel& ch = Program(doc, i, 450 + 173 * grid * (i + 1), 451 + 91 * grid * (i + 1), step);
-        ch.m_bScan = (i % 3 == 0) ? 1 << (i % 8) : 0;
-        ch.m_bWide = i % 2;
-        ch.m_bPowerHigh = (i / 2) % 2;
-        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
-        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
-        ch.m_dRxCtcss = 67.0;
-        ch.m_dTxCtcss = 254.1;
-        ch.m_nRxDcs = 754;
-        ch.m_nTxDcs = 25;
-        ch.m_nToneGroup = i % 3;
-        ch.m_dToneAFreq = 1000;
-        ch.m_dToneADur = 300;
-        ch.m_dToneBFreq = 2000;
-        ch.m_dToneBDur = 1000;
+        ChannelSettings& ch =
+            Program(doc, i, 450 + 173 * grid * (i + 1), 451 + 91 * grid * (i + 1), step);
+        ch.m_scan = (i % 3 == 0) ? 1 << (i % 8) : 0;
+        ch.m_wide = i % 2;
+        ch.m_powerHigh = (i / 2) % 2;
+        ch.m_rxOpt = static_cast<Signalling>(i % 4);
+        ch.m_txOpt = static_cast<Signalling>(i % 3);
+        ch.m_rxCtcss = 67.0;
+        ch.m_txCtcss = 254.1;
+        ch.m_rxDcs = 754;
+        ch.m_txDcs = 25;
+        ch.m_toneGroup = i % 3;
+        ch.m_toneAFreq = 1000;
+        ch.m_toneADur = 300;
+        ch.m_toneBFreq = 2000;
+        ch.m_toneBDur = 1000;
     }
-    doc.m_Channel[1].m_dRxCtcss = 123.0;
-    doc.m_bBusyPortCheck = doc.m_bHangOn = doc.m_bTxTimeOutOn = 1;
-    doc.m_nTxTimeOut = 990;
-    doc.m_nHangOnTime = 520;
-    doc.m_bHangBeep = doc.m_bTxToneGen = doc.m_bBusyLockout = doc.m_bMarkedIdle = 1;
-    doc.m_bTxDelay = 1;
-    doc.m_bPowerSave = 1;
-    doc.m_nPowerSaveDelay = 3;
-    doc.m_nPowerSaveOn = 400;
-    doc.m_nPowerSaveOff = 270;
-    doc.m_nScanDelay = 14;
-    doc.m_nScanSpeed = 2000;
-    doc.m_bGps = 1;
-    doc.m_nGpsCycle = 23;
-    doc.m_nGpsTxTime = 10;
-    doc.m_nGpsDelay = 300;
-    doc.m_bModem = doc.m_bFFSK = 1;
-    doc.m_nBaudS = 2;
-    doc.m_nBaudN = 1;
-    doc.m_nBaseBlock = 5;
-    doc.m_nPreamble = 15;
-    doc.m_nWaitBusy = 15;
-    doc.m_nStartBitErrors = 3;
-    doc.m_bBell202 = 1;
-    doc.m_nFlowControl = 2;
-    doc.m_nTxDelay1 = 15;
-    doc.m_nTxDelay2 = 5;
-    doc.m_nMode = 1;
-    doc.m_bTxForcing = 1;
-    doc.m_nTxOffDelay = 16;
-    doc.m_nTxOnDelay = 254;
-    doc.m_nRxOnDelay = 126;
-    doc.m_bSquelch = 0;
+    doc.m_channel[1].m_rxCtcss = 123.0;
+    doc.m_busyPortCheck = doc.m_hangOn = doc.m_txTimeOutOn = 1;
+    doc.m_txTimeOut = 990;
+    doc.m_hangOnTime = 520;
+    doc.m_hangBeep = doc.m_txToneGen = doc.m_busyLockout = doc.m_markedIdle = 1;
+    doc.m_txDelay = 1;
+    doc.m_powerSave = 1;
+    doc.m_powerSaveDelay = 3;
+    doc.m_powerSaveOn = 400;
+    doc.m_powerSaveOff = 270;
+    doc.m_scanDelay = 14;
+    doc.m_scanSpeed = 2000;
+    doc.m_gps = 1;
+    doc.m_gpsCycle = 23;
+    doc.m_gpsTxTime = 10;
+    doc.m_gpsDelay = 300;
+    doc.m_modem = doc.m_ffsk = 1;
+    doc.m_baudS = 2;
+    doc.m_baudN = 1;
+    doc.m_baseBlock = 5;
+    doc.m_preamble = 15;
+    doc.m_waitBusy = 15;
+    doc.m_startBitErrors = 3;
+    doc.m_bell202 = 1;
+    doc.m_flowControl = 2;
+    doc.m_txDelay1 = 15;
+    doc.m_txDelay2 = 5;
+    doc.m_mode = 1;
+    doc.m_txForcing = 1;
+    doc.m_txOffDelay = 16;
+    doc.m_txOnDelay = 254;
+    doc.m_rxOnDelay = 126;
+    doc.m_squelch = 0;
     const uint8_t factory[14] = {3, 0x55, 0x2A, 0x1D, 1, 2, 0x11, 0x0F, 9, 8, 7, 6, 0x20, 0xEE};
-    std::memcpy(doc.m_abFactory, factory, sizeof factory);
+    std::memcpy(doc.m_factory, factory, sizeof factory);
     for (int g = 0; g < 8; ++g)
         for (int k = 0; k < 4; ++k)
-            doc.m_anPassThru[k][g] = 31 * g + k;
+            doc.m_passThru[k][g] = 31 * g + k;
     return doc;
 }
 
-CWQ500Doc TwoChannelUhfDocument() {
-    CWQ500Doc doc = NewDocument(3);
-    doc.m_Channel[0].m_dRxFreq = 450.125;
-    doc.m_Channel[0].m_dTxFreq = 455.125;
-    doc.m_Channel[1].m_dRxFreq = 460.0;
-    doc.m_Channel[1].m_dTxFreq = 460.0;
+Document TwoChannelUhfDocument() {
+    Document doc = NewDocument(3);
+    doc.m_channel[0].m_rxFreq = 450.125;
+    doc.m_channel[0].m_txFreq = 455.125;
+    doc.m_channel[1].m_rxFreq = 460.0;
+    doc.m_channel[1].m_txFreq = 460.0;
     return doc;
 }
 
-CWQ500Doc VariedVhfDocument() {
-    CWQ500Doc doc = NewDocument(2);
+Document VariedVhfDocument() {
+    Document doc = NewDocument(2);
     Program(doc, 0, 150.0125, 150.0125, 1);
-    Program(doc, 5, 156.5, 157.25, 2).m_bScan = 1;
-    doc.m_bGps = 1;
+    Program(doc, 5, 156.5, 157.25, 2).m_scan = 1;
+    doc.m_gps = 1;
     for (int k = 0; k < 4; ++k)
         for (int g = 0; g < 8; ++g)
-            doc.m_anPassThru[k][g] = 0x40 + 4 * g + k;
+            doc.m_passThru[k][g] = 0x40 + 4 * g + k;
     return doc;
 }
 
-CWQ500Doc VhfRadioDocument() {
-    CWQ500Doc doc = NewDocument(2);
-    doc.m_Channel[0].m_dRxFreq = 151.25;
-    doc.m_Channel[0].m_dTxFreq = 151.25;
+Document VhfRadioDocument() {
+    Document doc = NewDocument(2);
+    doc.m_channel[0].m_rxFreq = 151.25;
+    doc.m_channel[0].m_txFreq = 151.25;
     return doc;
 }
 
-CWQ500Doc ChannelsInUseDocument(int model) {
-    CWQ500Doc doc = NewDocument(model);
+Document ChannelsInUseDocument(int model) {
+    Document doc = NewDocument(model);
     const double rx = model % 2 ? 460.0125 : 150.0125;
     for (int i = 0; i < 6; ++i) {
         const double rxMhz = rx + 0.0125 * i;
-        CChannel& ch = Program(doc, i, rxMhz, rxMhz + 0.5, 1);
-        ch.m_bScan = i % 2;
-        ch.m_bWide = i % 3 == 0;
-        ch.m_nRxOpt = static_cast<Signalling>(i % 4);
-        ch.m_nTxOpt = static_cast<Signalling>(i % 3);
-        ch.m_dRxCtcss = 100.0;
-        ch.m_nTxDcs = 754;
+        ChannelSettings& ch = Program(doc, i, rxMhz, rxMhz + 0.5, 1);
+        ch.m_scan = i % 2;
+        ch.m_wide = i % 3 == 0;
+        ch.m_rxOpt = static_cast<Signalling>(i % 4);
+        ch.m_txOpt = static_cast<Signalling>(i % 3);
+        ch.m_rxCtcss = 100.0;
+        ch.m_txDcs = 754;
     }
     return doc;
 }
 
-CWQ500Doc EveryChannelKindDocument() {
+Document EveryChannelKindDocument() {
     struct ChannelSetting {
         double rx, tx;
         int32_t step, scan, wide, rxOpt, txOpt;
@@ -154,10 +155,10 @@ CWQ500Doc EveryChannelKindDocument() {
         {173.995, 148.0, kStep5000, 1, 0, 3, 1, 67.0, 118.8, 23, 23},
     };
     // clang-format on
-    CWQ500Doc doc = NewDocument(2);
+    Document doc = NewDocument(2);
     int i = 0;
     for (const ChannelSetting& s : settings) {
-        CChannel& ch = doc.m_Channel[i++];
+        ChannelSettings& ch = doc.m_channel[i++];
         ch = {s.rx,
               s.tx,
               s.scan,
@@ -179,51 +180,51 @@ CWQ500Doc EveryChannelKindDocument() {
     return doc;
 }
 
-CWQ500Doc DataSheetDocument() {
-    CWQ500Doc doc = NewDocument(3);
-    CChannel& ch1 = doc.m_Channel[0];
-    ch1.m_dRxFreq = 451.125;
-    ch1.m_dTxFreq = 456.125;
-    ch1.m_nRxOpt = Signalling::Ctcss;
-    ch1.m_dRxCtcss = 88.5;
-    ch1.m_nTxOpt = Signalling::Dcs;
-    ch1.m_nTxDcs = 754;
-    ch1.m_bScan = 1;
-    ch1.m_bPowerHigh = 1;
-    doc.m_Channel[1].m_nRxOpt = Signalling::TwoTone;
-    doc.m_Channel[1].m_nToneGroup = 1;
-    doc.m_bModem = doc.m_bGMSK = 1;
-    doc.m_nBaudS = 1;
-    doc.m_nPreamble = 11;
+Document DataSheetDocument() {
+    Document doc = NewDocument(3);
+    ChannelSettings& ch1 = doc.m_channel[0];
+    ch1.m_rxFreq = 451.125;
+    ch1.m_txFreq = 456.125;
+    ch1.m_rxOpt = Signalling::Ctcss;
+    ch1.m_rxCtcss = 88.5;
+    ch1.m_txOpt = Signalling::Dcs;
+    ch1.m_txDcs = 754;
+    ch1.m_scan = 1;
+    ch1.m_powerHigh = 1;
+    doc.m_channel[1].m_rxOpt = Signalling::TwoTone;
+    doc.m_channel[1].m_toneGroup = 1;
+    doc.m_modem = doc.m_gmsk = 1;
+    doc.m_baudS = 1;
+    doc.m_preamble = 11;
     return doc;
 }
 
-CWQ500Doc ToneChannelDocument() {
-    CWQ500Doc doc = NewDocument(2);
-    CChannel& ch = Program(doc, 0, 162.55, 162.55, kStep6250);
-    ch.m_nRxOpt = Signalling::Ctcss;
-    ch.m_dRxCtcss = 69.3;
+Document ToneChannelDocument() {
+    Document doc = NewDocument(2);
+    ChannelSettings& ch = Program(doc, 0, 162.55, 162.55, kStep6250);
+    ch.m_rxOpt = Signalling::Ctcss;
+    ch.m_rxCtcss = 69.3;
     return doc;
 }
 
-CWQ500Doc DocumentUnlikeAnEmptyImage() {
-    CWQ500Doc doc = NewDocument(3);
-    doc.m_bModem = 1;
-    doc.m_bGMSK = doc.m_bFFSK = doc.m_bAFSK = 1;
-    doc.m_nBaudS = doc.m_nBaudN = 7;
-    for (CChannel& ch : doc.m_Channel) {
-        ch.m_nStep = 2;
-        ch.m_nRxOpt = ch.m_nTxOpt = Signalling::Dcs;
-        ch.m_nToneGroup = 1;
-        ch.m_dToneAFreq = ch.m_dToneBFreq = 1234;
-        ch.m_dToneADur = ch.m_dToneBDur = 5670;
+Document DocumentUnlikeAnEmptyImage() {
+    Document doc = NewDocument(3);
+    doc.m_modem = 1;
+    doc.m_gmsk = doc.m_ffsk = doc.m_afsk = 1;
+    doc.m_baudS = doc.m_baudN = 7;
+    for (ChannelSettings& ch : doc.m_channel) {
+        ch.m_step = 2;
+        ch.m_rxOpt = ch.m_txOpt = Signalling::Dcs;
+        ch.m_toneGroup = 1;
+        ch.m_toneAFreq = ch.m_toneBFreq = 1234;
+        ch.m_toneADur = ch.m_toneBDur = 5670;
     }
     return doc;
 }
 
-CWQ500Doc DocumentUnlikeTheDefaults(int model) {
-    CWQ500Doc doc = NewDocument(model);
-    doc.m_Channel[0].m_dRxFreq = 440.125;
-    doc.m_dSpare2 = -1.5;
+Document DocumentUnlikeTheDefaults(int model) {
+    Document doc = NewDocument(model);
+    doc.m_channel[0].m_rxFreq = 440.125;
+    doc.m_spare2 = -1.5;
     return doc;
 }

@@ -4,56 +4,56 @@
 // whose shape a test needs, each named after what it shows.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <cstdint>
 #include <vector>
 
 // The image the document encodes to, as the bytes a .bin file or a radio
 // (the simulator's EEPROM file) holds.
-std::vector<uint8_t> EncodedBytes(const CWQ500Doc& doc);
+std::vector<uint8_t> EncodedBytes(const Document& doc);
 
 // The document after File>New with the model selected.
-CWQ500Doc NewDocument(int model);
+Document NewDocument(int model);
 
 // Programs one channel: receive and transmit frequency (MHz) and step.
-CChannel& Program(CWQ500Doc& doc, int channel, double rxMhz, double txMhz, int step);
+ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, int step);
 
 // A full WQ640 configuration on the step grid, with values the image carries:
 // every channel, option, modem field, parameter byte and pass-through byte set.
-CWQ500Doc FullConfiguration();
+Document FullConfiguration();
 
 // A WQ640 (UHF) with two channels in use: what the link tests write.
-CWQ500Doc TwoChannelUhfDocument();
+Document TwoChannelUhfDocument();
 
 // A WQ610 with channels, scan, GPS and a pass-through block that make a
 // varied image.
-CWQ500Doc VariedVhfDocument();
+Document VariedVhfDocument();
 
 // What the simulated radio holds in the link tests: a WQ610 (VHF) with one
 // channel, 151.25 MHz both ways.
-CWQ500Doc VhfRadioDocument();
+Document VhfRadioDocument();
 
 // A document of the model with channels 1 to 6 in use (scan, width, options
 // and tones varied), so that its image carries more than the defaults.
-CWQ500Doc ChannelsInUseDocument(int model);
+Document ChannelsInUseDocument(int model);
 
 // A WQ610 with one channel for every signalling the channel list can carry,
 // every step, duplex direction, width and scan setting, and a two-tone RX.
-CWQ500Doc EveryChannelKindDocument();
+Document EveryChannelKindDocument();
 
 // A WQ640 configuration with something in every kind of data-sheet cell:
 // tones, DCS codes, scan, high power, a two-tone channel, the GMSK modem.
-CWQ500Doc DataSheetDocument();
+Document DataSheetDocument();
 
 // A WQ610 whose channel 1 receives 162.55 MHz with the CTCSS tone 69.3 Hz:
 // numbers with a decimal point in frequency, tone and the channel list.
-CWQ500Doc ToneChannelDocument();
+Document ToneChannelDocument();
 
 // A WQ640 whose fields all differ from what an empty image decodes to, so
 // that a field the decoder leaves alone shows.
-CWQ500Doc DocumentUnlikeAnEmptyImage();
+Document DocumentUnlikeAnEmptyImage();
 
 // A document of the model whose file differs from the defaults where a
 // failed load or save would show: channel 1 and a spare value.
-CWQ500Doc DocumentUnlikeTheDefaults(int model);
+Document DocumentUnlikeTheDefaults(int model);

@@ -22,7 +22,7 @@ public:
 
     // quietSleepMs: with DuringSleep, a sleep of this length delivers nothing.
     explicit ScriptedLink(Answer answer = Answer::AfterWrite, int quietSleepMs = -1)
-        : m_answer(answer), m_nQuietSleepMs(quietSleepMs) {}
+        : m_answer(answer), m_quietSleepMs(quietSleepMs) {}
 
     int Write(const uint8_t* data, int count) override {
         writes.emplace_back(data, data + count);
@@ -44,7 +44,7 @@ public:
     void Sleep(int milliseconds) override {
         sleeps.push_back(milliseconds);
         events.push_back("S" + std::to_string(milliseconds));
-        if (m_answer == Answer::DuringSleep && milliseconds != m_nQuietSleepMs)
+        if (m_answer == Answer::DuringSleep && milliseconds != m_quietSleepMs)
             DeliverNextReply();
         if (onSleep)
             onSleep();
@@ -88,5 +88,5 @@ private:
     }
 
     const Answer m_answer;
-    const int m_nQuietSleepMs;
+    const int m_quietSleepMs;
 };

@@ -44,18 +44,18 @@ bool ReadFirstLine(int fd, std::string& line) {
 
 } // namespace
 
-std::string CSimulatorHarness::BinaryPath() {
+std::string SimulatorHarness::BinaryPath() {
     return TPQ_BIN_DIR "/tools/tpq482e-radiosim";
 }
 
-CSimulatorHarness::~CSimulatorHarness() {
+SimulatorHarness::~SimulatorHarness() {
     Stop();
 }
 
-bool CSimulatorHarness::Start(const std::string& eepromPath,
-                              const std::vector<std::string>& options) {
+bool SimulatorHarness::Start(const std::string& eepromPath,
+                             const std::vector<std::string>& options) {
     Stop();
-    m_nExitStatus = -1;
+    m_exitStatus = -1;
     m_eepromPath = eepromPath;
     std::vector<std::string> args = {BinaryPath(), "--eeprom", eepromPath, "--exit-on-stdin-eof"};
     args.insert(args.end(), options.begin(), options.end());
@@ -96,27 +96,27 @@ bool CSimulatorHarness::Start(const std::string& eepromPath,
     return true;
 }
 
-bool CSimulatorHarness::Reap(int options) {
+bool SimulatorHarness::Reap(int options) {
     int status = 0;
     if (m_pid <= 0 || waitpid(m_pid, &status, options) != m_pid) {
         return false;
     }
-    m_nExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    m_exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     m_pid = -1;
     return true;
 }
 
-bool CSimulatorHarness::IsRunning() {
+bool SimulatorHarness::IsRunning() {
     return m_pid > 0 && !Reap(WNOHANG);
 }
 
-int CSimulatorHarness::Stop() {
+int SimulatorHarness::Stop() {
     if (m_stdin >= 0) {
         close(m_stdin);
         m_stdin = -1;
     }
     if (m_pid <= 0) {
-        return m_nExitStatus;
+        return m_exitStatus;
     }
     kill(m_pid, SIGTERM);
     const auto deadline =
@@ -125,15 +125,15 @@ int CSimulatorHarness::Stop() {
         if (std::chrono::steady_clock::now() >= deadline) {
             kill(m_pid, SIGKILL);
             Reap(0);
-            m_nExitStatus = -1;
+            m_exitStatus = -1;
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return m_nExitStatus;
+    return m_exitStatus;
 }
 
-std::vector<uint8_t> CSimulatorHarness::ReadEeprom() const {
+std::vector<uint8_t> SimulatorHarness::ReadEeprom() const {
     std::vector<uint8_t> bytes;
     if (!ReadWholeFile(m_eepromPath, bytes))
         bytes.clear(); // no file: no bytes, which the caller's check shows

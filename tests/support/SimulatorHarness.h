@@ -10,12 +10,12 @@
 #include <sys/types.h>
 #include <vector>
 
-class CSimulatorHarness {
+class SimulatorHarness {
 public:
-    CSimulatorHarness() = default;
-    ~CSimulatorHarness(); // stops a simulator that still runs
-    CSimulatorHarness(const CSimulatorHarness&) = delete;
-    CSimulatorHarness& operator=(const CSimulatorHarness&) = delete;
+    SimulatorHarness() = default;
+    ~SimulatorHarness(); // stops a simulator that still runs
+    SimulatorHarness(const SimulatorHarness&) = delete;
+    SimulatorHarness& operator=(const SimulatorHarness&) = delete;
 
     // Starts the simulator with its EEPROM in eepromPath (created with zeros
     // when missing) and the given extra options, e.g. {"--nak-block", "3"}.
@@ -39,7 +39,7 @@ private:
     bool Reap(int options);
 
     pid_t m_pid = -1;
-    int m_nExitStatus = -1;
+    int m_exitStatus = -1;
     int m_stdin = -1; // the simulator ends when this closes
     std::string m_ptyPath;
     std::string m_eepromPath;

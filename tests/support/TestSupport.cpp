@@ -77,14 +77,14 @@ ScopedLocale::~ScopedLocale() {
 
 ScopedEnv::ScopedEnv(const char* name, const std::string& value) : m_name(name) {
     if (const char* old = std::getenv(name)) {
-        m_bHad = true;
+        m_had = true;
         m_old = old;
     }
     setenv(name, value.c_str(), 1);
 }
 
 ScopedEnv::~ScopedEnv() {
-    if (m_bHad)
+    if (m_had)
         setenv(m_name, m_old.c_str(), 1);
     else
         unsetenv(m_name);

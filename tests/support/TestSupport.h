@@ -74,7 +74,7 @@ public:
 
 private:
     const char* m_name;
-    bool m_bHad = false;
+    bool m_had = false;
     std::string m_old;
 };
 

@@ -4,10 +4,10 @@
 #include "eeprom/RadioWriteGate.h"
 #include "link/TraceLog.h"
 #include "model/AtomicFile.h"
-#include "model/CWQ500Doc.h"
 #include "model/ConfigFileBytes.h"
 #include "model/ConfigFileLayout.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <atomic>
@@ -20,7 +20,7 @@
 #include <unistd.h>
 
 namespace {
-CHeldMessages* g_pHeldMessages = nullptr; // the one living, else none
+HeldMessages* g_heldMessages = nullptr; // the one living, else none
 std::atomic<bool> g_quiet{false};
 } // namespace
 
@@ -34,10 +34,10 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                              (detail.empty() ? std::string() : ": " + detail) + "\n";
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_bHold)
+        if (m_hold)
             m_held += line;
-        else if (g_pHeldMessages)
-            g_pHeldMessages->m_text += line;
+        else if (g_heldMessages)
+            g_heldMessages->m_text += line;
         else
             std::fputs(line.c_str(), stderr);
     }
@@ -45,18 +45,18 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
 }
 
-CHeldMessages::CHeldMessages() {
-    g_pHeldMessages = this;
+HeldMessages::HeldMessages() {
+    g_heldMessages = this;
 }
 
-CHeldMessages::~CHeldMessages() {
-    g_pHeldMessages = nullptr;
+HeldMessages::~HeldMessages() {
+    g_heldMessages = nullptr;
     std::fwrite(m_text.data(), 1, m_text.size(), stderr);
 }
 
 void CliMessageSink::HoldUntilFailure() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_bHold = true;
+    m_hold = true;
     g_quiet = true;
 }
 
@@ -172,12 +172,12 @@ void StartProgramTrace(const ParsedArgs& parsed) {
     ProgramTrace()->EchoTo(stderr, std::string());
 }
 
-void MakeStartupDocument(CWQ500Doc& doc, int pllIc) {
-    doc = CWQ500Doc();
-    doc.m_nPllIc = static_cast<uint8_t>(pllIc);
+void MakeStartupDocument(Document& doc, int pllIc) {
+    doc = Document();
+    doc.m_pllIc = static_cast<uint8_t>(pllIc);
 }
 
-int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc) {
+int LoadConfigArgument(const ParsedArgs& parsed, Document& doc, int* pllIc) {
     if (pllIc && !IntOption(parsed, kPllIcOption.name, 0, 1, *pllIc))
         return kExitUsage;
     return LoadForImage(doc, parsed.positional[0], pllIc ? *pllIc : 0) ? kExitOk : kExitFailure;
@@ -285,7 +285,7 @@ std::string IncompleteFile(const std::string& path, uint64_t size) {
 }
 // Loads the configuration file (or standard input) over a start-up
 // document; *problem is why it is not a whole file ("" when it is).
-bool LoadConfiguration(CWQ500Doc& doc, const std::string& path, int pllIc, std::string* problem,
+bool LoadConfiguration(Document& doc, const std::string& path, int pllIc, std::string* problem,
                        ReadAccess access = ReadAccess::ReadOnly) {
     MakeStartupDocument(doc, pllIc);
     if (path == kStdStream) {
@@ -311,7 +311,7 @@ void WarnIfIncomplete(const std::string& problem) {
 }
 } // namespace
 
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc, ReadAccess access) {
+bool LoadForImage(Document& doc, const std::string& path, int pllIc, ReadAccess access) {
     std::string problem;
     if (!LoadConfiguration(doc, path, pllIc, &problem, access))
         return false;
@@ -319,7 +319,7 @@ bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc, ReadAccess
     return true;
 }
 
-bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc) {
+bool LoadForWrite(Document& doc, const std::string& path, int pllIc) {
     std::string problem;
     if (!LoadConfiguration(doc, path, pllIc, &problem))
         return false;
@@ -336,7 +336,7 @@ bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc) {
 }
 
 bool LoadAsImage(const std::string& path, EepromImage& image) {
-    CWQ500Doc doc;
+    Document doc;
     if (path == kStdStream) {
         std::vector<uint8_t> bytes;
         if (!ReadConfigStdin(bytes))
@@ -429,7 +429,7 @@ CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t 
     return WriteFileAtomically(path, data, size).Named("Cannot Save File!");
 }
 
-CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path) {
+CoreResult SaveConfiguration(const Document& doc, const std::string& path) {
     const std::vector<uint8_t> bytes = ConfigFileBytes(doc);
     return TryWriteOutputFile(path, bytes.data(), bytes.size());
 }

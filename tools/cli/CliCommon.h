@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class CWQ500Doc;
+class Document;
 
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1; // the command ran and failed; the reason is on stderr
@@ -47,7 +47,7 @@ public:
 
 private:
     std::mutex m_mutex; // the receive threads of several radios report too
-    bool m_bHold = false;
+    bool m_hold = false;
     std::string m_held;
 };
 
@@ -55,12 +55,12 @@ private:
 // to stderr in one write at its end: a list of thousands of refused rows is
 // one system call, not one a line. One at a time, in a command that runs no
 // other thread meanwhile.
-class CHeldMessages {
+class HeldMessages {
 public:
-    CHeldMessages();
-    ~CHeldMessages();
-    CHeldMessages(const CHeldMessages&) = delete;
-    CHeldMessages& operator=(const CHeldMessages&) = delete;
+    HeldMessages();
+    ~HeldMessages();
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
 
 private:
     friend class CliMessageSink;
@@ -125,8 +125,8 @@ int UsageError(const std::string& problem);
 bool IntOption(const ParsedArgs& parsed, const std::string& option, int min, int max, int& value);
 
 // The document as the program holds it right after start-up: constructed
-// (WQ540 defaults) and m_nPllIc set as the form view sets it (0) unless told.
-void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
+// (WQ540 defaults) and m_pllIc set as the form view sets it (0) unless told.
+void MakeStartupDocument(Document& doc, int pllIc = 0);
 
 // A start-up document with the configuration file loaded over it, ready for
 // EncodeImage. false when the file cannot be loaded (the message is shown).
@@ -137,14 +137,14 @@ void MakeStartupDocument(CWQ500Doc& doc, int pllIc = 0);
 // opened read-only, so one on read-only media or a share works; a command
 // that writes it back (import --into) asks for ForUpdate and is refused at
 // once.
-bool LoadForImage(CWQ500Doc& doc, const std::string& path, int pllIc = 0,
+bool LoadForImage(Document& doc, const std::string& path, int pllIc = 0,
                   ReadAccess access = ReadAccess::ReadOnly);
 
 // As LoadForImage, for a write to a radio: false, with every reason on
 // stderr, when the file is not a whole configuration file or the
 // configuration may not go to a radio (CheckForRadio). The warnings of the
 // check are printed and the write goes on.
-bool LoadForWrite(CWQ500Doc& doc, const std::string& path, int pllIc);
+bool LoadForWrite(Document& doc, const std::string& path, int pllIc);
 
 // The options several commands share.
 const CliOption kPllIcOption = {"--pll-ic", "0|1", "the PLL IC the image is encoded for (0)"};
@@ -177,7 +177,7 @@ void StartProgramTrace(const ParsedArgs& parsed);
 // takes --pll-ic into pllIc when given a place for it, and loads the file as
 // LoadForImage does. Returns kExitOk, or the exit code the command ends with
 // (bad --pll-ic, file not loaded).
-int LoadConfigArgument(const ParsedArgs& parsed, CWQ500Doc& doc, int* pllIc = nullptr);
+int LoadConfigArgument(const ParsedArgs& parsed, Document& doc, int* pllIc = nullptr);
 
 // False (a usage error, printed) when more than one of paths is "-": one
 // stream cannot be two files. stream names it: "stdin" or "stdout".
@@ -216,7 +216,7 @@ CoreResult TryWriteOutputFile(const std::string& path, const void* data, size_t 
 
 // Writes the configuration file of doc as TryWriteOutputFile does ("-":
 // standard output); the failure given back.
-CoreResult SaveConfiguration(const CWQ500Doc& doc, const std::string& path);
+CoreResult SaveConfiguration(const Document& doc, const std::string& path);
 
 // Writes a command's result to standard output and flushes it; a failed
 // write (a closed pipe, a full disk) is reported and returns false.

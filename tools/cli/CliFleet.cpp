@@ -85,14 +85,14 @@ enum class Display {
 };
 
 // What the command-line tool shows of one radio's transfer.
-class CRadioDisplay : public IProtocolObserver {
+class RadioDisplay : public IProtocolObserver {
 public:
-    CRadioDisplay(std::string port, Display display, bool printVersion)
-        : m_port(std::move(port)), m_display(display), m_bPrintVersion(printVersion),
-          m_bBar(display == Display::Single && isatty(STDERR_FILENO) != 0 && !QuietRun()) {}
+    RadioDisplay(std::string port, Display display, bool printVersion)
+        : m_port(std::move(port)), m_display(display), m_printVersion(printVersion),
+          m_bar(display == Display::Single && isatty(STDERR_FILENO) != 0 && !QuietRun()) {}
 
     void SetProgressPos(int position) override {
-        if (m_bBar) {
+        if (m_bar) {
             DrawSingleBar(position + 1);
         }
     }
@@ -103,7 +103,7 @@ public:
     }
     void SetVersionText(const std::string& text) override {
         EndSingleBar();
-        if (!m_bPrintVersion) {
+        if (!m_printVersion) {
             return;
         }
         if (m_display == Display::Single) {
@@ -127,40 +127,40 @@ public:
 private:
     void DrawSingleBar(int position) {
         const int filled = position * kBarWidth / kImageSize;
-        if (filled == m_nFilled && m_bBarDrawn) {
+        if (filled == m_filled && m_barDrawn) {
             return;
         }
-        m_nFilled = filled;
-        m_bBarDrawn = true;
+        m_filled = filled;
+        m_barDrawn = true;
         std::fprintf(stderr, "\r[%-*.*s] %3d/%d", kBarWidth, filled, kBar, position, kImageSize);
         std::fflush(stderr);
     }
     void EndSingleBar() {
-        if (m_bBarDrawn) {
+        if (m_barDrawn) {
             std::fputc('\n', stderr);
             std::fflush(stderr);
-            m_bBarDrawn = false;
+            m_barDrawn = false;
         }
     }
 
     const std::string m_port;
     const Display m_display;
-    const bool m_bPrintVersion;
-    const bool m_bBar; // one radio, stderr a terminal
-    bool m_bBarDrawn = false;
-    int m_nFilled = -1;
+    const bool m_printVersion;
+    const bool m_bar; // one radio, stderr a terminal
+    bool m_barDrawn = false;
+    int m_filled = -1;
 };
 
 // One radio of a batch: what shows it, its own trace when asked, its transfer.
 struct RadioRun {
-    std::unique_ptr<CRadioDisplay> display;
-    std::unique_ptr<CTraceLog> trace;
-    std::unique_ptr<CRadioTransfer> transfer;
+    std::unique_ptr<RadioDisplay> display;
+    std::unique_ptr<TraceLog> trace;
+    std::unique_ptr<RadioTransfer> transfer;
 };
 
 // ---- Drawing ----
 
-std::string ProgressLine(const CRadioTransfer& transfer) {
+std::string ProgressLine(const RadioTransfer& transfer) {
     const int position = transfer.Position();
     const int filled = position * kBarWidth / kImageSize;
     return PrintfText("%-14s [%-*.*s] %3d/%d  %-6s %s", transfer.Result().port.name.c_str(),
@@ -179,12 +179,12 @@ void DrawLines(const std::vector<std::unique_ptr<RadioRun>>& runs, bool again) {
 }
 
 // How many transfers of a batch have ended; the drawing thread waits on it.
-class CDoneCount {
+class DoneCount {
 public:
     void Add() {
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_nDone;
+            ++m_done;
         }
         m_changed.notify_all();
     }
@@ -192,13 +192,13 @@ public:
     bool WaitForAll(size_t all, int milliseconds) {
         std::unique_lock<std::mutex> lock(m_mutex);
         return m_changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                  [&] { return m_nDone >= all; });
+                                  [&] { return m_done >= all; });
     }
 
 private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    size_t m_nDone = 0;
+    size_t m_done = 0;
 };
 
 // Each radio holds three descriptors (its device, its port's wake-up event
@@ -301,14 +301,14 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
         const RadioPort& port = ports[i];
         auto run = std::make_unique<RadioRun>();
         run->display =
-            std::make_unique<CRadioDisplay>(port.name, display, !job.quietVersion && !QuietRun());
+            std::make_unique<RadioDisplay>(port.name, display, !job.quietVersion && !QuietRun());
         if ((!job.tracePath.empty() || job.verbose) && several) {
-            run->trace = std::make_unique<CTraceLog>(
+            run->trace = std::make_unique<TraceLog>(
                 job.tracePath.empty() ? std::string() : WithTag(job.tracePath, tags[i]));
             if (job.verbose)
                 run->trace->EchoTo(stderr, port.name + ": ");
         }
-        run->transfer = std::make_unique<CRadioTransfer>(
+        run->transfer = std::make_unique<RadioTransfer>(
             port, job, i < job.files.size() ? job.files[i] : job.file,
             run->trace ? run->trace.get() : ProgramTrace(), *run->display, SinkObserver());
         runs.push_back(std::move(run));
@@ -322,7 +322,7 @@ std::optional<std::vector<RadioResult>> RunBatch(const std::vector<RadioPort>& p
     if (beforeTransfers && !beforeTransfers()) {
         return std::nullopt;
     }
-    CDoneCount done;
+    DoneCount done;
     for (size_t i = 0; i < runs.size(); ++i) {
         if (opened[i]) {
             runs[i]->transfer->Start([&done] { done.Add(); });

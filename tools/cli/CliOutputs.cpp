@@ -9,7 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void COutputFiles::WillWrite(const std::string& path) {
+void OutputFiles::WillWrite(const std::string& path) {
     const bool known = std::any_of(m_before.begin(), m_before.end(),
                                    [&](const Before& before) { return before.path == path; });
     if (known || path == kStdStream)
@@ -22,7 +22,7 @@ void COutputFiles::WillWrite(const std::string& path) {
     m_before.push_back(std::move(before));
 }
 
-COutputFiles::~COutputFiles() {
+OutputFiles::~OutputFiles() {
     for (const Before& before : m_before) {
         if (!before.existed)
             unlink(before.path.c_str());

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-class COutputFiles {
+class OutputFiles {
 public:
-    COutputFiles() = default;
+    OutputFiles() = default;
     // Without Keep(): every file it was told of is put back as it was
     // before (a new one removed, a replaced one given its old bytes again).
-    ~COutputFiles();
-    COutputFiles(const COutputFiles&) = delete;
-    COutputFiles& operator=(const COutputFiles&) = delete;
+    ~OutputFiles();
+    OutputFiles(const OutputFiles&) = delete;
+    OutputFiles& operator=(const OutputFiles&) = delete;
 
     // Remembers what path holds now; call before writing it.
     void WillWrite(const std::string& path);

@@ -4,9 +4,9 @@
 #include "CliCommon.h"
 #include "CmdText.h"
 
-#include "model/CWQ500Doc.h"
 #include "model/ChannelCsv.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <charconv>
@@ -35,7 +35,7 @@ int CmdExport(const ParsedArgs& parsed) {
         return ExportText(parsed, format);
     if (format != "csv")
         return UsageError("--format takes csv, yaml or json, not \"" + format + "\"");
-    CWQ500Doc doc;
+    Document doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
     const std::string csv = ExportChannelCsv(doc);
@@ -98,7 +98,7 @@ int CmdImport(const ParsedArgs& parsed) {
     if (parsed.Has("--rows") && !ParseRowList(parsed.Value("--rows"), ranges))
         return UsageError("--rows takes Location values as 1-16 or 3,5,9-12, not \"" +
                           parsed.Value("--rows") + "\"");
-    CWQ500Doc doc;
+    Document doc;
     std::string text;
     if (!LoadForImage(doc, datPath, 0, ReadAccess::ForUpdate) || !ReadChannelList(csvPath, text))
         return kExitFailure;
@@ -122,7 +122,7 @@ int CmdImport(const ParsedArgs& parsed) {
         return kExitFailure;
     }
     {
-        const CHeldMessages held; // a list near its size limit refuses thousands of rows
+        const HeldMessages held; // a list near its size limit refuses thousands of rows
         for (const CsvRowError& refused : report.refused)
             ShowMessage((imported ? "Row not imported from " : "Cannot import ") + listName,
                         MsgButtons::Ok,

@@ -5,8 +5,8 @@
 
 #include "eeprom/Image.h"
 #include "eeprom/ImageMapText.h"
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 #include "model/ModelTable.h"
 
 #include <cstring>
@@ -19,9 +19,9 @@ int CmdNew(const ParsedArgs& parsed) {
                           parsed.Value("--model") + "\"");
     if (!BinaryOutputFits(parsed.Value("-o")))
         return kExitUsage;
-    // File>New: the model list's selection copied into m_nModel, then the defaults.
-    CWQ500Doc doc;
-    doc.m_nModel = ModelAt(model);
+    // File>New: the model list's selection copied into m_model, then the defaults.
+    Document doc;
+    doc.m_model = ModelAt(model);
     doc.SetDefaults();
     return ShowIfFailed(SaveConfiguration(doc, parsed.Value("-o"))) ? kExitOk : kExitFailure;
 }
@@ -29,7 +29,7 @@ int CmdNew(const ParsedArgs& parsed) {
 int CmdImage(const ParsedArgs& parsed) {
     if (!BinaryOutputFits(parsed.Value("-o")))
         return kExitUsage;
-    CWQ500Doc doc;
+    Document doc;
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status;
@@ -43,7 +43,7 @@ int CmdDecode(const ParsedArgs& parsed) {
     EepromImage image;
     if (!ReadImageFile(parsed.positional[0], image))
         return kExitFailure;
-    CWQ500Doc doc;
+    Document doc;
     MakeStartupDocument(doc);
     DecodeImage(image, doc);
     return ShowIfFailed(SaveConfiguration(doc, parsed.Value("-o"))) ? kExitOk : kExitFailure;
@@ -52,7 +52,7 @@ int CmdDecode(const ParsedArgs& parsed) {
 namespace {
 // {"rows": [{"address": 0, "bytes": [..16 numbers..]}, ...]}: the 28 rows of the map.
 std::string MapJson(const EepromImage& image) {
-    CJsonWriter json;
+    JsonWriter json;
     json.BeginObject();
     json.Key("rows");
     json.BeginArray();

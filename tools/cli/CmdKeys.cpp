@@ -4,9 +4,9 @@
 #include "CliCommon.h"
 #include "Json.h"
 
-#include "model/CWQ500Doc.h"
 #include "model/ConfigKeys.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
 
@@ -26,7 +26,7 @@ int CmdSet(const ParsedArgs& parsed) {
     if (path == kStdStream && !parsed.Has("-o"))
         return UsageError(
             "FILE.dat - needs -o: the configuration read from stdin is not rewritten");
-    CWQ500Doc doc;
+    Document doc;
     if (!LoadForImage(doc, path))
         return kExitFailure;
     const std::vector<RefusedAssignment> refused = SetConfigValues(doc, assignments);
@@ -41,7 +41,7 @@ int CmdSet(const ParsedArgs& parsed) {
 }
 
 int CmdGet(const ParsedArgs& parsed) {
-    CWQ500Doc doc;
+    Document doc;
     if (!LoadForImage(doc, parsed.positional[0]))
         return kExitFailure;
     std::vector<std::pair<std::string, std::string>> values;
@@ -61,7 +61,7 @@ int CmdGet(const ParsedArgs& parsed) {
     std::string text;
     if (parsed.Has("--json")) {
         // [{"key": "ch3.rx", "value": "460.0125"}]
-        CJsonWriter json;
+        JsonWriter json;
         json.BeginArray();
         for (const auto& [key, value] : values) {
             json.BeginObject();
@@ -82,7 +82,7 @@ int CmdKeys(const ParsedArgs& parsed) {
     const std::vector<ConfigKeyInfo> keys = ConfigKeys();
     std::string text;
     if (parsed.Has("--json")) {
-        CJsonWriter json;
+        JsonWriter json;
         json.BeginArray();
         for (const ConfigKeyInfo& key : keys) {
             json.BeginObject();
@@ -102,7 +102,7 @@ int CmdKeys(const ParsedArgs& parsed) {
 
 int CmdModels(const ParsedArgs& parsed) {
     std::string text;
-    CJsonWriter json;
+    JsonWriter json;
     json.BeginArray();
     for (int position = 0; position < kModelCount; ++position) {
         const Model model = ModelAt(position);

@@ -16,34 +16,34 @@
 namespace {
 
 // Turns the terminal's echo off while it lives (nothing when stdin is no terminal).
-class CEchoOff {
+class EchoOff {
 public:
-    CEchoOff() : m_bTerminal(isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &m_saved) == 0) {
-        if (!m_bTerminal)
+    EchoOff() : m_terminal(isatty(STDIN_FILENO) != 0 && tcgetattr(STDIN_FILENO, &m_saved) == 0) {
+        if (!m_terminal)
             return;
         termios quiet = m_saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
     }
-    ~CEchoOff() {
-        if (!m_bTerminal)
+    ~EchoOff() {
+        if (!m_terminal)
             return;
         tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
         std::fputc('\n', stderr); // the Enter the terminal did not echo
     }
-    CEchoOff(const CEchoOff&) = delete;
-    CEchoOff& operator=(const CEchoOff&) = delete;
+    EchoOff(const EchoOff&) = delete;
+    EchoOff& operator=(const EchoOff&) = delete;
 
 private:
     termios m_saved{};
-    bool m_bTerminal;
+    bool m_terminal;
 };
 
 // One line typed after the prompt.
 Answer AskHidden(const char* prompt, std::string& line) {
     std::fprintf(stderr, "%s", prompt);
     std::fflush(stderr);
-    CEchoOff echoOff;
+    EchoOff echoOff;
     return ReadAnswerLine(line);
 }
 

@@ -4,7 +4,7 @@
 #include "CliCommon.h"
 #include "Json.h"
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ModelTable.h"
 #include "print/DataSheet.h"
 #include "print/SheetText.h"
@@ -25,29 +25,29 @@ template <size_t N> const char* OptionName(const char* const (&names)[N], int32_
 
 // The configuration as one JSON document: the model, the 16 channels by
 // field, and the sheet's lines (the options as the data sheet words them).
-std::string ShowJson(const CWQ500Doc& doc, const std::vector<std::string>& lines) {
-    CJsonWriter json;
+std::string ShowJson(const Document& doc, const std::vector<std::string>& lines) {
+    JsonWriter json;
     json.BeginObject();
-    const ModelInfo* model = FindModel(doc.m_nModel);
+    const ModelInfo* model = FindModel(doc.m_model);
     json.Field("model", model ? model->listText : "unknown");
-    json.Field("model_index", static_cast<int>(doc.m_nModel));
+    json.Field("model_index", static_cast<int>(doc.m_model));
     json.Key("channels");
     json.BeginArray();
-    for (int i = 0; i < CWQ500Doc::kChannels; ++i) {
-        const CChannel& ch = doc.m_Channel[i];
+    for (int i = 0; i < Document::kChannels; ++i) {
+        const ChannelSettings& ch = doc.m_channel[i];
         json.BeginObject();
         json.Field("channel", i + 1);
-        json.Field("rx_mhz", ch.m_dRxFreq);
-        json.Field("tx_mhz", ch.m_dTxFreq);
-        json.Field("rx_option", OptionName(kRxOptionNames, static_cast<int32_t>(ch.m_nRxOpt)));
-        json.Field("rx_ctcss", ch.m_dRxCtcss);
-        json.Field("rx_dcs", static_cast<int>(ch.m_nRxDcs));
-        json.Field("tx_option", OptionName(kTxOptionNames, static_cast<int32_t>(ch.m_nTxOpt)));
-        json.Field("tx_ctcss", ch.m_dTxCtcss);
-        json.Field("tx_dcs", static_cast<int>(ch.m_nTxDcs));
-        json.Field("scan", ch.m_bScan != 0);
-        json.Field("wide", ch.m_bWide != 0);
-        json.Field("power_high", ch.m_bPowerHigh != 0);
+        json.Field("rx_mhz", ch.m_rxFreq);
+        json.Field("tx_mhz", ch.m_txFreq);
+        json.Field("rx_option", OptionName(kRxOptionNames, static_cast<int32_t>(ch.m_rxOpt)));
+        json.Field("rx_ctcss", ch.m_rxCtcss);
+        json.Field("rx_dcs", static_cast<int>(ch.m_rxDcs));
+        json.Field("tx_option", OptionName(kTxOptionNames, static_cast<int32_t>(ch.m_txOpt)));
+        json.Field("tx_ctcss", ch.m_txCtcss);
+        json.Field("tx_dcs", static_cast<int>(ch.m_txDcs));
+        json.Field("scan", ch.m_scan != 0);
+        json.Field("wide", ch.m_wide != 0);
+        json.Field("power_high", ch.m_powerHigh != 0);
         json.EndObject();
     }
     json.EndArray();
@@ -62,7 +62,7 @@ std::string ShowJson(const CWQ500Doc& doc, const std::vector<std::string>& lines
 } // namespace
 
 int CmdShow(const ParsedArgs& parsed) {
-    CWQ500Doc doc;
+    Document doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
     const std::vector<std::string> lines = DataSheetLines(LayoutDataSheet(doc));
@@ -79,7 +79,7 @@ int CmdPrint(const ParsedArgs& parsed) {
     const std::string path = parsed.Value("-o");
     if (!BinaryOutputFits(path))
         return kExitUsage;
-    CWQ500Doc doc;
+    Document doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
     const CoreValue<std::string> pdf = DataSheetPdfFromModule(doc);

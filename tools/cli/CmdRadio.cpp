@@ -163,12 +163,12 @@ bool ParsePlan(const ParsedArgs& parsed, BatchPlan& plan) {
 } // namespace
 
 int CmdPorts(const ParsedArgs& parsed) {
-    CPortCatalog catalog;
+    PortCatalog catalog;
     const std::vector<PortEntry> ports = catalog.Scan();
     if (parsed.Has("--json")) {
         // {"ports": [{"com": "COM1", "number": 1, "device": "/dev/ttyS0", "maker": "",
         //   "product": "", "serial": "", "vendor_id": "", "product_id": ""}, ...]}
-        CJsonWriter json;
+        JsonWriter json;
         json.BeginObject();
         json.Key("ports");
         json.BeginArray();
@@ -264,7 +264,7 @@ int CmdRead(const ParsedArgs& parsed) {
     // appended, so that the record says whether they were kept. One on
     // stdout goes last, as it cannot be taken back.
     job.keep = [&](RadioResult& r) {
-        COutputFiles outputs;
+        OutputFiles outputs;
         const auto writeImage = [&] {
             const std::string image = output("--image", r.port, batchNow);
             outputs.WillWrite(image);
@@ -297,7 +297,7 @@ int CmdRead(const ParsedArgs& parsed) {
             for (const RadioResult& r : results) {
                 // A read whose outputs were not saved is still kept as a backup.
                 if (r.completed)
-                    ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_nModel));
+                    ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_model));
                 else if (ports.size() == 1 && !plan.productionLine)
                     std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
             }

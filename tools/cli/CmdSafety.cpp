@@ -11,7 +11,7 @@
 #include "eeprom/ImageCompare.h"
 #include "link/ProtocolFrames.h"
 #include "link/TraceLog.h"
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 #include "model/ImageBackup.h"
 #include "model/NumberFormat.h"
 #include "model/ServiceLog.h"
@@ -38,7 +38,7 @@ int ReportComparison(const Image& a, const Image& b, int last, const std::string
         //  "a": 2, "b": 3, "fields": "..."}], "changes": [{"channel": 3,
         //  "field": "rx_frequency", "a": "460.0125", "b": "460.0250",
         //  "text": "..."}], "radio_version": 17}
-        CJsonWriter json;
+        JsonWriter json;
         json.BeginObject();
         json.Field("identical", differences.empty());
         json.Field("count", static_cast<int>(differences.size()));
@@ -116,7 +116,7 @@ int CmdRestore(const ParsedArgs& parsed) {
 int CmdVerify(const ParsedArgs& parsed) {
     if (!StdinLeftForEnter(parsed.positional[0], !parsed.Has("--yes")))
         return kExitUsage;
-    CWQ500Doc doc;
+    Document doc;
     int pllIc = 0;
     if (const int status = LoadConfigArgument(parsed, doc, &pllIc); status != kExitOk)
         return status == kExitUsage ? kExitUsage : kExitTrouble;
@@ -142,7 +142,7 @@ int CmdVerify(const ParsedArgs& parsed) {
     const std::optional<RadioResult> result = PressOnce(parsed, job);
     if (!result || !result->completed)
         return kExitTrouble;
-    ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_nModel));
+    ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_model));
     return ReportComparison(expectedFor(*result), result->image, kLastWritten,
                             "the radio holds " + parsed.positional[0], parsed.Has("--json"),
                             result->versionByte);

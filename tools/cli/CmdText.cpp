@@ -6,9 +6,9 @@
 #include "CliCommon.h"
 #include "Json.h"
 
-#include "model/CWQ500Doc.h"
 #include "model/ConfigText.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <map>
 #include <yaml-cpp/yaml.h>
@@ -27,7 +27,7 @@ std::string YamlText(const std::vector<ConfigTextValue>& values) {
 std::string JsonText(const std::vector<ConfigTextValue>& values) {
     std::string text = "[\n";
     for (size_t i = 0; i < values.size(); ++i) {
-        CJsonWriter json;
+        JsonWriter json;
         json.BeginObject();
         json.Field("name", values[i].name);
         json.Field("value", values[i].value);
@@ -72,7 +72,7 @@ bool ReadYaml(const std::string& text, const std::string& source,
 } // namespace
 
 int ExportText(const ParsedArgs& parsed, const std::string& format) {
-    CWQ500Doc doc;
+    Document doc;
     if (const int status = LoadConfigArgument(parsed, doc); status != kExitOk)
         return status;
     const std::vector<ConfigTextValue> values = ConfigToText(doc);
@@ -90,7 +90,7 @@ int ImportText(const ParsedArgs& parsed) {
     const std::string name = source == kStdStream ? "stdin" : source;
     if (!ReadYaml(std::string(bytes.begin(), bytes.end()), name, values, lines))
         return kExitFailure;
-    CWQ500Doc doc;
+    Document doc;
     const std::vector<ConfigTextProblem> problems = ConfigFromText(values, doc);
     for (const ConfigTextProblem& problem : problems) {
         const auto line = lines.find(problem.name);

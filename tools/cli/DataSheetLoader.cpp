@@ -24,7 +24,7 @@ CoreValue<std::string> ProgramFolder() {
 
 } // namespace
 
-CoreValue<std::string> DataSheetPdfFromModule(const CWQ500Doc& doc) {
+CoreValue<std::string> DataSheetPdfFromModule(const Document& doc) {
     const CoreValue<std::string> folder = ProgramFolder();
     if (!folder)
         return folder.Result();

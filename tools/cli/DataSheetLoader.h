@@ -3,7 +3,7 @@
 // for it: the module links QtGui, the tool does not.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include "model/CoreResult.h"
 
@@ -13,4 +13,4 @@
 // path in the build tree and installed) and makes both pages as one PDF.
 // A failure carries its reason (the loader's when the module cannot be
 // loaded).
-CoreValue<std::string> DataSheetPdfFromModule(const CWQ500Doc& doc);
+CoreValue<std::string> DataSheetPdfFromModule(const Document& doc);

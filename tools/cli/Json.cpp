@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 
-void CJsonWriter::BeforeValue() {
-    if (m_bAfterKey) {
-        m_bAfterKey = false;
+void JsonWriter::BeforeValue() {
+    if (m_afterKey) {
+        m_afterKey = false;
         return;
     }
     if (!m_hasItems.empty()) {
@@ -18,37 +18,37 @@ void CJsonWriter::BeforeValue() {
     }
 }
 
-void CJsonWriter::Open(char bracket) {
+void JsonWriter::Open(char bracket) {
     BeforeValue();
     m_text += bracket;
     m_hasItems.push_back(false);
 }
 
-void CJsonWriter::Close(char bracket) {
+void JsonWriter::Close(char bracket) {
     m_text += bracket;
     m_hasItems.pop_back();
 }
 
-void CJsonWriter::Key(const std::string& key) {
+void JsonWriter::Key(const std::string& key) {
     BeforeValue();
     m_text += JsonQuote(key);
     m_text += ':';
-    m_bAfterKey = true;
+    m_afterKey = true;
 }
 
-void CJsonWriter::String(const std::string& text) {
+void JsonWriter::String(const std::string& text) {
     BeforeValue();
     m_text += JsonQuote(text);
 }
 
-void CJsonWriter::Number(long long number) {
+void JsonWriter::Number(long long number) {
     BeforeValue();
     char digits[24];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     m_text.append(digits, result.ptr);
 }
 
-void CJsonWriter::Number(double number) {
+void JsonWriter::Number(double number) {
     if (!std::isfinite(number))
         return Null(); // JSON has no infinities
     BeforeValue();
@@ -57,12 +57,12 @@ void CJsonWriter::Number(double number) {
     m_text.append(digits, result.ptr);
 }
 
-void CJsonWriter::Bool(bool value) {
+void JsonWriter::Bool(bool value) {
     BeforeValue();
     m_text += value ? "true" : "false";
 }
 
-void CJsonWriter::Null() {
+void JsonWriter::Null() {
     BeforeValue();
     m_text += "null";
 }

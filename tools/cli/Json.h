@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class CJsonWriter {
+class JsonWriter {
 public:
     void BeginObject() { Open('{'); }
     void EndObject() { Close('}'); }
@@ -45,5 +45,5 @@ private:
 
     std::string m_text;
     std::vector<bool> m_hasItems; // one per open object or array
-    bool m_bAfterKey = false;
+    bool m_afterKey = false;
 };

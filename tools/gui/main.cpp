@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The programmer's window.
-#include "app/CWQ500App.h"
+#include "app/Application.h"
 #include "app/InfoOptions.h"
 #include "link/TraceLog.h"
 #include "model/AtomicFile.h"
@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     if (!TakeTraceOption(argc, argv))
         return 2;
     KeepFileSizeLimitAnError(); // for every file written, the program's own or a library's
-    CWQ500App app(argc, argv);
+    Application app(argc, argv);
     return app.Run();
 }

@@ -17,11 +17,11 @@ std::string Reason(const char* what) {
 
 } // namespace
 
-CPtyLine::~CPtyLine() {
+PtyLine::~PtyLine() {
     Close();
 }
 
-CoreResult CPtyLine::Open() {
+CoreResult PtyLine::Open() {
     m_master = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (m_master < 0) {
         return CoreResult::Because(Reason("posix_openpt"));
@@ -58,7 +58,7 @@ CoreResult CPtyLine::Open() {
     return {};
 }
 
-CoreResult CPtyLine::Link(const std::string& path) {
+CoreResult PtyLine::Link(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) == 0) {
         if (!S_ISLNK(info.st_mode)) {
@@ -73,7 +73,7 @@ CoreResult CPtyLine::Link(const std::string& path) {
     return {};
 }
 
-void CPtyLine::Close() {
+void PtyLine::Close() {
     if (!m_linkPath.empty()) {
         unlink(m_linkPath.c_str());
         m_linkPath.clear();

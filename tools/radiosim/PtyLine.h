@@ -9,12 +9,12 @@
 
 #include <string>
 
-class CPtyLine {
+class PtyLine {
 public:
-    CPtyLine() = default;
-    ~CPtyLine();
-    CPtyLine(const CPtyLine&) = delete;
-    CPtyLine& operator=(const CPtyLine&) = delete;
+    PtyLine() = default;
+    ~PtyLine();
+    PtyLine(const PtyLine&) = delete;
+    PtyLine& operator=(const PtyLine&) = delete;
 
     // Opens the pair, slave raw at 8N1; a failure tells why.
     CoreResult Open();

@@ -31,15 +31,15 @@ std::vector<uint8_t> WithGarbage(bool garbage, std::vector<uint8_t> bytes) {
 
 } // namespace
 
-CSimRadio::CSimRadio(const SimOptions& options, const Eeprom& eeprom)
-    : m_options(options), m_eeprom(eeprom), m_nChannel(options.channel),
+SimRadio::SimRadio(const SimOptions& options, const Eeprom& eeprom)
+    : m_options(options), m_eeprom(eeprom), m_channelNumber(options.channel),
       m_consoleSilentFrames(options.consoleSilentFrames) {
     ResetFaults();
 }
 
-void CSimRadio::ResetFaults() {
+void SimRadio::ResetFaults() {
     const bool faulty =
-        m_options.faultyTransfers == SimFault::kNone || m_nTransfers <= m_options.faultyTransfers;
+        m_options.faultyTransfers == SimFault::kNone || m_transfers <= m_options.faultyTransfers;
     const SimFault healthy;
     m_nakBlock = faulty ? m_options.nakBlock : healthy;
     m_badAckBlock = faulty ? m_options.badAckBlock : healthy;
@@ -49,7 +49,7 @@ void CSimRadio::ResetFaults() {
     m_garbageFrame = faulty ? m_options.garbageBeforeFrame : healthy;
 }
 
-bool CSimRadio::Fire(SimFault& fault, int block) {
+bool SimRadio::Fire(SimFault& fault, int block) {
     if (!fault.Aims(block) || fault.count == 0) {
         return false;
     }
@@ -59,14 +59,14 @@ bool CSimRadio::Fire(SimFault& fault, int block) {
     return true;
 }
 
-void CSimRadio::Schedule(int64_t dueMs, std::vector<uint8_t> bytes, bool hangUpAfter) {
+void SimRadio::Schedule(int64_t dueMs, std::vector<uint8_t> bytes, bool hangUpAfter) {
     auto later =
         std::upper_bound(m_pending.begin(), m_pending.end(), dueMs,
                          [](int64_t due, const SimOutput& output) { return due < output.dueMs; });
     m_pending.insert(later, SimOutput{dueMs, std::move(bytes), hangUpAfter});
 }
 
-std::optional<int64_t> CSimRadio::NextDeadline() const {
+std::optional<int64_t> SimRadio::NextDeadline() const {
     std::optional<int64_t> deadline;
     if (!m_pending.empty()) {
         deadline = m_pending.front().dueMs;
@@ -81,7 +81,7 @@ std::optional<int64_t> CSimRadio::NextDeadline() const {
     return deadline;
 }
 
-std::vector<SimOutput> CSimRadio::TakeDue(int64_t nowMs) {
+std::vector<SimOutput> SimRadio::TakeDue(int64_t nowMs) {
     std::vector<SimOutput> due;
     while (!m_pending.empty() && m_pending.front().dueMs <= nowMs) {
         due.push_back(std::move(m_pending.front()));
@@ -98,19 +98,19 @@ std::vector<SimOutput> CSimRadio::TakeDue(int64_t nowMs) {
     return due;
 }
 
-bool CSimRadio::TakeSaveRequest() {
-    const bool requested = m_bSaveRequested;
-    m_bSaveRequested = false;
+bool SimRadio::TakeSaveRequest() {
+    const bool requested = m_saveRequested;
+    m_saveRequested = false;
     return requested;
 }
 
-void CSimRadio::Expire(int64_t nowMs) {
+void SimRadio::Expire(int64_t nowMs) {
     if (!m_input.empty() && nowMs - m_lastInputMs >= kUnfinishedFrameMs) {
         m_input.clear();
     }
 }
 
-void CSimRadio::Receive(const uint8_t* data, int count, int64_t nowMs) {
+void SimRadio::Receive(const uint8_t* data, int count, int64_t nowMs) {
     if (m_options.silent) {
         return;
     }
@@ -119,7 +119,7 @@ void CSimRadio::Receive(const uint8_t* data, int count, int64_t nowMs) {
     Parse(nowMs);
 }
 
-void CSimRadio::Parse(int64_t nowMs) {
+void SimRadio::Parse(int64_t nowMs) {
     static const uint8_t kBlockStart[3] = {kBlockLead, kBlockMark1, kBlockMark2};
     while (!m_input.empty()) {
         const uint8_t first = m_input[0];
@@ -153,7 +153,7 @@ void CSimRadio::Parse(int64_t nowMs) {
     }
 }
 
-void CSimRadio::OnFrame(const uint8_t* frame, int64_t nowMs) {
+void SimRadio::OnFrame(const uint8_t* frame, int64_t nowMs) {
     if (std::equal(frame, frame + kHandshakeSize, kWriteHandshake)) {
         OnHandshake(true, nowMs);
     } else if (std::equal(frame, frame + kHandshakeSize, kReadHandshake)) {
@@ -163,8 +163,8 @@ void CSimRadio::OnFrame(const uint8_t* frame, int64_t nowMs) {
     }
 }
 
-void CSimRadio::OnHandshake(bool write, int64_t nowMs) {
-    ++m_nTransfers;
+void SimRadio::OnHandshake(bool write, int64_t nowMs) {
+    ++m_transfers;
     ResetFaults();
     const int64_t due = nowMs + m_options.lateMs;
     if (m_options.refuseHandshakes) {
@@ -179,13 +179,13 @@ void CSimRadio::OnHandshake(bool write, int64_t nowMs) {
         return;
     }
     m_mode = Mode::Reading;
-    m_nFrame = 0;
+    m_frame = 0;
     Schedule(due, WithGarbage(m_options.garbageBeforeHandshakeReply,
                               {kHandshakeAccepted, m_options.version}));
     SendFrame(due + kFirstFrameDelayMs);
 }
 
-void CSimRadio::OnConsoleFrame(const uint8_t* frame, int64_t nowMs) {
+void SimRadio::OnConsoleFrame(const uint8_t* frame, int64_t nowMs) {
     m_mode = Mode::Idle;
     const int64_t due = nowMs + m_options.lateMs;
     const ConsoleCommandRow* row = FindConsoleRowByFrame(frame[0], frame[1]);
@@ -199,21 +199,22 @@ void CSimRadio::OnConsoleFrame(const uint8_t* frame, int64_t nowMs) {
         return;
     }
     if (row->command == ConsoleCommand::StartQuery) {
-        Schedule(due, m_options.consoleStartAnswer
-                          ? *m_options.consoleStartAnswer
-                          : std::vector<uint8_t>{kConsoleDone, static_cast<uint8_t>(m_nChannel),
-                                                 m_options.modem});
+        Schedule(due,
+                 m_options.consoleStartAnswer
+                     ? *m_options.consoleStartAnswer
+                     : std::vector<uint8_t>{kConsoleDone, static_cast<uint8_t>(m_channelNumber),
+                                            m_options.modem});
         return;
     }
     if (row->command == ConsoleCommand::Channel) {
-        m_nChannel = frame[1] + 1;
+        m_channelNumber = frame[1] + 1;
     }
     const auto special = m_options.consoleAnswerByCode.find(frame[0]);
     Schedule(due, special != m_options.consoleAnswerByCode.end() ? special->second
                                                                  : m_options.consoleAnswer);
 }
 
-void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
+void SimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
     if (m_mode != Mode::Writing) {
         return; // no write was opened, or the radio stopped in the middle
     }
@@ -239,9 +240,9 @@ void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
         if (wrong >= 0 && wrong < kBlockSize) {
             m_eeprom[static_cast<size_t>(m_options.storeWrongAt)] ^= 0xFF;
         }
-        m_bDirty = true;
+        m_dirty = true;
         if (index == kWriteBlocks - 1) {
-            m_bSaveRequested = true;
+            m_saveRequested = true;
             m_mode = Mode::Idle;
         }
     }
@@ -252,33 +253,33 @@ void CSimRadio::OnBlock(const uint8_t* block, int64_t nowMs) {
     Schedule(nowMs + m_options.lateMs, WithGarbage(Fire(m_garbageBlock, index), {answer}), hangUp);
 }
 
-void CSimRadio::SendFrame(int64_t dueMs) {
+void SimRadio::SendFrame(int64_t dueMs) {
     std::vector<uint8_t> frame(kBlockFrameSize);
-    FillBlockFrame(m_nFrame, m_eeprom.data(), frame.data());
-    if (Fire(m_badChecksumFrame, m_nFrame)) {
+    FillBlockFrame(m_frame, m_eeprom.data(), frame.data());
+    if (Fire(m_badChecksumFrame, m_frame)) {
         frame[kBlockChecksumOffset] ^= 0x5A;
     }
-    if (Fire(m_badHeaderFrame, m_nFrame)) {
+    if (Fire(m_badHeaderFrame, m_frame)) {
         frame[4] ^= kBlockSize; // the address of a neighbouring block
     }
-    Schedule(dueMs, WithGarbage(Fire(m_garbageFrame, m_nFrame), std::move(frame)));
+    Schedule(dueMs, WithGarbage(Fire(m_garbageFrame, m_frame), std::move(frame)));
 }
 
-void CSimRadio::OnFrameAnswer(uint8_t answer, int64_t nowMs) {
+void SimRadio::OnFrameAnswer(uint8_t answer, int64_t nowMs) {
     const int64_t due = nowMs + m_options.lateMs;
     if (answer == kBlockRepeat) {
         SendFrame(due);
         return;
     }
-    if (m_nFrame == m_options.hangUpAfter) {
+    if (m_frame == m_options.hangUpAfter) {
         m_mode = Mode::Idle;
         Schedule(due, {}, true);
         return;
     }
-    if (m_nFrame == m_options.stopAfter || m_nFrame == kReadBlocks - 1) {
+    if (m_frame == m_options.stopAfter || m_frame == kReadBlocks - 1) {
         m_mode = Mode::Idle;
         return;
     }
-    ++m_nFrame;
+    ++m_frame;
     SendFrame(due);
 }

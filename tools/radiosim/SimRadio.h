@@ -22,11 +22,11 @@ struct SimOutput {
     bool hangUpAfter = false; // close the line once these bytes are out
 };
 
-class CSimRadio {
+class SimRadio {
 public:
     using Eeprom = std::array<uint8_t, kImageSize>;
 
-    CSimRadio(const SimOptions& options, const Eeprom& eeprom);
+    SimRadio(const SimOptions& options, const Eeprom& eeprom);
 
     // Bytes from the program.
     void Receive(const uint8_t* data, int count, int64_t nowMs);
@@ -42,8 +42,8 @@ public:
     // True once after a completed write: the EEPROM should be saved now.
     bool TakeSaveRequest();
     // Blocks were acknowledged since the last save.
-    bool IsDirty() const { return m_bDirty; }
-    void MarkSaved() { m_bDirty = false; }
+    bool IsDirty() const { return m_dirty; }
+    void MarkSaved() { m_dirty = false; }
 
 private:
     enum class Mode { Idle, Writing, Reading };
@@ -63,17 +63,17 @@ private:
     const SimOptions& m_options;
     Eeprom m_eeprom;
     Mode m_mode = Mode::Idle;
-    int m_nFrame = 0; // the frame of a read waiting for the program's answer
-    int m_nChannel;
+    int m_frame = 0; // the frame of a read waiting for the program's answer
+    int m_channelNumber;
     std::vector<uint8_t> m_input;
     int64_t m_lastInputMs = 0;
     std::deque<SimOutput> m_pending; // in due order
-    bool m_bDirty = false;
-    bool m_bSaveRequested = false;
+    bool m_dirty = false;
+    bool m_saveRequested = false;
     // Per-transfer copies of the faults, so each counts afresh.
     SimFault m_nakBlock, m_badAckBlock, m_badChecksumFrame, m_badHeaderFrame;
     SimFault m_garbageBlock, m_garbageFrame;
-    int m_nTransfers = 0;                         // handshakes answered so far
+    int m_transfers = 0;                          // handshakes answered so far
     std::map<uint8_t, int> m_consoleSilentFrames; // unanswered frames left, by first byte
     int64_t m_nextBabbleMs = 0;                   // when --babble sends its next bytes
     std::mt19937 m_babble{482};                   // fixed seed: the same noise every run

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SimTrace.h"
 
-CSimTrace::~CSimTrace() {
+SimTrace::~SimTrace() {
     if (m_file != nullptr) {
         std::fclose(m_file);
     }
 }
 
-bool CSimTrace::Open(const std::string& path) {
+bool SimTrace::Open(const std::string& path) {
     m_file = std::fopen(path.c_str(), "w");
     return m_file != nullptr;
 }
 
-void CSimTrace::Log(int64_t elapsedMs, char direction, const uint8_t* data, size_t count,
-                    const char* note) {
+void SimTrace::Log(int64_t elapsedMs, char direction, const uint8_t* data, size_t count,
+                   const char* note) {
     if (m_file == nullptr) {
         return;
     }

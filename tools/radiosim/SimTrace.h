@@ -7,12 +7,12 @@
 #include <cstdio>
 #include <string>
 
-class CSimTrace {
+class SimTrace {
 public:
-    CSimTrace() = default;
-    ~CSimTrace();
-    CSimTrace(const CSimTrace&) = delete;
-    CSimTrace& operator=(const CSimTrace&) = delete;
+    SimTrace() = default;
+    ~SimTrace();
+    SimTrace(const SimTrace&) = delete;
+    SimTrace& operator=(const SimTrace&) = delete;
 
     bool Open(const std::string& path);
     void Log(int64_t elapsedMs, char direction, const uint8_t* data, size_t count,

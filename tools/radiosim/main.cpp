@@ -28,7 +28,7 @@ int64_t NowMs() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-CoreResult LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom) {
+CoreResult LoadEeprom(const std::string& path, SimRadio::Eeprom& eeprom) {
     eeprom.fill(0);
     if (path.empty()) {
         return {};
@@ -49,23 +49,23 @@ CoreResult LoadEeprom(const std::string& path, CSimRadio::Eeprom& eeprom) {
     return {};
 }
 
-class CSimulator {
+class Simulator {
 public:
-    CSimulator(const SimOptions& options, CPtyLine& line, CSimRadio& radio, CSimTrace& trace,
-               int signals)
+    Simulator(const SimOptions& options, PtyLine& line, SimRadio& radio, SimTrace& trace,
+              int signals)
         : m_options(options), m_line(line), m_radio(radio), m_trace(trace), m_signals(signals),
           m_startMs(NowMs()) {}
 
     // Runs until a signal, the end of stdin (when asked) or a hang-up.
     int Run() {
-        while (!m_bDone) {
+        while (!m_done) {
             if (!WaitAndServe()) {
                 return 1;
             }
             SaveIfAsked(m_radio.TakeSaveRequest());
         }
         SaveIfAsked(m_radio.IsDirty());
-        return m_bSaveFailed ? 1 : 0;
+        return m_saveFailed ? 1 : 0;
     }
 
 private:
@@ -84,7 +84,7 @@ private:
             return false;
         }
         if (fds[kSignals].revents & POLLIN) {
-            m_bDone = true;
+            m_done = true;
         }
         if (fds[kStdin].revents & (POLLIN | POLLHUP | POLLERR)) {
             DrainStdin();
@@ -104,7 +104,7 @@ private:
         char buffer[256];
         const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-            m_bDone = true;
+            m_done = true;
         }
     }
 
@@ -137,7 +137,7 @@ private:
         if (output.hangUpAfter) {
             m_trace.Log(elapsed, '>', nullptr, 0, "hang-up");
             m_line.Close();
-            m_bDone = true;
+            m_done = true;
         }
     }
 
@@ -145,7 +145,7 @@ private:
         if (!asked || m_options.eepromPath.empty()) {
             return;
         }
-        const CSimRadio::Eeprom& eeprom = m_radio.EepromBytes();
+        const SimRadio::Eeprom& eeprom = m_radio.EepromBytes();
         const CoreResult written =
             WriteFileAtomically(m_options.eepromPath, eeprom.data(), eeprom.size());
         if (written) {
@@ -153,18 +153,18 @@ private:
         } else {
             std::fprintf(stderr, "tpq482e-radiosim: cannot save %s: %s\n",
                          m_options.eepromPath.c_str(), written.Reason().c_str());
-            m_bSaveFailed = true;
+            m_saveFailed = true;
         }
     }
 
     const SimOptions& m_options;
-    CPtyLine& m_line;
-    CSimRadio& m_radio;
-    CSimTrace& m_trace;
+    PtyLine& m_line;
+    SimRadio& m_radio;
+    SimTrace& m_trace;
     int m_signals;
     int64_t m_startMs;
-    bool m_bDone = false;
-    bool m_bSaveFailed = false;
+    bool m_done = false;
+    bool m_saveFailed = false;
 };
 
 int Fail(const std::string& error) {
@@ -189,11 +189,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tpq482e-radiosim: %s\n%s", error.c_str(), SimUsage());
         return 2;
     }
-    CSimRadio::Eeprom eeprom{};
+    SimRadio::Eeprom eeprom{};
     if (const CoreResult loaded = LoadEeprom(options.eepromPath, eeprom); !loaded) {
         return Fail(loaded.Reason());
     }
-    CSimTrace trace;
+    SimTrace trace;
     if (!options.tracePath.empty() && !trace.Open(options.tracePath)) {
         return Fail("cannot open trace file " + options.tracePath);
     }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
         return Fail("signalfd failed");
     }
 
-    CPtyLine line;
+    PtyLine line;
     CoreResult opened = line.Open();
     if (opened && !options.linkPath.empty()) {
         opened = line.Link(options.linkPath);
@@ -221,8 +221,8 @@ int main(int argc, char** argv) {
     std::printf("%s\n", line.SlavePath().c_str());
     std::fflush(stdout);
 
-    CSimRadio radio(options, eeprom);
-    CSimulator simulator(options, line, radio, trace, signals);
+    SimRadio radio(options, eeprom);
+    Simulator simulator(options, line, radio, trace, signals);
     const int status = simulator.Run();
     line.Close();
     close(signals);

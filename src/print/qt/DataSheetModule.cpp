@@ -9,7 +9,7 @@
 #include <type_traits>
 
 extern "C" __attribute__((visibility("default"))) bool
-TpqDataSheetPdf(const CWQ500Doc& doc, std::string& pdf, std::string& reason) {
+TpqDataSheetPdf(const Document& doc, std::string& pdf, std::string& reason) {
     // Fonts need a GUI application; without a display it runs off-screen.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);

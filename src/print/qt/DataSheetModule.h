@@ -5,7 +5,7 @@
 // defines the entry, the tool looks it up by name.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <string>
 
@@ -15,4 +15,4 @@ constexpr const char kDataSheetPdfEntry[] = "TpqDataSheetPdf";
 // Both pages as one PDF in memory, as DataSheetPdfBytes makes them, with the
 // application object that fonts need (off-screen without a display). On
 // failure returns false and sets reason.
-using DataSheetPdfFunction = bool (*)(const CWQ500Doc& doc, std::string& pdf, std::string& reason);
+using DataSheetPdfFunction = bool (*)(const Document& doc, std::string& pdf, std::string& reason);

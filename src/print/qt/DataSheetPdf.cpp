@@ -39,7 +39,7 @@ QPageLayout DataSheetPdfLayout() {
                        QPageLayout::Inch);
 }
 
-CoreResult RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, QByteArray& pdf) {
+CoreResult RenderDataSheetPdf(const Document& doc, const QPageLayout& layout, QByteArray& pdf) {
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
@@ -52,14 +52,14 @@ CoreResult RenderDataSheetPdf(const CWQ500Doc& doc, const QPageLayout& layout, Q
 }
 } // namespace
 
-CoreValue<std::string> DataSheetPdfBytes(const CWQ500Doc& doc) {
+CoreValue<std::string> DataSheetPdfBytes(const Document& doc) {
     QByteArray bytes;
     if (CoreResult rendered = RenderDataSheetPdf(doc, DataSheetPdfLayout(), bytes); !rendered)
         return rendered;
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
-CoreResult WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc,
+CoreResult WriteDataSheetPdf(const std::string& path, const Document& doc,
                              const QPageLayout& layout) {
     QByteArray pdf;
     if (CoreResult rendered = RenderDataSheetPdf(doc, layout, pdf); !rendered)

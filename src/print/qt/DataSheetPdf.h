@@ -3,8 +3,8 @@
 // and for anyone who wants the sheet as a file.
 #pragma once
 
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <QLocale>
 #include <QPageLayout>
@@ -21,10 +21,10 @@ QPageSize PageSizeForTerritory(QLocale::Territory territory);
 
 // Both pages as one PDF in memory, on DataSheetPageSize() with a quarter-inch
 // margin; a failure carries its reason. Needs a QGuiApplication (fonts).
-CoreValue<std::string> DataSheetPdfBytes(const CWQ500Doc& doc);
+CoreValue<std::string> DataSheetPdfBytes(const Document& doc);
 
 // Writes both pages on the given paper and margins (those the print dialog
 // chose) to path as one PDF, atomically: a failure leaves an existing file
 // as it was; a failure carries its reason.
-CoreResult WriteDataSheetPdf(const std::string& path, const CWQ500Doc& doc,
+CoreResult WriteDataSheetPdf(const std::string& path, const Document& doc,
                              const QPageLayout& layout);

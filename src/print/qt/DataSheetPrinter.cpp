@@ -17,12 +17,12 @@ void ConfigureDataSheetDialog(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
 }
 
-bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc) {
+bool PrintDataSheetTo(QPrinter& printer, const Document& doc) {
     printer.setDocName(QString::fromLatin1(kDataSheetJobName));
     return RenderDataSheet(printer, doc);
 }
 
-CoreResult PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+CoreResult PrintDataSheet(QWidget* parent, const Document& doc,
                           const std::function<bool(QPrintDialog&)>& runDialog) {
     QPrinter printer(QPrinter::HighResolution);
     // Named before the dialog so that its PDF file name is the job's.

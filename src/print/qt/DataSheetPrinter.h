@@ -4,8 +4,8 @@
 // offers printing to a PDF file.
 #pragma once
 
-#include "model/CWQ500Doc.h"
 #include "model/CoreResult.h"
+#include "model/Document.h"
 
 #include <functional>
 
@@ -20,7 +20,7 @@ class QWidget;
 // symbolic link to the file it names); a file that cannot be saved is
 // "Cannot Save File!" with the reason, a job the printer refuses "Cannot
 // Print!", for the caller to show.
-CoreResult PrintDataSheet(QWidget* parent, const CWQ500Doc& doc,
+CoreResult PrintDataSheet(QWidget* parent, const Document& doc,
                           const std::function<bool(QPrintDialog&)>& runDialog);
 
 // The dialog as File>Print shows it: no selection, no page range, the copy
@@ -29,4 +29,4 @@ void ConfigureDataSheetDialog(QPrintDialog& dialog);
 
 // The job itself, on a printer already chosen (or set up by a test). Copies
 // are the driver's business: the job holds the two pages once.
-bool PrintDataSheetTo(QPrinter& printer, const CWQ500Doc& doc);
+bool PrintDataSheetTo(QPrinter& printer, const Document& doc);

@@ -37,7 +37,7 @@ void DrawPage(QPainter& painter, const PrintPage& page, const QTransform& mappin
 
 } // namespace
 
-bool RenderDataSheet(QPagedPaintDevice& device, const CWQ500Doc& doc) {
+bool RenderDataSheet(QPagedPaintDevice& device, const Document& doc) {
     QPainter painter;
     if (!painter.begin(&device))
         return false;

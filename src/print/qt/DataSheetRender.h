@@ -4,7 +4,7 @@
 // printable area, in the sheet's fixed-pitch font.
 #pragma once
 
-#include "model/CWQ500Doc.h"
+#include "model/Document.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>
@@ -16,4 +16,4 @@ QFont DataSheetFont();
 
 // Draws page 1 and page 2 of the document's data sheet on the device. false
 // when the device cannot be painted on or refuses the second page.
-bool RenderDataSheet(QPagedPaintDevice& device, const CWQ500Doc& doc);
+bool RenderDataSheet(QPagedPaintDevice& device, const Document& doc);
