@@ -108,32 +108,26 @@ void CommunicationDialog::FillMapGrid() {
     SetWaitCursor(true);
     m_gridMap->SetColAlignment(0, CellGrid::kAlignCenterCenter);
     m_gridMap->SetColWidth(0, kRowLabelTwips);
-    m_gridMap->SetCol(0);
-    for (int row = 0; row < m_protocol.m_imageSize / kMapColumns; ++row) {
-        m_gridMap->SetRow(row + 1);
-        m_gridMap->SetText(FormatMapRowLabel(row));
-    }
-    m_gridMap->SetRow(0);
+    for (int row = 0; row < m_protocol.m_imageSize / kMapColumns; ++row)
+        m_gridMap->SetText(row + 1, 0, FormatMapRowLabel(row));
     for (int col = 0; col < kMapColumns; ++col) {
         m_gridMap->SetColAlignment(col + 1, CellGrid::kAlignCenterCenter);
         m_gridMap->SetColWidth(col + 1, kCellTwips);
-        m_gridMap->SetCol(col + 1);
-        m_gridMap->SetText(FormatMapColumnLabel(col));
+        m_gridMap->SetText(0, col + 1, FormatMapColumnLabel(col));
     }
     for (int address = 0; address < kImageSize; ++address) {
-        m_gridMap->SetRow(address / kMapColumns + 1);
-        m_gridMap->SetCol(address % kMapColumns + 1);
-        m_gridMap->SetText(FormatMapCell(m_imageBytes[address]));
-        if (QTableWidgetItem* cell =
-                m_gridMap->item(address / kMapColumns + 1, address % kMapColumns + 1))
+        const int row = address / kMapColumns + 1;
+        const int col = address % kMapColumns + 1;
+        m_gridMap->SetText(row, col, FormatMapCell(m_imageBytes[address]));
+        if (QTableWidgetItem* cell = m_gridMap->item(row, col))
             cell->setToolTip(QString::fromUtf8(FieldNameAt(address)));
     }
     SetWaitCursor(false);
 }
 
 void CommunicationDialog::OnMapDblClick() {
-    m_mapCell.m_mapRow = static_cast<int32_t>(m_gridMap->GetRow());
-    m_mapCell.m_mapColumn = static_cast<int32_t>(m_gridMap->GetCol());
+    m_mapCell.m_mapRow = static_cast<int32_t>(m_gridMap->CurrentRow());
+    m_mapCell.m_mapColumn = static_cast<int32_t>(m_gridMap->CurrentColumn());
     const int address = (m_mapCell.m_mapRow - 1) * kMapColumns + (m_mapCell.m_mapColumn - 1);
     if (address < 0 || address >= kImageSize)
         return; // a heading cell holds no byte
@@ -143,9 +137,7 @@ void CommunicationDialog::OnMapDblClick() {
     if (!m_mapCell.m_mapChanged)
         return;
     const uint8_t value = static_cast<uint8_t>(m_mapCell.m_mapValue & 0xFF);
-    m_gridMap->SetRow(m_mapCell.m_mapRow);
-    m_gridMap->SetCol(m_mapCell.m_mapColumn);
-    m_gridMap->SetText(FormatMapCell(value));
+    m_gridMap->SetText(m_mapCell.m_mapRow, m_mapCell.m_mapColumn, FormatMapCell(value));
     m_imageBytes[address] = value;
     m_doc.m_factory[12] = m_imageBytes[182];
     m_mapCell.m_mapChanged = 0;

@@ -62,7 +62,7 @@ ChannelPage::ChannelPage(IEditorHost& host, const QFont& sheetFont, QWidget* par
     for (CellGrid* grid : {m_gridWithoutPower, m_gridWithPower}) {
         connect(grid, &CellGrid::DblClick, this, [this, grid] { OnDblClick(*grid); });
         connect(grid, &CellGrid::OpenKeyPressed, this,
-                [this, grid] { OpenChannelEditor(static_cast<int>(grid->GetRow())); });
+                [this, grid] { OpenChannelEditor(static_cast<int>(grid->CurrentRow())); });
         grid->EnableRowSelection();
         FillGrid(*grid);
     }
@@ -114,29 +114,22 @@ unsigned long ChannelPage::OptionColour(const ChannelSettings& ch, int column) {
 void ChannelPage::SetupGrid(CellGrid& grid) {
     for (long row = 0; row < grid.GetRows(); ++row)
         grid.SetRowHeight(row, kRowHeightTwips);
-    grid.SetRow(0);
     for (long col = 0; col < grid.GetCols(); ++col) {
         grid.SetColAlignment(col, CellGrid::kAlignCenterCenter);
         grid.SetColWidth(col, kColumns[col].widthTwips);
-        grid.SetCol(col);
-        grid.SetText(Translated(ContextOf(*this), kColumns[col].heading));
+        grid.SetText(0, col, Translated(ContextOf(*this), kColumns[col].heading));
     }
-    grid.SetCol(ColChannel);
-    for (int channel = 1; channel <= Document::kChannels; ++channel) {
-        grid.SetRow(channel);
-        grid.SetText(QString::number(channel));
-    }
+    for (int channel = 1; channel <= Document::kChannels; ++channel)
+        grid.SetText(channel, ColChannel, QString::number(channel));
 }
 
 void ChannelPage::WriteRow(CellGrid& grid, int channel, bool emptyWhenNoFreq) {
     const ChannelSettings& ch = Doc().m_channel[channel - 1];
     const bool blank = emptyWhenNoFreq && ch.m_rxFreq == 0.0;
-    grid.SetRow(channel);
     for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
-        grid.SetCol(col);
         if (col == ColRxOpt || col == ColTxOpt)
-            grid.SetCellBackColor(OptionColour(ch, static_cast<int>(col)));
-        grid.SetText(blank ? std::string() : CellText(ch, static_cast<int>(col)));
+            grid.SetCellBackColor(channel, col, OptionColour(ch, static_cast<int>(col)));
+        grid.SetText(channel, col, blank ? std::string() : CellText(ch, static_cast<int>(col)));
     }
 }
 
@@ -150,12 +143,10 @@ void ChannelPage::ResetGrids() {
     for (CellGrid* grid : {m_gridWithoutPower, m_gridWithPower}) {
         SetupGrid(*grid);
         for (int channel = 1; channel <= Document::kChannels; ++channel) {
-            grid->SetRow(channel);
             for (long col = ColRxFreq; col < grid->GetCols(); ++col) {
-                grid->SetCol(col);
-                grid->SetText(QString());
+                grid->SetText(channel, col, QString());
                 if (col == ColRxOpt || col == ColTxOpt)
-                    grid->SetCellBackColor(kWhite);
+                    grid->SetCellBackColor(channel, col, kWhite);
             }
         }
     }
@@ -170,11 +161,9 @@ void ChannelPage::ClearChannelRow(int channel) {
     if (channel < 1 || channel > Document::kChannels)
         return;
     CellGrid& grid = ModelGrid();
-    grid.SetRow(channel);
     for (long col = ColRxFreq; col < grid.GetCols(); ++col) {
-        grid.SetCol(col);
-        grid.SetText(QString());
-        grid.SetCellBackColor(kWhite);
+        grid.SetText(channel, col, QString());
+        grid.SetCellBackColor(channel, col, kWhite);
     }
 }
 
@@ -182,9 +171,7 @@ void ChannelPage::SetCellText(int channel, int column, const std::string& text) 
     CellGrid& grid = ModelGrid();
     if (channel < 1 || channel > Document::kChannels || column >= grid.GetCols())
         return;
-    grid.SetRow(channel);
-    grid.SetCol(column);
-    grid.SetText(text);
+    grid.SetText(channel, column, text);
 }
 
 void ChannelPage::AddGridActions(const std::vector<QAction*>& actions) {
@@ -207,12 +194,12 @@ void ChannelPage::RunCommand(int commandId) {
 }
 
 // Width and Power flip in place; an empty channel keeps its flags.
-void ChannelPage::FlipFlag(CellGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
-                           const char* clearText) {
+void ChannelPage::FlipFlag(CellGrid& grid, int row, int column, bool emptyChannel, Flag& flag,
+                           const char* setText, const char* clearText) {
     if (emptyChannel)
         return;
     flag = flag ? 0 : 1;
-    grid.SetText(flag ? setText : clearText);
+    grid.SetText(row, column, flag ? setText : clearText);
 }
 
 void ChannelPage::OpenChannelEditor(int channel) {
@@ -225,8 +212,8 @@ void ChannelPage::OpenChannelEditor(int channel) {
 void ChannelPage::OnDblClick(CellGrid& grid) {
     Document& doc = Doc();
     EditingState& editing = m_host.Editing();
-    const int row = static_cast<int>(grid.GetRow());
-    const int col = static_cast<int>(grid.GetCol());
+    const int row = static_cast<int>(grid.CurrentRow());
+    const int col = static_cast<int>(grid.CurrentColumn());
     if (row < 1 || row > Document::kChannels)
         return;
     ChannelSettings& ch = doc.m_channel[row - 1];
@@ -244,7 +231,7 @@ void ChannelPage::OnDblClick(CellGrid& grid) {
             return;
         if (ch.m_scan) {
             ch.m_scan = 0;
-            grid.SetText("OFF");
+            grid.SetText(row, col, "OFF");
         } else if (doc.m_modem) {
             editing.m_scanRequest = 1;
             WarningDialog warning(m_host);
@@ -252,14 +239,14 @@ void ChannelPage::OnDblClick(CellGrid& grid) {
             editing.m_requestRefused = 0;
         } else {
             ch.m_scan = 1;
-            grid.SetText("S");
+            grid.SetText(row, col, "S");
         }
         return;
     case ColWidth:
-        FlipFlag(grid, empty, ch.m_wide, "S", "N");
+        FlipFlag(grid, row, col, empty, ch.m_wide, "S", "N");
         return;
     case ColPower:
-        FlipFlag(grid, empty, ch.m_powerHigh, "High", "Low");
+        FlipFlag(grid, row, col, empty, ch.m_powerHigh, "High", "Low");
         return;
     default:
         return;

@@ -73,8 +73,8 @@ public:
 
 private:
     void SetupGrid(CellGrid& grid);
-    static void FlipFlag(CellGrid& grid, bool emptyChannel, Flag& flag, const char* setText,
-                         const char* clearText);
+    static void FlipFlag(CellGrid& grid, int row, int column, bool emptyChannel, Flag& flag,
+                         const char* setText, const char* clearText);
     void WriteRow(CellGrid& grid, int channel, bool emptyWhenNoFreq);
     Document& Doc();
 

@@ -23,8 +23,7 @@ void CtcssDialog::ColourCells() {
     for (int index = 0; index < kCtcssCount; ++index) {
         if (!g_ctcssPink[index])
             continue;
-        grid.SetRow(index / kCtcssCols);
-        grid.SetCol(index % kCtcssCols);
-        grid.SetCellBackColor(kPinkRgb); // 0x00BBGGRR; pink reads the same both ways
+        grid.SetCellBackColor(index / kCtcssCols, index % kCtcssCols,
+                              kPinkRgb); // 0x00BBGGRR; pink reads the same both ways
     }
 }

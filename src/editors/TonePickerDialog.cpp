@@ -19,11 +19,9 @@ void TonePickerDialog::OnInitDialog() {
     for (long row = 0; row < grid.GetRows(); ++row) {
         grid.SetRowHeight(row, rowHeightTwips);
         for (long col = 0; col < grid.GetCols(); ++col) {
-            grid.SetRow(row);
-            grid.SetCol(col);
             grid.SetColAlignment(col, CellGrid::kAlignCenterTop);
             grid.SetColWidth(col, m_columnTwips);
-            grid.SetText(CellText(static_cast<int>(row * grid.GetCols() + col)));
+            grid.SetText(row, col, CellText(static_cast<int>(row * grid.GetCols() + col)));
         }
     }
     ColourCells();
@@ -47,8 +45,6 @@ void TonePickerDialog::OnOK() {
         EndDialog(Rejected);
         return;
     }
-    m_grid->SetRow(current.row());
-    m_grid->SetCol(current.column());
-    m_result = m_grid->GetText().toStdString();
+    m_result = m_grid->Text(current.row(), current.column()).toStdString();
     EndDialog(Accepted);
 }

@@ -155,47 +155,37 @@ void CellGrid::keyPressEvent(QKeyEvent* event) {
     emit OpenKeyPressed();
 }
 
-void CellGrid::SetRow(long row) {
-    if (row >= 0 && row < rowCount())
-        m_row = row;
-}
-
-void CellGrid::SetCol(long col) {
-    if (col >= 0 && col < columnCount())
-        m_column = col;
-}
-
 QTableWidgetItem* CellGrid::Cell(long row, long col) const {
     return item(static_cast<int>(row), static_cast<int>(col));
 }
 
-void CellGrid::SetText(const QString& text) {
-    QTableWidgetItem* cell = Cell(m_row, m_column);
+void CellGrid::SetText(long row, long column, const QString& text) {
+    QTableWidgetItem* cell = Cell(row, column);
     if (!cell)
         return;
     cell->setText(text);
     // The first fixed row and column are what a screen reader announces as
     // the headers of a cell (the grid's own headers are never shown).
-    if (m_row == 0 && m_fixedRows > 0)
-        setHorizontalHeaderItem(static_cast<int>(m_column), new QTableWidgetItem(text));
-    if (m_column == 0 && m_fixedColumns > 0)
-        setVerticalHeaderItem(static_cast<int>(m_row), new QTableWidgetItem(text));
+    if (row == 0 && m_fixedRows > 0)
+        setHorizontalHeaderItem(static_cast<int>(column), new QTableWidgetItem(text));
+    if (column == 0 && m_fixedColumns > 0)
+        setVerticalHeaderItem(static_cast<int>(row), new QTableWidgetItem(text));
 }
 
-QString CellGrid::GetText() const {
-    const QTableWidgetItem* cell = Cell(m_row, m_column);
+QString CellGrid::Text(long row, long column) const {
+    const QTableWidgetItem* cell = Cell(row, column);
     return cell ? cell->text() : QString();
 }
 
-void CellGrid::SetCellBackColor(unsigned long bgr) {
-    if (QTableWidgetItem* cell = Cell(m_row, m_column))
+void CellGrid::SetCellBackColor(long row, long column, unsigned long bgr) {
+    if (QTableWidgetItem* cell = Cell(row, column))
         cell->setBackground(QColor(static_cast<int>(bgr & 0xFF),
                                    static_cast<int>((bgr >> 8) & 0xFF),
                                    static_cast<int>((bgr >> 16) & 0xFF)));
 }
 
-unsigned long CellGrid::GetCellBackColor() const {
-    const QTableWidgetItem* cell = Cell(m_row, m_column);
+unsigned long CellGrid::CellBackColor(long row, long column) const {
+    const QTableWidgetItem* cell = Cell(row, column);
     if (!cell || cell->background().style() == Qt::NoBrush)
         return 0xFFFFFF;
     const QColor c = cell->background().color();

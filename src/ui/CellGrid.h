@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grid control: text cells addressed by zero-based row and column,
-// fixed (header) rows and columns included. Cells are written by setting the
-// current row, then the column, then the text or colour, and are never edited
-// in place. A click or double-click on a data cell makes it the current cell;
+// fixed (header) rows and columns included. Cells are written and read by
+// their row and column, which leaves the current cell where the user put it,
+// and are never edited in place. A click or double-click on a data cell, or
+// the keys, make it the current cell;
 // a double-click on a data cell raises DblClick. The current cell is shown
 // (also while another control has the focus) and the arrow keys move it over
 // the data cells; Enter and F2 raise OpenKeyPressed where someone listens,
@@ -32,20 +33,24 @@ public:
     long GetFixedRows() const { return m_fixedRows; }
     long GetFixedCols() const { return m_fixedColumns; }
 
-    void SetRow(long row);
-    long GetRow() const { return m_row; }
-    void SetCol(long col);
-    long GetCol() const { return m_column; }
+    // The data cell last clicked, double-clicked or reached by the keys (a
+    // fixed cell never becomes current).
+    long CurrentRow() const { return m_row; }
+    long CurrentColumn() const { return m_column; }
 
-    // Text of the current cell.
-    void SetText(const QString& text);
-    void SetText(const std::string& text) { SetText(QString::fromStdString(text)); }
-    void SetText(const char* text) { SetText(QString::fromUtf8(text)); }
-    QString GetText() const;
+    // Text of a cell; a cell outside the grid is left alone or reads empty.
+    void SetText(long row, long column, const QString& text);
+    void SetText(long row, long column, const std::string& text) {
+        SetText(row, column, QString::fromStdString(text));
+    }
+    void SetText(long row, long column, const char* text) {
+        SetText(row, column, QString::fromUtf8(text));
+    }
+    QString Text(long row, long column) const;
 
-    // Background of the current cell, colour as 0x00BBGGRR.
-    void SetCellBackColor(unsigned long bgr);
-    unsigned long GetCellBackColor() const;
+    // Background of a cell, colour as 0x00BBGGRR (white when none was set).
+    void SetCellBackColor(long row, long column, unsigned long bgr);
+    unsigned long CellBackColor(long row, long column) const;
 
     // Whole data rows are selected by click, Shift+click, Ctrl+click and
     // Shift+arrows, and shown selected (the channel tables).

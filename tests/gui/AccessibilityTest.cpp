@@ -101,9 +101,7 @@ TEST_F(AccessibilityTest, GridExposesItsCellsAndItsFixedRowAsHeaders) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rowCount(), grid->GetRows());
     EXPECT_EQ(table->columnCount(), grid->GetCols());
-    grid->SetRow(0);
-    grid->SetCol(1);
-    const QString header = grid->GetText();
+    const QString header = grid->Text(0, 1);
     ASSERT_FALSE(header.isEmpty());
     QAccessibleInterface* cell = table->cellAt(3, 1);
     ASSERT_NE(cell, nullptr);
@@ -113,9 +111,7 @@ TEST_F(AccessibilityTest, GridExposesItsCellsAndItsFixedRowAsHeaders) {
     // Qt makes a header cell for each call and leaves it to the caller.
     for (QAccessibleInterface* headerCell : headers)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(headerCell));
-    grid->SetRow(3);
-    grid->SetCol(0);
-    EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), grid->GetText());
+    EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), grid->Text(3, 0));
 }
 
 TEST_F(AccessibilityTest, MessageBoxExposesItsText) {

@@ -24,9 +24,7 @@ protected:
     void SetUp() override {
         for (int row = 0; row < m_grid.GetRows(); ++row) {
             for (int col = 0; col < m_grid.GetCols(); ++col) {
-                m_grid.SetRow(row);
-                m_grid.SetCol(col);
-                m_grid.SetText(QString("%1.%2").arg(row).arg(col));
+                m_grid.SetText(row, col, QString("%1.%2").arg(row).arg(col));
             }
         }
         m_grid.resize(260, 180);
@@ -86,15 +84,14 @@ TEST_F(CellGridScrollTest, ScrolledBothWaysTheHeadingsFollowTheDataCells) {
 
 TEST_F(CellGridScrollTest, DoubleClickOnTheKeptHeadingPicksNoCell) {
     ScrollToEnd(m_grid.verticalScrollBar());
-    m_grid.SetRow(20);
-    m_grid.SetCol(3);
+    m_grid.setCurrentCell(20, 3);
     QSignalSpy dblClicks(&m_grid, &CellGrid::DblClick);
     const QPoint inHeading(m_grid.columnViewportPosition(7) + 2, 2);
     QTest::mouseClick(m_grid.viewport(), Qt::LeftButton, {}, inHeading);
     QTest::mouseDClick(m_grid.viewport(), Qt::LeftButton, {}, inHeading);
     EXPECT_EQ(dblClicks.count(), 0);
-    EXPECT_EQ(m_grid.GetRow(), 20);
-    EXPECT_EQ(m_grid.GetCol(), 3);
+    EXPECT_EQ(m_grid.CurrentRow(), 20);
+    EXPECT_EQ(m_grid.CurrentColumn(), 3);
     EXPECT_GT(m_grid.verticalScrollBar()->value(), 0); // a click on a heading does not scroll
 }
 
@@ -162,8 +159,8 @@ TEST_F(CellGridKeysTest, ArrowKeysMoveTheCurrentCellOverTheDataCells) {
             QTest::keyClick(m_grid, key);
         EXPECT_EQ(m_grid->currentRow(), walk.row) << walk.keys.size();
         EXPECT_EQ(m_grid->currentColumn(), walk.col) << walk.keys.size();
-        EXPECT_EQ(m_grid->GetRow(), walk.row);
-        EXPECT_EQ(m_grid->GetCol(), walk.col);
+        EXPECT_EQ(m_grid->CurrentRow(), walk.row);
+        EXPECT_EQ(m_grid->CurrentColumn(), walk.col);
         EXPECT_TRUE(m_grid->currentItem()->isSelected());
     }
 }
@@ -172,12 +169,15 @@ TEST_F(CellGridKeysTest, EnterAndF2AskForTheCurrentCellsEditor) {
     QSignalSpy opened(m_grid, &CellGrid::OpenKeyPressed);
     QTest::keyClick(m_grid, Qt::Key_Down);
     QTest::keyClick(m_grid, Qt::Key_Right);
-    m_grid->SetRow(16); // a cell written since does not change where the user is
-    m_grid->SetCol(7);
+    // A cell written or coloured since does not change where the user is.
+    m_grid->SetText(16, 7, "x");
+    m_grid->SetCellBackColor(16, 7, 0xFFCCFF);
+    EXPECT_EQ(m_grid->currentRow(), 2);
+    EXPECT_EQ(m_grid->currentColumn(), 2);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_F2}) {
         QTest::keyClick(m_grid, key);
-        EXPECT_EQ(m_grid->GetRow(), 2);
-        EXPECT_EQ(m_grid->GetCol(), 2);
+        EXPECT_EQ(m_grid->CurrentRow(), 2);
+        EXPECT_EQ(m_grid->CurrentColumn(), 2);
     }
     EXPECT_EQ(opened.count(), 3);
 }

@@ -20,11 +20,7 @@ protected:
     ChannelPage& Page() { return View().Sheet()->Page1(); }
     ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }
     QString Text(CellGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
-    unsigned long Colour(CellGrid& grid, int row, int col) {
-        grid.SetRow(row);
-        grid.SetCol(col);
-        return grid.GetCellBackColor();
-    }
+    unsigned long Colour(CellGrid& grid, int row, int col) { return grid.CellBackColor(row, col); }
     void UseModel(int model) {
         Doc().m_model = ModelAt(model);
         View().m_modelBox->setCurrentIndex(model);

@@ -65,9 +65,7 @@ Bytes DialogImage(QDialog& dialog) {
 }
 
 std::string CellText(CellGrid& grid, int row, int col) {
-    grid.SetRow(row);
-    grid.SetCol(col);
-    return grid.GetText().toStdString();
+    return grid.Text(row, col).toStdString();
 }
 
 // Every cell of the EEPROM MAP, in address order.

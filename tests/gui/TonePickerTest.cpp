@@ -89,9 +89,8 @@ TEST_F(TonePickerTest, PickersShowTheirTablesAndOkKeepsTheChannelsValue) {
         EXPECT_EQ(grid.item(6, 6)->text(), "254.1");
         EXPECT_FALSE(grid.verticalScrollBar()->isVisible()); // every row is in view
         for (int i = 0; i < kCtcssCount; ++i) {
-            grid.SetRow(i / 7);
-            grid.SetCol(i % 7);
-            EXPECT_EQ(grid.GetCellBackColor(), g_ctcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu) << i;
+            EXPECT_EQ(grid.CellBackColor(i / 7, i % 7), g_ctcssPink[i] ? 0xFFCCFFu : 0xFFFFFFu)
+                << i;
         }
         EXPECT_TRUE(grid.hasFocus() || !d.isActiveWindow());
         Ok(d);
@@ -183,9 +182,8 @@ void TonePickerTest::ExpectPickCases() {
         EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt).trimmed(), c.text);
     }
     auto& grid = View().Sheet()->Page1().ModelGrid();
-    grid.SetRow(1);
-    grid.SetCol(ChannelPage::ColRxOpt);
-    EXPECT_EQ(grid.GetCellBackColor(), 0xFFCCFFu); // 254.1 is pink in the table too
+    EXPECT_EQ(grid.CellBackColor(1, ChannelPage::ColRxOpt),
+              0xFFCCFFu); // 254.1 is pink in the table too
 }
 
 TEST_F(TonePickerTest, ArrowKeysMoveTheCurrentCell) {
