@@ -19,55 +19,55 @@ struct Row {
 
 // clang-format off
 const Row kSystemRows[] = {
-    {kBusyPortCheck, "m_bBusyPortCheck"},   {kHangOn, "m_bHangOn"},
-    {kTxTimeOutOn, "m_bTxTimeOutOn"},       {kTxDelay, "m_bTxDelay"},
-    {kBusyLockout, "m_bBusyLockout"},       {kMarkedIdle, "m_bMarkedIdle"},
-    {kGpsInByte0, "m_bGps"},                {kAnyChannelScanned, "any channel m_bScan"},
-    {kTxTimeOut, "m_nTxTimeOut"},
-    {kScanDelay, "m_nScanDelay"},           {kByte4AlwaysSet, "always 1"},
-    {kUhfBand, "UHF model"},                {kGps, "m_bGps"},
-    {kPllIc, "m_nPllIc"},                   {kScanSpeed, "m_nScanSpeed"},
-    {kPowerSave, "m_bPowerSave"},           {kPowerSaveDelay, "m_nPowerSaveDelay"},
-    {kPowerSaveOff, "m_nPowerSaveOff"},     {kPowerSaveOn, "m_nPowerSaveOn"},
+    {kBusyPortCheck, "m_busyPortCheck"},   {kHangOn, "m_hangOn"},
+    {kTxTimeOutOn, "m_txTimeOutOn"},       {kTxDelay, "m_txDelay"},
+    {kBusyLockout, "m_busyLockout"},       {kMarkedIdle, "m_markedIdle"},
+    {kGpsInByte0, "m_gps"},                {kAnyChannelScanned, "any channel m_scan"},
+    {kTxTimeOut, "m_txTimeOut"},
+    {kScanDelay, "m_scanDelay"},           {kByte4AlwaysSet, "always 1"},
+    {kUhfBand, "UHF model"},                {kGps, "m_gps"},
+    {kPllIc, "m_pllIc"},                   {kScanSpeed, "m_scanSpeed"},
+    {kPowerSave, "m_powerSave"},           {kPowerSaveDelay, "m_powerSaveDelay"},
+    {kPowerSaveOff, "m_powerSaveOff"},     {kPowerSaveOn, "m_powerSaveOn"},
     {kFirstChannel, "first programmed channel"}, {kLastChannel, "last programmed channel"},
-    {kTxToneGen, "m_bTxToneGen"},           {kFactory2, "m_abFactory[2]"},
+    {kTxToneGen, "m_txToneGen"},           {kFactory2, "m_factory[2]"},
     {kFixed12, "fixed 0x23"},
-    {kFixed13, "fixed 0x1D (m_abFactory[3] when read)"},
-    {kFactory4, "m_abFactory[4]"},          {kFactory5, "m_abFactory[5]"},
-    {kFactory0, "m_abFactory[0] (firmware code when written)"},
-    {kHangOnTime, "m_nHangOnTime"},
-    {kHangBeep, "m_bHangBeep"},             {kFactory1, "m_abFactory[1]"},
-    {kGmsk, "m_bGMSK"},                     {kTxForcing, "m_bTxForcing"},
-    {kDumbMode, "m_nMode"},                 {kModem, "m_bModem"},
-    {kBaudCode, "baud code (m_nBaudS, m_nBaudN)"},
-    {kTxOnDelay, "m_nTxOnDelay"},           {kTxOffDelay, "m_nTxOffDelay"},
-    {kRxOnDelay, "m_nRxOnDelay"},           {kGpsDelay, "m_nGpsDelay"},
-    {kFixed24, "fixed 0x11 (m_abFactory[6] when read)"},
-    {kFixed25, "fixed 0x0F (m_abFactory[7] when read)"},
-    {Byte(kFactory8To11First + 0), "m_abFactory[8]"},
-    {Byte(kFactory8To11First + 1), "m_abFactory[9]"},
-    {Byte(kFactory8To11First + 2), "m_abFactory[10]"},
-    {Byte(kFactory8To11First + 3), "m_abFactory[11]"},
-    {kGpsTxTime, "m_nGpsTxTime"},           {kGpsCycle, "m_nGpsCycle"},
-    {kBaseBlock, "m_nBaseBlock"},           {kPreamble, "m_nPreamble"},
-    {kWaitBusy, "m_nWaitBusy"},             {kStartBitErrors, "m_nStartBitErrors"},
-    {kAfsk, "m_bAFSK"},                     {kBell202, "m_bBell202"},
-    {kFlowControl, "m_nFlowControl"},       {kInitDataForHT, "m_bInitDataForHT"},
-    {kUhfModem, "UHF model"},               {kTxDelay1, "m_nTxDelay1"},
-    {kTxDelay2, "m_nTxDelay2"},             {kFixed180, "fixed 0x40"},
-    {kEFamilyOrBaseBlock, "E family or m_bBaseBlockOn"},
+    {kFixed13, "fixed 0x1D (m_factory[3] when read)"},
+    {kFactory4, "m_factory[4]"},          {kFactory5, "m_factory[5]"},
+    {kFactory0, "m_factory[0] (firmware code when written)"},
+    {kHangOnTime, "m_hangOnTime"},
+    {kHangBeep, "m_hangBeep"},             {kFactory1, "m_factory[1]"},
+    {kGmsk, "m_gmsk"},                     {kTxForcing, "m_txForcing"},
+    {kDumbMode, "m_mode"},                 {kModem, "m_modem"},
+    {kBaudCode, "baud code (m_baudS, m_baudN)"},
+    {kTxOnDelay, "m_txOnDelay"},           {kTxOffDelay, "m_txOffDelay"},
+    {kRxOnDelay, "m_rxOnDelay"},           {kGpsDelay, "m_gpsDelay"},
+    {kFixed24, "fixed 0x11 (m_factory[6] when read)"},
+    {kFixed25, "fixed 0x0F (m_factory[7] when read)"},
+    {Byte(kFactory8To11First + 0), "m_factory[8]"},
+    {Byte(kFactory8To11First + 1), "m_factory[9]"},
+    {Byte(kFactory8To11First + 2), "m_factory[10]"},
+    {Byte(kFactory8To11First + 3), "m_factory[11]"},
+    {kGpsTxTime, "m_gpsTxTime"},           {kGpsCycle, "m_gpsCycle"},
+    {kBaseBlock, "m_baseBlock"},           {kPreamble, "m_preamble"},
+    {kWaitBusy, "m_waitBusy"},             {kStartBitErrors, "m_startBitErrors"},
+    {kAfsk, "m_afsk"},                     {kBell202, "m_bell202"},
+    {kFlowControl, "m_flowControl"},       {kInitDataForHT, "m_initDataForHt"},
+    {kUhfModem, "UHF model"},               {kTxDelay1, "m_txDelay1"},
+    {kTxDelay2, "m_txDelay2"},             {kFixed180, "fixed 0x40"},
+    {kEFamilyOrBaseBlock, "E family or m_baseBlockOn"},
     {kByte181AlwaysSet[0], "always 1"},     {kByte181AlwaysSet[1], "always 1"},
     {kByte181AlwaysSet[2], "always 1"},
-    {kSquelchDisabled, "squelch disabled (m_bSquelch clear)"},
+    {kSquelchDisabled, "squelch disabled (m_squelch clear)"},
     {kPowerModel, "model 2 to 5"},
-    {kFactory12, "m_abFactory[12]"},        {kVhfMarker, "VHF model (0xFF)"},
-    {kFactory13, "m_abFactory[13]"},
+    {kFactory12, "m_factory[12]"},        {kVhfMarker, "VHF model (0xFF)"},
+    {kFactory13, "m_factory[13]"},
 };
 
 // Offsets in a channel block.
 const Row kChannelRows[] = {
-    {kStepCode, "step code (m_nStep)"},     {kNarrow, "narrow (m_bWide clear)"},
-    {kPowerHigh, "m_bPowerHigh"},           {kRxCounterBHigh, "RX counter B"},
+    {kStepCode, "step code (m_step)"},     {kNarrow, "narrow (m_wide clear)"},
+    {kPowerHigh, "m_powerHigh"},           {kRxCounterBHigh, "RX counter B"},
     {kRxCounterBLow, "RX counter B"},       {kRxSwallow, "RX swallow count A"},
     {kRxCode, "RX signalling code"},        {kRxIsDcs, "RX DCS flag"},
     {kRxIsCtcss, "RX CTCSS flag"},          {kBandSegment, "TX band segment"},
@@ -89,8 +89,8 @@ std::vector<FieldSpan> BuildMap() {
         add(row.field, row.name);
     for (int i = 0; i < Document::kChannels; ++i) {
         const std::string channel = "channel " + std::to_string(i + 1) + " ";
-        add(Bit(kScanMapFirst + i / 8, i % 8), channel + "m_bScan");
-        add(Bit(kPresenceMapFirst + i / 8, i % 8), channel + "programmed (m_dRxFreq)");
+        add(Bit(kScanMapFirst + i / 8, i % 8), channel + "m_scan");
+        add(Bit(kPresenceMapFirst + i / 8, i % 8), channel + "programmed (m_rxFreq)");
         for (const Row& row : kChannelRows)
             add(row.field.At(ChannelBase(i)), channel + row.name);
         const int block = TwoToneBase(i);
@@ -112,7 +112,7 @@ std::vector<FieldSpan> BuildMap() {
     for (int g = 0; g < kPassThruGroups; ++g)
         for (int k = 0; k < kPassThruGroupSize; ++k)
             add(Byte(kPassThruFirst + kPassThruGroupSize * g + k),
-                "m_anPassThru[" + std::to_string(k) + "][" + std::to_string(g) + "]");
+                "m_passThru[" + std::to_string(k) + "][" + std::to_string(g) + "]");
     std::stable_sort(spans.begin(), spans.end(), [](const FieldSpan& a, const FieldSpan& b) {
         return a.address != b.address ? a.address < b.address : a.highBit > b.highBit;
     });

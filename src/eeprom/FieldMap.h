@@ -21,6 +21,6 @@ const std::vector<FieldSpan>& ImageFieldMap();
 // The spans of one byte; empty outside 0..447.
 std::vector<FieldSpan> FieldsAt(int address);
 
-// The names of one byte's spans joined by ", " (e.g. "m_nScanSpeed"); ""
+// The names of one byte's spans joined by ", " (e.g. "m_scanSpeed"); ""
 // outside 0..447. The text lives as long as the program.
 const char* FieldNameAt(int address);

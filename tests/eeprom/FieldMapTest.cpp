@@ -11,28 +11,28 @@ TEST(FieldMap, NamesOfBytes) {
         int address;
         const char* name;
     } cases[] = {
-        {5, "m_nScanSpeed"},
-        {1, "m_nTxTimeOut"},
-        {0, "m_bBusyPortCheck, m_bHangOn, m_bTxTimeOutOn, m_bTxDelay, m_bBusyLockout, "
-            "m_bMarkedIdle, m_bGps, any channel m_bScan"},
-        {3, "channel 16 m_bScan, channel 15 m_bScan, channel 14 m_bScan, channel 13 m_bScan, "
-            "channel 12 m_bScan, channel 11 m_bScan, channel 10 m_bScan, channel 9 m_bScan"},
+        {5, "m_scanSpeed"},
+        {1, "m_txTimeOut"},
+        {0, "m_busyPortCheck, m_hangOn, m_txTimeOutOn, m_txDelay, m_busyLockout, "
+            "m_markedIdle, m_gps, any channel m_scan"},
+        {3, "channel 16 m_scan, channel 15 m_scan, channel 14 m_scan, channel 13 m_scan, "
+            "channel 12 m_scan, channel 11 m_scan, channel 10 m_scan, channel 9 m_scan"},
         {32 + 9 * 2 + 1, "channel 3 RX counter B"},
-        {32 + 9 * 2, "channel 3 step code (m_nStep), channel 3 narrow (m_bWide clear), "
-                     "channel 3 m_bPowerHigh, channel 3 RX counter B"},
+        {32 + 9 * 2, "channel 3 step code (m_step), channel 3 narrow (m_wide clear), "
+                     "channel 3 m_powerHigh, channel 3 RX counter B"},
         {32 + 9 * 15 + 4, "channel 16 RX DCS flag, channel 16 RX CTCSS flag, "
                           "channel 16 TX band segment, channel 16 TX band segment (E family), "
                           "channel 16 TX counter B"},
         {175, "channel 16 check byte"},
-        {181, "E family or m_bBaseBlockOn, always 1, squelch disabled (m_bSquelch clear), "
+        {181, "E family or m_baseBlockOn, always 1, squelch disabled (m_squelch clear), "
               "model 2 to 5"},
         {185, "reserved"},
         {192, "channel 1 Tone A Dlo"},
         {255, "channel 16 Tone B Dhi"},
         {256 + 10 * 4 + 1, "channel 5 Tone A period count"},
         {256 + 10 * 4 + 8, "channel 5 Tone A range flag, channel 5 Tone A periods P"},
-        {416, "m_anPassThru[0][0]"},
-        {447, "m_anPassThru[3][7]"},
+        {416, "m_passThru[0][0]"},
+        {447, "m_passThru[3][7]"},
         {-1, ""},
         {kImageSize, ""},
     };

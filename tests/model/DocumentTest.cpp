@@ -150,9 +150,9 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     for (double D::*const& field : kKeptDoubles)
         EXPECT_EQ(doc.*field, kDirty) << "kept double " << (&field - kKeptDoubles);
     for (const auto& f : kFactory)
-        EXPECT_EQ(doc.m_factory[f.index], f.value) << "m_abFactory[" << f.index << "]";
+        EXPECT_EQ(doc.m_factory[f.index], f.value) << "m_factory[" << f.index << "]";
     for (int kept : {3, 6, 7})
-        EXPECT_EQ(doc.m_factory[kept], kDirty) << "m_abFactory[" << kept << "]";
+        EXPECT_EQ(doc.m_factory[kept], kDirty) << "m_factory[" << kept << "]";
     EXPECT_EQ(doc.m_passThru[3][7], kDirty);
     for (const ChannelSettings& ch : doc.m_channel)
         ExpectDefaultChannel(ch, 2);

@@ -52,7 +52,7 @@ ServiceRecord SampleRecord() {
     r.file = R"(fleet "north"\2026.dat)";
     r.imageSha256 = std::string(64, 'a');
     r.ok = false;
-    r.message = "Verify Fail! 1 bytes differ: 0x005 m_nScanSpeed\n\tÜ\x01";
+    r.message = "Verify Fail! 1 bytes differ: 0x005 m_scanSpeed\n\tÜ\x01";
     r.durationMs = 6912;
     return r;
 }
