@@ -20,12 +20,20 @@
 #include <unistd.h>
 
 namespace {
-HeldMessages* g_heldMessages = nullptr; // the one living, else none
+CliMessageSink* g_cliSink = nullptr; // the one living, else none
 std::atomic<bool> g_quiet{false};
 } // namespace
 
 bool QuietRun() {
     return g_quiet;
+}
+
+CliMessageSink::CliMessageSink() {
+    g_cliSink = this;
+}
+
+CliMessageSink::~CliMessageSink() {
+    g_cliSink = nullptr;
 }
 
 MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
@@ -34,10 +42,8 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
                              (detail.empty() ? std::string() : ": " + detail) + "\n";
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_hold)
+        if (m_holdUntilFailure || m_batches > 0)
             m_held += line;
-        else if (g_heldMessages)
-            g_heldMessages->m_text += line;
         else
             std::fputs(line.c_str(), stderr);
     }
@@ -45,25 +51,41 @@ MsgAnswer CliMessageSink::Show(const std::string& text, MsgButtons buttons,
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : UnattendedAnswer(buttons);
 }
 
-HeldMessages::HeldMessages() {
-    g_heldMessages = this;
-}
-
-HeldMessages::~HeldMessages() {
-    g_heldMessages = nullptr;
-    std::fwrite(m_text.data(), 1, m_text.size(), stderr);
-}
-
 void CliMessageSink::HoldUntilFailure() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_hold = true;
+    m_holdUntilFailure = true;
     g_quiet = true;
 }
 
 void CliMessageSink::ShowHeld() {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::fputs(m_held.c_str(), stderr);
+    WriteHeld();
+}
+
+void CliMessageSink::BeginBatch() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    ++m_batches;
+}
+
+void CliMessageSink::EndBatch() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (--m_batches == 0 && !m_holdUntilFailure)
+        WriteHeld();
+}
+
+void CliMessageSink::WriteHeld() {
+    std::fwrite(m_held.data(), 1, m_held.size(), stderr);
     m_held.clear();
+}
+
+HeldMessages::HeldMessages() {
+    if (g_cliSink)
+        g_cliSink->BeginBatch();
+}
+
+HeldMessages::~HeldMessages() {
+    if (g_cliSink)
+        g_cliSink->EndBatch();
 }
 
 std::string ParsedArgs::Value(const std::string& option) const {

@@ -37,34 +37,41 @@ constexpr const char* kStdStream = "-";
 
 // Prints every message of the program to stderr as "tpq482e-cli: TEXT: DETAIL".
 // A question is answered No: the tool never agrees on the user's behalf.
-// With --quiet the messages are held and shown only when the command fails.
+// Lines are held in one buffer while there is a reason to: with --quiet
+// until the command fails, and while a HeldMessages lives until its end.
 class CliMessageSink : public IMessageSink {
 public:
+    CliMessageSink();
+    ~CliMessageSink() override;
+    CliMessageSink(const CliMessageSink&) = delete;
+    CliMessageSink& operator=(const CliMessageSink&) = delete;
+
     MsgAnswer Show(const std::string& text, MsgButtons buttons, const std::string& detail) override;
     void HoldUntilFailure();
     // Shows what was held (the command failed), in order.
     void ShowHeld();
 
 private:
+    friend class HeldMessages;
+    void BeginBatch();
+    void EndBatch();
+    void WriteHeld(); // m_mutex held
+
     std::mutex m_mutex; // the receive threads of several radios report too
-    bool m_hold = false;
+    bool m_holdUntilFailure = false;
+    int m_batches = 0;
     std::string m_held;
 };
 
-// While one lives, the lines the message sink prints collect in it and go
-// to stderr in one write at its end: a list of thousands of refused rows is
-// one system call, not one a line. One at a time, in a command that runs no
-// other thread meanwhile.
+// While one lives, the lines the message sink prints collect and go to
+// stderr in one write at its end (or, with --quiet, stay held): a list of
+// thousands of refused rows is one system call, not one a line.
 class HeldMessages {
 public:
     HeldMessages();
     ~HeldMessages();
     HeldMessages(const HeldMessages&) = delete;
     HeldMessages& operator=(const HeldMessages&) = delete;
-
-private:
-    friend class CliMessageSink;
-    std::string m_text;
 };
 
 // True once --quiet was given: no progress is drawn.
