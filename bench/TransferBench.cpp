@@ -76,9 +76,8 @@ void MakeDocument(Document& doc) {
 bool MeasureWrites(const std::string& line) {
     Quiet quiet;
     CommPort port(quiet);
-    if (!port.Open(line, kBaud, 0)) {
-        std::fprintf(stderr, "tpq_transfer_bench: %s: %s\n", line.c_str(),
-                     port.LastOpenError().c_str());
+    if (const CoreResult opened = port.Open(line, kBaud, 0); !opened) {
+        std::fprintf(stderr, "tpq_transfer_bench: %s: %s\n", line.c_str(), opened.Reason().c_str());
         return false;
     }
     CommPortLink portLink(port);

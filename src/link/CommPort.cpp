@@ -49,17 +49,13 @@ std::string OpenErrorText(int error) {
 }
 
 // 8N1 raw, no flow control of either kind.
-bool SetLine(int fd, uint32_t baud, std::string& reason) {
+CoreResult SetLine(int fd, uint32_t baud) {
     speed_t code;
-    if (!BaudToCode(baud, code)) {
-        reason = "unsupported baud rate " + std::to_string(baud);
-        return false;
-    }
+    if (!BaudToCode(baud, code))
+        return CoreResult::Because("unsupported baud rate " + std::to_string(baud));
     termios tio{};
-    if (tcgetattr(fd, &tio) != 0) {
-        reason = std::string("not a serial port: ") + std::strerror(errno);
-        return false;
-    }
+    if (tcgetattr(fd, &tio) != 0)
+        return CoreResult::Because(std::string("not a serial port: ") + std::strerror(errno));
     cfmakeraw(&tio);
     tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
@@ -70,11 +66,9 @@ bool SetLine(int fd, uint32_t baud, std::string& reason) {
     tio.c_cc[VTIME] = 0;
     cfsetispeed(&tio, code);
     cfsetospeed(&tio, code);
-    if (tcsetattr(fd, TCSANOW, &tio) != 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    return true;
+    if (tcsetattr(fd, TCSANOW, &tio) != 0)
+        return CoreResult::Because(std::strerror(errno));
+    return {};
 }
 
 constexpr const char kBrailleServiceHint[] =
@@ -106,40 +100,31 @@ CommPort::~CommPort() {
     Close();
 }
 
-bool CommPort::Fail(const std::string& reason) {
-    m_openError = reason;
+CoreResult CommPort::Fail(const std::string& reason) {
     ReleaseDevice();
-    return false;
+    return CoreResult::Because(reason);
 }
 
-bool CommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
-    m_heldBy = holder.value_or(PortHolder{});
-    return Fail(InUseText(ShownPortName(m_portName), *m_heldBy));
+CoreResult CommPort::RefuseHeld(const std::optional<PortHolder>& holder) {
+    const PortHolder heldBy = holder.value_or(PortHolder{});
+    ReleaseDevice();
+    return CoreResult::Failure(InUseText(ShownPortName(m_portName), heldBy),
+                               IsBrailleService(heldBy) ? kBrailleServiceHint : std::string());
 }
 
-bool CommPort::FailMissing(const std::string& reason) {
-    m_brailleServiceRuns = BrailleServiceRuns(m_holderRoots);
-    return Fail(reason);
+CoreResult CommPort::FailMissing(const std::string& reason) {
+    return Fail(BrailleServiceRuns(m_holderRoots) ? reason + "; " + kBrailleServiceHint : reason);
 }
 
-CommPort::OpenFailure CommPort::OpenFailureMessage(const std::string& failText) const {
-    if (!m_heldBy)
-        return {failText,
-                m_brailleServiceRuns ? m_openError + "; " + kBrailleServiceHint : m_openError};
-    return {m_openError, IsBrailleService(*m_heldBy) ? kBrailleServiceHint : std::string()};
+CoreResult NamedOpenFailure(const CoreResult& failed, const std::string& failText) {
+    return failed.Text().empty() ? failed.Named(failText) : failed;
 }
 
-bool CommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
-    m_openError.clear();
-    m_heldBy.reset();
-    m_brailleServiceRuns = false;
+CoreResult CommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     m_portId = portId;
     m_portName = name;
-    if (m_comm >= 0) {
-        // This object holds a port already: like a second open without sharing.
-        m_openError = std::strerror(EBUSY);
-        return false;
-    }
+    if (m_comm >= 0) // this object holds a port already: like a second open without sharing
+        return CoreResult::Because(std::strerror(EBUSY));
     m_connected = 0;
 
     PortCatalog catalog(m_catalogRoots);
@@ -174,9 +159,8 @@ bool CommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
     m_ownsLine = true;
     if (ioctl(m_comm, TIOCEXCL) != 0)
         return Fail(std::string("not a serial port: ") + std::strerror(errno));
-    std::string reason;
-    if (!SetLine(m_comm, baud, reason))
-        return Fail(reason);
+    if (const CoreResult line = SetLine(m_comm, baud); !line)
+        return Fail(line.Reason());
     m_baud = baud;
     tcflush(m_comm, TCIOFLUSH);
     SetModemLine(m_comm, ModemLine::Rts, true);
@@ -195,7 +179,7 @@ bool CommPort::Open(const std::string& name, uint32_t baud, uint16_t portId) {
         m_connected = 0;
         return Fail(e.what());
     }
-    return true;
+    return {};
 }
 
 void CommPort::Close() {

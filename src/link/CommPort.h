@@ -11,6 +11,7 @@
 #include "link/PortCatalog.h"
 #include "link/PortHolder.h"
 #include "link/RadioLink.h"
+#include "model/CoreResult.h"
 #include "model/MessageObserver.h"
 
 #include <atomic>
@@ -29,10 +30,12 @@ public:
     CommPort& operator=(const CommPort&) = delete;
 
     // name: "COM3", "\\.\COM10" (looked up in the port catalog) or a device
-    // path such as "/dev/pts/5". On false, LastOpenError() tells why and the
-    // caller calls Close. A device that another program or another port
-    // object holds is refused before anything is sent or set on it.
-    bool Open(const std::string& name, uint32_t baud, uint16_t portId);
+    // path such as "/dev/pts/5". A failure gives the system's reason for the
+    // caller to name (NamedOpenFailure), and the caller calls Close. A device
+    // that another program or another port object holds is refused before
+    // anything is sent or set on it, with "COM3 is in use by PID 1234
+    // (minicom)" as the message itself.
+    CoreResult Open(const std::string& name, uint32_t baud, uint16_t portId);
     // Stops the receive thread, waits for it and closes the device. The queue
     // keeps what it holds.
     void Close();
@@ -49,16 +52,6 @@ public:
     bool IsConnected() const { return m_connected.load() != 0; }
     // True while the receive thread runs; it ends by itself when the device goes.
     bool IsReceiving() const { return m_receiving.load(); }
-    const std::string& LastOpenError() const { return m_openError; }
-    // What the caller shows after a failed Open: failText ("Fail to open
-    // PORT3") with LastOpenError() as its detail, or, when the device is held,
-    // "COM3 is in use by PID 1234 (minicom)" as the message itself. When the
-    // device is missing and brltty runs, the detail says what brltty does.
-    struct OpenFailure {
-        std::string text;
-        std::string detail;
-    };
-    OpenFailure OpenFailureMessage(const std::string& failText) const;
     const std::string& PortName() const { return m_portName; }
     uint16_t PortId() const { return m_portId; }
 
@@ -71,10 +64,10 @@ public:
 
 private:
     friend uint32_t ThreadWatchComm(CommPort* port);
-    bool Fail(const std::string& reason);
-    bool RefuseHeld(const std::optional<PortHolder>& holder);
+    CoreResult Fail(const std::string& reason);
+    CoreResult RefuseHeld(const std::optional<PortHolder>& holder);
     // No device to open: brltty may have taken a CH340 adapter's away.
-    bool FailMissing(const std::string& reason);
+    CoreResult FailMissing(const std::string& reason);
     void ReleaseDevice();
 
     int m_comm = -1;
@@ -86,13 +79,16 @@ private:
     std::atomic<bool> m_receiving{false};
     uint16_t m_portId = 0;
     uint32_t m_baud = 0;
-    std::string m_openError;
-    std::optional<PortHolder> m_heldBy; // set when Open found the device held
-    bool m_brailleServiceRuns = false;  // the device was missing and brltty runs
     CatalogRoots m_catalogRoots;
     HolderRoots m_holderRoots;
     IMessageObserver& m_observer;
 };
+
+// What the caller shows after a failed Open: failText ("Fail to open PORT3")
+// with the reason, or the refusal of a held device as it is. When the device
+// is missing and brltty runs, or brltty holds it, the reason says what
+// brltty does.
+CoreResult NamedOpenFailure(const CoreResult& failed, const std::string& failText);
 
 // The receive thread's routine: 1 when it ends because the port was closed
 // or went away, 0 when it cannot start its work.

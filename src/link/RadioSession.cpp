@@ -13,13 +13,11 @@ constexpr int kNoRememberedPort = -1;
 RadioSession::RadioSession(IMessageObserver& portObserver) : m_port(portObserver) {}
 
 CoreResult RadioSession::OpenSelectedPort() {
-    if (!m_port.Open(SelectedPortName(), kBaud, static_cast<uint16_t>(m_selectedPort))) {
-        // "Fail to open PORT3", or "COM3 is in use by PID 1234 (minicom)".
-        const CommPort::OpenFailure why =
-            m_port.OpenFailureMessage("Fail to open PORT" + std::to_string(m_selectedPort + 1));
-        CoreResult failure = CoreResult::Failure(why.text, why.detail);
+    const CoreResult opened =
+        m_port.Open(SelectedPortName(), kBaud, static_cast<uint16_t>(m_selectedPort));
+    if (!opened) {
         m_port.Close();
-        return failure;
+        return NamedOpenFailure(opened, "Fail to open PORT" + std::to_string(m_selectedPort + 1));
     }
     m_portOpened = true;
     return {};

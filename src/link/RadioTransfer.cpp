@@ -94,11 +94,13 @@ bool RadioTransfer::Open() {
     const int number = target.comNumber;
     const uint16_t index = static_cast<uint16_t>(number > 0 ? number - 1 : 0);
     // A port the catalog does not know is opened by its name, to get the reason.
-    if (!m_port.Open(target.device.empty() ? target.name : target.device, kBaud, index)) {
-        const auto failure =
-            m_port.OpenFailureMessage(number > 0 ? "Fail to open PORT" + std::to_string(number)
-                                                 : "Fail to open " + target.name);
-        Message(failure.text, failure.detail);
+    const CoreResult opened =
+        m_port.Open(target.device.empty() ? target.name : target.device, kBaud, index);
+    if (!opened) {
+        const CoreResult failure =
+            NamedOpenFailure(opened, number > 0 ? "Fail to open PORT" + std::to_string(number)
+                                                : "Fail to open " + target.name);
+        Message(failure.Text(), failure.Reason());
         m_port.Close();
         Finish();
         return false;

@@ -481,8 +481,7 @@ TEST_F(CommunicationDialogTest, PortThatCannotBeOpenedEndsTheDialogWithTheReason
     EXPECT_FALSE(shown[0].detail.empty());
     // The system's reason leads; a brltty hint may follow while a program of
     // that name runs (another test's stand-in).
-    EXPECT_EQ(shown[0].detail.rfind(View().Session().Port().LastOpenError(), 0), 0u)
-        << shown[0].detail;
+    EXPECT_EQ(shown[0].detail.rfind("no such COM port", 0), 0u) << shown[0].detail;
     EXPECT_EQ(shown[1].text, kTurnRadioOffAndOn);
     EXPECT_FALSE(View().Session().PortOpened());
     EXPECT_FALSE(View().Session().Port().IsConnected());
@@ -494,7 +493,7 @@ TEST_F(CommunicationDialogTest, PortThatCannotBeOpenedEndsTheDialogWithTheReason
 TEST_F(CommunicationDialogTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolderNamed) {
     StartWithRadio();
     CommPort other{SinkObserver()};
-    ASSERT_TRUE(other.Open(m_sim.PtyPath(), 4800, 0)) << other.LastOpenError();
+    ASSERT_TRUE(Succeeded(other.Open(m_sim.PtyPath(), 4800, 0)));
     bool endedByItself = false;
     RunCommunication([&](QDialog& dialog) {
         endedByItself = QTest::qWaitFor(

@@ -120,7 +120,7 @@ class CommPortOverPty : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_FALSE(peer.SlavePath().empty()) << "no pseudo-terminal available";
-        ASSERT_TRUE(port.Open(peer.SlavePath(), 4800, 0)) << port.LastOpenError();
+        ASSERT_TRUE(Succeeded(port.Open(peer.SlavePath(), 4800, 0)));
     }
     SharedSink messages;
     PtyPeer peer;
@@ -150,8 +150,7 @@ TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
     const uint8_t frame[] = {0x71, 0x52, 0xC3};
     ASSERT_EQ(port.Write(frame, 3), 3);
     CommPort second{SinkObserver()};
-    EXPECT_FALSE(second.Open(peer.SlavePath(), 4800, 0));
-    EXPECT_EQ(second.LastOpenError(),
+    EXPECT_EQ(second.Open(peer.SlavePath(), 4800, 0).Text(),
               peer.SlavePath() + " is in use by PID " + std::to_string(getpid()) + " (test_link)");
     second.Close();
     EXPECT_EQ(peer.Receive(3), std::vector<uint8_t>(frame, frame + 3));
@@ -164,7 +163,7 @@ TEST_F(CommPortOverPty, ASecondOpenOfAHeldPortFails) {
 TEST_F(CommPortOverPty, PortIsFreeAgainAfterClose) {
     port.Close();
     CommPort second{SinkObserver()};
-    EXPECT_TRUE(second.Open(peer.SlavePath(), 4800, 3)) << second.LastOpenError();
+    EXPECT_TRUE(Succeeded(second.Open(peer.SlavePath(), 4800, 3)));
     EXPECT_EQ(second.PortId(), 3);
 }
 
@@ -192,7 +191,7 @@ TEST_F(CommPortOverPty, UntakenBytesOutliveCloseAndOpen) {
     peer.Send({0xAA, 0x07});
     ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 2; }));
     port.Close();
-    ASSERT_TRUE(port.Open(peer.SlavePath(), 4800, 0)) << port.LastOpenError();
+    ASSERT_TRUE(Succeeded(port.Open(peer.SlavePath(), 4800, 0)));
     peer.Send({0x55});
     ASSERT_TRUE(WaitFor([&] { return port.m_queueRead.GetCount() == 3; }));
     EXPECT_EQ(TakeAll(port.m_queueRead), (std::vector<uint8_t>{0xAA, 0x07, 0x55}));
@@ -229,7 +228,7 @@ TEST_F(CommPortOverPty, WriteToAPeerThatNeverReadsGivesUp) {
     // At 230400 baud the time-out is the margin alone; the pty's buffer fills
     // long before a megabyte is written.
     port.Close();
-    ASSERT_TRUE(port.Open(peer.SlavePath(), 230400, 0)) << port.LastOpenError();
+    ASSERT_TRUE(Succeeded(port.Open(peer.SlavePath(), 230400, 0)));
     const std::vector<uint8_t> lot = Pattern(1 << 20);
     const int sent = port.Write(lot.data(), static_cast<int>(lot.size()));
     EXPECT_GT(sent, 0);
@@ -262,8 +261,9 @@ TEST_P(CommPortOpen, FailsWithTheReason) {
     CommPort port{SinkObserver()};
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
-    EXPECT_FALSE(port.Open(name, c.baud, 0));
-    EXPECT_EQ(port.LastOpenError().rfind(c.reason, 0), 0u) << port.LastOpenError();
+    const CoreResult opened = port.Open(name, c.baud, 0);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.Reason().rfind(c.reason, 0), 0u) << opened.Reason();
     EXPECT_FALSE(port.IsConnected());
     port.Close();
 }
@@ -296,7 +296,7 @@ TEST_P(CommPortByComName, OpensTheDeviceMappedToTheIndex) {
     port.SetCatalogRoots({scratch.File("sys"), scratch.File("dev"), scratch.File("comports.conf"),
                           scratch.File("settings.conf")});
     const std::string name = PortNameForIndex(index);
-    ASSERT_TRUE(port.Open(name, 4800, static_cast<uint16_t>(index))) << port.LastOpenError();
+    ASSERT_TRUE(Succeeded(port.Open(name, 4800, static_cast<uint16_t>(index))));
     EXPECT_EQ(port.PortName(), name);
     const uint8_t frame[] = {0x76, 0x57, 0xCD};
     EXPECT_EQ(port.Write(frame, 3), 3);

@@ -34,9 +34,7 @@ protected:
         ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
         OpenPort();
     }
-    void OpenPort() {
-        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
-    }
+    void OpenPort() { ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0))); }
 
     ScratchDir m_scratch;
     std::string m_eeprom = m_scratch.File("eeprom.bin");

@@ -62,7 +62,7 @@ protected:
         m_port.Close();
         m_port.m_queueRead.Clear(); // while no receive thread runs
         ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
-        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
         m_port.SetRts(true);
         m_port.SetDtr(false);
     }

@@ -72,7 +72,7 @@ protected:
 
     void StartRadio(const std::vector<std::string>& options) {
         ASSERT_TRUE(m_sim.Start(m_eeprom, options)) << m_sim.Error();
-        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
         m_port.SetRts(true);
         m_port.SetDtr(false);
     }
@@ -115,7 +115,7 @@ TEST_P(LeftoverBytesTest, PressAfterAFailedReadCompletes) {
         break;
     case Then::ReadAfterCloseAndReopen:
         m_port.Close();
-        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
         OpenDialog();
         break;
     case Then::ReadOnAFreshRadioAfterAHangUp:

@@ -88,17 +88,18 @@ protected:
 
 TEST_F(PortHolderTest, TheSimulatorsOwnEndOfTheLineDoesNotHoldThePort) {
     EXPECT_FALSE(FindOtherHolder(m_sim.PtyPath(), m_roots));
-    EXPECT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+    EXPECT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
 }
 
 TEST_F(PortHolderTest, APortAnotherProgramHoldsOpenIsRefusedWithItsPidAndName) {
     const DeviceHolder holder(m_sim.PtyPath());
     ASSERT_TRUE(HeldBy(holder, "sleep"));
-    EXPECT_FALSE(m_port.Open(m_sim.PtyPath(), 4800, 2));
+    const CoreResult failure =
+        NamedOpenFailure(m_port.Open(m_sim.PtyPath(), 4800, 2), "Fail to open PORT3");
+    EXPECT_FALSE(failure);
     EXPECT_FALSE(m_port.IsConnected());
-    const auto failure = m_port.OpenFailureMessage("Fail to open PORT3");
-    EXPECT_EQ(failure.text, Held(holder.Pid(), "sleep"));
-    EXPECT_EQ(failure.detail, "");
+    EXPECT_EQ(failure.Text(), Held(holder.Pid(), "sleep"));
+    EXPECT_EQ(failure.Reason(), "");
 }
 
 TEST_F(PortHolderTest, TheHoldersUucpLockFileNamesIt) {
@@ -112,43 +113,44 @@ TEST_F(PortHolderTest, TheHoldersUucpLockFileNamesIt) {
     }));
     const std::string name = m_sim.PtyPath().substr(m_sim.PtyPath().find_last_of('/') + 1);
     std::ofstream(m_roots.lockDir + "/LCK.." + name) << "      " << other.Pid() << "\n";
-    EXPECT_FALSE(m_port.Open(m_sim.PtyPath(), 4800, 0));
-    EXPECT_EQ(m_port.LastOpenError(), Held(other.Pid(), "sleep"));
+    const CoreResult opened = m_port.Open(m_sim.PtyPath(), 4800, 0);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(opened.Text(), Held(other.Pid(), "sleep"));
 }
 
 TEST_F(PortHolderTest, BrlttyHoldingThePortIsNamedWithWhatToDo) {
     const DeviceHolder holder(m_sim.PtyPath(), Brltty());
     ASSERT_TRUE(HeldBy(holder, "brltty"));
-    EXPECT_FALSE(m_port.Open(m_sim.PtyPath(), 4800, 0));
-    const auto failure = m_port.OpenFailureMessage("Fail to open PORT1");
-    EXPECT_EQ(failure.text, Held(holder.Pid(), "brltty"));
-    EXPECT_NE(failure.detail.find("brltty, the braille display service, takes CH340 adapters"),
+    const CoreResult failure =
+        NamedOpenFailure(m_port.Open(m_sim.PtyPath(), 4800, 0), "Fail to open PORT1");
+    EXPECT_FALSE(failure);
+    EXPECT_EQ(failure.Text(), Held(holder.Pid(), "brltty"));
+    EXPECT_NE(failure.Reason().find("brltty, the braille display service, takes CH340 adapters"),
               std::string::npos)
-        << failure.detail;
+        << failure.Reason();
 }
 
 // brltty claimed a CH340 adapter: its device is gone, and the detail says why.
 TEST_F(PortHolderTest, AMissingDeviceWhileBrlttyRunsSaysWhatBrlttyDoes) {
     const DeviceHolder brltty(m_dir.File("other"), Brltty());
     ASSERT_TRUE(WaitFor([] { return BrailleServiceRuns(); }));
-    EXPECT_FALSE(m_port.Open(m_dir.File("ttyUSB0"), 4800, 0));
-    const auto failure = m_port.OpenFailureMessage("Fail to open PORT1");
-    EXPECT_EQ(failure.text, "Fail to open PORT1");
-    EXPECT_EQ(failure.detail.find("No such file or directory; brltty, the braille display"), 0u)
-        << failure.detail;
+    const CoreResult failure =
+        NamedOpenFailure(m_port.Open(m_dir.File("ttyUSB0"), 4800, 0), "Fail to open PORT1");
+    EXPECT_EQ(failure.Text(), "Fail to open PORT1");
+    EXPECT_EQ(failure.Reason().find("No such file or directory; brltty, the braille display"), 0u)
+        << failure.Reason();
 }
 
 TEST_F(PortHolderTest, ASecondPortObjectIsRefusedAndTheFirstKeepsTheRadio) {
-    ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+    ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
     CommPort second{SinkObserver()};
-    EXPECT_FALSE(second.Open(m_sim.PtyPath(), 4800, 0));
-    EXPECT_EQ(second.LastOpenError(), Held(getpid(), "test_link"));
+    EXPECT_EQ(second.Open(m_sim.PtyPath(), 4800, 0).Text(), Held(getpid(), "test_link"));
     // Where the holder cannot be found, the port is still refused.
     ScratchDir emptyProc;
     CommPort third{SinkObserver()};
     third.SetHolderRoots({emptyProc.Path(), m_roots.lockDir});
-    EXPECT_FALSE(third.Open(m_sim.PtyPath(), 4800, 0));
-    EXPECT_EQ(third.LastOpenError(), m_sim.PtyPath() + " is in use by another program");
+    EXPECT_EQ(third.Open(m_sim.PtyPath(), 4800, 0).Text(),
+              m_sim.PtyPath() + " is in use by another program");
     EXPECT_TRUE(m_port.IsConnected());
 }
 

@@ -46,7 +46,7 @@ protected:
         m_radioBefore = RadioEeprom();
         WriteBytes(m_eepromPath, m_radioBefore);
         ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
-        ASSERT_TRUE(m_port.Open(m_sim.PtyPath(), 4800, 0)) << m_port.LastOpenError();
+        ASSERT_TRUE(Succeeded(m_port.Open(m_sim.PtyPath(), 4800, 0)));
         m_port.SetRts(true);
         m_port.SetDtr(false);
         m_doc = VariedVhfDocument();

@@ -21,8 +21,7 @@ TEST(RadioSession, APortThatDoesNotOpenIsNamedWithItsReasonAndLeftClosed) {
     EXPECT_EQ(opened.Text(), "Fail to open PORT251");
     // The system's reason leads; a hint may follow it (brltty, while a
     // program of that name runs, as another test's stand-in does).
-    EXPECT_FALSE(session.Port().LastOpenError().empty());
-    EXPECT_EQ(opened.Reason().rfind(session.Port().LastOpenError(), 0), 0u) << opened.Reason();
+    EXPECT_EQ(opened.Reason().rfind("no such COM port", 0), 0u) << opened.Reason();
     EXPECT_FALSE(session.Port().IsConnected());
     EXPECT_FALSE(session.PortOpened());
 }

@@ -13,6 +13,12 @@
 #include <sys/stat.h>
 #include <thread>
 
+::testing::AssertionResult Succeeded(const CoreResult& result) {
+    if (result)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << result.Text() << ": " << result.Reason();
+}
+
 ScratchDir::ScratchDir() {
     std::string templ = std::filesystem::temp_directory_path().string() + "/tpqtest.XXXXXX";
     if (!mkdtemp(templ.data()))

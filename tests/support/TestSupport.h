@@ -3,6 +3,7 @@
 // bytes and names for the cases of parameterized tests.
 #pragma once
 
+#include "model/CoreResult.h"
 #include "model/Messages.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,9 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// For ASSERT_TRUE(Succeeded(...)): a failure prints its message and reason.
+::testing::AssertionResult Succeeded(const CoreResult& result);
 
 // A fresh folder below the system's temporary folder, removed with its contents.
 class ScratchDir {

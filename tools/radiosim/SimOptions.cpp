@@ -227,20 +227,21 @@ const char* SimUsage() {
            "                        answers (a noisy line; a large N floods the program)\n";
 }
 
-bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error) {
+CoreValue<SimCommand> ParseSimOptions(int argc, char** argv) {
+    SimCommand command;
     for (int i = 1; i < argc; ++i) {
         std::string name = argv[i];
         if (name == "--help" || name == "-h") {
-            error = "help";
-            return false;
+            command.action = SimCommand::Action::ShowHelp;
+            return command;
         }
         // --version alone is the program's version; with a value it is the
         // old spelling of --radio-version, kept for one release.
         const bool oldVersionSpelling =
             name == "--version" && i + 1 < argc && argv[i + 1][0] != '-';
         if (name == "--version" && !oldVersionSpelling) {
-            error = "version";
-            return false;
+            command.action = SimCommand::Action::ShowVersion;
+            return command;
         }
         if (oldVersionSpelling) {
             std::fprintf(stderr,
@@ -255,22 +256,16 @@ bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& er
                 row = &candidate;
             }
         }
-        if (row == nullptr) {
-            error = "unknown option " + name;
-            return false;
-        }
+        if (row == nullptr)
+            return CoreResult::Because("unknown option " + name);
         std::string value;
         if (row->takesValue) {
-            if (i + 1 >= argc) {
-                error = name + " needs a value";
-                return false;
-            }
+            if (i + 1 >= argc)
+                return CoreResult::Because(name + " needs a value");
             value = argv[++i];
         }
-        if (!row->apply(options, value)) {
-            error = "bad value for " + name + ": " + value;
-            return false;
-        }
+        if (!row->apply(command.options, value))
+            return CoreResult::Because("bad value for " + name + ": " + value);
     }
-    return true;
+    return command;
 }

@@ -3,6 +3,8 @@
 // EEPROM file, and the faults it shows on demand.
 #pragma once
 
+#include "model/CoreResult.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -58,8 +60,14 @@ struct SimOptions {
     int babbleBytes = 4;                   // how many each time
 };
 
-// Parses argv; on false, error tells what is wrong (or is "help" for --help,
-// "version" for --version).
-bool ParseSimOptions(int argc, char** argv, SimOptions& options, std::string& error);
+// What the command line asks for: a radio with its options, or a text.
+struct SimCommand {
+    enum class Action { Run, ShowHelp, ShowVersion };
+    Action action = Action::Run;
+    SimOptions options;
+};
+
+// Parses argv; a failure's reason tells what is wrong.
+CoreValue<SimCommand> ParseSimOptions(int argc, char** argv);
 
 const char* SimUsage();

@@ -175,20 +175,22 @@ int Fail(const std::string& error) {
 } // namespace
 
 int main(int argc, char** argv) {
-    SimOptions options;
-    std::string error;
-    if (!ParseSimOptions(argc, argv, options, error)) {
-        if (error == "help") {
-            std::fputs(SimUsage(), stdout);
-            return 0;
-        }
-        if (error == "version") {
-            std::printf("tpq482e-radiosim %s\n", TPQ482E_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "tpq482e-radiosim: %s\n%s", error.c_str(), SimUsage());
+    const CoreValue<SimCommand> command = ParseSimOptions(argc, argv);
+    if (!command) {
+        std::fprintf(stderr, "tpq482e-radiosim: %s\n%s", command.Reason().c_str(), SimUsage());
         return 2;
     }
+    switch (command.Value().action) {
+    case SimCommand::Action::ShowHelp:
+        std::fputs(SimUsage(), stdout);
+        return 0;
+    case SimCommand::Action::ShowVersion:
+        std::printf("tpq482e-radiosim %s\n", TPQ482E_VERSION);
+        return 0;
+    case SimCommand::Action::Run:
+        break;
+    }
+    const SimOptions& options = command.Value().options;
     SimRadio::Eeprom eeprom{};
     if (const CoreResult loaded = LoadEeprom(options.eepromPath, eeprom); !loaded) {
         return Fail(loaded.Reason());
