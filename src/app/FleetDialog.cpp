@@ -5,6 +5,7 @@
 #include "app/DocumentTracker.h"
 #include "app/MainWindow.h"
 #include "eeprom/Image.h"
+#include "link/RadioSession.h"
 #include "model/Document.h"
 #include "model/Messages.h"
 #include "model/ServiceLog.h"
@@ -50,8 +51,8 @@ template <typename T> T* Named(T* widget, int id) {
 
 } // namespace
 
-FleetDialog::FleetDialog(Document& doc, MainWindow& frame)
-    : QDialog(&frame), m_doc(doc), m_frame(frame), m_timer(new QTimer(this)) {
+FleetDialog::FleetDialog(Document& doc, const RadioSession& session, MainWindow& frame)
+    : QDialog(&frame), m_doc(doc), m_session(session), m_frame(frame), m_timer(new QTimer(this)) {
     setObjectName(QString::number(FleetDlgId::Dialog));
     setWindowTitle(Tr(kTitle));
     auto* layout = new QVBoxLayout(this);
@@ -93,7 +94,7 @@ void FleetDialog::BuildRows() {
             delete widget;
     }
     m_rows.clear();
-    const std::vector<std::string> names = m_frame.CatalogPortNames();
+    const std::vector<std::string>& names = m_session.ListedPortNames();
     for (size_t k = 0; k < names.size() && k < static_cast<size_t>(FleetDlgId::kMostRows); ++k) {
         const int id = static_cast<int>(k);
         Row row;

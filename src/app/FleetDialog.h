@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program > "Write to Several Radios…": the Port menu's COM ports with check
 // boxes, "Verify after write" and Start; per port a progress bar, a state
-// text, the radio's version and the result. Each checked radio is written on
-// its own thread, port and engine (RadioTransfer); the GUI thread only
+// text, the radio's version and the result. The ports are the ones the radio
+// session lists. Each checked radio is written on its own thread, port and
+// engine (RadioTransfer); the GUI thread only
 // paints what they report. Start again writes the next batch. Closing the
 // window while radios are written waits until their transfers end.
 #pragma once
@@ -17,6 +18,7 @@
 
 class MainWindow;
 class Document;
+class RadioSession;
 class QCheckBox;
 class QGridLayout;
 class QLabel;
@@ -42,7 +44,8 @@ constexpr int kMostRows = 40;
 class FleetDialog : public QDialog {
     Q_OBJECT
 public:
-    FleetDialog(Document& doc, MainWindow& frame);
+    // frame: the document's file, Verify After Write and the device changes.
+    FleetDialog(Document& doc, const RadioSession& session, MainWindow& frame);
     ~FleetDialog() override; // waits for running transfers
 
     // Writes the checked radios; refused while a batch runs.
@@ -73,6 +76,7 @@ private:
     void EndBatch();
 
     Document& m_doc;
+    const RadioSession& m_session;
     MainWindow& m_frame;
     QGridLayout* m_grid;
     QCheckBox* m_verify;

@@ -260,18 +260,8 @@ bool MainWindow::VerifyAfterWrite() const {
     return Action(Cmd::VerifyAfterWrite)->isChecked();
 }
 
-std::vector<std::string> MainWindow::CatalogPortNames() const {
-    std::vector<std::string> listings;
-    m_portsList(listings);
-    std::vector<std::string> names;
-    names.reserve(listings.size());
-    for (const std::string& listing : listings)
-        names.push_back(ListedComName(listing));
-    return names;
-}
-
 void MainWindow::OnWriteSeveral() {
-    FleetDialog dialog(m_doc, *this);
+    FleetDialog dialog(m_doc, m_view->Session(), *this);
     dialog.exec();
 }
 
@@ -369,6 +359,7 @@ void MainWindow::BuildPortMenu() {
     std::vector<std::string> names;
     if (!m_portsList(names))
         return;
+    m_view->Session().SetListedPorts(names);
     const QList<QAction*> old = m_portMenu->actions();
     for (int i = 0; i < old.size() && i < kPortTable; ++i)
         m_portMenu->removeAction(old[i]);

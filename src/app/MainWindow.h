@@ -66,8 +66,6 @@ public:
     void OnDeviceChange();
     // Program > Verify After Write: remembered in the settings, off at first.
     bool VerifyAfterWrite() const;
-    // The COM names of the Port menu's catalog now (hot-plugged ones included).
-    std::vector<std::string> CatalogPortNames() const;
 
 signals:
     // The port list changed: a device came or went.

@@ -23,6 +23,13 @@ CoreResult RadioSession::OpenSelectedPort() {
     return {};
 }
 
+void RadioSession::SetListedPorts(const std::vector<std::string>& listings) {
+    m_listedPortNames.clear();
+    m_listedPortNames.reserve(listings.size());
+    for (const std::string& listing : listings)
+        m_listedPortNames.push_back(ListedComName(listing));
+}
+
 bool RadioSession::ChooseSlot(int slot) {
     if (slot < 0 || slot >= static_cast<int>(m_slotPorts.size()))
         return false;

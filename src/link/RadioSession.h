@@ -2,9 +2,11 @@
 // The radio on the line, one for the window: the port the Port menu selected
 // (and the port of each of its slots), the serial port opened for it and
 // whether a port was ever opened, the port remembered between runs and the
-// radio's firmware version. The frame's Port menu, the view, the
-// communication dialog and the console share it; opening the selected port
-// is done here only.
+// radio's firmware version, and every port the system lists. The frame's
+// Port menu, the view, the communication dialog, the console and Write to
+// Several Radios share it; opening the selected port is done here only.
+// Write to Several Radios takes its ports from here and opens each radio's
+// own port (RadioTransfer): one session is the one radio on the line.
 #pragma once
 
 #include "link/CommPort.h"
@@ -34,6 +36,11 @@ public:
     // The index of the port to open (0 is COM1) and its name.
     int SelectedPort() const { return m_selectedPort; }
     std::string SelectedPortName() const { return PortNameForIndex(m_selectedPort); }
+
+    // The ports the system lists, as the Port menu was last built from them
+    // (at start and at each device change), by their COM names: "COM3".
+    void SetListedPorts(const std::vector<std::string>& listings);
+    const std::vector<std::string>& ListedPortNames() const { return m_listedPortNames; }
 
     // The Port menu: the port index of each filled slot in menu order, and
     // the slot that carries the check mark.
@@ -65,6 +72,7 @@ private:
     int m_selectedPort = 0;
     int m_portSlot = 0;
     std::vector<int> m_slotPorts;
+    std::vector<std::string> m_listedPortNames;
     PortMemory m_portMemory;
     uint8_t m_radioVersion = 0;
 };

@@ -86,7 +86,7 @@ TEST_F(AccessibilityTest, EveryDialogNamesEveryFocusableControl) {
         }
         EXPECT_EQ(NamelessShown(*dialog), "") << "dialog " << tpl->id;
     }
-    FleetDialog fleet(Doc(), Frame());
+    FleetDialog fleet(Doc(), View().Session(), Frame());
     EXPECT_EQ(NamelessShown(fleet), "") << "fleet";
     Frame().ShowHelpWindow();
     EXPECT_EQ(NamelessShown(*Frame().Help()), "") << "help";

@@ -76,7 +76,7 @@ protected:
 
 TEST_F(FleetDialogTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
     StartWithTwoRadios();
-    FleetDialog dialog(Doc(), Frame());
+    FleetDialog dialog(Doc(), View().Session(), Frame());
     dialog.show();
     for (int row = 0; row < 2; ++row) {
         QCheckBox* port = Row<QCheckBox>(dialog, FleetDlgId::RowPort, row);
@@ -114,3 +114,22 @@ TEST_F(FleetDialogTest, TwoRadiosAreWrittenAtOnceAndEachRowShowsItsOwnResult) {
 }
 
 } // namespace
+
+// The rows are the ports the radio session lists: a device that comes while
+// the window is open gets its row, and a checked port stays checked.
+TEST_F(FleetDialogTest, ADeviceChangeGivesTheRowsOfThePortsListedNow) {
+    Start();
+    FleetDialog dialog(Doc(), View().Session(), Frame());
+    ASSERT_NE(Row<QCheckBox>(dialog, FleetDlgId::RowPort, 1), nullptr);
+    EXPECT_EQ(Row<QCheckBox>(dialog, FleetDlgId::RowPort, 2), nullptr);
+    Row<QCheckBox>(dialog, FleetDlgId::RowPort, 1)->setChecked(true);
+    m_ports = {"COM1", "COM3", "COM12"};
+    Frame().OnDeviceChange();
+    const std::vector<std::string> expected = {"COM1", "COM3", "COM12"};
+    for (int row = 0; row < 3; ++row) {
+        QCheckBox* port = Row<QCheckBox>(dialog, FleetDlgId::RowPort, row);
+        ASSERT_NE(port, nullptr) << row;
+        EXPECT_EQ(port->text().toStdString(), expected[static_cast<size_t>(row)]);
+        EXPECT_EQ(port->isChecked(), row == 1) << row;
+    }
+}

@@ -51,7 +51,8 @@ TEST_F(PortMenuTest, EachPortShowsItsAdapterAndIsChosenByItsComName) {
     Frame().findChild<QAction*>("110")->trigger();
     EXPECT_EQ(View().Session().SelectedPort(), 2);
     EXPECT_EQ(StoredPort(), 2);
-    EXPECT_EQ(Frame().CatalogPortNames(), (std::vector<std::string>{"COM1", "COM3", "COM4"}));
+    EXPECT_EQ(View().Session().ListedPortNames(),
+              (std::vector<std::string>{"COM1", "COM3", "COM4"}));
 }
 
 TEST_F(PortMenuTest, RememberedPortIsSelectedAtStart) {

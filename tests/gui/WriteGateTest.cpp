@@ -115,7 +115,7 @@ TEST_F(WriteGateFixture, WriteToSeveralRadiosTouchesNoRadio) {
     Document doc = TwoChannelUhfDocument();
     doc.m_model = static_cast<Model>(9);
     Open("model9.dat", ConfigFileBytes(doc));
-    FleetDialog dialog(Doc(), Frame());
+    FleetDialog dialog(Doc(), View().Session(), Frame());
     dialog.show();
     FindControl<QCheckBox>(dialog, FleetDlgId::RowPort)->setChecked(true);
     ClickButton(dialog, FleetDlgId::Start);
