@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ChannelCsv.h"
 
+#include "model/CoreResult.h"
 #include "model/Document.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
@@ -304,12 +305,12 @@ class RowReader {
 public:
     RowReader(const Document& doc, const RowCells& cells) : m_doc(doc), m_cells(cells) {}
 
-    // Fills ch (the channel as it is) from the row; false with the reason.
-    bool Read(ChannelSettings& ch, std::string& reason) {
+    // Fills ch (the channel as it is) from the row, or says why it cannot.
+    CoreResult Read(ChannelSettings& ch) {
         m_reason.clear();
-        const bool ok = ReadFrequencies(ch) && (ch.m_rxFreq == 0 || ReadRest(ch));
-        reason = m_reason;
-        return ok;
+        if (ReadFrequencies(ch) && (ch.m_rxFreq == 0 || ReadRest(ch)))
+            return {};
+        return CoreResult::Because(m_reason);
     }
 
 private:
@@ -538,13 +539,12 @@ private:
 };
 
 // The Location of a row: a whole number from 0 on, which orders the rows.
-bool ReadLocation(const RowCells& cells, long& location, std::string& reason) {
+CoreValue<long> ReadLocation(const RowCells& cells) {
     const std::string text = cells["Location"];
-    if (!ParseInteger(text, location)) {
-        reason = "Location \"" + text + "\" is not a whole number from 0 on";
-        return false;
-    }
-    return true;
+    long location = 0;
+    if (!ParseInteger(text, location))
+        return CoreResult::Because("Location \"" + text + "\" is not a whole number from 0 on");
+    return location;
 }
 
 // The data rows of a list with its header, or the whole file's fault.
@@ -583,12 +583,12 @@ bool ParseList(const std::string& text, const Document& doc, ParsedList& list, C
     return true;
 }
 
-// Reads one row over a channel; false with the reason when the radio cannot take it.
-bool ReadRow(const Document& doc, const ParsedList& list, const Record& row, ChannelSettings& ch,
-             std::string& reason) {
+// Reads one row over a channel, or says why the radio cannot take it.
+CoreResult ReadRow(const Document& doc, const ParsedList& list, const Record& row,
+                   ChannelSettings& ch) {
     const RowCells cells(list.header, row);
     RowReader reader(doc, cells);
-    return reader.Read(ch, reason);
+    return reader.Read(ch);
 }
 
 } // namespace
@@ -633,10 +633,13 @@ CsvListCheck CheckChannelCsv(const std::string& text, const Document& doc) {
         row.name = cells["Name"];
         row.frequency = cells["Frequency"];
         ChannelSettings scratch;
-        if (ReadLocation(cells, row.location, row.reason))
-            ReadRow(doc, list, record, scratch, row.reason);
-        else
+        if (const CoreValue<long> location = ReadLocation(cells)) {
+            row.location = location.Value();
+            row.reason = ReadRow(doc, list, record, scratch).Reason();
+        } else {
             row.location = -1;
+            row.reason = location.Reason();
+        }
         if (row.location == 0 || row.location > Document::kChannels)
             check.byLocation = false;
         check.rows.push_back(std::move(row));
@@ -700,8 +703,8 @@ bool ImportChannelCsv(const std::string& text, Document& doc, const CsvImportCho
     for (size_t i = 0; i < places.size(); ++i) {
         if (places[i].channel == 0)
             continue;
-        std::string unused;
-        ReadRow(doc, list, list.rows[i], doc.m_channel[places[i].channel - 1], unused);
+        // The check before found every placed row readable.
+        static_cast<void>(ReadRow(doc, list, list.rows[i], doc.m_channel[places[i].channel - 1]));
         report.channels.push_back(places[i].channel);
     }
     std::sort(report.channels.begin(), report.channels.end());
@@ -743,9 +746,9 @@ bool PasteChannelCsv(const std::string& text, Document& doc, int firstChannel,
                 {line, "channel " + std::to_string(channel) + " does not exist: the radio has 16"});
             continue;
         }
-        std::string reason;
-        if (!ReadRow(doc, list, list.rows[i], pasted.m_channel[channel - 1], reason))
-            report.refused.push_back({line, reason});
+        if (const CoreResult read = ReadRow(doc, list, list.rows[i], pasted.m_channel[channel - 1]);
+            !read)
+            report.refused.push_back({line, read.Reason()});
         else
             report.channels.push_back(channel);
     }

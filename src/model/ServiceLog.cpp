@@ -104,14 +104,12 @@ namespace {
 // Appenders take turns by a lock on the file, so that a line that is not
 // written whole can be taken back by cutting the file to its length before;
 // a file system without locks still gets the line, in one write() as ever.
-bool AppendWholeLine(int fd, std::string line, std::string& why) {
+CoreResult AppendWholeLine(int fd, std::string line) {
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
     }
     struct stat st {};
-    if (fstat(fd, &st) != 0) {
-        why = std::strerror(errno);
-        return false;
-    }
+    if (fstat(fd, &st) != 0)
+        return CoreResult::Because(std::strerror(errno));
     // A line cut short before (by a crash) stays a line of its own.
     char last = '\n';
     if (st.st_size > 0 && pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n')
@@ -122,14 +120,14 @@ bool AppendWholeLine(int fd, std::string line, std::string& why) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            why = n < 0 ? std::strerror(errno) : "the line was not written whole";
+            std::string why = n < 0 ? std::strerror(errno) : "the line was not written whole";
             if (done > 0 && ftruncate(fd, st.st_size) != 0)
                 why += "; the part written could not be taken back";
-            return false;
+            return CoreResult::Because(why);
         }
         done += static_cast<size_t>(n);
     }
-    return true;
+    return {};
 }
 
 } // namespace
@@ -139,15 +137,13 @@ CoreResult AppendServiceRecord(const ServiceRecord& record, const std::string& p
     KeepFileSizeLimitAnError();
     // Opened for reading too, to look at the file's last byte.
     const CoreValue<int> opened = OpenRegularFile(target, O_RDWR | O_APPEND | O_CREAT);
-    const int fd = opened ? opened.Value() : -1;
-    std::string why = opened.Reason();
-    bool appended = fd >= 0 && AppendWholeLine(fd, ServiceRecordJson(record) + "\n", why);
-    if (fd >= 0 && close(fd) != 0 && appended) {
-        why = std::strerror(errno);
-        appended = false;
-    }
+    if (!opened)
+        return CoreResult::Because(target + ": " + opened.Reason());
+    const CoreResult appended = AppendWholeLine(opened.Value(), ServiceRecordJson(record) + "\n");
+    if (close(opened.Value()) != 0 && appended)
+        return CoreResult::Because(target + ": " + std::strerror(errno));
     if (!appended)
-        return CoreResult::Because(target + ": " + why);
+        return CoreResult::Because(target + ": " + appended.Reason());
     return {};
 }
 
