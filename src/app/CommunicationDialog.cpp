@@ -146,7 +146,7 @@ void CommunicationDialog::OnMapDblClick() {
 void CommunicationDialog::ImageRead(const EepromImage& /*image*/) {
     // m_imageBytes is the image read: the engine read into it.
     if (OptionSheet* sheet = m_view.Sheet())
-        sheet->Page1().ResetGrids();
+        sheet->ChannelTab().ResetGrids();
     FillMapGrid();
     m_view.m_readDone = true;
     // The radio's configuration replaces the file's, whole.

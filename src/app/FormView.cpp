@@ -73,9 +73,9 @@ void FormView::OnInitialUpdate() {
     SetBandText();
     m_pllIcBox->setCurrentIndex(1);
     m_doc.m_pllIc = 0;
-    m_sheet->Page1().GridWithPower().hide();
-    m_sheet->Page1().GridWithoutPower().show();
-    m_sheet->Page1().AddGridActions(m_frame.ChannelGridActions());
+    m_sheet->ChannelTab().GridWithPower().hide();
+    m_sheet->ChannelTab().GridWithoutPower().show();
+    m_sheet->ChannelTab().AddGridActions(m_frame.ChannelGridActions());
 }
 
 void FormView::SelectRememberedPort() {
@@ -127,7 +127,7 @@ void FormView::ShowPllIc(int pllIc) {
 void FormView::ShowGridForModel(bool fill) {
     if (!m_sheet)
         return;
-    ChannelPage& page = m_sheet->Page1();
+    ChannelPage& page = m_sheet->ChannelTab();
     const bool power = HasPowerSetting(m_doc.m_model);
     CellGrid& shown = power ? page.GridWithPower() : page.GridWithoutPower();
     CellGrid& hidden = power ? page.GridWithoutPower() : page.GridWithPower();
@@ -146,7 +146,7 @@ void FormView::OnModelChange() {
     ResetToDefaults();
     if (m_sheet) {
         m_sheet->RefreshPages();
-        m_sheet->Page1().ResetGrids();
+        m_sheet->ChannelTab().ResetGrids();
     }
     ShowGridForModel(false);
     ShowPllIc();
@@ -168,10 +168,10 @@ void FormView::OnFileNew() {
         ShowGridForModel(true);
     }
     if (m_sheet) {
-        if (SystemGpsPage* page = m_sheet->CreatedPage2())
+        if (SystemGpsPage* page = m_sheet->ShownSystemGpsTab())
             page->m_newFlag = true;
         m_sheet->RefreshPages();
-        m_sheet->Page1().ResetGrids();
+        m_sheet->ChannelTab().ResetGrids();
     }
     ShowMembers();
     m_frame.Tracker().Reset(QString());
@@ -317,7 +317,7 @@ void FormView::RecordChange(const std::string& stepName) {
 
 void FormView::OnChannelCommand(int commandId) {
     if (m_sheet)
-        m_sheet->Page1().RunCommand(commandId);
+        m_sheet->ChannelTab().RunCommand(commandId);
 }
 
 void FormView::OnModemSelect() {

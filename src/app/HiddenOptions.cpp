@@ -75,7 +75,7 @@ void SavePicture(QWidget& widget, const QString& file) {
 void MakeSampleEdit(MainWindow& frame) {
     frame.GetDocument().m_channel[2].m_rxFreq += 0.0125;
     if (OptionSheet* sheet = frame.GetActiveView().Sheet())
-        sheet->Page1().ShowChannelRow(3);
+        sheet->ChannelTab().ShowChannelRow(3);
     frame.Tracker().CheckForChange();
 }
 
@@ -96,7 +96,7 @@ void SaveEditMenuPicture(MainWindow& frame, const QString& file) {
 
 // Channels 2 to 4 selected and the channel grid's context menu open on them.
 void SaveGridMenuPicture(MainWindow& frame, const QString& file) {
-    CellGrid& grid = frame.GetActiveView().Sheet()->Page1().ModelGrid();
+    CellGrid& grid = frame.GetActiveView().Sheet()->ChannelTab().ModelGrid();
     grid.SelectRows({2, 3, 4});
     QMenu menu(&frame);
     menu.addActions(grid.actions());

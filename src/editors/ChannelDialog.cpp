@@ -63,7 +63,7 @@ void CheckPosition(const TemplateDialog& dlg, int firstId, int count, int positi
 }
 
 ChannelPage* ShownChannelPage(IEditorHost& host) {
-    return host.Sheet() ? &host.Sheet()->Page1() : nullptr;
+    return host.Sheet() ? &host.Sheet()->ChannelTab() : nullptr;
 }
 } // namespace
 

@@ -29,7 +29,7 @@ void ModemConditionDialog::OnOK() {
         ShowMessage("Select Modem condition!");
         return;
     }
-    if (ModemPage* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr) {
+    if (ModemPage* page = m_host.Sheet() ? m_host.Sheet()->ShownModemTab() : nullptr) {
         page->ApplyNoModem();
         page->SettleUnsetDelays();
         page->Refresh();

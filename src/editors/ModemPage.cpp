@@ -152,9 +152,9 @@ Document& ModemPage::Doc() {
     return m_host.GetDocument();
 }
 
-SystemGpsPage* ModemPage::CreatedPage2() {
+SystemGpsPage* ModemPage::ShownSystemGpsTab() {
     OptionSheet* sheet = m_host.Sheet();
-    return sheet ? sheet->CreatedPage2() : nullptr;
+    return sheet ? sheet->ShownSystemGpsTab() : nullptr;
 }
 
 void ModemPage::OnInitDialog() {
@@ -311,7 +311,7 @@ void ModemPage::ShowModemOff() {
     EditingState& editing = m_host.Editing();
     editing.m_gmskNoticeShown = 0;
     editing.m_ffskNoticeShown = 0;
-    if (SystemGpsPage* system = CreatedPage2())
+    if (SystemGpsPage* system = ShownSystemGpsTab())
         system->UnlockTxDelay();
 }
 
@@ -348,7 +348,7 @@ void ModemPage::OnFfsk() {
     } else {
         EnableControls(*this, {ModemPageId::Gmsk, ModemPageId::Afsk}, true);
         SwitchModemOffForType();
-        if (SystemGpsPage* system = CreatedPage2())
+        if (SystemGpsPage* system = ShownSystemGpsTab())
             system->UnlockTxDelay();
     }
 }
@@ -402,7 +402,7 @@ void ModemPage::OnModem() {
         SetCaption(*this, ModemPageId::Modem, "Modem Enable");
         EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, true);
         if (doc.m_ffsk && doc.m_modem)
-            if (SystemGpsPage* system = CreatedPage2())
+            if (SystemGpsPage* system = ShownSystemGpsTab())
                 system->LockTxDelay();
     } else {
         ShowModemOff();

@@ -71,7 +71,7 @@ private:
     void FillFlowControl(bool dumbMode);
     void ShowCaptions();
 
-    SystemGpsPage* CreatedPage2();
+    SystemGpsPage* ShownSystemGpsTab();
     Document& Doc();
 
     IEditorHost& m_host;

@@ -21,8 +21,8 @@ OptionSheet::OptionSheet(IEditorHost& host, QWidget* parent)
     setFont(m_font);
     m_channelPage = new ChannelPage(host, m_font, this);
     addTab(m_channelPage, m_channelPage->Caption());
-    m_standIn2 = AddStandIn(g_systemPageTemplate);
-    m_standIn3 = AddStandIn(g_modemPageTemplate);
+    m_systemGpsStandIn = AddStandIn(g_systemPageTemplate);
+    m_modemStandIn = AddStandIn(g_modemPageTemplate);
     connect(this, &QTabWidget::currentChanged, this, [this](int index) { OnTabShown(index); });
 }
 
@@ -48,42 +48,42 @@ void OptionSheet::ReplaceStandIn(QWidget*& standIn, SheetPage* page) {
         setCurrentWidget(shown);
 }
 
-SystemGpsPage* OptionSheet::Page2() {
-    if (m_standIn2) {
+SystemGpsPage* OptionSheet::SystemGpsTab() {
+    if (m_systemGpsStandIn) {
         m_systemGpsPage = new SystemGpsPage(m_host, m_font, this);
-        ReplaceStandIn(m_standIn2, m_systemGpsPage);
+        ReplaceStandIn(m_systemGpsStandIn, m_systemGpsPage);
     }
     return m_systemGpsPage;
 }
 
-ModemPage* OptionSheet::Page3() {
-    if (m_standIn3) {
+ModemPage* OptionSheet::ModemTab() {
+    if (m_modemStandIn) {
         m_modemPage = new ModemPage(m_host, m_font, this);
-        ReplaceStandIn(m_standIn3, m_modemPage);
+        ReplaceStandIn(m_modemStandIn, m_modemPage);
     }
     return m_modemPage;
 }
 
 void OptionSheet::OnTabShown(int index) {
     QWidget* shown = widget(index);
-    if (shown && shown == m_standIn2)
-        Page2();
-    else if (shown && shown == m_standIn3)
-        Page3();
+    if (shown && shown == m_systemGpsStandIn)
+        SystemGpsTab();
+    else if (shown && shown == m_modemStandIn)
+        ModemTab();
 }
 
-SystemGpsPage* OptionSheet::CreatedPage2() {
+SystemGpsPage* OptionSheet::ShownSystemGpsTab() {
     return m_systemGpsPage && m_systemGpsPage->IsInitialised() ? m_systemGpsPage : nullptr;
 }
 
-ModemPage* OptionSheet::CreatedPage3() {
+ModemPage* OptionSheet::ShownModemTab() {
     return m_modemPage && m_modemPage->IsInitialised() ? m_modemPage : nullptr;
 }
 
 void OptionSheet::RefreshPages() {
-    if (SystemGpsPage* page = CreatedPage2())
+    if (SystemGpsPage* page = ShownSystemGpsTab())
         page->Refresh();
-    if (ModemPage* page = CreatedPage3()) {
+    if (ModemPage* page = ShownModemTab()) {
         page->SettleUnsetDelays();
         page->Refresh();
     }

@@ -5,7 +5,7 @@
 // name.
 //
 // The two option pages are built when they are first needed: when their tab
-// is first shown, or when Page2() or Page3() is first asked for. Until then
+// is first shown, or when SystemGpsTab() or ModemTab() is first asked for. Until then
 // their tab holds an empty stand-in with the page's caption, which keeps their
 // controls out of the program's start-up. The page's own initialisation
 // (OnInitDialog, the document's page-created flag) still waits for its first
@@ -29,13 +29,13 @@ public:
 
     static QFont SheetFont();
 
-    ChannelPage& Page1() { return *m_channelPage; }
+    ChannelPage& ChannelTab() { return *m_channelPage; }
     // The page, built now if it was not yet.
-    SystemGpsPage* Page2();
-    ModemPage* Page3();
+    SystemGpsPage* SystemGpsTab();
+    ModemPage* ModemTab();
     // The system page and the modem page once shown (their OnInitDialog ran), else nullptr.
-    SystemGpsPage* CreatedPage2();
-    ModemPage* CreatedPage3();
+    SystemGpsPage* ShownSystemGpsTab();
+    ModemPage* ShownModemTab();
 
     // Refreshes the system and GPS page and the modem page where they have been created.
     void RefreshPages();
@@ -52,6 +52,6 @@ private:
     ChannelPage* m_channelPage = nullptr;
     SystemGpsPage* m_systemGpsPage = nullptr;
     ModemPage* m_modemPage = nullptr;
-    QWidget* m_standIn2 = nullptr; // until page 2 is built
-    QWidget* m_standIn3 = nullptr; // until page 3 is built
+    QWidget* m_systemGpsStandIn = nullptr; // until the page is built
+    QWidget* m_modemStandIn = nullptr;     // until the page is built
 };

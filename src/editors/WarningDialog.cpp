@@ -14,14 +14,14 @@ WarningDialog::WarningDialog(IEditorHost& host)
 
 void WarningDialog::SwitchModemOff() {
     m_host.GetDocument().m_modem = 0;
-    if (ModemPage* page = m_host.Sheet() ? m_host.Sheet()->CreatedPage3() : nullptr)
+    if (ModemPage* page = m_host.Sheet() ? m_host.Sheet()->ShownModemTab() : nullptr)
         page->ShowModemDisabled();
 }
 
 void WarningDialog::OnOK() {
     Document& doc = m_host.GetDocument();
     EditingState& editing = m_host.Editing();
-    ChannelPage* channels = m_host.Sheet() ? &m_host.Sheet()->Page1() : nullptr;
+    ChannelPage* channels = m_host.Sheet() ? &m_host.Sheet()->ChannelTab() : nullptr;
     if (editing.m_scanRequest) {
         SwitchModemOff();
         const int current = editing.m_currentChannel;

@@ -41,7 +41,7 @@ protected:
         Doc().m_model = ModelAt(model);
     }
     ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }
-    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    CellGrid& Grid() { return View().Sheet()->ChannelTab().ModelGrid(); }
     QString Cell(int row, int col) { return Grid().item(row, col)->text(); }
 
     // The editor opened on channel n as the page opens it (modal, active);

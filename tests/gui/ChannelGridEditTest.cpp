@@ -38,7 +38,7 @@ protected:
         Grid().setFocus(Qt::MouseFocusReason);
     }
 
-    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    CellGrid& Grid() { return View().Sheet()->ChannelTab().ModelGrid(); }
     // The user clicks a row's RX FREQ cell, with keys held.
     void ClickRow(int row, Qt::KeyboardModifiers keys = {}) {
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, keys,
@@ -231,7 +231,7 @@ TEST_F(ChannelGridEditTest, InsertIsRefusedWhileChannel16IsFilled) {
 TEST_F(ChannelGridEditTest, TheEditBoxesKeepTheirOwnKeys) {
     ClickRow(2);
     QApplication::clipboard()->setText("untouched");
-    SystemGpsPage* page = View().Sheet()->Page2();
+    SystemGpsPage* page = View().Sheet()->SystemGpsTab();
     View().Sheet()->setCurrentWidget(page);
     auto* box = page->Control<QLineEdit>(SystemPageId::TxTimeOut);
     box->setFocus(Qt::MouseFocusReason);

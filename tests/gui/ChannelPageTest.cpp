@@ -17,7 +17,7 @@ protected:
         GuiFixture::SetUp();
         Start();
     }
-    ChannelPage& Page() { return View().Sheet()->Page1(); }
+    ChannelPage& Page() { return View().Sheet()->ChannelTab(); }
     ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }
     QString Text(CellGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
     unsigned long Colour(CellGrid& grid, int row, int col) { return grid.CellBackColor(row, col); }

@@ -264,7 +264,7 @@ TEST_F(CommunicationDialogTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
     EXPECT_EQ(View().Session().RadioVersion(), 0x11);
     EXPECT_EQ(View().m_pllIcBox->currentIndex(), (radio[4] & 1) ? 0 : 1);
-    ChannelPage& page = View().Sheet()->Page1();
+    ChannelPage& page = View().Sheet()->ChannelTab();
     EXPECT_FALSE(page.GridWithPower().isHidden());
     EXPECT_TRUE(page.GridWithoutPower().isHidden());
     EXPECT_NE(CellText(page.GridWithPower(), 1, 1).find("150.0125"), std::string::npos);
@@ -326,8 +326,8 @@ void EndDialog(QDialog& dialog, DialogEnd end) {
 // shows the radio's configuration, the same as after CLOSE.
 TEST_F(CommunicationDialogTest, ReadIsShownHoweverTheDialogEnds) {
     StartWithRadio({}, RadioImage());
-    View().Sheet()->Page2(); // the option pages exist, so their refresh shows
-    View().Sheet()->Page3();
+    View().Sheet()->SystemGpsTab(); // the option pages exist, so their refresh shows
+    View().Sheet()->ModemTab();
     const std::vector<std::string> before = ShownForm(View());
     std::vector<std::string> afterClose;
     for (DialogEnd end : {DialogEnd::CloseButton, DialogEnd::EscapeKey, DialogEnd::CloseBox}) {
@@ -680,12 +680,12 @@ TEST_F(CommunicationDialogTest, ReadIsOneStepToUndoAndRedo) {
     Frame().Action(Cmd::EditUndo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), before);
     EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
-    EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isHidden());
+    EXPECT_FALSE(View().Sheet()->ChannelTab().GridWithoutPower().isHidden());
     EXPECT_FALSE(Frame().Tracker().IsModified());
     Frame().Action(Cmd::EditRedo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), fromRadio);
     EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
-    EXPECT_NE(CellText(View().Sheet()->Page1().GridWithPower(), 1, 1).find("150.0125"),
+    EXPECT_NE(CellText(View().Sheet()->ChannelTab().GridWithPower(), 1, 1).find("150.0125"),
               std::string::npos);
 }
 

@@ -23,7 +23,7 @@ protected:
         GuiFixture::SetUp();
         Start();
     }
-    ChannelPage& Channels() { return View().Sheet()->Page1(); }
+    ChannelPage& Channels() { return View().Sheet()->ChannelTab(); }
     bool Shown(CellGrid& grid) { return grid.isVisibleTo(&View()); }
     QString Cell(CellGrid& grid, int row, int col) { return grid.item(row, col)->text(); }
 };

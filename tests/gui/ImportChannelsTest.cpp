@@ -57,7 +57,12 @@ protected:
         rows.item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     }
     QString RxCell(int channel) {
-        return View().Sheet()->Page1().ModelGrid().item(channel, ChannelPage::ColRxFreq)->text();
+        return View()
+            .Sheet()
+            ->ChannelTab()
+            .ModelGrid()
+            .item(channel, ChannelPage::ColRxFreq)
+            ->text();
     }
 
     ScratchDir m_scratch;

@@ -46,7 +46,7 @@ const int kInputControls[] = {ModemPageId::Gmsk,          ModemPageId::Ffsk,
                               ModemPageId::BaseBlock,     ModemPageId::Afsk,
                               ModemPageId::V23,           ModemPageId::Bell202};
 
-class ModemPageTest : public SheetPageFixture<ModemPage, &OptionSheet::Page3> {
+class ModemPageTest : public SheetPageFixture<ModemPage, &OptionSheet::ModemTab> {
 protected:
     // Enter leaves a box for the tick box 1059.
     ModemPageTest() : SheetPageFixture(ModemPageId::TxForcing) {}
@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Channels, ModemPageNoticeTest, ::testing::ValuesIn(kNot
                          });
 
 TEST_F(ModemPageTest, FfskModemLocksTheSystemPagesTxDelay) {
-    auto* system = static_cast<SystemGpsPage*>(View().Sheet()->Page2());
+    auto* system = static_cast<SystemGpsPage*>(View().Sheet()->SystemGpsTab());
     View().Sheet()->setCurrentWidget(system); // created
     Doc().m_txDelay = 1;
     system->Refresh();

@@ -110,10 +110,10 @@ TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsToBeKilled) {
         ASSERT_TRUE(Frame().Tracker().IsModified());
         ASSERT_FALSE(Frame().Tracker().Recovery().Exists());
     } else {
-        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().ModelGrid());
+        View().Sheet()->ChannelTab().FillGrid(View().Sheet()->ChannelTab().ModelGrid());
         Doc().m_channel[5].m_rxFreq = Doc().m_channel[5].m_txFreq = 151.125;
-        View().Sheet()->Page1().ShowChannelRow(6);
-        DoubleClickCell(View().Sheet()->Page1().ModelGrid(), 6, ChannelPage::ColScan);
+        View().Sheet()->ChannelTab().ShowChannelRow(6);
+        DoubleClickCell(View().Sheet()->ChannelTab().ModelGrid(), 6, ChannelPage::ColScan);
         QApplication::processEvents();
         ASSERT_TRUE(Frame().Tracker().IsModified());
         ASSERT_TRUE(WaitForCopy(Frame()));

@@ -28,7 +28,7 @@ protected:
     QString ScanCell(int channel) {
         return View()
             .Sheet()
-            ->Page1()
+            ->ChannelTab()
             .GridWithoutPower()
             .item(channel, ChannelPage::ColScan)
             ->text();
@@ -107,7 +107,7 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         } else {
             View().Editing().m_modemRequest = 1;
         }
-        View().Sheet()->Page1().FillGrid(View().Sheet()->Page1().GridWithoutPower());
+        View().Sheet()->ChannelTab().FillGrid(View().Sheet()->ChannelTab().GridWithoutPower());
 
         ModalSeam::SetNextHandler("134", Click(c.button));
         WarningDialog dialog(View());

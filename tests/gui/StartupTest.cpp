@@ -104,8 +104,8 @@ TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
     ASSERT_NE(App().GetMainFrame(), nullptr);
     EXPECT_EQ(Doc().m_model, Model::WQ640);
     EXPECT_EQ(View().m_modelBox->currentIndex(), 3);
-    EXPECT_TRUE(View().Sheet()->Page1().GridWithPower().isVisibleTo(&View()));
-    EXPECT_FALSE(View().Sheet()->Page1().GridWithoutPower().isVisibleTo(&View()));
+    EXPECT_TRUE(View().Sheet()->ChannelTab().GridWithPower().isVisibleTo(&View()));
+    EXPECT_FALSE(View().Sheet()->ChannelTab().GridWithoutPower().isVisibleTo(&View()));
 }
 
 TEST_F(StartupTest, UnreadableFileOnTheCommandLineEndsTheProgram) {

@@ -22,7 +22,7 @@
 #include <cstdlib>
 
 namespace {
-class SystemGpsPageTest : public SheetPageFixture<SystemGpsPage, &OptionSheet::Page2> {
+class SystemGpsPageTest : public SheetPageFixture<SystemGpsPage, &OptionSheet::SystemGpsTab> {
 protected:
     // Enter leaves a box for the tick box 1034.
     SystemGpsPageTest() : SheetPageFixture(SystemPageId::TxToneGen) {}
@@ -229,7 +229,7 @@ TEST_F(SystemGpsPageTest, FfskModemLocksTxDelay) {
     Doc().m_modem = 1;
     Doc().m_txDelay = 1;
     SystemGpsPage& page = Page(); // first shown: locked
-    EXPECT_EQ(View().Sheet()->CreatedPage2(), &page);
+    EXPECT_EQ(View().Sheet()->ShownSystemGpsTab(), &page);
     EXPECT_FALSE(Enabled(SystemPageId::TxDelay));
     EXPECT_FALSE(Ticked(SystemPageId::TxDelay));
     EXPECT_EQ(Caption(SystemPageId::TxDelay), "Tx Delay OFF");

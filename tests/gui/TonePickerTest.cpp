@@ -48,7 +48,7 @@ protected:
     }
     ChannelSettings& Channel() { return Doc().m_channel[0]; }
     QString Cell(int row, int col) {
-        return View().Sheet()->Page1().ModelGrid().item(row, col)->text();
+        return View().Sheet()->ChannelTab().ModelGrid().item(row, col)->text();
     }
     // Clicks an editor button with a handler answering the dialog it opens;
     // a button of another option is enabled first by choosing its option.
@@ -181,7 +181,7 @@ void TonePickerTest::ExpectPickCases() {
         EXPECT_DOUBLE_EQ(Channel().m_rxCtcss, c.tone);
         EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt).trimmed(), c.text);
     }
-    auto& grid = View().Sheet()->Page1().ModelGrid();
+    auto& grid = View().Sheet()->ChannelTab().ModelGrid();
     EXPECT_EQ(grid.CellBackColor(1, ChannelPage::ColRxOpt),
               0xFFCCFFu); // 254.1 is pink in the table too
 }

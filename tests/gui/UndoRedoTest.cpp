@@ -40,7 +40,7 @@ protected:
         View().Sheet()->setCurrentWidget(page);
         return *page;
     }
-    CellGrid& Grid() { return View().Sheet()->Page1().ModelGrid(); }
+    CellGrid& Grid() { return View().Sheet()->ChannelTab().ModelGrid(); }
     QString Cell(int row, int col) { return Grid().item(row, col)->text(); }
     QString UndoText() { return Frame().Action(Cmd::EditUndo)->text(); }
     QString RedoText() { return Frame().Action(Cmd::EditRedo)->text(); }
@@ -83,32 +83,40 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
         {"Scan of channel 1", [&] { DoubleClickCell(Grid(), 1, ChannelPage::ColScan); },
          [&](bool done) { EXPECT_EQ(Cell(1, ChannelPage::ColScan), done ? "S" : "OFF"); }},
         {"Scan speed time",
-         [&] { Enter(ShowPage(View().Sheet()->Page2()), SystemPageId::ScanSpeed, "250"); },
+         [&] { Enter(ShowPage(View().Sheet()->SystemGpsTab()), SystemPageId::ScanSpeed, "250"); },
          [&](bool done) {
              EXPECT_EQ(View()
                            .Sheet()
-                           ->Page2()
+                           ->SystemGpsTab()
                            ->Control<QLineEdit>(SystemPageId::ScanSpeed)
                            ->text()
                            .trimmed(),
                        done ? "250" : "100");
          }},
         {"GPS",
-         [&] { Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(SystemPageId::Gps)); },
+         [&] {
+             Click(ShowPage(View().Sheet()->SystemGpsTab()).Control<QWidget>(SystemPageId::Gps));
+         },
          [&](bool done) {
-             EXPECT_EQ(
-                 View().Sheet()->Page2()->Control<QAbstractButton>(SystemPageId::Gps)->isChecked(),
-                 done);
+             EXPECT_EQ(View()
+                           .Sheet()
+                           ->SystemGpsTab()
+                           ->Control<QAbstractButton>(SystemPageId::Gps)
+                           ->isChecked(),
+                       done);
          }},
         {"GMSK",
          [&] {
              View().Editing().m_modemCondition = 2; // MODEM: the page's boxes are open
-             Click(ShowPage(View().Sheet()->Page3()).Control<QWidget>(ModemPageId::Gmsk));
+             Click(ShowPage(View().Sheet()->ModemTab()).Control<QWidget>(ModemPageId::Gmsk));
          },
          [&](bool done) {
-             EXPECT_EQ(
-                 View().Sheet()->Page3()->Control<QAbstractButton>(ModemPageId::Gmsk)->isChecked(),
-                 done);
+             EXPECT_EQ(View()
+                           .Sheet()
+                           ->ModemTab()
+                           ->Control<QAbstractButton>(ModemPageId::Gmsk)
+                           ->isChecked(),
+                       done);
          }},
         {"Model",
          [&] {
@@ -179,9 +187,10 @@ TEST_F(UndoRedoTest, ChannelEditorChangeIsOneNamedStep) {
 }
 
 TEST_F(UndoRedoTest, KeysInsideABoxUndoTheBoxsTypingFirst) {
-    Click(ShowPage(View().Sheet()->Page2()).Control<QWidget>(SystemPageId::Gps)); // a step to undo
+    Click(ShowPage(View().Sheet()->SystemGpsTab())
+              .Control<QWidget>(SystemPageId::Gps)); // a step to undo
     ASSERT_EQ(UndoText(), "&Undo GPS\tCtrl+Z");
-    QLineEdit* box = View().Sheet()->Page2()->Control<QLineEdit>(SystemPageId::ScanSpeed);
+    QLineEdit* box = View().Sheet()->SystemGpsTab()->Control<QLineEdit>(SystemPageId::ScanSpeed);
     const QString before = box->text();
     Click(box);
     box->end(false);

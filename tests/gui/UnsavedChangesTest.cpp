@@ -141,7 +141,7 @@ TEST_F(UnsavedChangesTest, LookingAtThePagesChangesNothing) {
 }
 
 TEST_F(UnsavedChangesTest, SameValueOrAChangeTakenBackIsNoChange) {
-    SheetPage& page = *View().Sheet()->Page2();
+    SheetPage& page = *View().Sheet()->SystemGpsTab();
     View().Sheet()->setCurrentWidget(&page);
     QLineEdit* scanSpeed = page.Control<QLineEdit>(SystemPageId::ScanSpeed);
     const QString before = scanSpeed->text();
