@@ -224,7 +224,7 @@ void ChannelDialog::OnChannelChange() {
     }
     m_host.Editing().m_currentChannel = m_channelNumber;
     LoadChannel();
-    m_host.Editing().m_outOfBand = 0;
+    m_host.Editing().m_outOfBand = false;
 }
 
 void ChannelDialog::EnableControls(bool enable) {
@@ -290,7 +290,7 @@ void ChannelDialog::OnRxEntry() {
     editing.m_currentChannel = m_channelNumber;
     const FittedRx fitted = FitRxFrequency(entered);
     const double rx = fitted.mhz;
-    editing.m_outOfBand = IsOutOfBand(doc.m_model, rx) ? 1 : 0;
+    editing.m_outOfBand = IsOutOfBand(doc.m_model, rx);
     m_step = fitted.stepCode;
     ch.m_step = m_step;
     m_rx = FrequencyText(rx);
@@ -340,7 +340,7 @@ void ChannelDialog::OnTxEntry() {
             ClearChannelRow();
             LeaveBoxFilter::MoveFocus(m_rxBox);
             tx = 0.0;
-            editing.m_outOfBand = 0;
+            editing.m_outOfBand = false;
         }
     }
     if (tx == 0.0) {
@@ -382,14 +382,14 @@ void ChannelDialog::OnScanBox() {
     } else if (!doc.m_modem) {
         SetScanCell("S");
     } else {
-        editing.m_scanRequest = 1;
+        editing.m_scanRequest = true;
         WarningDialog warning(m_host); // YES switches the modem off
         warning.DoModal();
-        const bool refused = editing.m_requestRefused != 0;
+        const bool refused = editing.m_requestRefused;
         ch.m_scan = refused ? 0 : 1;
         m_scanBox = ch.m_scan.Stored();
         SetScanCell(refused ? "OFF" : "S");
-        editing.m_requestRefused = 0;
+        editing.m_requestRefused = false;
     }
     ShowFields();
 }
@@ -416,7 +416,7 @@ void ChannelDialog::GmskNotice() {
     if (editing.m_gmskNoticeShown || !doc.m_gmsk || !doc.m_modem)
         return;
     ShowMessage("Tone isn't used in GMSK modem");
-    editing.m_gmskNoticeShown = 1;
+    editing.m_gmskNoticeShown = true;
     ShowFields();
 }
 
@@ -426,7 +426,7 @@ void ChannelDialog::FfskNotice() {
     if (editing.m_ffskNoticeShown || !doc.m_ffsk || !doc.m_modem)
         return;
     ShowMessage("Two Tone isn't used in FFSK modem");
-    editing.m_ffskNoticeShown = 1;
+    editing.m_ffskNoticeShown = true;
     ShowFields();
 }
 

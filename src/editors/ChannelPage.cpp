@@ -233,10 +233,10 @@ void ChannelPage::OnDblClick(CellGrid& grid) {
             ch.m_scan = 0;
             grid.SetText(row, col, "OFF");
         } else if (doc.m_modem) {
-            editing.m_scanRequest = 1;
+            editing.m_scanRequest = true;
             WarningDialog warning(m_host);
             warning.DoModal();
-            editing.m_requestRefused = 0;
+            editing.m_requestRefused = false;
         } else {
             ch.m_scan = 1;
             grid.SetText(row, col, "S");

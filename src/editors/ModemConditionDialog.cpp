@@ -13,19 +13,19 @@
 ModemConditionDialog::ModemConditionDialog(IEditorHost& host)
     : TemplateDialog(g_modemCondTemplate, host.DialogParent()), m_host(host) {
     connect(Control<QRadioButton>(ModemCondDlgId::NoModem), &QRadioButton::clicked, this,
-            [this] { Choose(kNoModem); });
+            [this] { Choose(ModemCondition::NoModem); });
     connect(Control<QRadioButton>(ModemCondDlgId::Modem), &QRadioButton::clicked, this,
-            [this] { Choose(kModem); });
+            [this] { Choose(ModemCondition::Modem); });
 }
 
-void ModemConditionDialog::Choose(int condition) {
-    m_condition = condition;
+void ModemConditionDialog::Choose(ModemCondition condition) {
+    m_chosen = condition;
     m_host.Editing().m_modemCondition = condition;
 }
 
 void ModemConditionDialog::OnOK() {
-    const int condition = m_host.Editing().m_modemCondition;
-    if (condition != kNoModem && condition != kModem) {
+    const ModemCondition condition = m_host.Editing().m_modemCondition;
+    if (condition != ModemCondition::NoModem && condition != ModemCondition::Modem) {
         ShowMessage("Select Modem condition!");
         return;
     }

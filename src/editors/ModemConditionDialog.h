@@ -4,6 +4,7 @@
 // the modem page out for it.
 #pragma once
 
+#include "editors/EditingState.h"
 #include "ui/TemplateDialog.h"
 
 class IEditorHost;
@@ -11,15 +12,14 @@ class IEditorHost;
 class ModemConditionDialog : public TemplateDialog {
     Q_OBJECT
 public:
-    static constexpr int kNoModem = 1;
-    static constexpr int kModem = 2;
-
     explicit ModemConditionDialog(IEditorHost& host);
 
-    int m_condition = -1; // the radio chosen here; -1 = none yet
+    // The radio clicked in this dialog; NotChosen until one is.
+    ModemCondition Chosen() const { return m_chosen; }
     void OnOK() override;
 
 private:
-    void Choose(int condition);
+    void Choose(ModemCondition condition);
     IEditorHost& m_host;
+    ModemCondition m_chosen = ModemCondition::NotChosen;
 };

@@ -277,7 +277,7 @@ void ModemPage::Refresh() {
     SelectListEntry(Control<QComboBox>(ModemPageId::TxDelay1), doc.m_txDelay1);
     SelectListEntry(m_txDelay2Box, doc.m_txDelay2);
 
-    if (m_host.Editing().m_modemCondition == 2)
+    if (m_host.Editing().m_modemCondition == ModemCondition::Modem)
         ApplyModem();
 
     SetTicked(*this, ModemPageId::TxForcing, doc.m_txForcing != 0);
@@ -296,7 +296,7 @@ void ModemPage::Refresh() {
 
     // NO MODEM: every input control ends disabled; a condition never chosen
     // applies neither layout.
-    if (m_host.Editing().m_modemCondition == 1)
+    if (m_host.Editing().m_modemCondition == ModemCondition::NoModem)
         ApplyNoModem();
 }
 
@@ -309,8 +309,8 @@ void ModemPage::ShowModemOff() {
     SetCaption(*this, ModemPageId::Modem, "Modem Disable");
     EnableControls(*this, {ModemPageId::BaudS, ModemPageId::BaudN}, false);
     EditingState& editing = m_host.Editing();
-    editing.m_gmskNoticeShown = 0;
-    editing.m_ffskNoticeShown = 0;
+    editing.m_gmskNoticeShown = false;
+    editing.m_ffskNoticeShown = false;
     if (SystemGpsPage* system = ShownSystemGpsTab())
         system->UnlockTxDelay();
 }
@@ -386,12 +386,12 @@ void ModemPage::OnModem() {
     }
     if (modem && AnyChannelScans(doc)) {
         EditingState& editing = m_host.Editing();
-        editing.m_modemRequest = 1;
+        editing.m_modemRequest = true;
         WarningDialog warning(m_host);
         warning.DoModal();
         // A dialog that ended without an answer leaves the modem off, as NO does.
         if (editing.m_modemRequest) {
-            editing.m_modemRequest = 0;
+            editing.m_modemRequest = false;
             doc.m_modem = 0;
         }
         modem = doc.m_modem != 0;

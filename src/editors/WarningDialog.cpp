@@ -39,18 +39,18 @@ void WarningDialog::OnOK() {
                 channels->SetCellText(channel, ChannelPage::ColScan, "OFF");
         }
     }
-    editing.m_scanRequest = 0;
-    editing.m_modemRequest = 0;
+    editing.m_scanRequest = false;
+    editing.m_modemRequest = false;
     EndDialog(Accepted);
 }
 
 void WarningDialog::OnCancel() {
     EditingState& editing = m_host.Editing();
     if (editing.m_scanRequest)
-        editing.m_requestRefused = 1;
+        editing.m_requestRefused = true;
     if (editing.m_modemRequest)
         SwitchModemOff();
-    editing.m_scanRequest = 0;
-    editing.m_modemRequest = 0;
+    editing.m_scanRequest = false;
+    editing.m_modemRequest = false;
     EndDialog(Rejected);
 }

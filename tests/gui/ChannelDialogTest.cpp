@@ -231,7 +231,7 @@ TEST_F(ChannelDialogTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
             Enter(ChannelDlgId::RxFreq, "449.9");
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "449.9000");
             EXPECT_EQ(Channel(4).m_step, 1);
-            EXPECT_EQ(View().Editing().m_outOfBand, 1);
+            EXPECT_TRUE(View().Editing().m_outOfBand);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "449.9000");
             ModalSeam::SetNextHandler("136", [yes](QDialog& d) {
                 FindControl<QPushButton>(d, yes ? NoticeDlgId::Yes : NoticeDlgId::No)->click();
@@ -245,10 +245,10 @@ TEST_F(ChannelDialogTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
             EXPECT_EQ(Cell(4, ChannelPage::ColRxFreq), kept);
             EXPECT_DOUBLE_EQ(Channel(4).m_rxFreq, yes ? 449.9 : 0.0);
             EXPECT_DOUBLE_EQ(Channel(4).m_txFreq, yes ? 449.9 : 0.0);
-            EXPECT_EQ(View().Editing().m_outOfBand, yes ? 1 : 0);
+            EXPECT_EQ(View().Editing().m_outOfBand, yes);
             ModalSeam::Reset();
             Enter(ChannelDlgId::RxFreq, "");
-            View().Editing().m_outOfBand = 0;
+            View().Editing().m_outOfBand = false;
         });
     }
 }
@@ -269,8 +269,8 @@ TEST_F(ChannelDialogTest, BandCheckByModel) {
         UseModel(c.model);
         Edit(6, [&] {
             Enter(ChannelDlgId::RxFreq, c.rx);
-            EXPECT_EQ(View().Editing().m_outOfBand, c.outOfBand ? 1 : 0) << c.model << " " << c.rx;
-            View().Editing().m_outOfBand = 0;
+            EXPECT_EQ(View().Editing().m_outOfBand, c.outOfBand) << c.model << " " << c.rx;
+            View().Editing().m_outOfBand = false;
             Enter(ChannelDlgId::RxFreq, "");
         });
     }
@@ -434,7 +434,7 @@ TEST_F(ChannelDialogTest, ScanWithTheModemOnAsksTheWarning) {
                       yes ? "Scan CH ON" : "Scan CH OFF");
             EXPECT_EQ(Cell(2, ChannelPage::ColScan), yes ? "S" : "OFF");
             EXPECT_EQ(Doc().m_modem, yes ? 0 : 1);
-            EXPECT_EQ(View().Editing().m_requestRefused, 0);
+            EXPECT_FALSE(View().Editing().m_requestRefused);
         });
     }
 }

@@ -203,7 +203,7 @@ TEST_F(ChannelPageTest, ScanWithTheModemOnAsksFirst) {
     EXPECT_EQ(ModalSeam::Opened().last(), "134");
     EXPECT_EQ(Channel(6).m_scan, 0);
     EXPECT_EQ(Doc().m_modem, 1);
-    EXPECT_EQ(View().Editing().m_requestRefused, 0);
+    EXPECT_FALSE(View().Editing().m_requestRefused);
     EXPECT_EQ(Text(Page().GridWithoutPower(), 6, ChannelPage::ColScan), "OFF");
 
     ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });

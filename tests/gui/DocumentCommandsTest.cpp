@@ -195,21 +195,22 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
         ChooseModel(1);
         Doc().m_channel[0].m_rxFreq = 455.0; // modified: New asks first
         EditingState& editing = View().Editing();
-        editing = {5, 440.5, 441.5, 1, 1, 1, 1, 2, 1, 1}; // every field, in its order
+        editing = {5,    440.5, 441.5, true, true, true, true, ModemCondition::Modem,
+                   true, true}; // every field, in its order
         View().m_consoleChannel = 9;
         View().Session().RememberedPort().m_portNumber = 4;
         command();
-        EXPECT_EQ(editing.m_outOfBand, 0);
-        EXPECT_EQ(editing.m_scanRequest, 0);
-        EXPECT_EQ(editing.m_modemRequest, 0);
-        EXPECT_EQ(editing.m_requestRefused, 0);
-        EXPECT_EQ(editing.m_gmskNoticeShown, 0);
-        EXPECT_EQ(editing.m_ffskNoticeShown, 0);
+        EXPECT_FALSE(editing.m_outOfBand);
+        EXPECT_FALSE(editing.m_scanRequest);
+        EXPECT_FALSE(editing.m_modemRequest);
+        EXPECT_FALSE(editing.m_requestRefused);
+        EXPECT_FALSE(editing.m_gmskNoticeShown);
+        EXPECT_FALSE(editing.m_ffskNoticeShown);
         EXPECT_EQ(View().m_consoleChannel, 0);
         EXPECT_EQ(editing.m_currentChannel, 5);
         EXPECT_EQ(editing.m_pendingRxFreq, 440.5);
         EXPECT_EQ(editing.m_pendingTxFreq, 441.5);
-        EXPECT_EQ(editing.m_modemCondition, 2);
+        EXPECT_EQ(editing.m_modemCondition, ModemCondition::Modem);
         EXPECT_EQ(View().Session().RememberedPort().m_portNumber, 4);
     }
 }

@@ -53,7 +53,7 @@ protected:
 
     void SetUp() override {
         SheetPageFixture::SetUp();
-        View().Editing().m_modemCondition = ModemConditionDialog::kModem;
+        View().Editing().m_modemCondition = ModemCondition::Modem;
         ModalSeam::Reset(); // the start-up's modem condition dialog
     }
 
@@ -228,7 +228,7 @@ TEST_P(ModemPageWarningTest, ModemOnWithScanningChannelsAsksFirst) {
     EXPECT_EQ(Caption(ModemPageId::Modem), c.caption);
     EXPECT_EQ(Enabled(ModemPageId::BaudS), c.modemAfter != 0);
     EXPECT_EQ(Doc().m_channel[2].m_scan, c.scanAfter);
-    EXPECT_EQ(View().Editing().m_modemRequest, 0);
+    EXPECT_FALSE(View().Editing().m_modemRequest);
 
     // Switching the modem off never asks.
     ModalSeam::Reset();
@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, ModemPageWarningTest,
 TEST_F(ModemPageTest, ScanRequestFromTheChannelsShowsTheModemOff) {
     ModemOn(ModemPageId::Ffsk);
     View().Editing().m_currentChannel = 2;
-    View().Editing().m_scanRequest = 1;
+    View().Editing().m_scanRequest = true;
     ModalSeam::SetNextHandler("134", [](QDialog& d) { ClickButton(d, WarningDlgId::Yes); });
     WarningDialog warning(View());
     EXPECT_EQ(warning.DoModal(), QDialog::Accepted);
@@ -286,8 +286,8 @@ TEST_P(ModemPageNoticeTest, AtMostOneNoticeChangingNothing) {
         Doc().m_channel[channel - 1].m_rxOpt = static_cast<Signalling>(c.rxOpt);
         Doc().m_channel[channel - 1].m_txOpt = static_cast<Signalling>(c.txOpt);
     }
-    View().Editing().m_gmskNoticeShown = 1;
-    View().Editing().m_ffskNoticeShown = 1;
+    View().Editing().m_gmskNoticeShown = true;
+    View().Editing().m_ffskNoticeShown = true;
     ModemOn(c.typeBox);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), c.messages);
     EXPECT_EQ(Doc().m_channel[Document::kChannels - 1].m_rxOpt, static_cast<Signalling>(c.rxOpt));
@@ -296,8 +296,8 @@ TEST_P(ModemPageNoticeTest, AtMostOneNoticeChangingNothing) {
 
     // Off again: the channel editor's one-time notices count afresh.
     Click(ModemPageId::Modem);
-    EXPECT_EQ(View().Editing().m_gmskNoticeShown, 0);
-    EXPECT_EQ(View().Editing().m_ffskNoticeShown, 0);
+    EXPECT_FALSE(View().Editing().m_gmskNoticeShown);
+    EXPECT_FALSE(View().Editing().m_ffskNoticeShown);
 }
 INSTANTIATE_TEST_SUITE_P(Channels, ModemPageNoticeTest, ::testing::ValuesIn(kNoticeCases),
                          [](const ::testing::TestParamInfo<NoticeCase>& info) {

@@ -47,18 +47,18 @@ TEST_F(SmallDialogsTest, ModemConditionNeedsAChoice) {
     ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Select Modem condition!"});
-    EXPECT_EQ(View().Editing().m_modemCondition, 1);
-    EXPECT_EQ(dialog.m_condition, 1);
+    EXPECT_EQ(View().Editing().m_modemCondition, ModemCondition::NoModem);
+    EXPECT_EQ(dialog.Chosen(), ModemCondition::NoModem);
 }
 
 TEST_F(SmallDialogsTest, ModemConditionChosenEarlierCounts) {
-    View().Editing().m_modemCondition = 2;
+    View().Editing().m_modemCondition = ModemCondition::Modem;
     ModalSeam::SetNextHandler("147", Click(DlgId::Ok));
     ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Accepted);
     EXPECT_TRUE(MessageBoxSeam::ShownTexts().empty());
-    EXPECT_EQ(View().Editing().m_modemCondition, 2);
-    EXPECT_EQ(dialog.m_condition, -1);
+    EXPECT_EQ(View().Editing().m_modemCondition, ModemCondition::Modem);
+    EXPECT_EQ(dialog.Chosen(), ModemCondition::NotChosen);
 }
 
 TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
@@ -68,7 +68,7 @@ TEST_F(SmallDialogsTest, ModemConditionEscapeKeepsAClickedRadio) {
     });
     ModemConditionDialog dialog(View());
     EXPECT_EQ(dialog.DoModal(), QDialog::Rejected);
-    EXPECT_EQ(View().Editing().m_modemCondition, 2);
+    EXPECT_EQ(View().Editing().m_modemCondition, ModemCondition::Modem);
 }
 
 struct WarningCase {
@@ -77,7 +77,7 @@ struct WarningCase {
     int result;
     int modemAfter;
     int scanAfter; // channel 3
-    int refused;
+    bool refused;
     const char* scanCell3;
     const char* scanCell8;
 };
@@ -103,9 +103,9 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         if (c.scanRequest) {
             Doc().m_channel[2].m_scan = 0;
             View().Editing().m_currentChannel = 3;
-            View().Editing().m_scanRequest = 1;
+            View().Editing().m_scanRequest = true;
         } else {
-            View().Editing().m_modemRequest = 1;
+            View().Editing().m_modemRequest = true;
         }
         View().Sheet()->ChannelTab().FillGrid(View().Sheet()->ChannelTab().GridWithoutPower());
 
@@ -115,8 +115,8 @@ TEST_F(SmallDialogsTest, WarningAnswers) {
         EXPECT_EQ(Doc().m_modem, c.modemAfter);
         EXPECT_EQ(Doc().m_channel[2].m_scan, c.scanAfter);
         EXPECT_EQ(View().Editing().m_requestRefused, c.refused);
-        EXPECT_EQ(View().Editing().m_scanRequest, 0);
-        EXPECT_EQ(View().Editing().m_modemRequest, 0);
+        EXPECT_FALSE(View().Editing().m_scanRequest);
+        EXPECT_FALSE(View().Editing().m_modemRequest);
         EXPECT_EQ(ScanCell(3).toStdString(), c.scanCell3);
         EXPECT_EQ(ScanCell(8).toStdString(), c.scanCell8);
         EXPECT_TRUE(ScanCell(11).isEmpty());

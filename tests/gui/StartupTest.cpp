@@ -62,7 +62,7 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     });
     Start();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_EQ(View().Editing().m_modemCondition, 2);
+    EXPECT_EQ(View().Editing().m_modemCondition, ModemCondition::Modem);
 
     View().update();
     Frame().Action(Cmd::FileNew)->trigger();

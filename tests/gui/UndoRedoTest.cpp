@@ -107,7 +107,8 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          }},
         {"GMSK",
          [&] {
-             View().Editing().m_modemCondition = 2; // MODEM: the page's boxes are open
+             View().Editing().m_modemCondition =
+                 ModemCondition::Modem; // MODEM: the page's boxes are open
              Click(ShowPage(View().Sheet()->ModemTab()).Control<QWidget>(ModemPageId::Gmsk));
          },
          [&](bool done) {
