@@ -247,6 +247,6 @@ void CommunicationDialog::SetRadioVersion(int version) {
     m_session.SetRadioVersion(static_cast<uint8_t>(version));
 }
 
-void CommunicationDialog::PllIcSeen(int pllIc) {
+void CommunicationDialog::PllIcSeen(PllIc pllIc) {
     m_view.ShowPllIc(pllIc);
 }

@@ -49,7 +49,7 @@ public:
     void SetVersionText(const std::string& text) override;
     void SetRadioVersion(int version) override;
     // The PLL IC list shows the radio's setting while the read runs.
-    void PllIcSeen(int pllIc) override;
+    void PllIcSeen(PllIc pllIc) override;
     // After a completed read: the channel grids are emptied, the map shows
     // the radio's image, which is kept as a backup, and the view is told to
     // show the new document.

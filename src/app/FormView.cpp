@@ -40,9 +40,9 @@
 #include <utility>
 
 namespace {
-// PLL IC list: entry 0 is "MB15A02SL" (m_pllIc 1), entry 1 "MB15E03SL" (0).
-int PllIcEntry(int pllIc) {
-    return pllIc == 1 ? 0 : 1;
+// PLL IC list: entry 0 is "MB15A02SL", entry 1 "MB15E03SL".
+int PllIcEntry(PllIc pllIc) {
+    return pllIc == PllIc::MB15A02SL ? 0 : 1;
 }
 } // namespace
 
@@ -72,7 +72,7 @@ void FormView::OnInitialUpdate() {
     m_modelBox->setCurrentIndex(ModelPosition(Document::kStartModel));
     SetBandText();
     m_pllIcBox->setCurrentIndex(1);
-    m_doc.m_pllIc = 0;
+    m_doc.m_pllIc = PllIc::MB15E03SL;
     m_sheet->ChannelTab().GridWithPower().hide();
     m_sheet->ChannelTab().GridWithoutPower().show();
     m_sheet->ChannelTab().AddGridActions(m_frame.ChannelGridActions());
@@ -120,7 +120,7 @@ void FormView::ShowPllIc() {
     ShowPllIc(m_doc.m_pllIc);
 }
 
-void FormView::ShowPllIc(int pllIc) {
+void FormView::ShowPllIc(PllIc pllIc) {
     m_pllIcBox->setCurrentIndex(PllIcEntry(pllIc));
 }
 
@@ -350,7 +350,7 @@ void FormView::OnSquelch() {
 }
 
 void FormView::OnPllIcChange() {
-    m_doc.m_pllIc = m_pllIcBox->currentIndex() == 0 ? 1 : 0;
+    m_doc.m_pllIc = m_pllIcBox->currentIndex() == 0 ? PllIc::MB15A02SL : PllIc::MB15E03SL;
 }
 
 void FormView::OnPortCommand(int commandId) {

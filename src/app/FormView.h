@@ -93,7 +93,7 @@ public:
     // Selects entry 0 or 1 of the PLL IC list for the document's m_pllIc,
     // or for a PLL IC setting the document does not hold yet.
     void ShowPllIc();
-    void ShowPllIc(int pllIc);
+    void ShowPllIc(PllIc pllIc);
 
     QComboBox* m_pllIcBox;
     QComboBox* m_modelBox;

@@ -255,7 +255,7 @@ void PutTwoTone(EepromImage& image, const Document& doc) {
 void PutBandAndGps(EepromImage& image, const Document& doc) {
     image.OrField(kUhfBand, IsUhfModel(doc.m_model));
     image.OrField(kGps, On(doc.m_gps));
-    image.OrField(kPllIc, doc.m_pllIc == 1);
+    image.OrField(kPllIc, doc.m_pllIc == PllIc::MB15A02SL);
     image.OrField(kEFamilyOrBaseBlock, IsFamily(doc.m_model, Family::WQ600E));
     image.OrField(kGpsDelay, (int64_t{doc.m_gpsDelay} - 50) / 10);
     image.OrField(kGpsTxTime, doc.m_gpsTxTime);

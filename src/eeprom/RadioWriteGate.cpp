@@ -82,8 +82,9 @@ public:
             Refuse("Model " + std::to_string(static_cast<int32_t>(m_doc.m_model)) +
                    " is not one of WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E");
         CheckOptions();
-        if (m_doc.m_pllIc > 1)
-            Refuse("PLL IC " + std::to_string(m_doc.m_pllIc) + " is not MB15A02SL or MB15E03SL");
+        if (m_doc.m_pllIc != PllIc::MB15A02SL && m_doc.m_pllIc != PllIc::MB15E03SL)
+            Refuse("PLL IC " + std::to_string(static_cast<int>(m_doc.m_pllIc)) +
+                   " is not MB15A02SL or MB15E03SL");
         for (int i = 0; i < D::kChannels; ++i)
             if (m_doc.m_channel[i].m_rxFreq != 0)
                 CheckChannel(i + 1, m_doc.m_channel[i]);

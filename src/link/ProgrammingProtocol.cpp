@@ -358,7 +358,7 @@ void ProgrammingProtocol::ReadImage() {
             // did not store.
             const bool stored = StoreFrame(block);
             if (block == 0) {
-                m_observer.PllIcSeen(static_cast<int>(m_readImage.Field(ImageLayout::kPllIc)));
+                m_observer.PllIcSeen(static_cast<PllIc>(m_readImage.Field(ImageLayout::kPllIc)));
             }
             const uint8_t checksum = FrameChecksum();
             const uint8_t answer = stored && m_blockReply.Is(kBlockChecksumOffset, checksum)

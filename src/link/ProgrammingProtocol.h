@@ -10,6 +10,7 @@
 #include "link/RadioLink.h"
 #include "link/TransferOutcome.h"
 #include "model/MessageObserver.h"
+#include "model/ModelTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,7 +43,7 @@ public:
     virtual void SetRadioVersion(int) {}
     // After each take of frame 0 of a read: the radio's PLL IC setting in it
     // (bit 0 of byte 4, as the document's m_pllIc), before the read completes.
-    virtual void PllIcSeen(int) {}
+    virtual void PllIcSeen(PllIc) {}
     // After a completed read: the radio's image, already in the caller's
     // image and decoded into the document.
     virtual void ImageRead(const EepromImage&) {}

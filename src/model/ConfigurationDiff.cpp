@@ -59,8 +59,15 @@ constexpr int kPassThruEntries = 8;
 // ... are image bytes 416 + 4 * i + k, shown by their address as the map shows them.
 constexpr int kPassThruFirstByte = 416;
 
-const char* PllIcName(int value) {
-    return value == 1 ? "MB15A02SL" : value == 0 ? "MB15E03SL" : nullptr;
+// The chip's name; its number for one the document cannot name.
+std::string PllIcText(PllIc chip) {
+    switch (chip) {
+    case PllIc::MB15A02SL:
+        return "MB15A02SL";
+    case PllIc::MB15E03SL:
+        return "MB15E03SL";
+    }
+    return std::to_string(static_cast<int>(chip));
 }
 
 } // namespace
@@ -74,10 +81,8 @@ std::vector<FieldDifference> CompareConfigurations(const Document& a, const Docu
     for (int i = 0; i < Document::kChannels; ++i)
         CompareFields(channel, count, a.m_channel[i], b.m_channel[i], i + 1, out);
     if (a.m_pllIc != b.m_pllIc) {
-        const char* from = PllIcName(a.m_pllIc);
-        const char* to = PllIcName(b.m_pllIc);
-        const std::string f = from ? from : std::to_string(a.m_pllIc);
-        const std::string t = to ? to : std::to_string(b.m_pllIc);
+        const std::string f = PllIcText(a.m_pllIc);
+        const std::string t = PllIcText(b.m_pllIc);
         out.push_back({0, "pll_ic", f, t, Line(0, "PLL IC", f, t, "")});
     }
     for (int k = 0; k < Document::kFactoryBytes; ++k)

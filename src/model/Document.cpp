@@ -80,7 +80,7 @@ void Document::SetDefaults() {
     const ModelInfo* model = FindModel(m_model);
     m_factory[12] = model ? model->factoryByte12 : 32;
     m_factory[13] = 0;
-    m_pllIc = model ? model->pllIc : 0;
+    m_pllIc = model ? model->pllIc : PllIc::MB15E03SL;
 
     m_initDataForHt = 0;
     m_squelch = 1;

@@ -67,7 +67,7 @@ public:
 
     // Model and hardware.
     Model m_model = Model::WQ510;
-    uint8_t m_pllIc = 0; // 1 = MB15A02SL, 0 = MB15E03SL
+    PllIc m_pllIc = PllIc::MB15E03SL;
     uint8_t m_factory[kFactoryBytes] = {};
 
     // Receive, transmit, scan and GPS options.

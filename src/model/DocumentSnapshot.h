@@ -13,7 +13,7 @@
 
 struct DocumentSnapshot {
     std::vector<uint8_t> file; // ConfigFileBytes of the document
-    uint8_t pllIc = 0;
+    PllIc pllIc = PllIc::MB15E03SL;
     std::array<uint8_t, Document::kFactoryBytes> factory{};
     std::array<int32_t, 4 * 16> passThru{};
 

@@ -7,14 +7,16 @@
 namespace {
 using F = Family;
 using M = Model;
+constexpr PllIc A02 = PllIc::MB15A02SL;
+constexpr PllIc E03 = PllIc::MB15E03SL;
 // clang-format off
 const ModelInfo kModels[kModelCount] = {
-    {M::WQ510,  "WQ510",    F::WQ500,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ510 (VHF)", false, true,  1, 32},
-    {M::WQ540,  "WQ540",    F::WQ500,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ540 (UHF)", false, true,  1, 32},
-    {M::WQ610,  "WQ610",    F::WQ600,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ610 (VHF)", true,  true,  1, 33},
-    {M::WQ640,  "WQ640",    F::WQ600,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640 (UHF)", true,  true,  1, 32},
-    {M::WQ610E, "WQ610 E",  F::WQ600E, Band::Vhf, "VHF 146 - 174 Mhz", 146, 174, ": WQ610E(VHF)", true,  false, 0, 32},
-    {M::WQ640E, "WQ640 E ", F::WQ600E, Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640E(UHF)", true,  false, 0, 32},
+    {M::WQ510,  "WQ510",    F::WQ500,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ510 (VHF)", false, true, A02, 32},
+    {M::WQ540,  "WQ540",    F::WQ500,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ540 (UHF)", false, true, A02, 32},
+    {M::WQ610,  "WQ610",    F::WQ600,  Band::Vhf, "VHF 148 - 174 Mhz", 148, 174, ": WQ610 (VHF)", true,  true, A02, 33},
+    {M::WQ640,  "WQ640",    F::WQ600,  Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640 (UHF)", true,  true, A02, 32},
+    {M::WQ610E, "WQ610 E",  F::WQ600E, Band::Vhf, "VHF 146 - 174 Mhz", 146, 174, ": WQ610E(VHF)", true,  false, E03, 32},
+    {M::WQ640E, "WQ640 E ", F::WQ600E, Band::Uhf, "UHF 450 - 490 Mhz", 450, 490, ": WQ640E(UHF)", true,  false, E03, 32},
 };
 // clang-format on
 } // namespace

@@ -9,6 +9,10 @@
 // 0, WQ640E is 5. A file may hold any other value; it stays what it is.
 enum class Model : int32_t { WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E };
 
+// The synthesizer chip, as bit 0 of image byte 4 gives it. A document may
+// hold any other number; the write check refuses it.
+enum class PllIc : uint8_t { MB15E03SL = 0, MB15A02SL = 1 };
+
 enum class Band { Vhf, Uhf };
 enum class Family { WQ500, WQ600, WQ600E };
 
@@ -23,7 +27,7 @@ struct ModelInfo {
     const char* sheetLabel; // model line of the data sheet
     bool hasPowerSetting;   // High/Low power per channel, the grid's Power column
     bool hasBusyPortCheck;  // squelch detection by the busy port as well as by RSSI
-    uint8_t pllIc;          // m_pllIc of a new document
+    PllIc pllIc;            // m_pllIc of a new document
     uint8_t factoryByte12;  // m_factory[12] of a new document
 };
 

@@ -53,7 +53,7 @@ TEST(CliFileCommands, NewThenImageEqualsTheEncoderInProcess) {
         // The image is that of the file opened in a program just started: the
         // parameter bytes the file does not hold stay those of the start-up WQ540.
         Document doc;
-        doc.m_pllIc = static_cast<uint8_t>(c.pllIc);
+        doc.m_pllIc = static_cast<PllIc>(c.pllIc);
         ASSERT_TRUE(doc.OnOpenDocument(dat));
         EXPECT_EQ(ReadBytes(bin), EncodedBytes(doc)) << "model " << c.model << " pll " << c.pllIc;
     }
@@ -76,7 +76,7 @@ TEST(CliFileCommands, DecodeGivesBackTheConfigurationOfTheImage) {
 
         // The decoded file is what the decoder makes of the image in a program just started.
         Document expected;
-        expected.m_pllIc = 0;
+        expected.m_pllIc = PllIc::MB15E03SL;
         const std::vector<uint8_t> image = ReadBytes(dir.File("first.bin"));
         ASSERT_EQ(image.size(), static_cast<size_t>(kImageSize));
         EepromImage firstImage;

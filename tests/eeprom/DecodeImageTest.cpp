@@ -170,7 +170,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_txDelay1", doc.m_txDelay1, 15},
         {"m_txDelay2", doc.m_txDelay2, 7},
         {"m_squelch", doc.m_squelch.Stored(), 0},
-        {"m_pllIc is not decoded", doc.m_pllIc, 1},
+        {"m_pllIc is not decoded", static_cast<int32_t>(doc.m_pllIc), 1},
         {"m_factory[0]", doc.m_factory[0], 0},
         {"m_factory[1]", doc.m_factory[1], 5},
         {"m_factory[2]", doc.m_factory[2], 0x7F},

@@ -12,7 +12,7 @@ using namespace ImageLayout;
 
 TEST(EncodeImage, NewWq540GivesTheDefaultsImage) {
     Document doc = NewDocument(1);
-    ASSERT_EQ(doc.m_pllIc, 1);
+    ASSERT_EQ(doc.m_pllIc, PllIc::MB15A02SL);
     const EepromImage image = EncodeImage(doc);
 
     const std::vector<int> options = {0x00, 0,    0,    0,    0x4D, 9, 0,  18,  0, 0,  0,
@@ -266,7 +266,7 @@ TEST(EncodeImage, OptionBytes) {
          },
          0, 0xFC},
         {"scan delay 15 s", [](Document& d) { d.m_scanDelay = 14; }, 4, 0xFD},
-        {"other synthesizer chip", [](Document& d) { d.m_pllIc = 0; }, 4, 0x4C},
+        {"other synthesizer chip", [](Document& d) { d.m_pllIc = PllIc::MB15E03SL; }, 4, 0x4C},
         {"scan speed 2000 ms", [](Document& d) { d.m_scanSpeed = 2000; }, 5, 199},
         {"dumb mode", [](Document& d) { d.m_mode = 1; }, 19, 0x20},
         {"TX forcing", [](Document& d) { d.m_txForcing = 1; }, 19, 0x40},

@@ -61,7 +61,7 @@ TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
 
 TEST_F(DocumentCommandsTest, ChoosingTheSelectedModelChangesNothing) {
     Doc().m_channel[0].m_rxFreq = 455.0;
-    Doc().m_pllIc = 0;
+    Doc().m_pllIc = PllIc::MB15E03SL;
     Doc().m_gps = 1;
     ChooseModel(1);
     EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 455.0);

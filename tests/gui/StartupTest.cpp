@@ -78,7 +78,7 @@ TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {
     EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
     EXPECT_EQ(View().m_pllIcBox->currentIndex(), 1);
-    EXPECT_EQ(Doc().m_pllIc, 0);
+    EXPECT_EQ(Doc().m_pllIc, PllIc::MB15E03SL);
     EXPECT_TRUE(View().m_pllIcBox->isHidden());
     EXPECT_FALSE(View().m_pllIcBox->isEnabled());
     EXPECT_TRUE(View().Control<QLineEdit>(FormViewId::Version)->text().isEmpty());
@@ -88,10 +88,10 @@ TEST_F(StartupTest, PllIcListSetsTheDocument) {
     Start();
     View().m_pllIcBox->setCurrentIndex(0);
     View().OnPllIcChange();
-    EXPECT_EQ(Doc().m_pllIc, 1);
+    EXPECT_EQ(Doc().m_pllIc, PllIc::MB15A02SL);
     View().m_pllIcBox->setCurrentIndex(1);
     View().OnPllIcChange();
-    EXPECT_EQ(Doc().m_pllIc, 0);
+    EXPECT_EQ(Doc().m_pllIc, PllIc::MB15E03SL);
 }
 
 TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {

@@ -338,7 +338,7 @@ TEST_F(ProtocolReadTest, CompleteReadTakesTheWholeImageAndDecodesIt) {
     EXPECT_EQ(outcome.Message(), "Read Complete!");
     EXPECT_EQ(observer.versionText, "1.1");
     EXPECT_EQ(observer.radioVersion, 0x11);
-    EXPECT_EQ(observer.pllIcs, (std::vector<int>{1}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<PllIc>{PllIc::MB15A02SL}));
     EXPECT_EQ(observer.events, (std::vector<std::string>{"wait on", "ImageRead", "wait off"}));
     EXPECT_EQ(observer.statuses,
               (std::vector<std::string>{"Read Data", "Select Write / Read button"}));
@@ -511,7 +511,7 @@ TEST_F(ProtocolReadTest, PllIcFollowsBit0OfByte4) {
     m_radio[4] = 0x4C;
     ScriptRead({0xAA, 0x11}, m_radio);
     engine.OnRead(m_image);
-    EXPECT_EQ(observer.pllIcs, (std::vector<int>{0}));
+    EXPECT_EQ(observer.pllIcs, (std::vector<PllIc>{PllIc::MB15E03SL}));
 }
 
 } // namespace

@@ -23,7 +23,7 @@ public:
     void SetWaitCursor(bool on) override { events.emplace_back(on ? "wait on" : "wait off"); }
     void SetVersionText(const std::string& text) override { versionText = text; }
     void SetRadioVersion(int version) override { radioVersion = version; }
-    void PllIcSeen(int pllIc) override { pllIcs.push_back(pllIc); }
+    void PllIcSeen(PllIc pllIc) override { pllIcs.push_back(pllIc); }
     void ImageRead(const EepromImage& /*image*/) override { events.emplace_back("ImageRead"); }
 
     std::vector<std::string> statuses;
@@ -33,5 +33,5 @@ public:
     std::vector<std::string> events;
     std::string versionText;
     int radioVersion = -1;
-    std::vector<int> pllIcs;
+    std::vector<PllIc> pllIcs;
 };

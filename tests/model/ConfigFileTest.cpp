@@ -182,14 +182,14 @@ TEST(ConfigFile, ValuesOutsideTheFileAreNeitherSavedNorLoaded) {
     const std::vector<uint8_t> plainBytes = SavedBytes(plain, dir);
 
     Document doc;
-    doc.m_pllIc = 0;
+    doc.m_pllIc = PllIc::MB15E03SL;
     doc.m_factory[0] = 77;
     doc.m_factory[11] = 78;
     doc.m_passThru[2][5] = 79;
     EXPECT_EQ(SavedBytes(doc, dir), plainBytes);
 
     ASSERT_TRUE(doc.OnOpenDocument(dir.File("saved.dat")));
-    EXPECT_EQ(doc.m_pllIc, 0);
+    EXPECT_EQ(doc.m_pllIc, PllIc::MB15E03SL);
     EXPECT_EQ(doc.m_factory[0], 77);
     EXPECT_EQ(doc.m_factory[11], 78);
     EXPECT_EQ(doc.m_passThru[2][5], 79);

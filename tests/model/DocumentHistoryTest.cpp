@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         NamedChange{"Options", [](Document& d) { d.m_spare1 = 2.5; }},
         NamedChange{"Factory settings", [](Document& d) { d.m_factory[13] = 7; }},
-        NamedChange{"PLL IC", [](Document& d) { d.m_pllIc = 0; }},
+        NamedChange{"PLL IC", [](Document& d) { d.m_pllIc = PllIc::MB15E03SL; }},
         NamedChange{"Pass-through data", [](Document& d) { d.m_passThru[1][2] = 9; }}),
     PrintedParamName());
 
@@ -84,7 +84,7 @@ TEST(DocumentSnapshot, RestoreBringsBackEveryConfigurationField) {
     doc.m_model = Model::WQ640;
     doc.SetDefaults();
     doc.m_channel[7].m_toneBDur = 123.0;
-    doc.m_pllIc = 0;
+    doc.m_pllIc = PllIc::MB15E03SL;
     doc.m_factory[3] = 44;
     doc.m_passThru[3][7] = 0x5A;
     RestoreSnapshot(saved, doc);

@@ -34,7 +34,7 @@ TEST(Document, ConstructedHoldsWq540Defaults) {
     EXPECT_EQ(doc.m_txDelay2, 1);
     EXPECT_EQ(doc.m_factory[2], 7);
     EXPECT_EQ(doc.m_factory[12], 32);
-    EXPECT_EQ(doc.m_pllIc, 1);
+    EXPECT_EQ(doc.m_pllIc, PllIc::MB15A02SL);
     EXPECT_EQ(doc.m_squelch, 1);
     for (const ChannelSettings& ch : doc.m_channel)
         ExpectDefaultChannel(ch, 0);
@@ -52,7 +52,7 @@ TEST(Document, DefaultsFollowTheModel) {
         doc.SetDefaults();
         EXPECT_EQ(doc.m_factory[12], c.factory12) << c.model;
         EXPECT_EQ(doc.m_txDelay2, c.txDelay2) << c.model;
-        EXPECT_EQ(doc.m_pllIc, c.pllIc) << c.model;
+        EXPECT_EQ(static_cast<int>(doc.m_pllIc), c.pllIc) << c.model;
         EXPECT_EQ(doc.m_factory[2], c.factory2) << c.model;
     }
 }

@@ -196,7 +196,7 @@ void StartProgramTrace(const ParsedArgs& parsed) {
 
 void MakeStartupDocument(Document& doc, int pllIc) {
     doc = Document();
-    doc.m_pllIc = static_cast<uint8_t>(pllIc);
+    doc.m_pllIc = static_cast<PllIc>(pllIc);
 }
 
 int LoadConfigArgument(const ParsedArgs& parsed, Document& doc, int* pllIc) {
