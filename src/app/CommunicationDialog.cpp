@@ -148,10 +148,10 @@ void CommunicationDialog::ImageRead(const EepromImage& /*image*/) {
     if (OptionSheet* sheet = m_view.Sheet())
         sheet->ChannelTab().ResetGrids();
     FillMapGrid();
-    m_view.m_readDone = true;
+    m_readCompleted = true;
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
-    m_view.m_radioImage = m_imageBytes;
+    m_session.SetReadImage(m_imageBytes);
     ShowIfFailed(KeepReadBackup(m_imageBytes.data(), kImageSize, m_doc.m_model));
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
@@ -239,7 +239,7 @@ void CommunicationDialog::SetWaitCursor(bool on) {
 void CommunicationDialog::SetVersionText(const std::string& text) {
     if (m_record)
         m_record->SetRadioVersion(text);
-    m_view.m_version = text;
+    m_session.SetRadioVersionText(text);
     m_view.ShowMembers();
 }
 

@@ -36,6 +36,9 @@ public:
     // the question about unsaved changes kept it from starting.
     TransferOutcome OnWrite();
     TransferOutcome OnRead();
+    // A read completed while the dialog was open: the document is the
+    // radio's, whichever way the dialog ends.
+    bool ReadCompleted() const { return m_readCompleted; }
     void OnMapDblClick();
     // Headings and all 448 cells from m_imageBytes.
     void FillMapGrid();
@@ -76,8 +79,9 @@ private:
     GuiRadioLink m_link;
     TracedLink m_tracedLink; // logs the line when the program runs with --trace
     ProgrammingProtocol m_protocol;
-    MapCell m_mapCell;                        // the cell the map editor works on
-    int m_waitCursors = 0;                    // override cursors this dialog has set
+    MapCell m_mapCell;     // the cell the map editor works on
+    int m_waitCursors = 0; // override cursors this dialog has set
+    bool m_readCompleted = false;
     bool m_transferring = false;              // WRITE or READ runs: CLOSE and Escape wait
     std::string m_portName;                   // the port opened, for the service log
     std::unique_ptr<TransferRecord> m_record; // the running transfer's

@@ -102,12 +102,13 @@ void FormView::OnFirstDraw() {
 void FormView::ResetToDefaults() {
     m_doc.SetDefaults();
     m_editing.ResetWithDefaults();
-    m_consoleChannel = 0;
+    m_session.SetConsoleChannel(0);
 }
 
 void FormView::ShowMembers() {
     Control<QLineEdit>(FormViewId::Band)->setText(QString::fromStdString(m_band));
-    Control<QLineEdit>(FormViewId::Version)->setText(QString::fromStdString(m_version));
+    Control<QLineEdit>(FormViewId::Version)
+        ->setText(QString::fromStdString(m_session.RadioVersionText()));
 }
 
 void FormView::SetBandText() {
@@ -307,7 +308,7 @@ void FormView::OnCompare() {
     // The file carries no PLL IC: both images are made for the window's.
     other.m_pllIc = m_doc.m_pllIc;
     CompareDialog dialog(this, EncodeImage(m_doc), QFileInfo(path).fileName(), EncodeImage(other),
-                         m_radioImage);
+                         m_session.ReadImage());
     dialog.DoModal();
 }
 
@@ -331,7 +332,7 @@ void FormView::OnWriteRead() {
     // A completed read has replaced the document: it is shown however the
     // dialog ended (CLOSE, Escape, the close box), or the window would show
     // one configuration and save another.
-    const bool read = std::exchange(m_readDone, false);
+    const bool read = dialog.ReadCompleted();
     if (!closed && !read)
         return;
     m_modelBox->setCurrentIndex(FindModel(m_doc.m_model) ? ModelPosition(m_doc.m_model) : -1);

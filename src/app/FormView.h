@@ -15,7 +15,6 @@
 
 #include <QWidget>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 class QComboBox;
@@ -86,7 +85,7 @@ public:
     // Undo or redo changed the document: the model list, band text, grid,
     // pages and PLL IC list show it again.
     void ShowRestoredDocument();
-    // Shows the members in the controls: band text 1004, version 1005.
+    // Shows the band text (1004) and the radio's version (1005).
     void ShowMembers();
     // Band text of the document's model into m_band, shown.
     void SetBandText();
@@ -95,15 +94,8 @@ public:
     void ShowPllIc();
     void ShowPllIc(PllIc pllIc);
 
-    QComboBox* m_pllIcBox;
-    QComboBox* m_modelBox;
-    std::string m_band;
-    std::string m_version;
-    bool m_readDone = false;                 // the communication dialog completed a read
-    std::optional<EepromImage> m_radioImage; // the image of the last completed read
-    int m_drawCount = 0;                     // paints so far; the first starts the port set-up
-    // The channel the console last started on, kept between its openings.
-    int32_t m_consoleChannel = 0;
+    // Paints so far; the first starts the port set-up.
+    int DrawCount() const { return m_drawCount; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +113,10 @@ private:
     bool SaveTo(const QString& path, bool newName);
 
     RadioSession m_session;
+    QComboBox* m_pllIcBox;
+    QComboBox* m_modelBox;
+    std::string m_band;
+    int m_drawCount = 0;
     Document& m_doc;
     MainWindow& m_frame;
     OptionSheet* m_sheet = nullptr;

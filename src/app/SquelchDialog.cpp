@@ -222,7 +222,7 @@ void SquelchDialog::Start() {
 void SquelchDialog::ApplyStartAnswer(const ConsoleStart& start) {
     // The whole answer is looked at, also when it holds an error byte.
     if (start.nChannel >= 0)
-        m_view.m_consoleChannel = start.nChannel;
+        m_session.SetConsoleChannel(start.nChannel);
     if (start.nModem >= 0)
         ShowModem(start.nModem);
     if (!start.bOk) {
@@ -240,7 +240,7 @@ void SquelchDialog::ShowModem(int modem) {
 }
 
 void SquelchDialog::FinishStart() {
-    m_channelNumber = m_view.m_consoleChannel;
+    m_channelNumber = m_session.ConsoleChannel();
     Enable({SquelchDlgId::SetOpen, SquelchDlgId::SetClose, SquelchDlgId::Save,
             SquelchDlgId::GpsDataDisable, SquelchDlgId::GpsDataExternalOff,
             SquelchDlgId::GpsDataRfOff},

@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The radio on the line, one for the window: the port the Port menu selected
 // (and the port of each of its slots), the serial port opened for it and
-// whether a port was ever opened, the port remembered between runs and the
-// radio's firmware version, and every port the system lists. The frame's
+// whether a port was ever opened, the port remembered between runs, the
+// radio's firmware version, the image of its last read and the channel the
+// console started on, and every port the system lists. The frame's
 // Port menu, the view, the communication dialog, the console and Write to
 // Several Radios share it; opening the selected port is done here only.
 // Write to Several Radios takes its ports from here and opens each radio's
 // own port (RadioTransfer): one session is the one radio on the line.
 #pragma once
 
+#include "eeprom/EepromImage.h"
 #include "link/CommPort.h"
 #include "link/PortMenuRules.h"
 #include "model/CoreResult.h"
 #include "model/PortMemory.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,9 +65,21 @@ public:
     CoreResult WriteRememberedPort(const std::string& path) const;
     PortMemory& RememberedPort() { return m_portMemory; }
 
-    // The version byte of the last read handshake.
+    // The version byte of the last read handshake, and the version as the
+    // form shows it ("1 . 1").
     uint8_t RadioVersion() const { return m_radioVersion; }
     void SetRadioVersion(uint8_t version) { m_radioVersion = version; }
+    const std::string& RadioVersionText() const { return m_radioVersionText; }
+    void SetRadioVersionText(const std::string& text) { m_radioVersionText = text; }
+
+    // The image of the last completed read; none before one.
+    const std::optional<EepromImage>& ReadImage() const { return m_readImage; }
+    void SetReadImage(const EepromImage& image) { m_readImage = image; }
+
+    // The channel the console last started on, kept between its openings;
+    // 0 again for a fresh configuration.
+    int32_t ConsoleChannel() const { return m_consoleChannel; }
+    void SetConsoleChannel(int32_t channel) { m_consoleChannel = channel; }
 
 private:
     CommPort m_port;
@@ -75,4 +90,7 @@ private:
     std::vector<std::string> m_listedPortNames;
     PortMemory m_portMemory;
     uint8_t m_radioVersion = 0;
+    std::string m_radioVersionText;
+    std::optional<EepromImage> m_readImage;
+    int32_t m_consoleChannel = 0;
 };

@@ -37,7 +37,7 @@ protected:
         Start();
     }
     void UseModel(int model) {
-        View().m_modelBox->setCurrentIndex(model);
+        ModelBox()->setCurrentIndex(model);
         Doc().m_model = ModelAt(model);
     }
     ChannelSettings& Channel(int n) { return Doc().m_channel[n - 1]; }

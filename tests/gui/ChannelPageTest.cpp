@@ -23,7 +23,7 @@ protected:
     unsigned long Colour(CellGrid& grid, int row, int col) { return grid.CellBackColor(row, col); }
     void UseModel(int model) {
         Doc().m_model = ModelAt(model);
-        View().m_modelBox->setCurrentIndex(model);
+        ModelBox()->setCurrentIndex(model);
         Page().ModelGrid().show();
     }
 };

@@ -181,11 +181,11 @@ TEST_F(CommunicationDialogTest, WriteLeavesTheImageInTheRadio) {
     EXPECT_EQ(image[16], 2); // version 1.2
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1 . 2");
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
+    EXPECT_EQ(ModelBox()->currentIndex(), 1);
     // The map and the document stay as they were; only the radio changed.
     EXPECT_EQ(mapAfter, mapBefore);
     EXPECT_EQ(Doc().m_channel[2].m_rxFreq, 455.5);
-    EXPECT_FALSE(View().m_readDone);
+    EXPECT_FALSE(View().Session().ReadImage());
 
     const Bytes radio = RadioEeprom();
     ASSERT_EQ(radio.size(), size_t(kImageSize));
@@ -257,13 +257,12 @@ TEST_F(CommunicationDialogTest, ReadRefreshesTheFormForTheRadiosModel) {
     EXPECT_EQ(mapCell, last);
 
     EXPECT_EQ(Doc().m_model, Model::WQ610);
-    EXPECT_FALSE(View().m_readDone);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
+    EXPECT_EQ(ModelBox()->currentIndex(), 2);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(),
               "VHF 148 - 174 Mhz");
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Version)->text().toStdString(), "1.1");
     EXPECT_EQ(View().Session().RadioVersion(), 0x11);
-    EXPECT_EQ(View().m_pllIcBox->currentIndex(), (radio[4] & 1) ? 0 : 1);
+    EXPECT_EQ(PllIcBox()->currentIndex(), (radio[4] & 1) ? 0 : 1);
     ChannelPage& page = View().Sheet()->ChannelTab();
     EXPECT_FALSE(page.GridWithPower().isHidden());
     EXPECT_TRUE(page.GridWithoutPower().isHidden());
@@ -344,7 +343,6 @@ TEST_F(CommunicationDialogTest, ReadIsShownHoweverTheDialogEnds) {
         // What CLOSE shows is the radio's configuration
         // (ReadRefreshesTheFormForTheRadiosModel).
         ASSERT_EQ(Doc().m_model, Model::WQ610);
-        EXPECT_FALSE(View().m_readDone);
         if (end == DialogEnd::CloseButton) {
             afterClose = ShownForm(View());
             EXPECT_NE(afterClose, before);
@@ -393,7 +391,7 @@ TEST_P(CommunicationDialogFailureTest, MessageAndNothingChanged) {
     EXPECT_EQ(Doc().m_model, Model::WQ540);
     EXPECT_EQ(written, 0);
     EXPECT_EQ(quiet, 0);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
+    EXPECT_EQ(ModelBox()->currentIndex(), 1);
     Bytes radioAfter = radio;
     std::copy(imageAfter.begin(), imageAfter.begin() + c.blocksKept * kBlockSize,
               radioAfter.begin());
@@ -559,7 +557,7 @@ void EditCell(const char* value) {
 
 TEST_F(CommunicationDialogTest, EditOfByte182SurvivesTheNextOpening) {
     StartWithRadio();
-    View().m_modelBox->setCurrentIndex(2); // WQ610 takes byte 182 from m_factory[12]
+    ModelBox()->setCurrentIndex(2); // WQ610 takes byte 182 from m_factory[12]
     View().OnModelChange();
     RunCommunication([](QDialog& dialog) {
         CellGrid& map = *FindControl<CellGrid>(dialog, CommDlgId::Map);
@@ -679,12 +677,12 @@ TEST_F(CommunicationDialogTest, ReadIsOneStepToUndoAndRedo) {
     EXPECT_EQ(Frame().Action(Cmd::EditUndo)->text(), "&Undo Read from radio\tCtrl+Z");
     Frame().Action(Cmd::EditUndo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), before);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
+    EXPECT_EQ(ModelBox()->currentIndex(), 1);
     EXPECT_FALSE(View().Sheet()->ChannelTab().GridWithoutPower().isHidden());
     EXPECT_FALSE(Frame().Tracker().IsModified());
     Frame().Action(Cmd::EditRedo)->trigger();
     EXPECT_EQ(ConfigFileBytes(Doc()), fromRadio);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
+    EXPECT_EQ(ModelBox()->currentIndex(), 2);
     EXPECT_NE(CellText(View().Sheet()->ChannelTab().GridWithPower(), 1, 1).find("150.0125"),
               std::string::npos);
 }

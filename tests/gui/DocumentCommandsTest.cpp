@@ -52,7 +52,7 @@ TEST_F(DocumentCommandsTest, ModelChangeResetsToTheNewModel) {
         EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text().toStdString(), c.band);
         EXPECT_EQ(Shown(Channels().GridWithPower()), c.powerGrid);
         EXPECT_EQ(Shown(Channels().GridWithoutPower()), !c.powerGrid);
-        EXPECT_EQ(View().m_pllIcBox->currentIndex(), c.pllEntry);
+        EXPECT_EQ(PllIcBox()->currentIndex(), c.pllEntry);
         EXPECT_EQ(Doc().m_factory[12], c.factory12);
         EXPECT_EQ(Doc().m_channel[4].m_rxFreq, 0.0);
         EXPECT_TRUE(Cell(Channels().ModelGrid(), 5, ChannelPage::ColRxFreq).isEmpty());
@@ -77,7 +77,7 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard); // "Save changes to Untitled?"
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(Doc().m_model, Model::WQ610);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 2);
+    EXPECT_EQ(ModelBox()->currentIndex(), 2);
     EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 0.0);
     EXPECT_EQ(Doc().m_channel[0].m_step, 2);
     EXPECT_EQ(Doc().m_modem, 0);
@@ -93,10 +93,10 @@ TEST_F(DocumentCommandsTest, NewAfterAFileWithAnUnknownModelStartsFromWq540) {
     ASSERT_TRUE(damaged.OnSaveDocument(scratch.File("damaged.dat")));
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("damaged.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
-    ASSERT_EQ(View().m_modelBox->currentIndex(), -1);
+    ASSERT_EQ(ModelBox()->currentIndex(), -1);
     Frame().Action(Cmd::FileNew)->trigger();
     EXPECT_EQ(Doc().m_model, Model::WQ540);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
+    EXPECT_EQ(ModelBox()->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
 }
 
@@ -115,7 +115,7 @@ TEST_F(DocumentCommandsTest, SaveAddsTheExtensionAndOpenShowsTheFile) {
     FileDialogSeam::SetNextAnswer(QString::fromStdString(scratch.File("radio.dat")));
     Frame().Action(Cmd::FileOpen)->trigger();
     EXPECT_EQ(Doc().m_model, Model::WQ610E);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 4);
+    EXPECT_EQ(ModelBox()->currentIndex(), 4);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "VHF 146 - 174 Mhz");
     EXPECT_TRUE(Shown(Channels().GridWithPower()));
     EXPECT_EQ(Cell(Channels().GridWithPower(), 3, ChannelPage::ColRxFreq), "150.0125");
@@ -197,7 +197,7 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
         EditingState& editing = View().Editing();
         editing = {5,    440.5, 441.5, true, true, true, true, ModemCondition::Modem,
                    true, true}; // every field, in its order
-        View().m_consoleChannel = 9;
+        View().Session().SetConsoleChannel(9);
         View().Session().RememberedPort().m_portNumber = 4;
         command();
         EXPECT_FALSE(editing.m_outOfBand);
@@ -206,7 +206,7 @@ TEST_F(DocumentCommandsTest, NewAndModelChangeClearTheEditingStateOfTheOldConfig
         EXPECT_FALSE(editing.m_requestRefused);
         EXPECT_FALSE(editing.m_gmskNoticeShown);
         EXPECT_FALSE(editing.m_ffskNoticeShown);
-        EXPECT_EQ(View().m_consoleChannel, 0);
+        EXPECT_EQ(View().Session().ConsoleChannel(), 0);
         EXPECT_EQ(editing.m_currentChannel, 5);
         EXPECT_EQ(editing.m_pendingRxFreq, 440.5);
         EXPECT_EQ(editing.m_pendingTxFreq, 441.5);

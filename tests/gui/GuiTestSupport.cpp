@@ -86,8 +86,8 @@ void GuiFixture::StartWithPort(const std::string& ptyPath) {
 }
 
 void GuiFixture::ChooseModel(int model) {
-    View().m_modelBox->setCurrentIndex(model);
-    emit View().m_modelBox->activated(model);
+    ModelBox()->setCurrentIndex(model);
+    emit ModelBox()->activated(model);
 }
 
 void GuiFixture::Settle() {

@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 
+#include "FormViewTemplate.h"
 #include "app/Application.h"
 #include "app/FormView.h"
 #include "app/MainWindow.h"
@@ -66,6 +67,8 @@ protected:
     MainWindow& Frame() { return *App().GetMainFrame(); }
     FormView& View() { return Frame().GetActiveView(); }
     Document& Doc() { return App().GetDocument(); }
+    QComboBox* ModelBox() { return View().Control<QComboBox>(FormViewId::Model); }
+    QComboBox* PllIcBox() { return View().Control<QComboBox>(FormViewId::PllIc); }
 
     // The user picks a model in the form's model list.
     void ChooseModel(int model);

@@ -70,7 +70,7 @@ TEST_F(RecentFilesTest, AnEntryOpensItsFile) {
     RecentItems();
     Entry(1)->trigger();
     EXPECT_EQ(Doc().m_model, Model::WQ610E);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 4);
+    EXPECT_EQ(ModelBox()->currentIndex(), 4);
     EXPECT_EQ(RecentItems(), (QStringList{"57616=&1 wq4.dat", "57617=&2 wq1.dat"}));
 }
 

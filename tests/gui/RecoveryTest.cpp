@@ -102,8 +102,8 @@ TEST_F(RecoveryTest, DISABLED_ChildEditsAndWaitsToBeKilled) {
     Start({file});
     ASSERT_TRUE(ActivateAndWait(Frame()));
     // The user edits: another model, then a channel's SCAN flag.
-    View().m_modelBox->setFocus();
-    QTest::keyClick(View().m_modelBox, Qt::Key_Down);
+    ModelBox()->setFocus();
+    QTest::keyClick(ModelBox(), Qt::Key_Down);
     QApplication::processEvents();
     if (std::getenv(kAtOnceVar)) {
         // At once, long before the copy's own time comes.
@@ -144,7 +144,7 @@ TEST_F(RecoveryTest, CopyOfAKilledWindowIsOfferedAndRestoredByteForByte) {
     EXPECT_EQ(texts[0].substr(0, prefix.size()), prefix);
     EXPECT_EQ(texts[0].size(), prefix.size() + 17); // "YYYY-MM-DD HH:MM?"
     EXPECT_EQ(ConfigFileBytes(Doc()), expected);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), ModelPosition(Doc().m_model));
+    EXPECT_EQ(ModelBox()->currentIndex(), ModelPosition(Doc().m_model));
     EXPECT_EQ(Frame().windowTitle().toStdString(), "site.dat*" + kTitleEnd);
     EXPECT_EQ(Frame().Tracker().Path().toStdString(), site);
     // The leftover is taken over by this window's own copy.

@@ -173,7 +173,7 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
     EXPECT_TRUE(m_consoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{});
     EXPECT_EQ(ModalSeam::Opened(), (QStringList{"146", "145"}));
-    EXPECT_EQ(View().m_consoleChannel, 7);
+    EXPECT_EQ(View().Session().ConsoleChannel(), 7);
     EXPECT_TRUE(View().Session().PortOpened());
     EXPECT_FALSE(View().Session().Port().IsConnected());
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
@@ -227,12 +227,12 @@ class SquelchFailedStartTest : public SquelchDialogTest,
 
 TEST_P(SquelchFailedStartTest, ShowsErrorClosesThePortAndEnds) {
     StartWithRadio({"--console-start-answer", GetParam().answer});
-    View().m_consoleChannel = 3;
+    View().Session().SetConsoleChannel(3);
     RunConsole(nullptr);
     EXPECT_FALSE(m_consoleStayedOpen);
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), Texts{"Error!"});
     EXPECT_FALSE(View().Session().Port().IsConnected());
-    EXPECT_EQ(View().m_consoleChannel, GetParam().channelAfter);
+    EXPECT_EQ(View().Session().ConsoleChannel(), GetParam().channelAfter);
     EXPECT_EQ(SentFrames(), Texts{"53 66 B9"});
 }
 
@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, SquelchFailedStartTest,
 
 TEST_F(SquelchDialogTest, PowerCycleCancelledSendsNoQueryAndKeepsTheConsoleOpen) {
     StartWithRadio();
-    View().m_consoleChannel = 5;
+    View().Session().SetConsoleChannel(5);
     RunConsole(
         [](SquelchDialog& console) {
             EXPECT_EQ(console.m_modem, -1);

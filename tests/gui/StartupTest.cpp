@@ -70,26 +70,26 @@ TEST_F(StartupTest, ModemConditionDialogAtFirstPaintOnly) {
     View().repaint();
     Settle();
     EXPECT_EQ(ModalSeam::Opened(), QStringList{"147"});
-    EXPECT_GT(View().m_drawCount, 1);
+    EXPECT_GT(View().DrawCount(), 1);
 }
 
 TEST_F(StartupTest, InitialUpdateShowsWQ540WithTheHiddenPllIcList) {
     Start();
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 1);
+    EXPECT_EQ(ModelBox()->currentIndex(), 1);
     EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(), "UHF 450 - 490 Mhz");
-    EXPECT_EQ(View().m_pllIcBox->currentIndex(), 1);
+    EXPECT_EQ(PllIcBox()->currentIndex(), 1);
     EXPECT_EQ(Doc().m_pllIc, PllIc::MB15E03SL);
-    EXPECT_TRUE(View().m_pllIcBox->isHidden());
-    EXPECT_FALSE(View().m_pllIcBox->isEnabled());
+    EXPECT_TRUE(PllIcBox()->isHidden());
+    EXPECT_FALSE(PllIcBox()->isEnabled());
     EXPECT_TRUE(View().Control<QLineEdit>(FormViewId::Version)->text().isEmpty());
 }
 
 TEST_F(StartupTest, PllIcListSetsTheDocument) {
     Start();
-    View().m_pllIcBox->setCurrentIndex(0);
+    PllIcBox()->setCurrentIndex(0);
     View().OnPllIcChange();
     EXPECT_EQ(Doc().m_pllIc, PllIc::MB15A02SL);
-    View().m_pllIcBox->setCurrentIndex(1);
+    PllIcBox()->setCurrentIndex(1);
     View().OnPllIcChange();
     EXPECT_EQ(Doc().m_pllIc, PllIc::MB15E03SL);
 }
@@ -103,7 +103,7 @@ TEST_F(StartupTest, FileOnTheCommandLineIsOpenedAndShown) {
     Start({QString::fromStdString(scratch.File("radio.dat"))});
     ASSERT_NE(App().GetMainFrame(), nullptr);
     EXPECT_EQ(Doc().m_model, Model::WQ640);
-    EXPECT_EQ(View().m_modelBox->currentIndex(), 3);
+    EXPECT_EQ(ModelBox()->currentIndex(), 3);
     EXPECT_TRUE(View().Sheet()->ChannelTab().GridWithPower().isVisibleTo(&View()));
     EXPECT_FALSE(View().Sheet()->ChannelTab().GridWithoutPower().isVisibleTo(&View()));
 }

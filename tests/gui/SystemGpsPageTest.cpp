@@ -183,8 +183,8 @@ class SystemGpsPageBusyPortTest : public SystemGpsPageTest,
 
 TEST_P(SystemGpsPageBusyPortTest, OnlyModelsWithoutEHaveTheBusyPortCheck) {
     const BusyPortCase& c = GetParam();
-    View().m_modelBox->setCurrentIndex(c.model);
-    emit View().m_modelBox->activated(c.model);
+    ModelBox()->setCurrentIndex(c.model);
+    emit ModelBox()->activated(c.model);
     Page();
     if (Ticked(SystemPageId::Squelch))
         Click(SystemPageId::Squelch);

@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         GuiFixture::SetUp();
         Start();
-        View().m_modelBox->setCurrentIndex(2);
+        ModelBox()->setCurrentIndex(2);
         Doc().m_model = Model::WQ610; // WQ610
         ChannelSettings& ch = Doc().m_channel[0];
         ch.m_rxFreq = ch.m_txFreq = 150.0125;

@@ -121,12 +121,12 @@ TEST_F(UndoRedoTest, EachKindOfChangeIsUndoneAndRedoneByName) {
          }},
         {"Model",
          [&] {
-             View().m_modelBox->setFocus();
-             QTest::keyClick(View().m_modelBox, Qt::Key_Up); // WQ640 to WQ610
+             ModelBox()->setFocus();
+             QTest::keyClick(ModelBox(), Qt::Key_Up); // WQ640 to WQ610
              QApplication::processEvents();
          },
          [&](bool done) {
-             EXPECT_EQ(View().m_modelBox->currentIndex(), done ? 2 : 3);
+             EXPECT_EQ(ModelBox()->currentIndex(), done ? 2 : 3);
              EXPECT_EQ(View().Control<QLineEdit>(FormViewId::Band)->text(),
                        done ? "VHF 148 - 174 Mhz" : "UHF 450 - 490 Mhz");
              EXPECT_EQ(Cell(3, ChannelPage::ColRxFreq), done ? "" : "452.0125");

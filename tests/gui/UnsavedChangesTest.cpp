@@ -46,8 +46,8 @@ public:
 
     // The user picks the next model with the keyboard.
     void ChangeModelByKey() {
-        View().m_modelBox->setFocus();
-        QTest::keyClick(View().m_modelBox, Qt::Key_Down);
+        ModelBox()->setFocus();
+        QTest::keyClick(ModelBox(), Qt::Key_Down);
         QApplication::processEvents();
     }
     std::string Title() { return Frame().windowTitle().toStdString(); }
