@@ -2,7 +2,7 @@
 // Encoding a document and decoding its image gives the document back, except
 // where the radio's format cannot carry a value.
 #include "ImageTestSupport.h"
-#include "NumberField.h"
+#include "model/FieldMember.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 // Compares every field the image carries.
 void ExpectSameCarriedFields(const Document& want, const Document& got) {
     static const struct {
-        NumberField<Document> field;
+        IntegerMember<Document> field;
         const char* name;
     } kFields[] = {
         {&Document::m_squelch, "m_squelch"},
@@ -62,7 +62,7 @@ void ExpectSameCarriedFields(const Document& want, const Document& got) {
     };
     EXPECT_EQ(got.m_model, want.m_model) << "m_model";
     for (const auto& f : kFields)
-        EXPECT_EQ(f.field.Get(got), f.field.Get(want)) << f.name;
+        EXPECT_EQ(StoredValue(f.field, got), StoredValue(f.field, want)) << f.name;
     for (int k = 0; k < Document::kFactoryBytes; ++k)
         EXPECT_EQ(got.m_factory[k], want.m_factory[k]) << "m_factory[" << k << "]";
     for (int g = 0; g < 8; ++g)

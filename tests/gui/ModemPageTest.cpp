@@ -10,7 +10,6 @@
 #include "Commands.h"
 #include "ModemCondTemplate.h"
 #include "ModemPageTemplate.h"
-#include "NumberField.h"
 #include "TestSupport.h"
 #include "WarningTemplate.h"
 #include "editors/ModemConditionDialog.h"
@@ -20,6 +19,7 @@
 #include "editors/WarningDialog.h"
 #include "eeprom/Image.h"
 #include "model/ConfigFileBytes.h"
+#include "model/FieldMember.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -478,14 +478,14 @@ TEST_P(ModemPageDefaultTest, DefaultPutsTheModemOptionsBack) {
     Document& doc = Doc();
     EXPECT_EQ(doc.m_txDelay2, c.txDelay2);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
-    const std::pair<NumberField<Document>, int32_t> fields[] = {
+    const std::pair<IntegerMember<Document>, int32_t> fields[] = {
         {&Document::m_baseBlock, 0},      {&Document::m_preamble, 2},    {&Document::m_waitBusy, 9},
         {&Document::m_sizeOpt, 2},        {&Document::m_flowControl, 1}, {&Document::m_txDelay1, 3},
         {&Document::m_startBitErrors, 0}, {&Document::m_baseBlockOn, 1}, // the box only shows
                                                                          // unticked
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(field.Get(doc), value);
+        EXPECT_EQ(StoredValue(field, doc), value);
     const std::pair<int, const char*> shown[] = {
         {ModemPageId::BaseBlockSize, "NONE"}, {ModemPageId::Preamble, "32"},
         {ModemPageId::WaitBusy, "1000"},      {ModemPageId::FlowControl, "Xon/Xoff"},
@@ -744,7 +744,7 @@ TEST_F(ModemPageRoundTripTest, EveryOptionReachesTheFileAndTheImage) {
 
     Document saved;
     SaveAndReload(saved);
-    const std::pair<NumberField<Document>, int32_t> fields[] = {
+    const std::pair<IntegerMember<Document>, int32_t> fields[] = {
         {&Document::m_ffsk, 1},          {&Document::m_gmsk, 0},
         {&Document::m_afsk, 0},          {&Document::m_modem, 1},
         {&Document::m_baudS, 1},         {&Document::m_baudN, 1},
@@ -757,7 +757,7 @@ TEST_F(ModemPageRoundTripTest, EveryOptionReachesTheFileAndTheImage) {
         {&Document::m_txOnDelay, 100},   {&Document::m_rxOnDelay, 64},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(field.Get(saved), value);
+        EXPECT_EQ(StoredValue(field, saved), value);
 
     ExpectImage(saved, {
                            {19, 7, 1, 0, "GMSK"},

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Document.h"
-#include "NumberField.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ TEST(Document, DefaultsKeepStepAndBaud) {
 TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     using D = Document;
     struct Reset {
-        NumberField<D> field;
+        IntegerMember<D> field;
         int32_t value;
     };
     // clang-format off
@@ -114,7 +114,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
 
     Document doc;
     for (const Reset& r : kReset)
-        r.field.Set(doc, kDirty);
+        SetStoredValue(r.field, doc, kDirty);
     for (int32_t D::*field : kKept)
         doc.*field = kDirty;
     for (double D::*field : kKeptDoubles)
@@ -144,7 +144,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     doc.SetDefaults();
 
     for (const Reset& r : kReset)
-        EXPECT_EQ(r.field.Get(doc), r.value) << "reset field " << (&r - kReset);
+        EXPECT_EQ(StoredValue(r.field, doc), r.value) << "reset field " << (&r - kReset);
     for (int32_t D::*const& field : kKept)
         EXPECT_EQ(doc.*field, kDirty) << "kept field " << (&field - kKept);
     for (double D::*const& field : kKeptDoubles)
