@@ -16,7 +16,7 @@ Document FullConfiguration() {
         ChannelSettings& ch = doc.m_channel[i];
         ch.m_rxFreq = 460.0125 + 0.025 * i;
         ch.m_txFreq = 465.0125 + 0.025 * i;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_scan = 1;
         ch.m_rxOpt = Signalling::TwoTone;
         ch.m_txOpt = Signalling::Ctcss;

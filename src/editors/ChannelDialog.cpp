@@ -291,7 +291,7 @@ void ChannelDialog::OnRxEntry() {
     const FittedRx fitted = FitRxFrequency(entered);
     const double rx = fitted.mhz;
     editing.m_outOfBand = IsOutOfBand(doc.m_model, rx) ? 1 : 0;
-    m_step = fitted.stepCode;
+    m_step = fitted.step;
     ch.m_step = m_step;
     m_rx = FrequencyText(rx);
     ShowFields();

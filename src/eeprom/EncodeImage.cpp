@@ -27,14 +27,6 @@ void OrChannel(EepromImage& image, int channel, ImageField f, int64_t value) {
     image.OrField(f.At(ChannelBase(channel)), value);
 }
 
-// A step outside 1..3 is encoded as the radio's 7.5 kHz code, as m_step 0.
-int StepCode(int32_t step) {
-    for (int code = 0; code < 4; ++code)
-        if (kStepByCode[code].step == step)
-            return code;
-    return kUnsetStepCode;
-}
-
 // The WQ510 and WQ610, the VHF models outside the E family, keep their own
 // factory byte 12 in byte 182.
 bool OwnsByte182(Model model) {
@@ -113,7 +105,7 @@ void PutRadioParameters(EepromImage& image, const Document& doc) {
 // Steps 3 to 6 for one programmed channel.
 void PutChannel(EepromImage& image, const Document& doc, int i) {
     const ChannelSettings& ch = doc.m_channel[i];
-    const int stepCode = StepCode(ch.m_step);
+    const int stepCode = StepCodeOf(ch.m_step);
     const double stepHz = kStepByCode[stepCode].hz;
     OrChannel(image, i, kStepCode, stepCode);
     OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_model) && On(ch.m_powerHigh));

@@ -125,11 +125,7 @@ private:
         double hz = mhz * 1000000;
         if (receiver)
             hz += IsVhfModel(m_doc.m_model) ? kIntermediateFrequencyHz : -kIntermediateFrequencyHz;
-        const int32_t code = ch.m_step >= 0 && ch.m_step <= 3 ? ch.m_step : 0;
-        double stepHz = kStepByCode[kUnsetStepCode].hz;
-        for (const StepRow& row : kStepByCode)
-            if (row.step == code)
-                stepHz = row.hz;
+        const double stepHz = kStepByCode[StepCodeOf(ch.m_step)].hz;
         // A VHF receiver below 0 MHz is what a divider below the intermediate
         // frequency reads as: the radio holds it, so it goes back.
         // Half a hertz below 0 is the rounding of a divider of 0.
@@ -177,7 +173,7 @@ private:
     void CheckChannel(int channel, const C& ch) {
         CheckFrequency(channel, ch, &C::m_rxFreq, true);
         CheckFrequency(channel, ch, &C::m_txFreq, false);
-        if (ch.m_step < 0 || ch.m_step > 3)
+        if (ch.m_step < ChannelStep::NotSet || ch.m_step > ChannelStep::Khz2_5)
             Refuse(Named(channel, &C::m_step, ch) + " is not a step of the radio");
         if (ch.m_rxOpt < Signalling::None || ch.m_rxOpt > Signalling::TwoTone)
             Refuse(Named(channel, &C::m_rxOpt, ch) + " is not None, CTCSS, DCS or Two tone");

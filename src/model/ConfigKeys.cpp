@@ -262,7 +262,7 @@ bool SetRx(D& doc, ChannelSettings& ch, const std::string& text, std::string& re
     const FittedRx fitted = FitRxFrequency(entered);
     if (IsOutOfBand(doc.m_model, fitted.mhz))
         return Fail(reason, NegativeFrequencyMessage(doc.m_model));
-    ch.m_step = fitted.stepCode;
+    ch.m_step = fitted.step;
     ch.m_rxFreq = fitted.mhz;
     if (ch.m_txFreq == 0.0)
         ch.m_txFreq = fitted.mhz;

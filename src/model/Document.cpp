@@ -24,7 +24,7 @@ void Document::SetDefaults() {
     m_bell202 = 0;
 
     for (ChannelSettings& ch : m_channel) {
-        const int32_t step = ch.m_step; // the step survives a reset
+        const ChannelStep step = ch.m_step; // the step survives a reset
         ch = ChannelSettings{};
         ch.m_step = step;
         ch.m_rxCtcss = ch.m_txCtcss = 67.0;

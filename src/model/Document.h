@@ -9,22 +9,19 @@
 
 #include "model/AtomicFile.h"
 #include "model/CoreResult.h"
+#include "model/FieldLists.h"
 #include "model/Flag.h"
 #include "model/ModelTable.h"
 
 #include <cstdint>
 #include <string>
 
-// A channel's signalling, as the RX and TX option lists place it (the TX
-// list has no two tone). A file may hold any other value; it stays as it is.
-enum class Signalling : int32_t { None, Ctcss, Dcs, TwoTone };
-
 // One channel record. Entry i of m_channel is shown as channel i + 1.
 struct ChannelSettings {
     double m_rxFreq = 0.0; // MHz; 0 = empty channel
     double m_txFreq = 0.0; // MHz; 0 = none
     Flag m_scan{};
-    int32_t m_step = 0; // 1 = 6.25 kHz, 2 = 5 kHz, 3 = 2.5 kHz, 0 = not set
+    ChannelStep m_step = ChannelStep::NotSet;
     Flag m_wide{};
     Signalling m_rxOpt = Signalling::None;
     Signalling m_txOpt = Signalling::None;

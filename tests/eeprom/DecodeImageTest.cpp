@@ -50,7 +50,7 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     for (const ChannelSettings& ch : doc.m_channel) {
         EXPECT_EQ(ch.m_rxFreq, 0);
         EXPECT_EQ(ch.m_txFreq, 0);
-        EXPECT_EQ(ch.m_step, 2) << "kept";
+        EXPECT_EQ(ch.m_step, ChannelStep::Khz5) << "kept";
         EXPECT_EQ(ch.m_rxOpt, Signalling::None);
         EXPECT_EQ(ch.m_txOpt, Signalling::None);
         EXPECT_EQ(ch.m_scan, 0);
@@ -210,12 +210,13 @@ TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
 TEST(DecodeImage, ChannelStepWidthAndPower) {
     struct Case {
         int byte0;
-        int step, wide, power;
+        ChannelStep step;
+        int wide, power;
         double rxMhz; // model 0, counter 1, swallow 0: n = 64
-    } cases[] = {{0x00, 3, 1, 0, (64 * 2500 - 45100000) / 1e6},
-                 {0x50, 2, 1, 1, (64 * 5000 - 45100000) / 1e6},
-                 {0xA0, 1, 0, 0, (64 * 6250 - 45100000) / 1e6},
-                 {0xF0, 0, 0, 1, (64 * 7500 - 45100000) / 1e6}};
+    } cases[] = {{0x00, ChannelStep::Khz2_5, 1, 0, (64 * 2500 - 45100000) / 1e6},
+                 {0x50, ChannelStep::Khz5, 1, 1, (64 * 5000 - 45100000) / 1e6},
+                 {0xA0, ChannelStep::Khz6_25, 0, 0, (64 * 6250 - 45100000) / 1e6},
+                 {0xF0, ChannelStep::NotSet, 0, 1, (64 * 7500 - 45100000) / 1e6}};
     for (const Case& c : cases) {
         EepromImage image{};
         ChannelByte(image, 6, 0) = static_cast<uint8_t>(c.byte0);
@@ -243,7 +244,7 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EXPECT_EQ(ch.m_txFreq, 0);
     EXPECT_EQ(ch.m_wide, 0);
     EXPECT_EQ(ch.m_powerHigh, 0);
-    EXPECT_EQ(ch.m_step, 2) << "kept";
+    EXPECT_EQ(ch.m_step, ChannelStep::Khz5) << "kept";
     EXPECT_EQ(ch.m_rxOpt, Signalling::Dcs) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
 }
 

@@ -96,7 +96,7 @@ TEST(RadioWriteGate, GivesEveryReasonNotTheFirst) {
 
 TEST(RadioWriteGate, OutOfBandIsAWarningOnly) {
     Document doc = GoodDocument();
-    Program(doc, 2, 449.9, 449.9, 2);
+    Program(doc, 2, 449.9, 449.9, ChannelStep::Khz5);
     const RadioWriteCheck check = CheckForRadio(doc);
     EXPECT_TRUE(check.Allowed());
     EXPECT_EQ(check.warnings, std::vector<std::string>{

@@ -32,7 +32,7 @@ protected:
         Doc().m_model = Model::WQ610; // WQ610
         ChannelSettings& ch = Doc().m_channel[0];
         ch.m_rxFreq = ch.m_txFreq = 150.0125;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_rxOpt = Signalling::TwoTone;
         ch.m_txOpt = Signalling::Dcs;
         ch.m_rxCtcss = 254.1;

@@ -10,9 +10,9 @@
 
 TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
     Document a = NewDocument(3);
-    Program(a, 2, 460.0125, 460.0125, 1);
+    Program(a, 2, 460.0125, 460.0125, ChannelStep::Khz6_25);
     a.m_channel[7].m_scan = 1;
-    Program(a, 7, 461.0, 461.0, 1);
+    Program(a, 7, 461.0, 461.0, ChannelStep::Khz6_25);
     Document b = a;
     b.m_channel[2].m_rxFreq = 460.025;
     b.m_channel[7].m_scan = 0;

@@ -7,7 +7,7 @@
 
 namespace {
 // An empty channel with the defaults of SetDefaults; its step is kept, not reset.
-void ExpectDefaultChannel(const ChannelSettings& ch, int32_t step) {
+void ExpectDefaultChannel(const ChannelSettings& ch, ChannelStep step) {
     EXPECT_EQ(ch.m_rxFreq, 0.0);
     EXPECT_EQ(ch.m_txFreq, 0.0);
     EXPECT_EQ(ch.m_scan, 0);
@@ -37,7 +37,7 @@ TEST(Document, ConstructedHoldsWq540Defaults) {
     EXPECT_EQ(doc.m_pllIc, 1);
     EXPECT_EQ(doc.m_squelch, 1);
     for (const ChannelSettings& ch : doc.m_channel)
-        ExpectDefaultChannel(ch, 0);
+        ExpectDefaultChannel(ch, ChannelStep::NotSet);
 }
 
 TEST(Document, DefaultsFollowTheModel) {
@@ -59,13 +59,13 @@ TEST(Document, DefaultsFollowTheModel) {
 
 TEST(Document, DefaultsKeepStepAndBaud) {
     Document doc;
-    doc.m_channel[3].m_step = 2;
+    doc.m_channel[3].m_step = ChannelStep::Khz5;
     doc.m_channel[3].m_rxFreq = 460.0;
     doc.m_baudS = 1;
     doc.m_baudN = 1;
     doc.m_factory[3] = 9;
     doc.SetDefaults();
-    EXPECT_EQ(doc.m_channel[3].m_step, 2);
+    EXPECT_EQ(doc.m_channel[3].m_step, ChannelStep::Khz5);
     EXPECT_EQ(doc.m_channel[3].m_rxFreq, 0.0);
     EXPECT_EQ(doc.m_baudS, 1);
     EXPECT_EQ(doc.m_baudN, 1);
@@ -126,7 +126,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         ch = ChannelSettings{460.5,
                              461.5,
                              1,
-                             2,
+                             ChannelStep::Khz5,
                              1,
                              Signalling::TwoTone,
                              Signalling::Dcs,
@@ -155,7 +155,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         EXPECT_EQ(doc.m_factory[kept], kDirty) << "m_factory[" << kept << "]";
     EXPECT_EQ(doc.m_passThru[3][7], kDirty);
     for (const ChannelSettings& ch : doc.m_channel)
-        ExpectDefaultChannel(ch, 2);
+        ExpectDefaultChannel(ch, ChannelStep::Khz5);
 }
 
 TEST(Document, TitleIsAlwaysTheProgramTitle) {
