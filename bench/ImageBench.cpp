@@ -21,7 +21,7 @@ Document FullConfiguration() {
         ch.m_rxOpt = Signalling::TwoTone;
         ch.m_txOpt = Signalling::Ctcss;
         ch.m_txCtcss = 254.1;
-        ch.m_toneGroup = i % 3;
+        ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
         ch.m_toneAFreq = 300 + 170 * i;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 3000 - 150 * i;

@@ -175,8 +175,8 @@ public:
         } else {
             // 154..156 carry a tone group; the codes above only the option.
             ch.m_rxOpt = Signalling::TwoTone;
-            if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
-                ch.m_toneGroup = rx - kTwoToneCodeFirst;
+            if (rx <= kTwoToneBothCode) {
+                ch.m_toneGroup = ToneGroupOfCode(rx);
                 DecodeTwoTone(ch, i, rx == kTwoToneBothCode);
             }
         }

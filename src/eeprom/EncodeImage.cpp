@@ -120,9 +120,8 @@ void PutChannel(EepromImage& image, const Document& doc, int i) {
         OrChannel(image, i, kRxIsDcs, 1);
         break;
     case Signalling::TwoTone: {
-        const bool known = ch.m_toneGroup >= 0 && ch.m_toneGroup < kTwoToneGroups;
         OrChannel(image, i, kRxCode,
-                  known ? kTwoToneCodeFirst + ch.m_toneGroup : kBadToneGroupCode);
+                  IsToneGroup(ch.m_toneGroup) ? TwoToneCodeOf(ch.m_toneGroup) : kBadToneGroupCode);
         break;
     }
     default:
@@ -223,10 +222,9 @@ void PutCheckBytes(EepromImage& image) {
 void PutTwoTone(EepromImage& image, const Document& doc) {
     for (int i = 0; i < Document::kChannels; ++i) {
         const ChannelSettings& ch = doc.m_channel[i];
-        if (ch.m_rxOpt != Signalling::TwoTone || ch.m_toneGroup < 0 ||
-            ch.m_toneGroup >= kTwoToneGroups)
+        if (ch.m_rxOpt != Signalling::TwoTone || !IsToneGroup(ch.m_toneGroup))
             continue;
-        const bool both = ch.m_toneGroup == 2;
+        const bool both = ch.m_toneGroup == ToneGroup::Both;
         const EncodedTone tones[kTones] = {EncodeTone(ch.m_toneAFreq, ch.m_toneADur, both),
                                            EncodeTone(ch.m_toneBFreq, ch.m_toneBDur, both)};
         const int block = TwoToneBase(i);

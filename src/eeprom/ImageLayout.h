@@ -141,8 +141,14 @@ constexpr int kNoSignalling = 0;
 constexpr int kCtcssCodeFirst = 1;     // 1 + tone position
 constexpr int kDcsCodeFirst = 50;      // 50 + code position
 constexpr int kTwoToneCodeFirst = 154; // 154 + tone group
-constexpr int kTwoToneGroups = 3;
-constexpr int kTwoToneBothCode = kTwoToneCodeFirst + 2;
+// The code of a two-tone group, and the group of a code from 154 on.
+constexpr int TwoToneCodeOf(ToneGroup group) {
+    return kTwoToneCodeFirst + static_cast<int>(group);
+}
+constexpr ToneGroup ToneGroupOfCode(int code) {
+    return static_cast<ToneGroup>(code - kTwoToneCodeFirst);
+}
+constexpr int kTwoToneBothCode = TwoToneCodeOf(ToneGroup::Both);
 constexpr int kCtcssNoMatchCode = 49;
 constexpr int kDcsNoMatchCode = 104;
 constexpr int kBadToneGroupCode = 8;

@@ -151,7 +151,7 @@ private:
     }
 
     void CheckTwoTone(int channel, const C& ch) {
-        if (ch.m_toneGroup < 0 || ch.m_toneGroup > 2) {
+        if (!IsToneGroup(ch.m_toneGroup)) {
             Refuse(Named(channel, &C::m_toneGroup, ch) + " is not Tone A, Tone B or Both");
             return;
         }

@@ -388,8 +388,8 @@ bool SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool freque
 const char* const kToneGroupWords[] = {"a", "b", "both"};
 
 bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& reason) {
-    for (int32_t group = 0; group < 3; ++group)
-        if (text == kToneGroupWords[group]) {
+    for (ToneGroup group : {ToneGroup::ToneA, ToneGroup::ToneB, ToneGroup::Both})
+        if (text == kToneGroupWords[StoredNumber(group)]) {
             if (!NeedsRx(ch, reason))
                 return false;
             ch.m_toneGroup = group;
@@ -399,8 +399,8 @@ bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& rea
 }
 
 std::string ToneGroupText(const ChannelSettings& ch) {
-    return ch.m_toneGroup >= 0 && ch.m_toneGroup < 3 ? kToneGroupWords[ch.m_toneGroup]
-                                                     : std::to_string(ch.m_toneGroup);
+    const int32_t group = StoredNumber(ch.m_toneGroup);
+    return IsToneGroup(ch.m_toneGroup) ? kToneGroupWords[group] : std::to_string(group);
 }
 
 // A tone or code as its key gives it: "none" unless the channel uses that kind.

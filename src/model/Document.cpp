@@ -29,7 +29,7 @@ void Document::SetDefaults() {
         ch.m_step = step;
         ch.m_rxCtcss = ch.m_txCtcss = 67.0;
         ch.m_rxDcs = ch.m_txDcs = 23;
-        ch.m_toneGroup = 2;
+        ch.m_toneGroup = ToneGroup::Both;
         ch.m_toneAFreq = ch.m_toneADur = ch.m_toneBFreq = ch.m_toneBDur = 300.0;
     }
 

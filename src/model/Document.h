@@ -29,7 +29,7 @@ struct ChannelSettings {
     double m_txCtcss = 0.0;
     int32_t m_rxDcs = 0; // octal digits read as decimal: 23 is code 023
     int32_t m_txDcs = 0;
-    int32_t m_toneGroup = 0; // 0 Tone A, 1 Tone B, 2 Both
+    ToneGroup m_toneGroup = ToneGroup::ToneA;
     double m_toneAFreq = 0.0;
     double m_toneADur = 0.0;
     double m_toneBFreq = 0.0;

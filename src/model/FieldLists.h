@@ -15,3 +15,9 @@ enum class Signalling : int32_t { None, Ctcss, Dcs, TwoTone };
 // A channel's step, as the receive frequency fixes it; NotSet for a channel
 // that never had one (the radio's 7.5 kHz code).
 enum class ChannelStep : int32_t { NotSet, Khz6_25, Khz5, Khz2_5 };
+
+// The tones a two-tone channel listens for.
+enum class ToneGroup : int32_t { ToneA, ToneB, Both };
+constexpr bool IsToneGroup(ToneGroup group) {
+    return group >= ToneGroup::ToneA && group <= ToneGroup::Both;
+}

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImageTestSupport.h"
+#include "model/FieldMember.h"
 
 #include <gtest/gtest.h>
 
@@ -273,7 +274,7 @@ TEST(DecodeImage, Signalling) {
         const ChannelSettings& ch = doc.m_channel[2];
         EXPECT_EQ(ch.m_rxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
         EXPECT_EQ(ch.m_txOpt, static_cast<Signalling>(c.txOpt)) << c.what;
-        EXPECT_EQ(ch.m_toneGroup, 1) << c.what << ": two-tone values untouched";
+        EXPECT_EQ(ch.m_toneGroup, ToneGroup::ToneB) << c.what << ": two-tone values untouched";
         EXPECT_EQ(ch.m_toneAFreq, 1234) << c.what;
         EXPECT_EQ(ch.m_toneBDur, 5670) << c.what;
     }
@@ -349,7 +350,7 @@ TEST(DecodeImage, TwoToneBlock) {
         DecodeImage(image, doc);
         const ChannelSettings& ch = doc.m_channel[11];
         EXPECT_EQ(ch.m_rxOpt, Signalling::TwoTone) << c.what;
-        EXPECT_EQ(ch.m_toneGroup, c.code - 154) << c.what;
+        EXPECT_EQ(StoredNumber(ch.m_toneGroup), c.code - 154) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneAFreq, c.aHz) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneADur, c.aMs) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneBFreq, c.bHz) << c.what;

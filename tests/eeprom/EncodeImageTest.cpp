@@ -76,7 +76,7 @@ TEST(EncodeImage, TwoToneExample) {
         Document doc = NewDocument(1);
         ChannelSettings& ch = Program(doc, 4, 460.0125, 460.0125, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = c.group;
+        ch.m_toneGroup = static_cast<ToneGroup>(c.group);
         ch.m_toneAFreq = 1000;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 1500;
@@ -102,7 +102,7 @@ TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
         Document doc = NewDocument(0);
         ChannelSettings& ch = Program(doc, 0, 150, 150, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = c.group;
+        ch.m_toneGroup = static_cast<ToneGroup>(c.group);
         ch.m_toneAFreq = ch.m_toneBFreq = c.hz;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
@@ -121,7 +121,7 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
         Document doc = NewDocument(0);
         ChannelSettings& ch = Program(doc, 2, 150, 150, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = 0;
+        ch.m_toneGroup = ToneGroup::ToneA;
         ch.m_toneAFreq = hz;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 1500;
@@ -138,7 +138,7 @@ TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
     Document doc = NewDocument(1);
     ChannelSettings& ch = doc.m_channel[7];
     ch.m_rxOpt = Signalling::TwoTone;
-    ch.m_toneGroup = 0;
+    ch.m_toneGroup = ToneGroup::ToneA;
     ch.m_toneAFreq = 1000;
     ch.m_toneADur = 300;
     const EepromImage image = EncodeImage(doc);
@@ -152,7 +152,7 @@ TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
         Document doc = NewDocument(1);
         ChannelSettings& ch = Program(doc, 0, 460, 460, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = group;
+        ch.m_toneGroup = static_cast<ToneGroup>(group);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 3], kBadToneGroupCode) << group;
         EXPECT_EQ(ImageBytes(image, 192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0))
@@ -490,7 +490,7 @@ TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
         for (int i = 0; i < Document::kChannels; ++i) {
             ChannelSettings& ch = Program(doc, i, f, f, static_cast<ChannelStep>(i - 4));
             ch.m_rxOpt = Signalling::TwoTone;
-            ch.m_toneGroup = i % 3;
+            ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
             ch.m_toneAFreq = ch.m_toneADur = f;
             ch.m_toneBFreq = ch.m_toneBDur = -f;
             ch.m_rxCtcss = f;

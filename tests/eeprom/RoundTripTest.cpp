@@ -139,7 +139,7 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
          [](Document& d) {
              ChannelSettings& ch = Program(d, 0, 460.0125, 460.0125, ChannelStep::Khz6_25);
              ch.m_rxOpt = Signalling::TwoTone;
-             ch.m_toneGroup = 2;
+             ch.m_toneGroup = ToneGroup::Both;
              ch.m_toneAFreq = 1000;
              ch.m_toneADur = 300;
              ch.m_toneBFreq = 1500;

@@ -360,13 +360,13 @@ TEST_F(ChannelDialogTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
     Doc().m_ffsk = 1;
     Edit(1, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
-        Channel(1).m_toneGroup = 0;
+        Channel(1).m_toneGroup = ToneGroup::ToneA;
         Ctl<QRadioButton>(ChannelDlgId::RxTwoTone)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   (std::vector<std::string>{"Tone isn't used in GMSK modem",
                                             "Two Tone isn't used in FFSK modem"}));
         EXPECT_EQ(Channel(1).m_rxOpt, Signalling::TwoTone);
-        EXPECT_EQ(Channel(1).m_toneGroup, 2);
+        EXPECT_EQ(Channel(1).m_toneGroup, ToneGroup::Both);
         EXPECT_EQ(Ctl<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Both");
         EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt), "Both");
     });
@@ -553,7 +553,7 @@ TEST_F(ChannelDialogTest, EditSessionSavesChannelsThatTheImageCarries) {
     ChannelSettings& ch2 = set(2, 463.3375, 463.3375, ChannelStep::Khz6_25, 2, 1);
     ch2.m_rxDcs = 23, ch2.m_txCtcss = 100.0, ch2.m_wide = 1;
     ChannelSettings& ch5 = set(5, 470.005, 470.005, ChannelStep::Khz5, 3, 0);
-    ch5.m_toneGroup = 2, ch5.m_scan = ch5.m_powerHigh = 1;
+    ch5.m_toneGroup = ToneGroup::Both, ch5.m_scan = ch5.m_powerHigh = 1;
     const EepromImage encoded = EncodeImage(expected);
     for (int n = 0; n < Document::kChannels; ++n) {
         const int base = ImageLayout::ChannelBase(n);

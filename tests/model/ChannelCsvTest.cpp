@@ -54,7 +54,7 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
         ch.m_scan = ch.m_wide = 1;
         ch.m_powerHigh = !kept.m_powerHigh;
         ch.m_rxOpt = kept.m_rxOpt == Signalling::TwoTone ? Signalling::TwoTone : Signalling::None;
-        ch.m_toneGroup = 1;
+        ch.m_toneGroup = ToneGroup::ToneB;
         ch.m_toneAFreq = 999.5;
     }
     const Document before = target;

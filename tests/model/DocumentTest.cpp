@@ -19,7 +19,7 @@ void ExpectDefaultChannel(const ChannelSettings& ch, ChannelStep step) {
     EXPECT_EQ(ch.m_txCtcss, 67.0);
     EXPECT_EQ(ch.m_rxDcs, 23);
     EXPECT_EQ(ch.m_txDcs, 23);
-    EXPECT_EQ(ch.m_toneGroup, 2);
+    EXPECT_EQ(ch.m_toneGroup, ToneGroup::Both);
     EXPECT_EQ(ch.m_toneAFreq, 300.0);
     EXPECT_EQ(ch.m_toneADur, 300.0);
     EXPECT_EQ(ch.m_toneBFreq, 300.0);
@@ -134,7 +134,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
                              88.5,
                              754,
                              754,
-                             1,
+                             ToneGroup::ToneB,
                              1000,
                              50,
                              2000,

@@ -43,7 +43,7 @@ Document FullConfiguration() {
         ch.m_txCtcss = 254.1;
         ch.m_rxDcs = 754;
         ch.m_txDcs = 25;
-        ch.m_toneGroup = i % 3;
+        ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
         ch.m_toneAFreq = 1000;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 2000;
@@ -172,7 +172,7 @@ Document EveryChannelKindDocument() {
               s.txTone,
               s.rxCode,
               s.txCode,
-              2,
+              ToneGroup::Both,
               1234.5,
               250.0,
               1500.0,
@@ -194,7 +194,7 @@ Document DataSheetDocument() {
     ch1.m_scan = 1;
     ch1.m_powerHigh = 1;
     doc.m_channel[1].m_rxOpt = Signalling::TwoTone;
-    doc.m_channel[1].m_toneGroup = 1;
+    doc.m_channel[1].m_toneGroup = ToneGroup::ToneB;
     doc.m_modem = doc.m_gmsk = 1;
     doc.m_baudS = 1;
     doc.m_preamble = 11;
@@ -217,7 +217,7 @@ Document DocumentUnlikeAnEmptyImage() {
     for (ChannelSettings& ch : doc.m_channel) {
         ch.m_step = ChannelStep::Khz5;
         ch.m_rxOpt = ch.m_txOpt = Signalling::Dcs;
-        ch.m_toneGroup = 1;
+        ch.m_toneGroup = ToneGroup::ToneB;
         ch.m_toneAFreq = ch.m_toneBFreq = 1234;
         ch.m_toneADur = ch.m_toneBDur = 5670;
     }
