@@ -75,9 +75,6 @@ const char* ShortTxDelay2Message(Model model) {
                                           : "WQ610 dosen't have under 400 value";
 }
 
-constexpr int kDumbMode = 1;
-constexpr int kAutoMode = 2;
-
 // The values DEFAULT puts back.
 constexpr int kDefaultPreamble = 2;     // 32 bit
 constexpr int kDefaultWaitBusy = 9;     // 1000 ms
@@ -260,7 +257,7 @@ void ModemPage::Refresh() {
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
-    const bool dumb = doc.m_mode == kDumbMode;
+    const bool dumb = doc.m_mode == ModemMode::Dumb;
     EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, !dumb);
     FillFlowControl(dumb);
     if (!dumb)
@@ -429,7 +426,7 @@ void ModemPage::OnBaseBlock() {
     if (IsTicked(*this, ModemPageId::BaseBlock)) {
         doc.m_baseBlockOn = 1;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, true);
-        if (doc.m_mode == kDumbMode) {
+        if (doc.m_mode == ModemMode::Dumb) {
             ShowMessage("It is not used in Dumb Mode!");
             SetTicked(*this, ModemPageId::BaseBlock, false);
             doc.m_baseBlockOn = 0;
@@ -445,7 +442,7 @@ void ModemPage::OnBaseBlock() {
 
 void ModemPage::OnDumbMode() {
     Document& doc = Doc();
-    doc.m_mode = kDumbMode;
+    doc.m_mode = ModemMode::Dumb;
     FillList(m_flowBox, {"NONE"}, 0);
     doc.m_flowControl = 0;
     EnableControls(
@@ -454,7 +451,7 @@ void ModemPage::OnDumbMode() {
 
 void ModemPage::OnAutoMode() {
     Document& doc = Doc();
-    doc.m_mode = kAutoMode;
+    doc.m_mode = ModemMode::Auto;
     FillList(m_flowBox, kAutoFlowControls, 1);
     doc.m_flowControl = 1;
     EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_baseBlockOn != 0);
@@ -496,7 +493,7 @@ void ModemPage::OnListSelChange(int id) {
     if (position < 0)
         return;
     if (combo == m_flowBox) {
-        if (doc.m_mode == kDumbMode) {
+        if (doc.m_mode == ModemMode::Dumb) {
             doc.m_flowControl = 2;
             return;
         }

@@ -63,7 +63,7 @@ public:
 
     // Step 4.
     void DecodeModemMode(Document& doc) {
-        doc.m_mode = Get(kDumbMode) != 0 ? 1 : 2;
+        doc.m_mode = Get(kDumbMode) != 0 ? ModemMode::Dumb : ModemMode::Auto;
         doc.m_txForcing = Get(kTxForcing);
         doc.m_txToneGen = Get(kTxToneGen);
         const int32_t code = Get(kBaudCode);

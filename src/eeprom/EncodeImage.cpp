@@ -276,7 +276,7 @@ int BaudCode(const Document& doc) {
 void PutModemMode(EepromImage& image, const Document& doc) {
     image.OrField(kGmsk, On(doc.m_gmsk));
     image.OrField(kTxForcing, On(doc.m_txForcing));
-    image.OrField(kDumbMode, doc.m_mode == 1);
+    image.OrField(kDumbMode, doc.m_mode == ModemMode::Dumb);
     image.OrField(kModem, On(doc.m_modem));
     image.OrField(kBaudCode, BaudCode(doc));
     image.OrField(kTxToneGen, On(doc.m_txToneGen));
@@ -336,6 +336,6 @@ EepromImage EncodeImage(const Document& doc) {
 }
 
 void SettleModemMode(Document& doc) {
-    if (doc.m_mode != 1)
-        doc.m_mode = 2;
+    if (doc.m_mode != ModemMode::Dumb)
+        doc.m_mode = ModemMode::Auto;
 }

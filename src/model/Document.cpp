@@ -50,7 +50,7 @@ void Document::SetDefaults() {
     m_gpsDelay = 50;
     m_gpsCycle = 0;
     m_modem = 0;
-    m_mode = 2;
+    m_mode = ModemMode::Auto;
     m_testMode = 0;
     m_txOffDelay = 0;
     m_txOnDelay = 20;

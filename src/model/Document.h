@@ -108,7 +108,7 @@ public:
     int32_t m_txDelay1 = 0;
     int32_t m_txDelay2 = 0;
     int32_t m_startBitErrors = 0;
-    int32_t m_mode = 0; // 1 = Dumb Mode, 2 = Auto Mode
+    ModemMode m_mode = ModemMode::NotSet;
     Flag m_txForcing{};
     Flag m_initDataForHt{};
     int32_t m_txOffDelay = 0;

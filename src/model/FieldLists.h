@@ -21,3 +21,7 @@ enum class ToneGroup : int32_t { ToneA, ToneB, Both };
 constexpr bool IsToneGroup(ToneGroup group) {
     return group >= ToneGroup::ToneA && group <= ToneGroup::Both;
 }
+
+// The modem's mode, as the image's Dumb Mode bit gives it: a document that
+// was never given one holds NotSet, which the radio takes as Auto.
+enum class ModemMode : int32_t { NotSet, Dumb, Auto };

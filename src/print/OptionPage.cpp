@@ -84,7 +84,7 @@ BaudTexts ModemBaudTexts(const Doc& d) {
 std::string ModeText(const Doc& d) {
     if (d.m_testMode != 0)
         return "Test Mode Enable";
-    return d.m_mode == 2 ? ": Auto Mode" : ": Dumb Mode";
+    return d.m_mode == ModemMode::Auto ? ": Auto Mode" : ": Dumb Mode";
 }
 
 struct OptionLine {

@@ -42,7 +42,7 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     EXPECT_EQ(doc.m_powerSaveOn, 20);
     EXPECT_EQ(doc.m_powerSaveOff, 30);
     EXPECT_EQ(doc.m_gpsDelay, 50);
-    EXPECT_EQ(doc.m_mode, 2);
+    EXPECT_EQ(doc.m_mode, ModemMode::Auto);
     EXPECT_EQ(doc.m_squelch, 1);
     EXPECT_EQ(doc.m_baseBlockOn, 0);
     EXPECT_EQ(doc.m_modem, 0);
@@ -153,7 +153,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_txToneGen", doc.m_txToneGen.Stored(), 1},
         {"m_hangOnTime", doc.m_hangOnTime, 2000},
         {"m_hangBeep", doc.m_hangBeep.Stored(), 1},
-        {"m_mode", doc.m_mode, 1},
+        {"m_mode", StoredNumber(doc.m_mode), 1},
         {"m_txForcing", doc.m_txForcing.Stored(), 1},
         {"m_txOnDelay", doc.m_txOnDelay, 254},
         {"m_txOffDelay", doc.m_txOffDelay, 16},

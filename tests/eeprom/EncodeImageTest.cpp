@@ -268,7 +268,7 @@ TEST(EncodeImage, OptionBytes) {
         {"scan delay 15 s", [](Document& d) { d.m_scanDelay = 14; }, 4, 0xFD},
         {"other synthesizer chip", [](Document& d) { d.m_pllIc = 0; }, 4, 0x4C},
         {"scan speed 2000 ms", [](Document& d) { d.m_scanSpeed = 2000; }, 5, 199},
-        {"dumb mode", [](Document& d) { d.m_mode = 1; }, 19, 0x20},
+        {"dumb mode", [](Document& d) { d.m_mode = ModemMode::Dumb; }, 19, 0x20},
         {"TX forcing", [](Document& d) { d.m_txForcing = 1; }, 19, 0x40},
         {"GMSK 9600",
          [](Document& d) {
@@ -460,8 +460,12 @@ TEST(EncodeImage, CheckByte) {
 
 TEST(EncodeImage, ModeOtherThanDumbBecomesAuto) {
     struct Case {
-        int before, after;
-    } cases[] = {{0, 2}, {1, 1}, {2, 2}, {-3, 2}, {7, 2}};
+        ModemMode before, after;
+    } cases[] = {{ModemMode::NotSet, ModemMode::Auto},
+                 {ModemMode::Dumb, ModemMode::Dumb},
+                 {ModemMode::Auto, ModemMode::Auto},
+                 {static_cast<ModemMode>(-3), ModemMode::Auto},
+                 {static_cast<ModemMode>(7), ModemMode::Auto}};
     for (const Case& c : cases) {
         Document doc = NewDocument(1);
         doc.m_mode = c.before;

@@ -508,7 +508,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
     Page();
     ASSERT_TRUE(Ticked(ModemPageId::AutoMode));
     Click(ModemPageId::DumbMode);
-    EXPECT_EQ(Doc().m_mode, 1);
+    EXPECT_EQ(Doc().m_mode, ModemMode::Dumb);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"NONE"});
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "NONE");
     EXPECT_EQ(Doc().m_flowControl, 0);
@@ -531,7 +531,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
         EXPECT_FALSE(Enabled(id)) << id;
 
     Click(ModemPageId::AutoMode);
-    EXPECT_EQ(Doc().m_mode, 2);
+    EXPECT_EQ(Doc().m_mode, ModemMode::Auto);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "Xon/Xoff");
     EXPECT_EQ(Doc().m_flowControl, 1);
@@ -654,11 +654,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, ModemPageOutsideTest, ::testing::ValuesIn(kOuts
                          });
 
 TEST_F(ModemPageTest, ModeNeitherDumbNorAutoShowsAuto) {
-    Doc().m_mode = 0;
+    Doc().m_mode = ModemMode::NotSet;
     Page().Refresh();
     EXPECT_TRUE(Ticked(ModemPageId::AutoMode));
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
-    EXPECT_EQ(Doc().m_mode, 0);
+    EXPECT_EQ(Doc().m_mode, ModemMode::NotSet);
 }
 
 TEST_F(ModemPageTest, RefreshShowsOneTypeFromTheDocument) {

@@ -76,7 +76,7 @@ Document FullConfiguration() {
     doc.m_flowControl = 2;
     doc.m_txDelay1 = 15;
     doc.m_txDelay2 = 5;
-    doc.m_mode = 1;
+    doc.m_mode = ModemMode::Dumb;
     doc.m_txForcing = 1;
     doc.m_txOffDelay = 16;
     doc.m_txOnDelay = 254;
