@@ -6,6 +6,7 @@
 #include "eeprom/ImageLayout.h"
 #include "eeprom/TwoTone.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 
@@ -206,7 +207,7 @@ public:
         doc.m_waitBusy = Get(kWaitBusy);
         doc.m_startBitErrors = Get(kStartBitErrors);
         doc.m_bell202 = Get(kBell202);
-        doc.m_flowControl = Get(kFlowControl);
+        doc.m_flowControl = FromStoredNumber<FlowControl>(Get(kFlowControl));
         doc.m_initDataForHt = Get(kInitDataForHT) << kInitDataForHT.lowBit; // 4 or 0
         doc.m_txDelay1 = Get(kTxDelay1);
         doc.m_txDelay2 = Get(kTxDelay2);

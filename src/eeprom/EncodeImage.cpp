@@ -7,6 +7,7 @@
 #include "eeprom/SafeConvert.h"
 #include "eeprom/TwoTone.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 
@@ -297,7 +298,7 @@ void PutModemOptionsAndModel(EepromImage& image, const Document& doc) {
     image.OrField(kStartBitErrors, doc.m_startBitErrors);
     image.OrField(kAfsk, On(doc.m_afsk));
     image.OrField(kBell202, On(doc.m_bell202));
-    image.OrField(kFlowControl, doc.m_flowControl);
+    image.OrField(kFlowControl, StoredNumber(doc.m_flowControl));
     image.OrField(kInitDataForHT, On(doc.m_initDataForHt));
     image.OrField(kTxDelay1, doc.m_txDelay1);
     image.OrField(kTxDelay2, doc.m_txDelay2);

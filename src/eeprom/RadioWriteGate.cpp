@@ -4,6 +4,7 @@
 #include "eeprom/ImageLayout.h"
 #include "eeprom/TwoTone.h"
 #include "model/ConfigFileLayout.h"
+#include "model/FieldMember.h"
 #include "model/FieldWords.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
@@ -22,7 +23,7 @@ using C = ChannelSettings;
 // its field: the values the decoder can give. `when` tells whether the
 // encoder puts the field in (nullptr: always encoded).
 struct OptionRule {
-    int32_t D::*member;
+    IntegerMember<D> member;
     ImageField field;
     int first;
     int step;
@@ -97,8 +98,8 @@ private:
         for (const OptionRule& rule : kOptionRules) {
             if (rule.when && !rule.when(m_doc))
                 continue;
-            if (!Holds(rule, m_doc.*rule.member))
-                Refuse(Named(0, rule.member, m_doc) + " is not a setting of the radio");
+            if (!Holds(rule, StoredValue(rule.member, m_doc)))
+                Refuse(Named(0, *WordsOf(rule.member), m_doc) + " is not a setting of the radio");
         }
         // The encoder takes a base block below 0 as NONE.
         if (m_doc.m_baseBlock < 0)

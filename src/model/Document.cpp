@@ -64,7 +64,7 @@ void Document::SetDefaults() {
     m_preamble = 2;
     m_waitBusy = 9;
     m_sizeOpt = 2;
-    m_flowControl = 1;
+    m_flowControl = FlowControl::XonXoff;
     m_txDelay1 = 3;
     m_txDelay2 = vhf ? 4 : 1;
 

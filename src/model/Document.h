@@ -104,7 +104,7 @@ public:
     int32_t m_preamble = 0;
     int32_t m_waitBusy = 0;
     int32_t m_sizeOpt = 0;
-    int32_t m_flowControl = 0;
+    FlowControl m_flowControl = FlowControl::None;
     int32_t m_txDelay1 = 0;
     int32_t m_txDelay2 = 0;
     int32_t m_startBitErrors = 0;

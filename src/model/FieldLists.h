@@ -25,3 +25,6 @@ constexpr bool IsToneGroup(ToneGroup group) {
 // The modem's mode, as the image's Dumb Mode bit gives it: a document that
 // was never given one holds NotSet, which the radio takes as Auto.
 enum class ModemMode : int32_t { NotSet, Dumb, Auto };
+
+// The modem's flow control on the serial line.
+enum class FlowControl : int32_t { None, XonXoff, RtsCts };

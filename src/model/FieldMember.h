@@ -15,9 +15,9 @@
 #include <variant>
 
 template <class Owner>
-using IntegerMember =
-    std::variant<int32_t Owner::*, Flag Owner::*, Model Owner::*, Signalling Owner::*,
-                 ChannelStep Owner::*, ToneGroup Owner::*, ModemMode Owner::*>;
+using IntegerMember = std::variant<int32_t Owner::*, Flag Owner::*, Model Owner::*,
+                                   Signalling Owner::*, ChannelStep Owner::*, ToneGroup Owner::*,
+                                   ModemMode Owner::*, FlowControl Owner::*>;
 
 // The number a value of such a member is stored as: a flag's number as it
 // was given, an enumeration's underlying number (one outside its list too).

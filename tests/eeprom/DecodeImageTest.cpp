@@ -166,7 +166,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_waitBusy", doc.m_waitBusy, 15},
         {"m_startBitErrors", doc.m_startBitErrors, 3},
         {"m_bell202", doc.m_bell202.Stored(), 1},
-        {"m_flowControl", doc.m_flowControl, 3},
+        {"m_flowControl", StoredNumber(doc.m_flowControl), 3},
         {"m_initDataForHt", doc.m_initDataForHt.Stored(), 4},
         {"m_txDelay1", doc.m_txDelay1, 15},
         {"m_txDelay2", doc.m_txDelay2, 7},

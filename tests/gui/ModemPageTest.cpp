@@ -511,7 +511,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
     EXPECT_EQ(Doc().m_mode, ModemMode::Dumb);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"NONE"});
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "NONE");
-    EXPECT_EQ(Doc().m_flowControl, 0);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::None);
     for (int id : {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy})
         EXPECT_FALSE(Enabled(id)) << id;
 
@@ -523,7 +523,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
 
     // Any choice in Dumb Mode stores RTS/CTS; a refresh shows it.
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_flowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::RtsCts);
     Page().Refresh();
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"RTS/CTS"});
     EXPECT_TRUE(Ticked(ModemPageId::DumbMode));
@@ -534,7 +534,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
     EXPECT_EQ(Doc().m_mode, ModemMode::Auto);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "Xon/Xoff");
-    EXPECT_EQ(Doc().m_flowControl, 1);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::XonXoff);
     EXPECT_TRUE(Enabled(ModemPageId::TxDelay1));
     EXPECT_TRUE(Enabled(ModemPageId::WaitBusy));
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
@@ -547,12 +547,12 @@ TEST_F(ModemPageTest, AutoModeFlowNoneTakesTheBaseBlockAway) {
     Choose(ModemPageId::BaseBlockSize, 4);
     EXPECT_EQ(Doc().m_baseBlock, 4);
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_flowControl, 0);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::None);
     EXPECT_EQ(Doc().m_baseBlock, 0);
     EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
     Choose(ModemPageId::FlowControl, 2);
-    EXPECT_EQ(Doc().m_flowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::RtsCts);
     EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
 
     // Unticking the box shows NONE; the stored size stays.
@@ -613,7 +613,7 @@ TEST_F(ModemPageTest, NoModemDisablesThePageUntilModemIsChosen) {
 
 struct OutsideCase {
     const char* name;
-    int32_t Document::*field;
+    IntegerMember<Document> field;
     int32_t value;
     int list;
 };
@@ -639,14 +639,14 @@ TEST_P(ModemPageOutsideTest, ValueOutsideTheListShowsNoEntry) {
     doc.m_modem = 1;
     doc.m_baseBlockOn = 1;
     doc.m_model = Model::WQ540;
-    doc.*c.field = c.value;
+    SetStoredValue(c.field, doc, c.value);
     Page().Refresh();
     QComboBox* list = Ctl<QComboBox>(c.list);
     EXPECT_EQ(list->currentIndex(), -1);
-    EXPECT_EQ(doc.*c.field, c.value);
+    EXPECT_EQ(StoredValue(c.field, doc), c.value);
 
     Choose(c.list, list->count() - 1);
-    EXPECT_EQ(doc.*c.field, list->count() - 1);
+    EXPECT_EQ(StoredValue(c.field, doc), list->count() - 1);
 }
 INSTANTIATE_TEST_SUITE_P(Fields, ModemPageOutsideTest, ::testing::ValuesIn(kOutsideCases),
                          [](const ::testing::TestParamInfo<OutsideCase>& info) {

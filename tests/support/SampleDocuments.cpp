@@ -73,7 +73,7 @@ Document FullConfiguration() {
     doc.m_waitBusy = 15;
     doc.m_startBitErrors = 3;
     doc.m_bell202 = 1;
-    doc.m_flowControl = 2;
+    doc.m_flowControl = FlowControl::RtsCts;
     doc.m_txDelay1 = 15;
     doc.m_txDelay2 = 5;
     doc.m_mode = ModemMode::Dumb;
