@@ -269,6 +269,7 @@ TEST(EncodeImage, OptionBytes) {
         {"other synthesizer chip", [](Document& d) { d.m_pllIc = 0; }, 4, 0x4C},
         {"scan speed 2000 ms", [](Document& d) { d.m_scanSpeed = 2000; }, 5, 199},
         {"dumb mode", [](Document& d) { d.m_mode = ModemMode::Dumb; }, 19, 0x20},
+        {"mode past the list", [](Document& d) { d.m_mode = static_cast<ModemMode>(7); }, 19, 0},
         {"TX forcing", [](Document& d) { d.m_txForcing = 1; }, 19, 0x40},
         {"GMSK 9600",
          [](Document& d) {
@@ -319,6 +320,10 @@ TEST(EncodeImage, OptionBytes) {
         {"TX OFF delay", [](Document& d) { d.m_txOffDelay = 16; }, 21, 8},
         {"base block 128", [](Document& d) { d.m_baseBlock = 3; }, 176, 0x24},
         {"initializing data for HT", [](Document& d) { d.m_initDataForHt = 4; }, 178, 0x3D},
+        {"flow control RTS/CTS", [](Document& d) { d.m_flowControl = FlowControl::RtsCts; }, 178,
+         0x3A},
+        {"flow control past the list",
+         [](Document& d) { d.m_flowControl = static_cast<FlowControl>(3); }, 178, 0x3B},
         {"TX delay 2", [](Document& d) { d.m_txDelay2 = 5; }, 179, 0xA0},
         {"squelch disabled", [](Document& d) { d.m_squelch = 0; }, 181, 0x66},
         {"radio parameter byte 184", [](Document& d) { d.m_factory[13] = 0x5A; }, 184, 0x5A},
@@ -327,6 +332,8 @@ TEST(EncodeImage, OptionBytes) {
         // Values wider than their fields are masked to them.
         {"scan delay too big", [](Document& d) { d.m_scanDelay = 20; }, 4, 0x5D},
         {"preamble too big", [](Document& d) { d.m_preamble = 17; }, 176, 0x10},
+        {"flow control too big", [](Document& d) { d.m_flowControl = static_cast<FlowControl>(6); },
+         178, 0x3A},
         {"negative base block", [](Document& d) { d.m_baseBlock = -4; }, 176, 0x20},
         {"base block index 15", [](Document& d) { d.m_baseBlock = 15; }, 176, 0x20},
         {"negative scan speed", [](Document& d) { d.m_scanSpeed = -2147483647 - 1; }, 5,
