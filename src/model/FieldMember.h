@@ -7,7 +7,9 @@
 // so a new list type is one enumeration and one entry in the variant.
 #pragma once
 
-#include "model/Document.h"
+#include "model/FieldLists.h"
+#include "model/Flag.h"
+#include "model/ModelTable.h"
 
 #include <cstddef>
 #include <cstdint>

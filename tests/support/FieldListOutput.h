@@ -4,6 +4,7 @@
 // traces: "step 9" rather than the bytes of an object.
 #pragma once
 
+#include "model/Document.h"
 #include "model/FieldMember.h"
 
 #include <ostream>
