@@ -35,7 +35,7 @@ inline void FillConfiguration(Document& doc) {
         ChannelSettings& ch = doc.m_channel[i];
         ch.m_rxFreq = 450.0125 + 0.5 * i;
         ch.m_txFreq = ch.m_rxFreq + 5.0;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_rxOpt = static_cast<Signalling>(i % 4);
         ch.m_txOpt = static_cast<Signalling>(i % 3);
         ch.m_toneAFreq = 500.0 + i;

@@ -16,12 +16,12 @@ Document FullConfiguration() {
         ChannelSettings& ch = doc.m_channel[i];
         ch.m_rxFreq = 460.0125 + 0.025 * i;
         ch.m_txFreq = 465.0125 + 0.025 * i;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_scan = 1;
         ch.m_rxOpt = Signalling::TwoTone;
         ch.m_txOpt = Signalling::Ctcss;
         ch.m_txCtcss = 254.1;
-        ch.m_toneGroup = i % 3;
+        ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
         ch.m_toneAFreq = 300 + 170 * i;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 3000 - 150 * i;

@@ -13,6 +13,7 @@
 #include "editors/WarningDialog.h"
 #include "model/ChannelRules.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/FrequencyRules.h"
 #include "model/Messages.h"
 #include "model/ModelTable.h"
@@ -41,8 +42,8 @@ constexpr int kToneButtons[] = {ChannelDlgId::RxCtcssButton, ChannelDlgId::RxDcs
 
 const char* const kToneGroupTexts[] = {"Tone A", "Tone B", "Both"};
 
-std::string ToneGroupText(int group) {
-    return group >= 0 && group <= 2 ? kToneGroupTexts[group] : std::string();
+std::string ToneGroupText(ToneGroup group) {
+    return IsToneGroup(group) ? kToneGroupTexts[StoredNumber(group)] : std::string();
 }
 
 // The radio of a group that is checked, as its position, or -1.
@@ -73,18 +74,18 @@ ChannelPage* ShownChannelPage(IEditorHost& host) {
 struct ChannelOptionRadio {
     int id;
     bool receive;
-    int option;
+    Signalling option;
     bool gmskNotice;
     bool ffskNotice;
 };
 const ChannelOptionRadio kOptionRadios[] = {
-    {ChannelDlgId::RxNoOption, true, 0, false, false},
-    {ChannelDlgId::RxCtcss, true, 1, true, false},
-    {ChannelDlgId::RxDcs, true, 2, true, false},
-    {ChannelDlgId::RxTwoTone, true, 3, true, true},
-    {ChannelDlgId::TxNoOption, false, 0, false, false},
-    {ChannelDlgId::TxCtcss, false, 1, true, false},
-    {ChannelDlgId::TxDcs, false, 2, true, false},
+    {ChannelDlgId::RxNoOption, true, Signalling::None, false, false},
+    {ChannelDlgId::RxCtcss, true, Signalling::Ctcss, true, false},
+    {ChannelDlgId::RxDcs, true, Signalling::Dcs, true, false},
+    {ChannelDlgId::RxTwoTone, true, Signalling::TwoTone, true, true},
+    {ChannelDlgId::TxNoOption, false, Signalling::None, false, false},
+    {ChannelDlgId::TxCtcss, false, Signalling::Ctcss, true, false},
+    {ChannelDlgId::TxDcs, false, Signalling::Dcs, true, false},
 };
 
 struct ChannelToneButton {
@@ -203,7 +204,7 @@ void ChannelDialog::LoadChannel() {
         ->setText(QString::fromStdString(RealText("%5.1f", ch.m_txCtcss)));
     Control<QPushButton>(ChannelDlgId::TxDcsButton)
         ->setText(QString::fromStdString(PrintfText("%03d", ch.m_txDcs)));
-    if (ch.m_toneGroup >= 0 && ch.m_toneGroup <= 2)
+    if (IsToneGroup(ch.m_toneGroup))
         Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
             ->setText(QString::fromStdString(ToneGroupText(ch.m_toneGroup)));
     ShowFields();
@@ -291,7 +292,7 @@ void ChannelDialog::OnRxEntry() {
     const FittedRx fitted = FitRxFrequency(entered);
     const double rx = fitted.mhz;
     editing.m_outOfBand = IsOutOfBand(doc.m_model, rx);
-    m_step = fitted.stepCode;
+    m_step = fitted.step;
     ch.m_step = m_step;
     m_rx = FrequencyText(rx);
     ShowFields();
@@ -437,11 +438,11 @@ void ChannelDialog::OnOption(const ChannelOptionRadio& radio) {
     if (radio.ffskNotice)
         FfskNotice();
     ChannelSettings& ch = Channel();
-    (radio.receive ? ch.m_rxOpt : ch.m_txOpt) = static_cast<Signalling>(radio.option);
-    if (radio.receive && radio.option == 3) {
-        ch.m_toneGroup = 2;
+    (radio.receive ? ch.m_rxOpt : ch.m_txOpt) = radio.option;
+    if (radio.receive && radio.option == Signalling::TwoTone) {
+        ch.m_toneGroup = ToneGroup::Both;
         Control<QPushButton>(ChannelDlgId::RxTwoToneButton)
-            ->setText(QString::fromStdString(ToneGroupText(2)));
+            ->setText(QString::fromStdString(ToneGroupText(ToneGroup::Both)));
     }
     ShowToneButtons();
     ShowChannelRow();

@@ -6,6 +6,7 @@
 // only bring the grid up to date and close.
 #pragma once
 
+#include "model/FieldLists.h"
 #include "ui/TemplateDialog.h"
 
 #include <string>
@@ -64,7 +65,7 @@ private:
 
     int m_channelNumber = 1;
     bool m_advance = false;
-    int m_step = 0;
+    ChannelStep m_step = ChannelStep::NotSet;
     int m_scanBox = 0;
     std::string m_channelText;
     int m_powerBox = 0;

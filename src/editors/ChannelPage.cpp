@@ -8,6 +8,7 @@
 #include "editors/WarningDialog.h"
 #include "model/ChannelRules.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
 #include "model/ToneTables.h"
@@ -46,8 +47,8 @@ std::string OptionText(const ChannelSettings& ch, bool receive) {
     case Signalling::Dcs:
         return PrintfText("%03d", receive ? ch.m_rxDcs : ch.m_txDcs);
     case Signalling::TwoTone:
-        if (receive && ch.m_toneGroup >= 0 && ch.m_toneGroup <= 2)
-            return kToneGroupTexts[ch.m_toneGroup];
+        if (receive && IsToneGroup(ch.m_toneGroup))
+            return kToneGroupTexts[StoredNumber(ch.m_toneGroup)];
         return std::string();
     default: // a value no editor stores (a damaged file): shown as nothing
         return std::string();

@@ -8,6 +8,7 @@
 #include "editors/SystemGpsPage.h"
 #include "editors/WarningDialog.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/Messages.h"
 #include "model/NumberText.h"
 #include "model/OptionRules.h"
@@ -39,7 +40,7 @@ const DelayCheck kDelayChecks[] = {
 // The lists and the position each stores.
 struct ListField {
     int id;
-    int32_t Document::*field;
+    IntegerMember<Document> field;
 };
 const ListField kLists[] = {
     {ModemPageId::BaseBlockSize, &Document::m_baseBlock},
@@ -75,14 +76,11 @@ const char* ShortTxDelay2Message(Model model) {
                                           : "WQ610 dosen't have under 400 value";
 }
 
-constexpr int kDumbMode = 1;
-constexpr int kAutoMode = 2;
-
 // The values DEFAULT puts back.
-constexpr int kDefaultPreamble = 2;     // 32 bit
-constexpr int kDefaultWaitBusy = 9;     // 1000 ms
-constexpr int kDefaultSizeOpt = 2;      // 6 byte
-constexpr int kDefaultFlowControl = 1;  // Xon/Xoff
+constexpr int kDefaultPreamble = 2; // 32 bit
+constexpr int kDefaultWaitBusy = 9; // 1000 ms
+constexpr int kDefaultSizeOpt = 2;  // 6 byte
+constexpr FlowControl kDefaultFlowControl = FlowControl::XonXoff;
 constexpr int kDefaultTxDelay1 = 3;     // 20 ms
 constexpr int kDefaultTxDelay2Vhf = 4;  // 400 ms
 constexpr int kDefaultTxDelay2Uhf = 1;  // 250 ms
@@ -222,7 +220,7 @@ void ModemPage::ApplyModem() {
                     ModemPageId::Default, ModemPageId::TxDelay2, ModemPageId::TxForcing,
                     ModemPageId::InitData, ModemPageId::StartBitErrors, ModemPageId::BaseBlock},
                    true);
-    if (Doc().m_flowControl == 0)
+    if (Doc().m_flowControl == FlowControl::None)
         EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
 }
 
@@ -260,11 +258,11 @@ void ModemPage::Refresh() {
 
     // Flow control and mode; the stored flow control stays as it is. Any
     // mode but Dumb is Auto, as the image has it.
-    const bool dumb = doc.m_mode == kDumbMode;
+    const bool dumb = doc.m_mode == ModemMode::Dumb;
     EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, !dumb);
     FillFlowControl(dumb);
     if (!dumb)
-        SelectListEntry(m_flowBox, doc.m_flowControl);
+        SelectListEntry(m_flowBox, StoredNumber(doc.m_flowControl));
     ShowRadioPair(Control<QRadioButton>(ModemPageId::DumbMode),
                   Control<QRadioButton>(ModemPageId::AutoMode), dumb ? 0 : 1);
 
@@ -429,7 +427,7 @@ void ModemPage::OnBaseBlock() {
     if (IsTicked(*this, ModemPageId::BaseBlock)) {
         doc.m_baseBlockOn = 1;
         EnableControls(*this, {ModemPageId::BaseBlockSize}, true);
-        if (doc.m_mode == kDumbMode) {
+        if (doc.m_mode == ModemMode::Dumb) {
             ShowMessage("It is not used in Dumb Mode!");
             SetTicked(*this, ModemPageId::BaseBlock, false);
             doc.m_baseBlockOn = 0;
@@ -445,18 +443,18 @@ void ModemPage::OnBaseBlock() {
 
 void ModemPage::OnDumbMode() {
     Document& doc = Doc();
-    doc.m_mode = kDumbMode;
+    doc.m_mode = ModemMode::Dumb;
     FillList(m_flowBox, {"NONE"}, 0);
-    doc.m_flowControl = 0;
+    doc.m_flowControl = FlowControl::None;
     EnableControls(
         *this, {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy}, false);
 }
 
 void ModemPage::OnAutoMode() {
     Document& doc = Doc();
-    doc.m_mode = kAutoMode;
-    FillList(m_flowBox, kAutoFlowControls, 1);
-    doc.m_flowControl = 1;
+    doc.m_mode = ModemMode::Auto;
+    FillList(m_flowBox, kAutoFlowControls, StoredNumber(FlowControl::XonXoff));
+    doc.m_flowControl = FlowControl::XonXoff;
     EnableControls(*this, {ModemPageId::BaseBlockSize}, doc.m_baseBlockOn != 0);
     EnableControls(*this, {ModemPageId::TxDelay1, ModemPageId::WaitBusy}, true);
 }
@@ -486,7 +484,7 @@ void ModemPage::OnDefault() {
     EnableControls(*this, {ModemPageId::BaseBlockSize}, false);
     for (const ListField& list : kLists)
         if (list.id != ModemPageId::BaudS && list.id != ModemPageId::BaudN)
-            SelectListEntry(Control<QComboBox>(list.id), doc.*list.field);
+            SelectListEntry(Control<QComboBox>(list.id), StoredValue(list.field, doc));
 }
 
 void ModemPage::OnListSelChange(int id) {
@@ -496,13 +494,14 @@ void ModemPage::OnListSelChange(int id) {
     if (position < 0)
         return;
     if (combo == m_flowBox) {
-        if (doc.m_mode == kDumbMode) {
-            doc.m_flowControl = 2;
+        if (doc.m_mode == ModemMode::Dumb) {
+            doc.m_flowControl = FlowControl::RtsCts;
             return;
         }
-        doc.m_flowControl = position;
-        EnableControls(*this, {ModemPageId::BaseBlockSize}, position != 0);
-        if (position == 0) {
+        doc.m_flowControl = FromStoredNumber<FlowControl>(position);
+        const bool none = doc.m_flowControl == FlowControl::None;
+        EnableControls(*this, {ModemPageId::BaseBlockSize}, !none);
+        if (none) {
             m_baseBlockBox->setCurrentIndex(0);
             doc.m_baseBlock = 0;
         }
@@ -518,7 +517,7 @@ void ModemPage::OnListSelChange(int id) {
     }
     for (const ListField& list : kLists)
         if (list.id == id)
-            doc.*list.field = position;
+            SetStoredValue(list.field, doc, position);
 }
 
 void ModemPage::OnDelayKillFocus(int id) {

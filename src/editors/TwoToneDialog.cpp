@@ -29,12 +29,24 @@ const TwoToneBox kBoxes[] = {
     {TwoToneDlgId::ToneBFreq, &ChannelSettings::m_toneBFreq, false, true},
     {TwoToneDlgId::ToneBDur, &ChannelSettings::m_toneBDur, false, false},
 };
-constexpr int kGroupRadios[] = {TwoToneDlgId::GroupA, TwoToneDlgId::GroupB,
-                                TwoToneDlgId::GroupBoth}; // tone A, tone B, both
-const char* const kGroupTexts[] = {"Tone A", "Tone B", "Both"};
+// The group radios and the texts of their groups, in the list's order.
+struct GroupRadio {
+    int id;
+    ToneGroup group;
+    const char* text;
+};
+const GroupRadio kGroupRadios[] = {
+    {TwoToneDlgId::GroupA, ToneGroup::ToneA, "Tone A"},
+    {TwoToneDlgId::GroupB, ToneGroup::ToneB, "Tone B"},
+    {TwoToneDlgId::GroupBoth, ToneGroup::Both, "Both"},
+};
 
-bool IsGroup(int group) {
-    return group >= 0 && group <= 2;
+// The radio of a group; nullptr for a number outside the list.
+const GroupRadio* RadioOf(ToneGroup group) {
+    for (const GroupRadio& radio : kGroupRadios)
+        if (radio.group == group)
+            return &radio;
+    return nullptr;
 }
 } // namespace
 
@@ -43,9 +55,9 @@ TwoToneDialog::TwoToneDialog(ChannelDialog& editor)
       m_leave(new LeaveBoxFilter(this)) {
     for (const TwoToneBox& box : kBoxes)
         m_leave->Watch(Control<QLineEdit>(box.id), [this, &box] { OnBoxLeft(box); });
-    for (int group = 0; group < 3; ++group)
-        connect(Control<QRadioButton>(kGroupRadios[group]), &QRadioButton::clicked, this,
-                [this, group] { OnGroup(group); });
+    for (const GroupRadio& radio : kGroupRadios)
+        connect(Control<QRadioButton>(radio.id), &QRadioButton::clicked, this,
+                [this, &radio] { OnGroup(radio.group); });
 }
 
 TwoToneDialog::~TwoToneDialog() {
@@ -58,15 +70,17 @@ ChannelSettings& TwoToneDialog::Channel() {
 
 void TwoToneDialog::EnableBoxes() {
     for (const TwoToneBox& box : kBoxes)
-        Control<QLineEdit>(box.id)->setEnabled(m_group == 2 || m_group == (box.toneA ? 0 : 1));
+        Control<QLineEdit>(box.id)->setEnabled(
+            m_group == ToneGroup::Both ||
+            m_group == (box.toneA ? ToneGroup::ToneA : ToneGroup::ToneB));
 }
 
 void TwoToneDialog::OnInitDialog() {
     const ChannelSettings& ch = Channel();
     m_group = ch.m_toneGroup;
-    if (IsGroup(m_group)) {
-        Control<QRadioButton>(kGroupRadios[m_group])->setChecked(true);
-        m_result = kGroupTexts[m_group];
+    if (const GroupRadio* radio = RadioOf(m_group)) {
+        Control<QRadioButton>(radio->id)->setChecked(true);
+        m_result = radio->text;
         EnableBoxes();
     }
     for (const TwoToneBox& box : kBoxes)
@@ -90,7 +104,7 @@ void TwoToneDialog::OnBoxLeft(const TwoToneBox& box) {
     edit->setText(QString::fromStdString(RealText("%4.1f", stored)));
 }
 
-void TwoToneDialog::OnGroup(int group) {
+void TwoToneDialog::OnGroup(ToneGroup group) {
     m_group = group;
     Channel().m_toneGroup = group;
     EnableBoxes();
@@ -98,8 +112,8 @@ void TwoToneDialog::OnGroup(int group) {
 
 void TwoToneDialog::OnOK() {
     m_leave->CheckFocusedBox();
-    if (IsGroup(m_group)) {
-        m_result = kGroupTexts[m_group];
+    if (const GroupRadio* radio = RadioOf(m_group)) {
+        m_result = radio->text;
         Channel().m_toneGroup = m_group;
     }
     EndDialog(Accepted);

@@ -5,6 +5,7 @@
 // text as the result, Cancel keeps what was stored.
 #pragma once
 
+#include "model/FieldLists.h"
 #include "ui/TemplateDialog.h"
 
 #include <string>
@@ -28,11 +29,11 @@ public:
 private:
     ChannelSettings& Channel();
     void OnBoxLeft(const TwoToneBox& box);
-    void OnGroup(int group);
+    void OnGroup(ToneGroup group);
     void EnableBoxes();
 
     ChannelDialog& m_editor;
     LeaveBoxFilter* m_leave;
-    int m_group = -1;
+    ToneGroup m_group{-1}; // none until the dialog opens
     std::string m_result;
 };

@@ -6,6 +6,7 @@
 #include "eeprom/ImageLayout.h"
 #include "eeprom/TwoTone.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 
@@ -63,7 +64,7 @@ public:
 
     // Step 4.
     void DecodeModemMode(Document& doc) {
-        doc.m_mode = Get(kDumbMode) != 0 ? 1 : 2;
+        doc.m_mode = Get(kDumbMode) != 0 ? ModemMode::Dumb : ModemMode::Auto;
         doc.m_txForcing = Get(kTxForcing);
         doc.m_txToneGen = Get(kTxToneGen);
         const int32_t code = Get(kBaudCode);
@@ -175,8 +176,8 @@ public:
         } else {
             // 154..156 carry a tone group; the codes above only the option.
             ch.m_rxOpt = Signalling::TwoTone;
-            if (rx < kTwoToneCodeFirst + kTwoToneGroups) {
-                ch.m_toneGroup = rx - kTwoToneCodeFirst;
+            if (rx <= kTwoToneBothCode) {
+                ch.m_toneGroup = ToneGroupOfCode(rx);
                 DecodeTwoTone(ch, i, rx == kTwoToneBothCode);
             }
         }
@@ -206,7 +207,7 @@ public:
         doc.m_waitBusy = Get(kWaitBusy);
         doc.m_startBitErrors = Get(kStartBitErrors);
         doc.m_bell202 = Get(kBell202);
-        doc.m_flowControl = Get(kFlowControl);
+        doc.m_flowControl = FromStoredNumber<FlowControl>(Get(kFlowControl));
         doc.m_initDataForHt = Get(kInitDataForHT) << kInitDataForHT.lowBit; // 4 or 0
         doc.m_txDelay1 = Get(kTxDelay1);
         doc.m_txDelay2 = Get(kTxDelay2);

@@ -7,6 +7,7 @@
 #include "eeprom/SafeConvert.h"
 #include "eeprom/TwoTone.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 #include "model/ToneTables.h"
 
@@ -25,14 +26,6 @@ bool Programmed(const ChannelSettings& ch) {
 
 void OrChannel(EepromImage& image, int channel, ImageField f, int64_t value) {
     image.OrField(f.At(ChannelBase(channel)), value);
-}
-
-// A step outside 1..3 is encoded as the radio's 7.5 kHz code, as m_step 0.
-int StepCode(int32_t step) {
-    for (int code = 0; code < 4; ++code)
-        if (kStepByCode[code].step == step)
-            return code;
-    return kUnsetStepCode;
 }
 
 // The WQ510 and WQ610, the VHF models outside the E family, keep their own
@@ -113,7 +106,7 @@ void PutRadioParameters(EepromImage& image, const Document& doc) {
 // Steps 3 to 6 for one programmed channel.
 void PutChannel(EepromImage& image, const Document& doc, int i) {
     const ChannelSettings& ch = doc.m_channel[i];
-    const int stepCode = StepCode(ch.m_step);
+    const int stepCode = StepCodeOf(ch.m_step);
     const double stepHz = kStepByCode[stepCode].hz;
     OrChannel(image, i, kStepCode, stepCode);
     OrChannel(image, i, kPowerHigh, HasPowerSetting(doc.m_model) && On(ch.m_powerHigh));
@@ -128,9 +121,8 @@ void PutChannel(EepromImage& image, const Document& doc, int i) {
         OrChannel(image, i, kRxIsDcs, 1);
         break;
     case Signalling::TwoTone: {
-        const bool known = ch.m_toneGroup >= 0 && ch.m_toneGroup < kTwoToneGroups;
         OrChannel(image, i, kRxCode,
-                  known ? kTwoToneCodeFirst + ch.m_toneGroup : kBadToneGroupCode);
+                  IsToneGroup(ch.m_toneGroup) ? TwoToneCodeOf(ch.m_toneGroup) : kBadToneGroupCode);
         break;
     }
     default:
@@ -231,10 +223,9 @@ void PutCheckBytes(EepromImage& image) {
 void PutTwoTone(EepromImage& image, const Document& doc) {
     for (int i = 0; i < Document::kChannels; ++i) {
         const ChannelSettings& ch = doc.m_channel[i];
-        if (ch.m_rxOpt != Signalling::TwoTone || ch.m_toneGroup < 0 ||
-            ch.m_toneGroup >= kTwoToneGroups)
+        if (ch.m_rxOpt != Signalling::TwoTone || !IsToneGroup(ch.m_toneGroup))
             continue;
-        const bool both = ch.m_toneGroup == 2;
+        const bool both = ch.m_toneGroup == ToneGroup::Both;
         const EncodedTone tones[kTones] = {EncodeTone(ch.m_toneAFreq, ch.m_toneADur, both),
                                            EncodeTone(ch.m_toneBFreq, ch.m_toneBDur, both)};
         const int block = TwoToneBase(i);
@@ -286,7 +277,7 @@ int BaudCode(const Document& doc) {
 void PutModemMode(EepromImage& image, const Document& doc) {
     image.OrField(kGmsk, On(doc.m_gmsk));
     image.OrField(kTxForcing, On(doc.m_txForcing));
-    image.OrField(kDumbMode, doc.m_mode == 1);
+    image.OrField(kDumbMode, doc.m_mode == ModemMode::Dumb);
     image.OrField(kModem, On(doc.m_modem));
     image.OrField(kBaudCode, BaudCode(doc));
     image.OrField(kTxToneGen, On(doc.m_txToneGen));
@@ -307,7 +298,7 @@ void PutModemOptionsAndModel(EepromImage& image, const Document& doc) {
     image.OrField(kStartBitErrors, doc.m_startBitErrors);
     image.OrField(kAfsk, On(doc.m_afsk));
     image.OrField(kBell202, On(doc.m_bell202));
-    image.OrField(kFlowControl, doc.m_flowControl);
+    image.OrField(kFlowControl, StoredNumber(doc.m_flowControl));
     image.OrField(kInitDataForHT, On(doc.m_initDataForHt));
     image.OrField(kTxDelay1, doc.m_txDelay1);
     image.OrField(kTxDelay2, doc.m_txDelay2);
@@ -346,6 +337,6 @@ EepromImage EncodeImage(const Document& doc) {
 }
 
 void SettleModemMode(Document& doc) {
-    if (doc.m_mode != 1)
-        doc.m_mode = 2;
+    if (doc.m_mode != ModemMode::Dumb)
+        doc.m_mode = ModemMode::Auto;
 }

@@ -10,9 +10,9 @@ class Document;
 // The image the document makes. Reads the document only.
 EepromImage EncodeImage(const Document& doc);
 
-// The document change that goes with an encoding: an m_mode other than 1
-// (Dumb Mode) becomes 2 (Auto Mode), as the image can only say one or the
-// other. A window that encodes its document for the radio calls it first.
+// The document change that goes with an encoding: an m_mode other than
+// Dumb Mode becomes Auto Mode, as the image can only say one or the other. A window that encodes
+// its document for the radio calls it first.
 void SettleModemMode(Document& doc);
 
 // Writes the document from the image. Validates nothing; fields the image

@@ -3,6 +3,8 @@
 // field the encoder writes and the decoder reads, named once here.
 #pragma once
 
+#include "model/FieldLists.h"
+
 #include <cstdint>
 
 namespace ImageLayout {
@@ -115,20 +117,38 @@ constexpr ImageField kTxCounterBHighRead = {4, 0, 3};
 constexpr double kIntermediateFrequencyHz = 45100000.0;
 constexpr int kSwallowModulus = 64;
 struct StepRow {
-    int32_t step; // m_step
+    ChannelStep step;
     double hz;
 };
 // Indexed by the step code of bits 7..6 of byte +0.
-constexpr StepRow kStepByCode[4] = {{3, 2500}, {2, 5000}, {1, 6250}, {0, 7500}};
-constexpr int kUnsetStepCode = 3; // m_step 0, and any value outside 1..3
+constexpr StepRow kStepByCode[4] = {{ChannelStep::Khz2_5, 2500},
+                                    {ChannelStep::Khz5, 5000},
+                                    {ChannelStep::Khz6_25, 6250},
+                                    {ChannelStep::NotSet, 7500}};
+constexpr int kUnsetStepCode = 3;
+
+// The step code of a channel's step: NotSet, and any number outside the
+// list, as the radio's 7.5 kHz code.
+constexpr int StepCodeOf(ChannelStep step) {
+    for (int code = 0; code < kUnsetStepCode; ++code)
+        if (kStepByCode[code].step == step)
+            return code;
+    return kUnsetStepCode;
+}
 
 // Signalling codes, one byte per direction.
 constexpr int kNoSignalling = 0;
 constexpr int kCtcssCodeFirst = 1;     // 1 + tone position
 constexpr int kDcsCodeFirst = 50;      // 50 + code position
 constexpr int kTwoToneCodeFirst = 154; // 154 + tone group
-constexpr int kTwoToneGroups = 3;
-constexpr int kTwoToneBothCode = kTwoToneCodeFirst + 2;
+// The code of a two-tone group, and the group of a code from 154 on.
+constexpr int TwoToneCodeOf(ToneGroup group) {
+    return kTwoToneCodeFirst + static_cast<int>(group);
+}
+constexpr ToneGroup ToneGroupOfCode(int code) {
+    return static_cast<ToneGroup>(code - kTwoToneCodeFirst);
+}
+constexpr int kTwoToneBothCode = TwoToneCodeOf(ToneGroup::Both);
 constexpr int kCtcssNoMatchCode = 49;
 constexpr int kDcsNoMatchCode = 104;
 constexpr int kBadToneGroupCode = 8;

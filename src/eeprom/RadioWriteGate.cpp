@@ -4,6 +4,7 @@
 #include "eeprom/ImageLayout.h"
 #include "eeprom/TwoTone.h"
 #include "model/ConfigFileLayout.h"
+#include "model/FieldMember.h"
 #include "model/FieldWords.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
@@ -22,7 +23,7 @@ using C = ChannelSettings;
 // its field: the values the decoder can give. `when` tells whether the
 // encoder puts the field in (nullptr: always encoded).
 struct OptionRule {
-    int32_t D::*member;
+    IntegerMember<D> member;
     ImageField field;
     int first;
     int step;
@@ -98,8 +99,8 @@ private:
         for (const OptionRule& rule : kOptionRules) {
             if (rule.when && !rule.when(m_doc))
                 continue;
-            if (!Holds(rule, m_doc.*rule.member))
-                Refuse(Named(0, rule.member, m_doc) + " is not a setting of the radio");
+            if (!Holds(rule, StoredValue(rule.member, m_doc)))
+                Refuse(Named(0, *WordsOf(rule.member), m_doc) + " is not a setting of the radio");
         }
         // The encoder takes a base block below 0 as NONE.
         if (m_doc.m_baseBlock < 0)
@@ -126,11 +127,7 @@ private:
         double hz = mhz * 1000000;
         if (receiver)
             hz += IsVhfModel(m_doc.m_model) ? kIntermediateFrequencyHz : -kIntermediateFrequencyHz;
-        const int32_t code = ch.m_step >= 0 && ch.m_step <= 3 ? ch.m_step : 0;
-        double stepHz = kStepByCode[kUnsetStepCode].hz;
-        for (const StepRow& row : kStepByCode)
-            if (row.step == code)
-                stepHz = row.hz;
+        const double stepHz = kStepByCode[StepCodeOf(ch.m_step)].hz;
         // A VHF receiver below 0 MHz is what a divider below the intermediate
         // frequency reads as: the radio holds it, so it goes back.
         // Half a hertz below 0 is the rounding of a divider of 0.
@@ -156,7 +153,7 @@ private:
     }
 
     void CheckTwoTone(int channel, const C& ch) {
-        if (ch.m_toneGroup < 0 || ch.m_toneGroup > 2) {
+        if (!IsToneGroup(ch.m_toneGroup)) {
             Refuse(Named(channel, &C::m_toneGroup, ch) + " is not Tone A, Tone B or Both");
             return;
         }
@@ -178,7 +175,7 @@ private:
     void CheckChannel(int channel, const C& ch) {
         CheckFrequency(channel, ch, &C::m_rxFreq, true);
         CheckFrequency(channel, ch, &C::m_txFreq, false);
-        if (ch.m_step < 0 || ch.m_step > 3)
+        if (ch.m_step < ChannelStep::NotSet || ch.m_step > ChannelStep::Khz2_5)
             Refuse(Named(channel, &C::m_step, ch) + " is not a step of the radio");
         if (ch.m_rxOpt < Signalling::None || ch.m_rxOpt > Signalling::TwoTone)
             Refuse(Named(channel, &C::m_rxOpt, ch) + " is not None, CTCSS, DCS or Two tone");

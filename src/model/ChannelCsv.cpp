@@ -150,7 +150,7 @@ void WriteSource(Row& row, const ChannelSettings& ch, Source source, bool rx) {
 std::string StepText(const ChannelSettings& ch) {
     int32_t hz = StepHz(ch.m_step);
     if (hz == 0)
-        hz = StepHz(FitRxFrequency(ch.m_rxFreq).stepCode);
+        hz = StepHz(FitRxFrequency(ch.m_rxFreq).step);
     return PrintfText("%.2f", hz / 1000.0);
 }
 
@@ -377,11 +377,11 @@ private:
         double tx = 0;
         if (!ReadTx(fitted.mhz, tx))
             return false;
-        tx = FitTxFrequency(tx, fitted.stepCode);
+        tx = FitTxFrequency(tx, fitted.step);
         if (!CheckBand("TX frequency", tx))
             return false;
         ch.m_rxFreq = fitted.mhz;
-        ch.m_step = fitted.stepCode;
+        ch.m_step = fitted.step;
         ch.m_txFreq = tx;
         return true;
     }

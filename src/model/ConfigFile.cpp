@@ -33,8 +33,8 @@ uint64_t GetLittleEndian(const uint8_t* in, int size) {
 template <class Owner>
 void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
     uint64_t bits = 0;
-    if (IsI32(field)) {
-        bits = static_cast<uint32_t>(I32Value(field, owner));
+    if (IsSet(field.integer)) {
+        bits = static_cast<uint32_t>(StoredValue(field.integer, owner));
     } else if (field.f64) {
         std::memcpy(&bits, &(owner.*field.f64), sizeof(double));
     } else {
@@ -45,8 +45,8 @@ void StoreField(const Field<Owner>& field, const Owner& owner, uint8_t* out) {
 
 template <class Owner> void TakeField(const Field<Owner>& field, Owner& owner, const uint8_t* in) {
     const uint64_t bits = GetLittleEndian(in, field.size);
-    if (IsI32(field)) {
-        SetI32Value(field, owner, static_cast<int32_t>(static_cast<uint32_t>(bits)));
+    if (IsSet(field.integer)) {
+        SetStoredValue(field.integer, owner, static_cast<int32_t>(static_cast<uint32_t>(bits)));
     } else if (field.f64) {
         std::memcpy(&(owner.*field.f64), &bits, sizeof(double));
     } else {

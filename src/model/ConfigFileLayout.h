@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/PortMemory.h"
 
 #include <cstdint>
@@ -12,62 +13,26 @@
 namespace ConfigFileLayout {
 
 // One field of a record: its place in the file and the member that holds it.
-// Exactly one of i32, flag, model, signalling, f64 and u8Array is set;
-// u8Array fields are one entry (u8Index) of a byte array. A flag, the model
-// and the signalling are i32s in the file.
+// Exactly one of integer, f64 and u8Array is set; u8Array fields are one
+// entry (u8Index) of a byte array. Every integer member (a flag, the model,
+// a list's position) is an i32 in the file.
 template <class Owner> struct Field {
     int offset;
     int size;
-    int32_t Owner::*i32;
-    Flag Owner::*flag;
-    Model Owner::*model;
-    Signalling Owner::*signalling;
+    IntegerMember<Owner> integer;
     double Owner::*f64;
     uint8_t (Owner::*u8Array)[Document::kFactoryBytes];
     int u8Index;
 };
 
-template <class Owner> constexpr Field<Owner> I32(int offset, int32_t Owner::*member) {
-    return {offset, 4, member, nullptr, nullptr, nullptr, nullptr, nullptr, 0};
-}
-template <class Owner> constexpr Field<Owner> I32(int offset, Flag Owner::*member) {
-    return {offset, 4, nullptr, member, nullptr, nullptr, nullptr, nullptr, 0};
-}
-template <class Owner> constexpr Field<Owner> I32(int offset, Model Owner::*member) {
-    return {offset, 4, nullptr, nullptr, member, nullptr, nullptr, nullptr, 0};
-}
-template <class Owner> constexpr Field<Owner> I32(int offset, Signalling Owner::*member) {
-    return {offset, 4, nullptr, nullptr, nullptr, member, nullptr, nullptr, 0};
+template <class Owner, class Member> constexpr Field<Owner> I32(int offset, Member Owner::*member) {
+    return {offset, 4, member, nullptr, nullptr, 0};
 }
 template <class Owner> constexpr Field<Owner> F64(int offset, double Owner::*member) {
-    return {offset, 8, nullptr, nullptr, nullptr, nullptr, member, nullptr, 0};
+    return {offset, 8, {}, member, nullptr, 0};
 }
 constexpr Field<Document> FactoryByte(int offset, int index) {
-    return {offset, 1, nullptr, nullptr, nullptr, nullptr, nullptr, &Document::m_factory, index};
-}
-
-// Whether the field is one of the i32s of the file, and its number there.
-template <class Owner> constexpr bool IsI32(const Field<Owner>& field) {
-    return field.i32 || field.flag || field.model || field.signalling;
-}
-template <class Owner> int32_t I32Value(const Field<Owner>& field, const Owner& owner) {
-    if (field.flag)
-        return (owner.*field.flag).Stored();
-    if (field.model)
-        return static_cast<int32_t>(owner.*field.model);
-    if (field.signalling)
-        return static_cast<int32_t>(owner.*field.signalling);
-    return owner.*field.i32;
-}
-template <class Owner> void SetI32Value(const Field<Owner>& field, Owner& owner, int32_t value) {
-    if (field.flag)
-        owner.*field.flag = value;
-    else if (field.model)
-        owner.*field.model = static_cast<Model>(value);
-    else if (field.signalling)
-        owner.*field.signalling = static_cast<Signalling>(value);
-    else
-        owner.*field.i32 = value;
+    return {offset, 1, {}, nullptr, &Document::m_factory, index};
 }
 
 using D = Document;

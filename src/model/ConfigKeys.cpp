@@ -262,7 +262,7 @@ bool SetRx(D& doc, ChannelSettings& ch, const std::string& text, std::string& re
     const FittedRx fitted = FitRxFrequency(entered);
     if (IsOutOfBand(doc.m_model, fitted.mhz))
         return Fail(reason, NegativeFrequencyMessage(doc.m_model));
-    ch.m_step = fitted.stepCode;
+    ch.m_step = fitted.step;
     ch.m_rxFreq = fitted.mhz;
     if (ch.m_txFreq == 0.0)
         ch.m_txFreq = fitted.mhz;
@@ -388,8 +388,8 @@ bool SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool freque
 const char* const kToneGroupWords[] = {"a", "b", "both"};
 
 bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& reason) {
-    for (int32_t group = 0; group < 3; ++group)
-        if (text == kToneGroupWords[group]) {
+    for (ToneGroup group : {ToneGroup::ToneA, ToneGroup::ToneB, ToneGroup::Both})
+        if (text == kToneGroupWords[StoredNumber(group)]) {
             if (!NeedsRx(ch, reason))
                 return false;
             ch.m_toneGroup = group;
@@ -399,8 +399,8 @@ bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& rea
 }
 
 std::string ToneGroupText(const ChannelSettings& ch) {
-    return ch.m_toneGroup >= 0 && ch.m_toneGroup < 3 ? kToneGroupWords[ch.m_toneGroup]
-                                                     : std::to_string(ch.m_toneGroup);
+    const int32_t group = StoredNumber(ch.m_toneGroup);
+    return IsToneGroup(ch.m_toneGroup) ? kToneGroupWords[group] : std::to_string(group);
 }
 
 // A tone or code as its key gives it: "none" unless the channel uses that kind.
@@ -435,9 +435,7 @@ struct ChannelKey {
     const char* values;
     const char* label;
     // The field the text form names by this key, if any: at most one set.
-    int32_t ChannelSettings::*i32;
-    Flag ChannelSettings::*flag;
-    Signalling ChannelSettings::*signalling;
+    IntegerMember<ChannelSettings> integer;
     double ChannelSettings::*f64;
     FieldForm form;
     std::string (*get)(const ChannelSettings&);
@@ -447,61 +445,61 @@ struct ChannelKey {
 // clang-format off
 const ChannelKey kChannelKeys[] = {
     {"rx", "MHz, 0 empties", "RX FREQ",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_rxFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_rxFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return MhzText(ch.m_rxFreq); }, SetRx},
     {"tx", "MHz", "TX FREQ",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_txFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_txFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return MhzText(ch.m_txFreq); }, SetTx},
     {"scan", kOnOff, "SCAN",
-     nullptr, &ChannelSettings::m_scan, nullptr, nullptr, FieldForm::OnOff,
+     &ChannelSettings::m_scan, nullptr, FieldForm::OnOff,
      [](const ChannelSettings& ch) { return std::string(ch.m_scan ? "on" : "off"); }, SetScan},
     {"width", "wide|narrow", "Width",
-     nullptr, &ChannelSettings::m_wide, nullptr, nullptr, FieldForm::WideNarrow,
+     &ChannelSettings::m_wide, nullptr, FieldForm::WideNarrow,
      [](const ChannelSettings& ch) { return std::string(ch.m_wide ? "wide" : "narrow"); }, SetWidth},
     {"power", "high|low", "Power",
-     nullptr, &ChannelSettings::m_powerHigh, nullptr, nullptr, FieldForm::HighLow,
+     &ChannelSettings::m_powerHigh, nullptr, FieldForm::HighLow,
      [](const ChannelSettings& ch) { return std::string(ch.m_powerHigh ? "high" : "low"); }, SetPower},
     {"rx-opt", "none|two-tone", "RX OPT",
-     nullptr, nullptr, &ChannelSettings::m_rxOpt, nullptr, FieldForm::Signalling,
+     &ChannelSettings::m_rxOpt, nullptr, FieldForm::Signalling,
      [](const ChannelSettings& ch) { return SignallingText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
     {"tx-opt", "none", "TX OPT",
-     nullptr, nullptr, &ChannelSettings::m_txOpt, nullptr, FieldForm::Signalling,
+     &ChannelSettings::m_txOpt, nullptr, FieldForm::Signalling,
      [](const ChannelSettings& ch) { return SignallingText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_rxCtcss, FieldForm::Real,
+     {}, &ChannelSettings::m_rxCtcss, FieldForm::Real,
      [](const ChannelSettings& ch) { return ToneText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_txCtcss, FieldForm::Real,
+     {}, &ChannelSettings::m_txCtcss, FieldForm::Real,
      [](const ChannelSettings& ch) { return ToneText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
-     &ChannelSettings::m_rxDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
+     &ChannelSettings::m_rxDcs, nullptr, FieldForm::Integer,
      [](const ChannelSettings& ch) { return CodeText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
-     &ChannelSettings::m_txDcs, nullptr, nullptr, nullptr, FieldForm::Integer,
+     &ChannelSettings::m_txDcs, nullptr, FieldForm::Integer,
      [](const ChannelSettings& ch) { return CodeText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
     {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
-     &ChannelSettings::m_toneGroup, nullptr, nullptr, nullptr, FieldForm::ToneGroup, ToneGroupText,
+     &ChannelSettings::m_toneGroup, nullptr, FieldForm::ToneGroup, ToneGroupText,
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
     {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_toneAFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_toneAFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneAFreq); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneAFreq, true, v, r); }},
     {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_toneADur, FieldForm::Real,
+     {}, &ChannelSettings::m_toneADur, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneADur); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneADur, false, v, r); }},
     {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_toneBFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_toneBFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBFreq); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBFreq, true, v, r); }},
     {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
-     nullptr, nullptr, nullptr, &ChannelSettings::m_toneBDur, FieldForm::Real,
+     {}, &ChannelSettings::m_toneBDur, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBDur); },
      [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBDur, false, v, r); }},
 };
@@ -555,38 +553,22 @@ const SpecialKey* FindSpecialKey(const std::string& name) {
     return nullptr;
 }
 // The fields of the file that no key of set names, by their own names.
-struct FileOnlyName {
+template <class Owner> struct FileOnlyName {
     // The field: exactly one set.
-    int32_t D::*i32;
-    Flag D::*flag;
-    Model D::*model;
-    double D::*f64;
-    int32_t ChannelSettings::*channelI32;
-    double ChannelSettings::*channelF64;
+    IntegerMember<Owner> integer;
+    double Owner::*f64;
     const char* name;
     FieldForm form;
 };
 template <class Owner, class Member>
-constexpr FileOnlyName Named(Member Owner::*member, const char* name, FieldForm form) {
-    FileOnlyName row{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, name, form};
-    if constexpr (std::is_same_v<Owner, ChannelSettings>) {
-        if constexpr (std::is_same_v<Member, double>)
-            row.channelF64 = member;
-        else
-            row.channelI32 = member;
-    } else if constexpr (std::is_same_v<Member, Flag>) {
-        row.flag = member;
-    } else if constexpr (std::is_same_v<Member, Model>) {
-        row.model = member;
-    } else if constexpr (std::is_same_v<Member, double>) {
-        row.f64 = member;
-    } else {
-        row.i32 = member;
-    }
-    return row;
+constexpr FileOnlyName<Owner> Named(Member Owner::*member, const char* name, FieldForm form) {
+    if constexpr (std::is_same_v<Member, double>)
+        return {{}, member, name, form};
+    else
+        return {member, nullptr, name, form};
 }
 // clang-format off
-const FileOnlyName kFileOnlyNames[] = {
+const FileOnlyName<D> kOptionFileNames[] = {
     Named(&D::m_model, "model", FieldForm::Model),
     Named(&D::m_ffsk, "ffsk", FieldForm::OnOff),
     Named(&D::m_gmsk, "gmsk", FieldForm::OnOff),
@@ -616,23 +598,25 @@ const FileOnlyName kFileOnlyNames[] = {
     Named(&D::m_txForcing, "tx-forcing", FieldForm::OnOff),
     Named(&D::m_startBitErrors, "start-bit-errors", FieldForm::Integer),
     Named(&D::m_initDataForHt, "init-data-for-ht", FieldForm::OnOff),
+};
+const FileOnlyName<ChannelSettings> kChannelFileNames[] = {
     Named(&ChannelSettings::m_step, "step", FieldForm::Integer),
 };
 // clang-format on
 
-template <class Member, class Row> FieldText FileOnlyText(Member field, Member Row::*column) {
-    for (const FileOnlyName& row : kFileOnlyNames)
-        if (row.*column && row.*column == field)
-            return {row.name, row.form};
+// The name and form of the row whose column names member.
+template <class Row, size_t N, class Column>
+FieldText TextOfRow(const Row (&rows)[N], Column Row::*column, const Column& member) {
+    if (const Row* row = RowNaming(rows, column, member))
+        return {row->name, row->form};
     return {nullptr, FieldForm::Integer};
 }
 
-// The channel key that names field in its column.
-template <class Member> FieldText KeyText(Member field, Member ChannelKey::*column) {
-    for (const ChannelKey& key : kChannelKeys)
-        if (key.*column && key.*column == field)
-            return {key.name, key.form};
-    return {nullptr, FieldForm::Integer};
+// The member an option key sets.
+IntegerMember<D> MemberOf(const OptionKey& key) {
+    if (key.kind == Kind::Flag)
+        return key.flag;
+    return key.field;
 }
 
 FieldForm OptionForm(Kind kind) {
@@ -648,44 +632,27 @@ FieldForm OptionForm(Kind kind) {
 }
 } // namespace
 
-FieldText OptionFieldText(int32_t Document::*field) {
+FieldText OptionFieldText(const IntegerMember<Document>& field) {
     for (const OptionKey& key : kOptionKeys)
-        if (key.field == field)
+        if (MemberOf(key) == field)
             return {key.name, OptionForm(key.kind)};
-    return FileOnlyText(field, &FileOnlyName::i32);
-}
-
-FieldText OptionFieldText(Flag Document::*field) {
-    for (const OptionKey& key : kOptionKeys)
-        if (key.flag == field)
-            return {key.name, OptionForm(key.kind)};
-    return FileOnlyText(field, &FileOnlyName::flag);
-}
-
-FieldText OptionFieldText(Model Document::*field) {
-    return FileOnlyText(field, &FileOnlyName::model);
+    return TextOfRow(kOptionFileNames, &FileOnlyName<D>::integer, field);
 }
 
 FieldText OptionFieldText(double Document::*field) {
-    return FileOnlyText(field, &FileOnlyName::f64);
+    return TextOfRow(kOptionFileNames, &FileOnlyName<D>::f64, field);
 }
 
-FieldText ChannelFieldText(int32_t ChannelSettings::*field) {
-    const FieldText text = KeyText(field, &ChannelKey::i32);
-    return text.name ? text : FileOnlyText(field, &FileOnlyName::channelI32);
-}
-
-FieldText ChannelFieldText(Flag ChannelSettings::*field) {
-    return KeyText(field, &ChannelKey::flag);
-}
-
-FieldText ChannelFieldText(Signalling ChannelSettings::*field) {
-    return KeyText(field, &ChannelKey::signalling);
+FieldText ChannelFieldText(const IntegerMember<ChannelSettings>& field) {
+    const FieldText text = TextOfRow(kChannelKeys, &ChannelKey::integer, field);
+    return text.name ? text
+                     : TextOfRow(kChannelFileNames, &FileOnlyName<ChannelSettings>::integer, field);
 }
 
 FieldText ChannelFieldText(double ChannelSettings::*field) {
-    const FieldText text = KeyText(field, &ChannelKey::f64);
-    return text.name ? text : FileOnlyText(field, &FileOnlyName::channelF64);
+    const FieldText text = TextOfRow(kChannelKeys, &ChannelKey::f64, field);
+    return text.name ? text
+                     : TextOfRow(kChannelFileNames, &FileOnlyName<ChannelSettings>::f64, field);
 }
 
 std::vector<ConfigKeyInfo> ConfigKeys() {

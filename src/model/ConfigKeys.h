@@ -8,6 +8,7 @@
 #pragma once
 
 #include "model/Document.h"
+#include "model/FieldMember.h"
 
 #include <cstdint>
 #include <string>
@@ -67,11 +68,7 @@ struct FieldText {
     const char* name; // "tx-timeout"; for a channel field without "chN."
     FieldForm form;
 };
-FieldText OptionFieldText(int32_t Document::*field);
-FieldText OptionFieldText(Flag Document::*field);
-FieldText OptionFieldText(Model Document::*field);
+FieldText OptionFieldText(const IntegerMember<Document>& field);
 FieldText OptionFieldText(double Document::*field);
-FieldText ChannelFieldText(int32_t ChannelSettings::*field);
-FieldText ChannelFieldText(Flag ChannelSettings::*field);
-FieldText ChannelFieldText(Signalling ChannelSettings::*field);
+FieldText ChannelFieldText(const IntegerMember<ChannelSettings>& field);
 FieldText ChannelFieldText(double ChannelSettings::*field);

@@ -187,32 +187,19 @@ template <class Owner> struct NamedField {
     FieldForm form;
 };
 
-// The field's name and form by the member that holds it: a flag, the model,
-// a signalling option, a plain i32 or a double.
+// The field's name and form by the member that holds it.
 FieldText TextOf(const Field<D>& field) {
-    if (field.flag)
-        return OptionFieldText(field.flag);
-    if (field.model)
-        return OptionFieldText(field.model);
-    if (field.f64)
-        return OptionFieldText(field.f64);
-    return OptionFieldText(field.i32);
+    return field.f64 ? OptionFieldText(field.f64) : OptionFieldText(field.integer);
 }
 FieldText TextOf(const Field<C>& field) {
-    if (field.flag)
-        return ChannelFieldText(field.flag);
-    if (field.signalling)
-        return ChannelFieldText(field.signalling);
-    if (field.f64)
-        return ChannelFieldText(field.f64);
-    return ChannelFieldText(field.i32);
+    return field.f64 ? ChannelFieldText(field.f64) : ChannelFieldText(field.integer);
 }
 
 template <class Owner>
 std::string FieldValue(const Owner& owner, const Field<Owner>& field, FieldForm form) {
     if (field.f64)
         return RealValueText(owner.*field.f64);
-    return IntegerFieldText(I32Value(field, owner), form);
+    return IntegerFieldText(StoredValue(field.integer, owner), form);
 }
 
 template <class Owner>
@@ -228,7 +215,7 @@ bool ReadField(Owner& owner, const Field<Owner>& field, FieldForm form, const st
     int32_t stored = 0;
     if (!ReadIntegerField(text, form, stored, reason))
         return false;
-    SetI32Value(field, owner, stored);
+    SetStoredValue(field.integer, owner, stored);
     return true;
 }
 

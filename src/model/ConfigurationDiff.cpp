@@ -19,7 +19,7 @@ uint64_t Bits(double value) {
 template <class Owner> bool Same(const FieldWords<Owner>& words, const Owner& a, const Owner& b) {
     if (words.f64)
         return Bits(a.*words.f64) == Bits(b.*words.f64);
-    return IntegerValue(words, a) == IntegerValue(words, b); // a flag's 2 is not 1
+    return StoredValue(words.integer, a) == StoredValue(words.integer, b); // a flag's 2 is not 1
 }
 
 std::string Line(int channel, const std::string& label, const std::string& from,

@@ -24,12 +24,12 @@ void Document::SetDefaults() {
     m_bell202 = 0;
 
     for (ChannelSettings& ch : m_channel) {
-        const int32_t step = ch.m_step; // the step survives a reset
+        const ChannelStep step = ch.m_step; // the step survives a reset
         ch = ChannelSettings{};
         ch.m_step = step;
         ch.m_rxCtcss = ch.m_txCtcss = 67.0;
         ch.m_rxDcs = ch.m_txDcs = 23;
-        ch.m_toneGroup = 2;
+        ch.m_toneGroup = ToneGroup::Both;
         ch.m_toneAFreq = ch.m_toneADur = ch.m_toneBFreq = ch.m_toneBDur = 300.0;
     }
 
@@ -50,7 +50,7 @@ void Document::SetDefaults() {
     m_gpsDelay = 50;
     m_gpsCycle = 0;
     m_modem = 0;
-    m_mode = 2;
+    m_mode = ModemMode::Auto;
     m_testMode = 0;
     m_txOffDelay = 0;
     m_txOnDelay = 20;
@@ -64,7 +64,7 @@ void Document::SetDefaults() {
     m_preamble = 2;
     m_waitBusy = 9;
     m_sizeOpt = 2;
-    m_flowControl = 1;
+    m_flowControl = FlowControl::XonXoff;
     m_txDelay1 = 3;
     m_txDelay2 = vhf ? 4 : 1;
 

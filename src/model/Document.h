@@ -9,22 +9,19 @@
 
 #include "model/AtomicFile.h"
 #include "model/CoreResult.h"
+#include "model/FieldLists.h"
 #include "model/Flag.h"
 #include "model/ModelTable.h"
 
 #include <cstdint>
 #include <string>
 
-// A channel's signalling, as the RX and TX option lists place it (the TX
-// list has no two tone). A file may hold any other value; it stays as it is.
-enum class Signalling : int32_t { None, Ctcss, Dcs, TwoTone };
-
 // One channel record. Entry i of m_channel is shown as channel i + 1.
 struct ChannelSettings {
     double m_rxFreq = 0.0; // MHz; 0 = empty channel
     double m_txFreq = 0.0; // MHz; 0 = none
     Flag m_scan{};
-    int32_t m_step = 0; // 1 = 6.25 kHz, 2 = 5 kHz, 3 = 2.5 kHz, 0 = not set
+    ChannelStep m_step = ChannelStep::NotSet;
     Flag m_wide{};
     Signalling m_rxOpt = Signalling::None;
     Signalling m_txOpt = Signalling::None;
@@ -32,7 +29,7 @@ struct ChannelSettings {
     double m_txCtcss = 0.0;
     int32_t m_rxDcs = 0; // octal digits read as decimal: 23 is code 023
     int32_t m_txDcs = 0;
-    int32_t m_toneGroup = 0; // 0 Tone A, 1 Tone B, 2 Both
+    ToneGroup m_toneGroup = ToneGroup::ToneA;
     double m_toneAFreq = 0.0;
     double m_toneADur = 0.0;
     double m_toneBFreq = 0.0;
@@ -107,11 +104,11 @@ public:
     int32_t m_preamble = 0;
     int32_t m_waitBusy = 0;
     int32_t m_sizeOpt = 0;
-    int32_t m_flowControl = 0;
+    FlowControl m_flowControl = FlowControl::None;
     int32_t m_txDelay1 = 0;
     int32_t m_txDelay2 = 0;
     int32_t m_startBitErrors = 0;
-    int32_t m_mode = 0; // 1 = Dumb Mode, 2 = Auto Mode
+    ModemMode m_mode = ModemMode::NotSet;
     Flag m_txForcing{};
     Flag m_initDataForHt{};
     int32_t m_txOffDelay = 0;

@@ -19,17 +19,7 @@ using namespace ConfigFileLayout;
 // The label of a field of the record as the window names it; "" for a
 // field the window does not show.
 template <class Owner> std::string LabelOf(const Field<Owner>& field) {
-    const FieldWords<Owner>* words = nullptr;
-    if constexpr (std::is_same_v<Owner, Document>) {
-        if (field.model)
-            words = WordsOf(field.model);
-    } else if (field.signalling) {
-        words = WordsOf(field.signalling);
-    }
-    if (!words)
-        words = field.i32    ? WordsOf(field.i32)
-                : field.flag ? WordsOf(field.flag)
-                             : WordsOf(field.f64);
+    const FieldWords<Owner>* words = field.f64 ? WordsOf(field.f64) : WordsOf(field.integer);
     return words ? words->label : "";
 }
 

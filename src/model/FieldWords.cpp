@@ -6,33 +6,20 @@
 
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 namespace {
 using D = Document;
 using C = ChannelSettings;
 
-// The member pointer of words that holds a Member of Owner.
-template <class Member, class Owner, class Words> constexpr auto& SlotOf(Words& words) {
-    if constexpr (std::is_same_v<Member, double>)
-        return words.f64;
-    else if constexpr (std::is_same_v<Member, Model>)
-        return words.model;
-    else if constexpr (std::is_same_v<Member, Flag>)
-        return words.flag;
-    else if constexpr (std::is_same_v<Member, Signalling>)
-        return words.signalling;
-    else
-        return words.i32;
-}
-
 template <class Owner, class Member>
 constexpr FieldWords<Owner> W(Member Owner::*member, const char* label, const char* key,
                               Shown shown, const char* unit = "", int first = 0, int step = 1,
                               const char* const* texts = nullptr, int count = 0) {
-    FieldWords<Owner> words{nullptr, nullptr, nullptr, nullptr, nullptr, label, key,
-                            shown,   unit,    first,   step,    texts,   count};
-    SlotOf<Member, Owner>(words) = member;
-    return words;
+    if constexpr (std::is_same_v<Member, double>)
+        return {{}, member, label, key, shown, unit, first, step, texts, count};
+    else
+        return {member, nullptr, label, key, shown, unit, first, step, texts, count};
 }
 template <class Owner, class Member, size_t N>
 constexpr FieldWords<Owner> ListOf(Member Owner::*member, const char* label, const char* key,
@@ -127,15 +114,6 @@ const FieldWords<C> kChannelWords[] = {
     W(&C::m_powerHigh, "Power", "power", Shown::Power),
 };
 
-template <class Owner, class Member, size_t N>
-const FieldWords<Owner>* Find(const FieldWords<Owner> (&table)[N], Member Owner::*member) {
-    for (const FieldWords<Owner>& words : table) {
-        if (SlotOf<Member, Owner>(words) == member)
-            return &words;
-    }
-    return nullptr;
-}
-
 std::string IntegerText(int32_t value) {
     return std::to_string(value);
 }
@@ -155,7 +133,7 @@ template <class Owner> std::string Text(const FieldWords<Owner>& words, const Ow
         const bool plain = size < 1e9 && (size >= 1e-4 || size == 0);
         return RealText(plain ? format : "%g", value);
     }
-    const int32_t value = IntegerValue(words, owner);
+    const int32_t value = StoredValue(words.integer, owner);
     switch (words.shown) {
     case Shown::Flag:
         return value != 0 ? "ON" : "OFF";
@@ -188,29 +166,17 @@ const FieldWords<C>* ChannelWords(int& count) {
     return kChannelWords;
 }
 
-const FieldWords<D>* WordsOf(int32_t D::*member) {
-    return Find(kOptionWords, member);
-}
-const FieldWords<D>* WordsOf(Flag D::*member) {
-    return Find(kOptionWords, member);
-}
-const FieldWords<D>* WordsOf(Model D::*member) {
-    return Find(kOptionWords, member);
+const FieldWords<D>* WordsOf(const IntegerMember<D>& member) {
+    return RowNaming(kOptionWords, &FieldWords<D>::integer, member);
 }
 const FieldWords<D>* WordsOf(double D::*member) {
-    return Find(kOptionWords, member);
+    return RowNaming(kOptionWords, &FieldWords<D>::f64, member);
 }
-const FieldWords<C>* WordsOf(int32_t C::*member) {
-    return Find(kChannelWords, member);
-}
-const FieldWords<C>* WordsOf(Signalling C::*member) {
-    return Find(kChannelWords, member);
-}
-const FieldWords<C>* WordsOf(Flag C::*member) {
-    return Find(kChannelWords, member);
+const FieldWords<C>* WordsOf(const IntegerMember<C>& member) {
+    return RowNaming(kChannelWords, &FieldWords<C>::integer, member);
 }
 const FieldWords<C>* WordsOf(double C::*member) {
-    return Find(kChannelWords, member);
+    return RowNaming(kChannelWords, &FieldWords<C>::f64, member);
 }
 
 std::string ValueText(const FieldWords<D>& words, const D& doc) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/Document.h"
+#include "model/FieldMember.h"
 
 #include <cstdint>
 #include <string>
@@ -26,13 +27,10 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
-// One field of Owner (Document or ChannelSettings): exactly one of i32, flag,
-// model, signalling and f64 set.
+// One field of Owner (Document or ChannelSettings): exactly one of integer
+// and f64 set.
 template <class Owner> struct FieldWords {
-    int32_t Owner::*i32;
-    Flag Owner::*flag;
-    Model Owner::*model;
-    Signalling Owner::*signalling;
+    IntegerMember<Owner> integer;
     double Owner::*f64;
     const char* label; // "Scan delay time"
     const char* key;   // "scan_delay"
@@ -44,31 +42,15 @@ template <class Owner> struct FieldWords {
     int count;
 };
 
-// The number of a field that is not a double: an i32's, a flag's, the
-// model's, a list position's.
-template <class Owner> int32_t IntegerValue(const FieldWords<Owner>& words, const Owner& owner) {
-    if (words.flag)
-        return (owner.*words.flag).Stored();
-    if (words.model)
-        return static_cast<int32_t>(owner.*words.model);
-    if (words.signalling)
-        return static_cast<int32_t>(owner.*words.signalling);
-    return owner.*words.i32;
-}
-
 // The option fields of the configuration file and the fields of a channel,
 // each once, in file order.
 const FieldWords<Document>* OptionWords(int& count);
 const FieldWords<ChannelSettings>* ChannelWords(int& count);
 
 // The words of a member; nullptr when it has none.
-const FieldWords<Document>* WordsOf(int32_t Document::*member);
-const FieldWords<Document>* WordsOf(Flag Document::*member);
-const FieldWords<Document>* WordsOf(Model Document::*member);
+const FieldWords<Document>* WordsOf(const IntegerMember<Document>& member);
 const FieldWords<Document>* WordsOf(double Document::*member);
-const FieldWords<ChannelSettings>* WordsOf(int32_t ChannelSettings::*member);
-const FieldWords<ChannelSettings>* WordsOf(Flag ChannelSettings::*member);
-const FieldWords<ChannelSettings>* WordsOf(Signalling ChannelSettings::*member);
+const FieldWords<ChannelSettings>* WordsOf(const IntegerMember<ChannelSettings>& member);
 const FieldWords<ChannelSettings>* WordsOf(double ChannelSettings::*member);
 
 // The value of the field in owner as the window shows it, without its unit:

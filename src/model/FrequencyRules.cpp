@@ -16,13 +16,13 @@ int64_t WholeHz(double mhz) {
 }
 } // namespace
 
-int32_t StepHz(int32_t stepCode) {
-    switch (stepCode) {
-    case kStep6250:
+int32_t StepHz(ChannelStep step) {
+    switch (step) {
+    case ChannelStep::Khz6_25:
         return 6250;
-    case kStep5000:
+    case ChannelStep::Khz5:
         return 5000;
-    case kStep2500:
+    case ChannelStep::Khz2_5:
         return 2500;
     default:
         return 0;
@@ -31,21 +31,21 @@ int32_t StepHz(int32_t stepCode) {
 
 FittedRx FitRxFrequency(double mhz) {
     const int64_t hz = WholeHz(mhz);
-    for (int32_t code : {kStep6250, kStep5000, kStep2500}) {
-        if (hz % StepHz(code) == 0)
-            return {code, static_cast<double>(hz) / kHzPerMhz};
+    for (ChannelStep step : {ChannelStep::Khz6_25, ChannelStep::Khz5, ChannelStep::Khz2_5}) {
+        if (hz % StepHz(step) == 0)
+            return {step, static_cast<double>(hz) / kHzPerMhz};
     }
     int64_t q = hz / kRoundingGridHz;
     if (q % 2 != 0)
         ++q;
-    return {kStep6250, static_cast<double>(q * kRoundingGridHz) / kHzPerMhz};
+    return {ChannelStep::Khz6_25, static_cast<double>(q * kRoundingGridHz) / kHzPerMhz};
 }
 
-double FitTxFrequency(double mhz, int32_t stepCode) {
-    const int64_t step = StepHz(stepCode);
-    if (step == 0)
+double FitTxFrequency(double mhz, ChannelStep step) {
+    const int64_t stepHz = StepHz(step);
+    if (stepHz == 0)
         return mhz;
-    const int64_t fittedHz = WholeHz(mhz) / step * step; // down to a whole step
+    const int64_t fittedHz = WholeHz(mhz) / stepHz * stepHz; // down to a whole step
     return static_cast<double>(fittedHz) / kHzPerMhz;
 }
 

@@ -61,10 +61,12 @@ std::string SignallingText(Signalling option, double ctcss, int32_t dcs) {
 }
 
 bool HasToneA(const ChannelSettings& ch) {
-    return ch.m_rxOpt == Signalling::TwoTone && (ch.m_toneGroup == 0 || ch.m_toneGroup == 2);
+    return ch.m_rxOpt == Signalling::TwoTone &&
+           (ch.m_toneGroup == ToneGroup::ToneA || ch.m_toneGroup == ToneGroup::Both);
 }
 bool HasToneB(const ChannelSettings& ch) {
-    return ch.m_rxOpt == Signalling::TwoTone && (ch.m_toneGroup == 1 || ch.m_toneGroup == 2);
+    return ch.m_rxOpt == Signalling::TwoTone &&
+           (ch.m_toneGroup == ToneGroup::ToneB || ch.m_toneGroup == ToneGroup::Both);
 }
 
 struct ChannelCell {
@@ -115,7 +117,8 @@ const ChannelCell kCells[] = {
      [](const ChannelSettings& ch, int) {
          if (!HasToneB(ch))
              return std::string();
-         return RealText(ch.m_toneGroup == 1 ? "Tone B:%6.1fHz)," : "Tone B:%6.1fHz,",
+         return RealText(ch.m_toneGroup == ToneGroup::ToneB ? "Tone B:%6.1fHz),"
+                                                            : "Tone B:%6.1fHz,",
                          ch.m_toneBFreq);
      }},
     {-1900, 4500, 4150,

@@ -2,6 +2,7 @@
 // Page 2 of the data sheet: the option settings. Every line is a label and a
 // value text drawn from one document field; the table below holds them all
 // and one loop draws it.
+#include "model/FieldMember.h"
 #include "print/DataSheet.h"
 #include "print/SheetFormat.h"
 
@@ -84,7 +85,7 @@ BaudTexts ModemBaudTexts(const Doc& d) {
 std::string ModeText(const Doc& d) {
     if (d.m_testMode != 0)
         return "Test Mode Enable";
-    return d.m_mode == 2 ? ": Auto Mode" : ": Dumb Mode";
+    return d.m_mode == ModemMode::Auto ? ": Auto Mode" : ": Dumb Mode";
 }
 
 struct OptionLine {
@@ -185,8 +186,8 @@ const OptionLine kOptionLines[] = {
      [](const Doc& d) { return SteppedText(d.m_waitBusy, 16, 100, 100, "ms"); }, kRightValueX,
      -7400},
     {"4. FLOW CONTROL", 5400, -7700,
-     [](const Doc& d) { return ListText(kFlowControlTexts, d.m_flowControl); }, kRightValueX,
-     -7700},
+     [](const Doc& d) { return ListText(kFlowControlTexts, StoredNumber(d.m_flowControl)); },
+     kRightValueX, -7700},
     {"5. TX DELAY TIME 1", 5400, -8000,
      [](const Doc& d) { return ListText(kTxDelay1Texts, d.m_txDelay1); }, kRightValueX, -8000},
     {"6. TX DELAY TIME 2(TONE ONLY)", 5400, -8300,

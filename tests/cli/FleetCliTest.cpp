@@ -39,7 +39,7 @@ protected:
     void SetUp() override {
         setenv("XDG_DATA_HOME", m_dir.Path().c_str(), 1);
         Document doc = NewDocument(3);
-        Program(doc, 0, 451.5, 451.5, 1);
+        Program(doc, 0, 451.5, 451.5, ChannelStep::Khz6_25);
         ASSERT_TRUE(doc.OnSaveDocument(m_dat));
         const std::string bin = m_dir.File("fleet.bin");
         ASSERT_EQ(0, RunCli({"image", m_dat, "-o", bin}).exitCode);

@@ -24,9 +24,10 @@ using Bytes = std::vector<uint8_t>;
 // A WQ610 configuration with two channels, saved in the folder.
 std::string SaveConfiguration(const ScratchDir& dir, const std::string& name) {
     Document doc = NewDocument(2);
-    doc.m_channel[0] = {150.0125,        150.6125, 1,    1,  1,  Signalling::Ctcss,
-                        Signalling::Dcs, 100.0,    67.0, 23, 445};
-    Program(doc, 4, 156.5, 156.5, 1);
+    doc.m_channel[0] = {
+        150.0125, 150.6125, 1,  ChannelStep::Khz6_25, 1, Signalling::Ctcss, Signalling::Dcs, 100.0,
+        67.0,     23,       445};
+    Program(doc, 4, 156.5, 156.5, ChannelStep::Khz6_25);
     std::string path = dir.File(name);
     EXPECT_TRUE(doc.OnSaveDocument(path));
     return path;
@@ -109,8 +110,8 @@ TEST(SafetyCliTest, DiffNamesEachDifferenceInTheWindowsWords) {
 TEST(SafetyCliTest, DiffOfTwoConfigurationsNamesChannelsAndModels) {
     ScratchDir dir;
     Document a = NewDocument(3);
-    Program(a, 2, 460.0125, 460.0125, 1);
-    Program(a, 7, 461.0, 461.0, 1).m_scan = 1;
+    Program(a, 2, 460.0125, 460.0125, ChannelStep::Khz6_25);
+    Program(a, 7, 461.0, 461.0, ChannelStep::Khz6_25).m_scan = 1;
     ASSERT_TRUE(a.OnSaveDocument(dir.File("a.dat")));
     Document b = a;
     b.m_channel[2].m_rxFreq = 460.025;

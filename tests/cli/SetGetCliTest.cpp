@@ -106,8 +106,18 @@ TEST_F(SetGetCliTest, ImportWithOutputLeavesTheConfigurationAsItWas) {
 
 TEST_F(SetGetCliTest, TheTextFormComesBackByteForByteAndNamesEachFaultsLine) {
     const std::string yaml = m_dir.File("config.yaml");
+    // Numbers outside the lists of the step, the tone group, the modem mode
+    // and the flow control, as a damaged or foreign file may hold them.
+    const std::string pastLists = m_dir.File("past-lists.dat");
+    Document damaged = NewDocument(3);
+    damaged.m_channel[1].m_step = static_cast<ChannelStep>(7);
+    damaged.m_channel[1].m_toneGroup = static_cast<ToneGroup>(7);
+    damaged.m_mode = static_cast<ModemMode>(-1);
+    damaged.m_flowControl = static_cast<FlowControl>(3);
+    ASSERT_TRUE(damaged.OnSaveDocument(pastLists));
+    EXPECT_EQ("ch2.tone-group=7\n", RunCli({"get", pastLists, "ch2.tone-group"}).out);
     for (const std::string& dat :
-         {m_in, std::string(TPQ_SOURCE_DIR "/tests/data/full-configuration.dat")}) {
+         {m_in, std::string(TPQ_SOURCE_DIR "/tests/data/full-configuration.dat"), pastLists}) {
         SCOPED_TRACE(dat);
         ASSERT_EQ(0, RunCli({"export", "--format", "yaml", dat, "-o", yaml}).exitCode);
         const CliResult import = RunCli({"import", "--format", "yaml", yaml, "--into", m_out});

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ImageTestSupport.h"
+#include "model/FieldMember.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     EXPECT_EQ(doc.m_powerSaveOn, 20);
     EXPECT_EQ(doc.m_powerSaveOff, 30);
     EXPECT_EQ(doc.m_gpsDelay, 50);
-    EXPECT_EQ(doc.m_mode, 2);
+    EXPECT_EQ(doc.m_mode, ModemMode::Auto);
     EXPECT_EQ(doc.m_squelch, 1);
     EXPECT_EQ(doc.m_baseBlockOn, 0);
     EXPECT_EQ(doc.m_modem, 0);
@@ -50,7 +51,7 @@ TEST(DecodeImage, EmptyImageGivesTheLowestValues) {
     for (const ChannelSettings& ch : doc.m_channel) {
         EXPECT_EQ(ch.m_rxFreq, 0);
         EXPECT_EQ(ch.m_txFreq, 0);
-        EXPECT_EQ(ch.m_step, 2) << "kept";
+        EXPECT_EQ(ch.m_step, ChannelStep::Khz5) << "kept";
         EXPECT_EQ(ch.m_rxOpt, Signalling::None);
         EXPECT_EQ(ch.m_txOpt, Signalling::None);
         EXPECT_EQ(ch.m_scan, 0);
@@ -152,7 +153,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_txToneGen", doc.m_txToneGen.Stored(), 1},
         {"m_hangOnTime", doc.m_hangOnTime, 2000},
         {"m_hangBeep", doc.m_hangBeep.Stored(), 1},
-        {"m_mode", doc.m_mode, 1},
+        {"m_mode", StoredNumber(doc.m_mode), 1},
         {"m_txForcing", doc.m_txForcing.Stored(), 1},
         {"m_txOnDelay", doc.m_txOnDelay, 254},
         {"m_txOffDelay", doc.m_txOffDelay, 16},
@@ -165,7 +166,7 @@ TEST(DecodeImage, OptionsFromTheirBytes) {
         {"m_waitBusy", doc.m_waitBusy, 15},
         {"m_startBitErrors", doc.m_startBitErrors, 3},
         {"m_bell202", doc.m_bell202.Stored(), 1},
-        {"m_flowControl", doc.m_flowControl, 3},
+        {"m_flowControl", StoredNumber(doc.m_flowControl), 3},
         {"m_initDataForHt", doc.m_initDataForHt.Stored(), 4},
         {"m_txDelay1", doc.m_txDelay1, 15},
         {"m_txDelay2", doc.m_txDelay2, 7},
@@ -210,12 +211,13 @@ TEST(DecodeImage, ScanFlagsKeepTheirBitValues) {
 TEST(DecodeImage, ChannelStepWidthAndPower) {
     struct Case {
         int byte0;
-        int step, wide, power;
+        ChannelStep step;
+        int wide, power;
         double rxMhz; // model 0, counter 1, swallow 0: n = 64
-    } cases[] = {{0x00, 3, 1, 0, (64 * 2500 - 45100000) / 1e6},
-                 {0x50, 2, 1, 1, (64 * 5000 - 45100000) / 1e6},
-                 {0xA0, 1, 0, 0, (64 * 6250 - 45100000) / 1e6},
-                 {0xF0, 0, 0, 1, (64 * 7500 - 45100000) / 1e6}};
+    } cases[] = {{0x00, ChannelStep::Khz2_5, 1, 0, (64 * 2500 - 45100000) / 1e6},
+                 {0x50, ChannelStep::Khz5, 1, 1, (64 * 5000 - 45100000) / 1e6},
+                 {0xA0, ChannelStep::Khz6_25, 0, 0, (64 * 6250 - 45100000) / 1e6},
+                 {0xF0, ChannelStep::NotSet, 0, 1, (64 * 7500 - 45100000) / 1e6}};
     for (const Case& c : cases) {
         EepromImage image{};
         ChannelByte(image, 6, 0) = static_cast<uint8_t>(c.byte0);
@@ -243,7 +245,7 @@ TEST(DecodeImage, BlockWithZeroFirstTwoBytesIsEmpty) {
     EXPECT_EQ(ch.m_txFreq, 0);
     EXPECT_EQ(ch.m_wide, 0);
     EXPECT_EQ(ch.m_powerHigh, 0);
-    EXPECT_EQ(ch.m_step, 2) << "kept";
+    EXPECT_EQ(ch.m_step, ChannelStep::Khz5) << "kept";
     EXPECT_EQ(ch.m_rxOpt, Signalling::Dcs) << "byte +4 is not 0, so code 0x55 (a DCS code) is read";
 }
 
@@ -272,7 +274,7 @@ TEST(DecodeImage, Signalling) {
         const ChannelSettings& ch = doc.m_channel[2];
         EXPECT_EQ(ch.m_rxOpt, static_cast<Signalling>(c.rxOpt)) << c.what;
         EXPECT_EQ(ch.m_txOpt, static_cast<Signalling>(c.txOpt)) << c.what;
-        EXPECT_EQ(ch.m_toneGroup, 1) << c.what << ": two-tone values untouched";
+        EXPECT_EQ(ch.m_toneGroup, ToneGroup::ToneB) << c.what << ": two-tone values untouched";
         EXPECT_EQ(ch.m_toneAFreq, 1234) << c.what;
         EXPECT_EQ(ch.m_toneBDur, 5670) << c.what;
     }
@@ -348,7 +350,7 @@ TEST(DecodeImage, TwoToneBlock) {
         DecodeImage(image, doc);
         const ChannelSettings& ch = doc.m_channel[11];
         EXPECT_EQ(ch.m_rxOpt, Signalling::TwoTone) << c.what;
-        EXPECT_EQ(ch.m_toneGroup, c.code - 154) << c.what;
+        EXPECT_EQ(StoredNumber(ch.m_toneGroup), c.code - 154) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneAFreq, c.aHz) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneADur, c.aMs) << c.what;
         EXPECT_DOUBLE_EQ(ch.m_toneBFreq, c.bHz) << c.what;

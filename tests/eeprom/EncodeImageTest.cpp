@@ -40,7 +40,7 @@ TEST(EncodeImage, SynthesizerWords) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
         Document doc = NewDocument(c.model);
-        Program(doc, 0, c.mhz, c.mhz, 1);
+        Program(doc, 0, c.mhz, c.mhz, ChannelStep::Khz6_25);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(ChannelBlock(image, 0), c.block);
     }
@@ -56,7 +56,7 @@ TEST(EncodeImage, DividerIsRoundedToSixDecimalsBeforeItsIntegerPart) {
     };
     for (const Case& c : cases) {
         Document doc = NewDocument(0);
-        Program(doc, 0, 150, c.txMhz, 1);
+        Program(doc, 0, 150, c.txMhz, ChannelStep::Khz6_25);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 6], c.swallow) << c.txMhz;
     }
@@ -74,9 +74,9 @@ TEST(EncodeImage, TwoToneExample) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.group);
         Document doc = NewDocument(1);
-        ChannelSettings& ch = Program(doc, 4, 460.0125, 460.0125, 1);
+        ChannelSettings& ch = Program(doc, 4, 460.0125, 460.0125, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = c.group;
+        ch.m_toneGroup = static_cast<ToneGroup>(c.group);
         ch.m_toneAFreq = 1000;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 1500;
@@ -100,9 +100,9 @@ TEST(EncodeImage, TwoToneRangeFlagOnlyOutsideTheMiddleBandAndNeverForBoth) {
                  {2200, 1, true}, {600, 2, false}, {2500, 2, false}};
     for (const Case& c : cases) {
         Document doc = NewDocument(0);
-        ChannelSettings& ch = Program(doc, 0, 150, 150, 1);
+        ChannelSettings& ch = Program(doc, 0, 150, 150, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = c.group;
+        ch.m_toneGroup = static_cast<ToneGroup>(c.group);
         ch.m_toneAFreq = ch.m_toneBFreq = c.hz;
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[TwoToneBase(0) + 8] >> 7, c.flag) << c.hz << " group " << c.group;
@@ -119,9 +119,9 @@ TEST(EncodeImage, TwoToneFrequencyWithoutPeriodsIsAnAbsentTone) {
                               std::numeric_limits<double>::quiet_NaN()};
     for (double hz : hostile) {
         Document doc = NewDocument(0);
-        ChannelSettings& ch = Program(doc, 2, 150, 150, 1);
+        ChannelSettings& ch = Program(doc, 2, 150, 150, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = 0;
+        ch.m_toneGroup = ToneGroup::ToneA;
         ch.m_toneAFreq = hz;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 1500;
@@ -138,7 +138,7 @@ TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
     Document doc = NewDocument(1);
     ChannelSettings& ch = doc.m_channel[7];
     ch.m_rxOpt = Signalling::TwoTone;
-    ch.m_toneGroup = 0;
+    ch.m_toneGroup = ToneGroup::ToneA;
     ch.m_toneAFreq = 1000;
     ch.m_toneADur = 300;
     const EepromImage image = EncodeImage(doc);
@@ -150,9 +150,9 @@ TEST(EncodeImage, RxOptionThreeOnAnEmptyChannelStillFillsItsTwoToneBytes) {
 TEST(EncodeImage, UnknownToneGroupWritesCodeEightAndNoTwoToneData) {
     for (int group : {3, -1, 1000}) {
         Document doc = NewDocument(1);
-        ChannelSettings& ch = Program(doc, 0, 460, 460, 1);
+        ChannelSettings& ch = Program(doc, 0, 460, 460, ChannelStep::Khz6_25);
         ch.m_rxOpt = Signalling::TwoTone;
-        ch.m_toneGroup = group;
+        ch.m_toneGroup = static_cast<ToneGroup>(group);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[ChannelBase(0) + 3], kBadToneGroupCode) << group;
         EXPECT_EQ(ImageBytes(image, 192, 448 - 192 - 32), std::vector<int>(448 - 192 - 32, 0))
@@ -179,7 +179,7 @@ TEST(EncodeImage, SignallingCodes) {
     };
     for (const Case& c : cases) {
         Document doc = NewDocument(0);
-        ChannelSettings& ch = Program(doc, 1, 150, 150, 1);
+        ChannelSettings& ch = Program(doc, 1, 150, 150, ChannelStep::Khz6_25);
         ch.m_rxOpt = static_cast<Signalling>(c.rxOpt);
         ch.m_txOpt = static_cast<Signalling>(c.txOpt);
         ch.m_rxCtcss = ch.m_txCtcss = c.ctcss;
@@ -194,7 +194,7 @@ TEST(EncodeImage, SignallingCodes) {
 
 TEST(EncodeImage, ChannelWithTransmitButNoReceiveFrequencyIsEmptyButScanned) {
     Document doc = NewDocument(1);
-    ChannelSettings& ch = Program(doc, 9, 0, 460, 1);
+    ChannelSettings& ch = Program(doc, 9, 0, 460, ChannelStep::Khz6_25);
     ch.m_scan = 1;
     ch.m_txOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
@@ -216,7 +216,7 @@ TEST(EncodeImage, FirstAndLastProgrammedChannel) {
     for (const Case& c : cases) {
         Document doc = NewDocument(0);
         for (int i : c.programmed)
-            Program(doc, i, 150, 150, 1);
+            Program(doc, i, 150, 150, ChannelStep::Khz6_25);
         const EepromImage image = EncodeImage(doc);
         EXPECT_EQ(image[10], c.byte10) << testing::PrintToString(c.programmed);
         EXPECT_EQ(ImageBytes(image, 8, 2), c.presence) << testing::PrintToString(c.programmed);
@@ -268,7 +268,8 @@ TEST(EncodeImage, OptionBytes) {
         {"scan delay 15 s", [](Document& d) { d.m_scanDelay = 14; }, 4, 0xFD},
         {"other synthesizer chip", [](Document& d) { d.m_pllIc = PllIc::MB15E03SL; }, 4, 0x4C},
         {"scan speed 2000 ms", [](Document& d) { d.m_scanSpeed = 2000; }, 5, 199},
-        {"dumb mode", [](Document& d) { d.m_mode = 1; }, 19, 0x20},
+        {"dumb mode", [](Document& d) { d.m_mode = ModemMode::Dumb; }, 19, 0x20},
+        {"mode past the list", [](Document& d) { d.m_mode = static_cast<ModemMode>(7); }, 19, 0},
         {"TX forcing", [](Document& d) { d.m_txForcing = 1; }, 19, 0x40},
         {"GMSK 9600",
          [](Document& d) {
@@ -319,6 +320,10 @@ TEST(EncodeImage, OptionBytes) {
         {"TX OFF delay", [](Document& d) { d.m_txOffDelay = 16; }, 21, 8},
         {"base block 128", [](Document& d) { d.m_baseBlock = 3; }, 176, 0x24},
         {"initializing data for HT", [](Document& d) { d.m_initDataForHt = 4; }, 178, 0x3D},
+        {"flow control RTS/CTS", [](Document& d) { d.m_flowControl = FlowControl::RtsCts; }, 178,
+         0x3A},
+        {"flow control past the list",
+         [](Document& d) { d.m_flowControl = static_cast<FlowControl>(3); }, 178, 0x3B},
         {"TX delay 2", [](Document& d) { d.m_txDelay2 = 5; }, 179, 0xA0},
         {"squelch disabled", [](Document& d) { d.m_squelch = 0; }, 181, 0x66},
         {"radio parameter byte 184", [](Document& d) { d.m_factory[13] = 0x5A; }, 184, 0x5A},
@@ -327,6 +332,8 @@ TEST(EncodeImage, OptionBytes) {
         // Values wider than their fields are masked to them.
         {"scan delay too big", [](Document& d) { d.m_scanDelay = 20; }, 4, 0x5D},
         {"preamble too big", [](Document& d) { d.m_preamble = 17; }, 176, 0x10},
+        {"flow control too big", [](Document& d) { d.m_flowControl = static_cast<FlowControl>(6); },
+         178, 0x3A},
         {"negative base block", [](Document& d) { d.m_baseBlock = -4; }, 176, 0x20},
         {"base block index 15", [](Document& d) { d.m_baseBlock = 15; }, 176, 0x20},
         {"negative scan speed", [](Document& d) { d.m_scanSpeed = -2147483647 - 1; }, 5,
@@ -342,7 +349,7 @@ TEST(EncodeImage, OptionBytes) {
 
 TEST(EncodeImage, ScanFlagsOfEveryChannelCount) {
     Document doc = NewDocument(0);
-    Program(doc, 0, 150, 150, 1).m_scan = 1;
+    Program(doc, 0, 150, 150, ChannelStep::Khz6_25).m_scan = 1;
     doc.m_channel[8].m_scan = 64; // empty, any non-zero value
     doc.m_channel[15].m_scan = -1;
     const EepromImage image = EncodeImage(doc);
@@ -382,12 +389,15 @@ TEST(EncodeImage, ModelBits) {
 
 TEST(EncodeImage, StepCodeNarrowAndPower) {
     struct Case {
-        int model, step, wide, powerHigh;
+        int model;
+        ChannelStep step;
+        int wide, powerHigh;
         int byte0Top; // bits 7..4 of byte +0
     } cases[] = {
-        {2, 0, 0, 0, 0xE}, {2, 1, 0, 0, 0xA}, {2, 2, 1, 0, 0x4},
-        {2, 3, 1, 1, 0x1}, {0, 3, 1, 1, 0x0}, // models 0 and 1 have no power setting
-        {2, 9, 1, 0, 0xC},                    // a step outside 1..3 is the 7.5 kHz code
+        {2, ChannelStep::NotSet, 0, 0, 0xE},         {2, ChannelStep::Khz6_25, 0, 0, 0xA},
+        {2, ChannelStep::Khz5, 1, 0, 0x4},           {2, ChannelStep::Khz2_5, 1, 1, 0x1},
+        {0, ChannelStep::Khz2_5, 1, 1, 0x0},         // models 0 and 1 have no power setting
+        {2, static_cast<ChannelStep>(9), 1, 0, 0xC}, // a step outside the list is the 7.5 kHz code
     };
     for (const Case& c : cases) {
         Document doc = NewDocument(c.model);
@@ -412,7 +422,7 @@ TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
     };
     for (const Case& c : cases) {
         Document doc = NewDocument(c.model);
-        Program(doc, 0, c.txMhz, c.txMhz, 1);
+        Program(doc, 0, c.txMhz, c.txMhz, ChannelStep::Khz6_25);
         const EepromImage image = EncodeImage(doc);
         const int byte4 = image[ChannelBase(0) + 4];
         const int segment = c.model >= 4 ? (byte4 >> 3) & 7 : (byte4 >> 4) & 3;
@@ -423,7 +433,7 @@ TEST(EncodeImage, BandSegmentOfTheTransmitFrequency) {
 TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
     // 487 MHz at 2.5 kHz: n 194800, B 3043 = 0xBE3; segment 7 in bits 5..3.
     Document doc = NewDocument(5);
-    Program(doc, 0, 487, 487, 3);
+    Program(doc, 0, 487, 487, ChannelStep::Khz2_5);
     const EepromImage image = EncodeImage(doc);
     EXPECT_EQ(image[ChannelBase(0) + 4], (7 << 3) | 0xB);
     EXPECT_EQ(image[ChannelBase(0) + 5], 0xE3);
@@ -432,11 +442,12 @@ TEST(EncodeImage, EFamilyBandSegmentIsOverlappedByTheTransmitCounter) {
 TEST(EncodeImage, CheckByte) {
     Document doc = NewDocument(0);
     for (int i = 0; i < 3; ++i) {
-        ChannelSettings& ch = Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, 1 + i);
+        ChannelSettings& ch =
+            Program(doc, i, 148 + 7.3 * i, 150 + 11.1 * i, static_cast<ChannelStep>(1 + i));
         ch.m_rxOpt = ch.m_txOpt = static_cast<Signalling>(1 + i % 2);
     }
     // Receive counter 0 with a 2.5 kHz step and wide: bytes +0..+2 all zero.
-    ChannelSettings& zero = Program(doc, 5, -45.1, 150, 3);
+    ChannelSettings& zero = Program(doc, 5, -45.1, 150, ChannelStep::Khz2_5);
     zero.m_wide = 1;
     zero.m_rxOpt = Signalling::Ctcss;
     const EepromImage image = EncodeImage(doc);
@@ -456,8 +467,12 @@ TEST(EncodeImage, CheckByte) {
 
 TEST(EncodeImage, ModeOtherThanDumbBecomesAuto) {
     struct Case {
-        int before, after;
-    } cases[] = {{0, 2}, {1, 1}, {2, 2}, {-3, 2}, {7, 2}};
+        ModemMode before, after;
+    } cases[] = {{ModemMode::NotSet, ModemMode::Auto},
+                 {ModemMode::Dumb, ModemMode::Dumb},
+                 {ModemMode::Auto, ModemMode::Auto},
+                 {static_cast<ModemMode>(-3), ModemMode::Auto},
+                 {static_cast<ModemMode>(7), ModemMode::Auto}};
     for (const Case& c : cases) {
         Document doc = NewDocument(1);
         doc.m_mode = c.before;
@@ -484,9 +499,9 @@ TEST(EncodeImage, DamagedDocumentValuesStayInsideTheImage) {
     for (double f : frequencies) {
         Document doc = NewDocument(5);
         for (int i = 0; i < Document::kChannels; ++i) {
-            ChannelSettings& ch = Program(doc, i, f, f, i - 4);
+            ChannelSettings& ch = Program(doc, i, f, f, static_cast<ChannelStep>(i - 4));
             ch.m_rxOpt = Signalling::TwoTone;
-            ch.m_toneGroup = i % 3;
+            ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
             ch.m_toneAFreq = ch.m_toneADur = f;
             ch.m_toneBFreq = ch.m_toneBDur = -f;
             ch.m_rxCtcss = f;

@@ -55,7 +55,7 @@ const BadCase kBadCases[] = {
     {"TwoToneBelowPicker",
      [](Document& d) {
          d.m_channel[6].m_rxOpt = Signalling::TwoTone;
-         d.m_channel[6].m_toneGroup = 2;
+         d.m_channel[6].m_toneGroup = ToneGroup::Both;
          d.m_channel[6].m_toneBFreq = 12.5;
      },
      "Channel 7: Tone B frequency 12.50 Hz is not a two-tone setting"},
@@ -96,7 +96,7 @@ TEST(RadioWriteGate, GivesEveryReasonNotTheFirst) {
 
 TEST(RadioWriteGate, OutOfBandIsAWarningOnly) {
     Document doc = GoodDocument();
-    Program(doc, 2, 449.9, 449.9, 2);
+    Program(doc, 2, 449.9, 449.9, ChannelStep::Khz5);
     const RadioWriteCheck check = CheckForRadio(doc);
     EXPECT_TRUE(check.Allowed());
     EXPECT_EQ(check.warnings, std::vector<std::string>{

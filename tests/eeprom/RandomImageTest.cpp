@@ -24,8 +24,8 @@ TEST(RandomImages, DecodeThenEncode) {
         ASSERT_GE(ModelPosition(doc.m_model), 0);
         ASSERT_LE(ModelPosition(doc.m_model), 5);
         for (const ChannelSettings& ch : doc.m_channel) {
-            ASSERT_GE(ch.m_step, 0);
-            ASSERT_LE(ch.m_step, 3);
+            ASSERT_GE(ch.m_step, ChannelStep::NotSet);
+            ASSERT_LE(ch.m_step, ChannelStep::Khz2_5);
             ASSERT_TRUE(std::isfinite(ch.m_toneAFreq) && ch.m_toneAFreq >= 300);
             ASSERT_TRUE(std::isfinite(ch.m_toneBFreq) && ch.m_toneBFreq >= 300);
             ASSERT_GE(ch.m_toneADur, 100);

@@ -2,7 +2,7 @@
 // Encoding a document and decoding its image gives the document back, except
 // where the radio's format cannot carry a value.
 #include "ImageTestSupport.h"
-#include "NumberField.h"
+#include "model/FieldMember.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 // Compares every field the image carries.
 void ExpectSameCarriedFields(const Document& want, const Document& got) {
     static const struct {
-        NumberField<Document> field;
+        IntegerMember<Document> field;
         const char* name;
     } kFields[] = {
         {&Document::m_squelch, "m_squelch"},
@@ -62,7 +62,7 @@ void ExpectSameCarriedFields(const Document& want, const Document& got) {
     };
     EXPECT_EQ(got.m_model, want.m_model) << "m_model";
     for (const auto& f : kFields)
-        EXPECT_EQ(f.field.Get(got), f.field.Get(want)) << f.name;
+        EXPECT_EQ(StoredValue(f.field, got), StoredValue(f.field, want)) << f.name;
     for (int k = 0; k < Document::kFactoryBytes; ++k)
         EXPECT_EQ(got.m_factory[k], want.m_factory[k]) << "m_factory[" << k << "]";
     for (int g = 0; g < 8; ++g)
@@ -129,16 +129,17 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
         std::function<void(Document&)> set;
         std::function<void(const Document&)> expect;
     } cases[] = {
-        {"frequencies off the step grid", [](Document& d) { Program(d, 0, 460.0130, 460.0160, 1); },
+        {"frequencies off the step grid",
+         [](Document& d) { Program(d, 0, 460.0130, 460.0160, ChannelStep::Khz6_25); },
          [](const Document& d) {
              EXPECT_NEAR(d.m_channel[0].m_rxFreq, 460.0125, 1e-9);
              EXPECT_NEAR(d.m_channel[0].m_txFreq, 460.0125, 1e-9);
          }},
         {"two-tone frequencies and durations",
          [](Document& d) {
-             ChannelSettings& ch = Program(d, 0, 460.0125, 460.0125, 1);
+             ChannelSettings& ch = Program(d, 0, 460.0125, 460.0125, ChannelStep::Khz6_25);
              ch.m_rxOpt = Signalling::TwoTone;
-             ch.m_toneGroup = 2;
+             ch.m_toneGroup = ToneGroup::Both;
              ch.m_toneAFreq = 1000;
              ch.m_toneADur = 300;
              ch.m_toneBFreq = 1500;
@@ -201,7 +202,8 @@ TEST(ImageRoundTrip, ValuesTheFormatChanges) {
              EXPECT_EQ(d.m_model, Model::WQ640E);
              EXPECT_EQ(d.m_baseBlockOn, 1);
          }},
-        {"UHF 2.5 kHz step loses counter bit 11", [](Document& d) { Program(d, 0, 490, 490, 3); },
+        {"UHF 2.5 kHz step loses counter bit 11",
+         [](Document& d) { Program(d, 0, 490, 490, ChannelStep::Khz2_5); },
          [](const Document& d) {
              // RX n 177960: B 2780 reads back as 732.
              EXPECT_NEAR(d.m_channel[0].m_rxFreq, (177960 - 2048 * 64) * 2500 / 1e6 + 45.1, 1e-9);

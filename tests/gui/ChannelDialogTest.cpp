@@ -83,11 +83,12 @@ protected:
 struct RxCase {
     const char* entry;
     const char* shown;
-    int step;
+    ChannelStep step;
 };
 const RxCase kRxCases[] = {
-    {"150.0125", "150.0125", 1}, {"150.005", "150.0050", 2}, {"150.0025", "150.0025", 3},
-    {"150.003", "150.0000", 1},  {"150.009", "150.0125", 1}, {"150.00625", "150.0062", 1},
+    {"150.0125", "150.0125", ChannelStep::Khz6_25}, {"150.005", "150.0050", ChannelStep::Khz5},
+    {"150.0025", "150.0025", ChannelStep::Khz2_5},  {"150.003", "150.0000", ChannelStep::Khz6_25},
+    {"150.009", "150.0125", ChannelStep::Khz6_25},  {"150.00625", "150.0062", ChannelStep::Khz6_25},
 };
 } // namespace
 
@@ -160,7 +161,7 @@ TEST_F(ChannelDialogTest, A6250HzChannelKeepsItsValueWhenItsBoxesAreLeftUnchange
         EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "150.0062");
         EXPECT_DOUBLE_EQ(Channel(5).m_rxFreq, 150.00625);
         EXPECT_DOUBLE_EQ(Channel(5).m_txFreq, 150.00625);
-        EXPECT_EQ(Channel(5).m_step, 1);
+        EXPECT_EQ(Channel(5).m_step, ChannelStep::Khz6_25);
     });
 }
 
@@ -230,7 +231,7 @@ TEST_F(ChannelDialogTest, OutOfBandRxIsConfirmedOrRemovedByTheNotice) {
         Edit(4, [&] {
             Enter(ChannelDlgId::RxFreq, "449.9");
             EXPECT_EQ(Box(ChannelDlgId::RxFreq)->text(), "449.9000");
-            EXPECT_EQ(Channel(4).m_step, 1);
+            EXPECT_EQ(Channel(4).m_step, ChannelStep::Khz6_25);
             EXPECT_TRUE(View().Editing().m_outOfBand);
             EXPECT_EQ(Box(ChannelDlgId::TxFreq)->text(), "449.9000");
             ModalSeam::SetNextHandler("136", [yes](QDialog& d) {
@@ -359,13 +360,13 @@ TEST_F(ChannelDialogTest, TwoToneChoiceShowsBothNoticesAndTheGroupBoth) {
     Doc().m_ffsk = 1;
     Edit(1, [&] {
         Enter(ChannelDlgId::RxFreq, "150.0125");
-        Channel(1).m_toneGroup = 0;
+        Channel(1).m_toneGroup = ToneGroup::ToneA;
         Ctl<QRadioButton>(ChannelDlgId::RxTwoTone)->click();
         EXPECT_EQ(MessageBoxSeam::ShownTexts(),
                   (std::vector<std::string>{"Tone isn't used in GMSK modem",
                                             "Two Tone isn't used in FFSK modem"}));
         EXPECT_EQ(Channel(1).m_rxOpt, Signalling::TwoTone);
-        EXPECT_EQ(Channel(1).m_toneGroup, 2);
+        EXPECT_EQ(Channel(1).m_toneGroup, ToneGroup::Both);
         EXPECT_EQ(Ctl<QPushButton>(ChannelDlgId::RxTwoToneButton)->text(), "Both");
         EXPECT_EQ(Cell(1, ChannelPage::ColRxOpt), "Both");
     });
@@ -540,19 +541,19 @@ TEST_F(ChannelDialogTest, EditSessionSavesChannelsThatTheImageCarries) {
 
     // The same three channels set directly on a start-up document.
     Document expected = NewDocument(kWQ640);
-    auto set = [&expected](int n, double rx, double tx, int step, int rxOpt,
+    auto set = [&expected](int n, double rx, double tx, ChannelStep step, int rxOpt,
                            int txOpt) -> ChannelSettings& {
         ChannelSettings& ch = expected.m_channel[n - 1];
         ch.m_rxFreq = rx, ch.m_txFreq = tx, ch.m_step = step;
         ch.m_rxOpt = static_cast<Signalling>(rxOpt), ch.m_txOpt = static_cast<Signalling>(txOpt);
         return ch;
     };
-    ChannelSettings& ch1 = set(1, 450.0125, 455.0125, 1, 1, 2);
+    ChannelSettings& ch1 = set(1, 450.0125, 455.0125, ChannelStep::Khz6_25, 1, 2);
     ch1.m_rxCtcss = 100.0, ch1.m_txDcs = 23, ch1.m_scan = ch1.m_wide = ch1.m_powerHigh = 1;
-    ChannelSettings& ch2 = set(2, 463.3375, 463.3375, 1, 2, 1);
+    ChannelSettings& ch2 = set(2, 463.3375, 463.3375, ChannelStep::Khz6_25, 2, 1);
     ch2.m_rxDcs = 23, ch2.m_txCtcss = 100.0, ch2.m_wide = 1;
-    ChannelSettings& ch5 = set(5, 470.005, 470.005, 2, 3, 0);
-    ch5.m_toneGroup = 2, ch5.m_scan = ch5.m_powerHigh = 1;
+    ChannelSettings& ch5 = set(5, 470.005, 470.005, ChannelStep::Khz5, 3, 0);
+    ch5.m_toneGroup = ToneGroup::Both, ch5.m_scan = ch5.m_powerHigh = 1;
     const EepromImage encoded = EncodeImage(expected);
     for (int n = 0; n < Document::kChannels; ++n) {
         const int base = ImageLayout::ChannelBase(n);

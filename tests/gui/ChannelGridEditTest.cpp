@@ -29,7 +29,7 @@ protected:
         for (int n = 1; n <= 6; ++n) {
             ChannelSettings& ch = doc.m_channel[n - 1];
             ch.m_rxFreq = ch.m_txFreq = 450.0 + n;
-            ch.m_step = 1;
+            ch.m_step = ChannelStep::Khz6_25;
             ch.m_wide = 1;
         }
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));

@@ -68,7 +68,7 @@ TEST_F(ChannelPageTest, OptionCellsByKind) {
         Channel(1).m_rxOpt = static_cast<Signalling>(c.rxOpt);
         Channel(1).m_rxCtcss = c.ctcss;
         Channel(1).m_rxDcs = c.dcs;
-        Channel(1).m_toneGroup = c.group;
+        Channel(1).m_toneGroup = static_cast<ToneGroup>(c.group);
         Page().FillGrid(Page().GridWithoutPower());
         EXPECT_EQ(Text(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt).toStdString(), c.text);
         EXPECT_EQ(Colour(Page().GridWithoutPower(), 1, ChannelPage::ColRxOpt), c.colour);

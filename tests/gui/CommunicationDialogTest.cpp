@@ -161,7 +161,7 @@ TEST_F(CommunicationDialogTest, WriteLeavesTheImageInTheRadio) {
     StartWithRadio({"--radio-version", "0x12"});
     Doc().m_channel[2].m_rxFreq = 455.5;
     Doc().m_channel[2].m_txFreq = 455.5;
-    Doc().m_channel[2].m_step = 2;
+    Doc().m_channel[2].m_step = ChannelStep::Khz5;
     Bytes image;
     int completed = 0;
     std::vector<std::string> mapBefore;

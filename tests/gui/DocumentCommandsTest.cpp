@@ -71,7 +71,7 @@ TEST_F(DocumentCommandsTest, ChoosingTheSelectedModelChangesNothing) {
 TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     ChooseModel(2);
     Doc().m_channel[0].m_rxFreq = 150.0;
-    Doc().m_channel[0].m_step = 2;
+    Doc().m_channel[0].m_step = ChannelStep::Khz5;
     Doc().m_modem = 1;
     Channels().FillGrid(Channels().GridWithPower());
     MessageBoxSeam::SetNextAnswer(MsgAnswer::Discard); // "Save changes to Untitled?"
@@ -79,7 +79,7 @@ TEST_F(DocumentCommandsTest, NewKeepsTheModelAndClearsTheConfiguration) {
     EXPECT_EQ(Doc().m_model, Model::WQ610);
     EXPECT_EQ(ModelBox()->currentIndex(), 2);
     EXPECT_EQ(Doc().m_channel[0].m_rxFreq, 0.0);
-    EXPECT_EQ(Doc().m_channel[0].m_step, 2);
+    EXPECT_EQ(Doc().m_channel[0].m_step, ChannelStep::Khz5);
     EXPECT_EQ(Doc().m_modem, 0);
     EXPECT_EQ(Doc().m_factory[12], 33);
     EXPECT_TRUE(Shown(Channels().GridWithPower()));

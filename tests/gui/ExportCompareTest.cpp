@@ -22,7 +22,7 @@ protected:
         GuiFixture::SetUp();
         Document doc = NewDocument(3);
         doc.m_channel[2].m_rxFreq = doc.m_channel[2].m_txFreq = 460.0125;
-        doc.m_channel[2].m_step = 1;
+        doc.m_channel[2].m_step = ChannelStep::Khz6_25;
         ASSERT_TRUE(doc.OnSaveDocument(m_scratch.File("site.dat")));
         Start({QString::fromStdString(m_scratch.File("site.dat"))});
     }

@@ -10,7 +10,6 @@
 #include "Commands.h"
 #include "ModemCondTemplate.h"
 #include "ModemPageTemplate.h"
-#include "NumberField.h"
 #include "TestSupport.h"
 #include "WarningTemplate.h"
 #include "editors/ModemConditionDialog.h"
@@ -20,6 +19,7 @@
 #include "editors/WarningDialog.h"
 #include "eeprom/Image.h"
 #include "model/ConfigFileBytes.h"
+#include "model/FieldMember.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -478,14 +478,14 @@ TEST_P(ModemPageDefaultTest, DefaultPutsTheModemOptionsBack) {
     Document& doc = Doc();
     EXPECT_EQ(doc.m_txDelay2, c.txDelay2);
     EXPECT_EQ(Shown(ModemPageId::TxDelay2), c.shown);
-    const std::pair<NumberField<Document>, int32_t> fields[] = {
+    const std::pair<IntegerMember<Document>, int32_t> fields[] = {
         {&Document::m_baseBlock, 0},      {&Document::m_preamble, 2},    {&Document::m_waitBusy, 9},
         {&Document::m_sizeOpt, 2},        {&Document::m_flowControl, 1}, {&Document::m_txDelay1, 3},
         {&Document::m_startBitErrors, 0}, {&Document::m_baseBlockOn, 1}, // the box only shows
                                                                          // unticked
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(field.Get(doc), value);
+        EXPECT_EQ(StoredValue(field, doc), value);
     const std::pair<int, const char*> shown[] = {
         {ModemPageId::BaseBlockSize, "NONE"}, {ModemPageId::Preamble, "32"},
         {ModemPageId::WaitBusy, "1000"},      {ModemPageId::FlowControl, "Xon/Xoff"},
@@ -508,10 +508,10 @@ TEST_F(ModemPageTest, DumbModeRules) {
     Page();
     ASSERT_TRUE(Ticked(ModemPageId::AutoMode));
     Click(ModemPageId::DumbMode);
-    EXPECT_EQ(Doc().m_mode, 1);
+    EXPECT_EQ(Doc().m_mode, ModemMode::Dumb);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"NONE"});
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "NONE");
-    EXPECT_EQ(Doc().m_flowControl, 0);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::None);
     for (int id : {ModemPageId::TxDelay1, ModemPageId::BaseBlockSize, ModemPageId::WaitBusy})
         EXPECT_FALSE(Enabled(id)) << id;
 
@@ -523,7 +523,7 @@ TEST_F(ModemPageTest, DumbModeRules) {
 
     // Any choice in Dumb Mode stores RTS/CTS; a refresh shows it.
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_flowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::RtsCts);
     Page().Refresh();
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList{"RTS/CTS"});
     EXPECT_TRUE(Ticked(ModemPageId::DumbMode));
@@ -531,10 +531,10 @@ TEST_F(ModemPageTest, DumbModeRules) {
         EXPECT_FALSE(Enabled(id)) << id;
 
     Click(ModemPageId::AutoMode);
-    EXPECT_EQ(Doc().m_mode, 2);
+    EXPECT_EQ(Doc().m_mode, ModemMode::Auto);
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
     EXPECT_EQ(Shown(ModemPageId::FlowControl), "Xon/Xoff");
-    EXPECT_EQ(Doc().m_flowControl, 1);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::XonXoff);
     EXPECT_TRUE(Enabled(ModemPageId::TxDelay1));
     EXPECT_TRUE(Enabled(ModemPageId::WaitBusy));
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
@@ -547,12 +547,12 @@ TEST_F(ModemPageTest, AutoModeFlowNoneTakesTheBaseBlockAway) {
     Choose(ModemPageId::BaseBlockSize, 4);
     EXPECT_EQ(Doc().m_baseBlock, 4);
     Choose(ModemPageId::FlowControl, 0);
-    EXPECT_EQ(Doc().m_flowControl, 0);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::None);
     EXPECT_EQ(Doc().m_baseBlock, 0);
     EXPECT_EQ(Shown(ModemPageId::BaseBlockSize), "NONE");
     EXPECT_FALSE(Enabled(ModemPageId::BaseBlockSize));
     Choose(ModemPageId::FlowControl, 2);
-    EXPECT_EQ(Doc().m_flowControl, 2);
+    EXPECT_EQ(Doc().m_flowControl, FlowControl::RtsCts);
     EXPECT_TRUE(Enabled(ModemPageId::BaseBlockSize));
 
     // Unticking the box shows NONE; the stored size stays.
@@ -613,7 +613,7 @@ TEST_F(ModemPageTest, NoModemDisablesThePageUntilModemIsChosen) {
 
 struct OutsideCase {
     const char* name;
-    int32_t Document::*field;
+    IntegerMember<Document> field;
     int32_t value;
     int list;
 };
@@ -639,14 +639,14 @@ TEST_P(ModemPageOutsideTest, ValueOutsideTheListShowsNoEntry) {
     doc.m_modem = 1;
     doc.m_baseBlockOn = 1;
     doc.m_model = Model::WQ540;
-    doc.*c.field = c.value;
+    SetStoredValue(c.field, doc, c.value);
     Page().Refresh();
     QComboBox* list = Ctl<QComboBox>(c.list);
     EXPECT_EQ(list->currentIndex(), -1);
-    EXPECT_EQ(doc.*c.field, c.value);
+    EXPECT_EQ(StoredValue(c.field, doc), c.value);
 
     Choose(c.list, list->count() - 1);
-    EXPECT_EQ(doc.*c.field, list->count() - 1);
+    EXPECT_EQ(StoredValue(c.field, doc), list->count() - 1);
 }
 INSTANTIATE_TEST_SUITE_P(Fields, ModemPageOutsideTest, ::testing::ValuesIn(kOutsideCases),
                          [](const ::testing::TestParamInfo<OutsideCase>& info) {
@@ -654,11 +654,11 @@ INSTANTIATE_TEST_SUITE_P(Fields, ModemPageOutsideTest, ::testing::ValuesIn(kOuts
                          });
 
 TEST_F(ModemPageTest, ModeNeitherDumbNorAutoShowsAuto) {
-    Doc().m_mode = 0;
+    Doc().m_mode = ModemMode::NotSet;
     Page().Refresh();
     EXPECT_TRUE(Ticked(ModemPageId::AutoMode));
     EXPECT_EQ(Entries(ModemPageId::FlowControl), QStringList({"NONE", "Xon/Xoff", "RTS/CTS"}));
-    EXPECT_EQ(Doc().m_mode, 0);
+    EXPECT_EQ(Doc().m_mode, ModemMode::NotSet);
 }
 
 TEST_F(ModemPageTest, RefreshShowsOneTypeFromTheDocument) {
@@ -744,7 +744,7 @@ TEST_F(ModemPageRoundTripTest, EveryOptionReachesTheFileAndTheImage) {
 
     Document saved;
     SaveAndReload(saved);
-    const std::pair<NumberField<Document>, int32_t> fields[] = {
+    const std::pair<IntegerMember<Document>, int32_t> fields[] = {
         {&Document::m_ffsk, 1},          {&Document::m_gmsk, 0},
         {&Document::m_afsk, 0},          {&Document::m_modem, 1},
         {&Document::m_baudS, 1},         {&Document::m_baudN, 1},
@@ -757,7 +757,7 @@ TEST_F(ModemPageRoundTripTest, EveryOptionReachesTheFileAndTheImage) {
         {&Document::m_txOnDelay, 100},   {&Document::m_rxOnDelay, 64},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(field.Get(saved), value);
+        EXPECT_EQ(StoredValue(field, saved), value);
 
     ExpectImage(saved, {
                            {19, 7, 1, 0, "GMSK"},

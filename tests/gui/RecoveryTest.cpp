@@ -38,7 +38,7 @@ protected:
     // A file whose name the copy records.
     std::string SaveSiteFile() {
         Document doc;
-        Program(doc, 0, 450.0125, 450.0125, 1);
+        Program(doc, 0, 450.0125, 450.0125, ChannelStep::Khz6_25);
         EXPECT_TRUE(doc.OnSaveDocument(m_site));
         return m_site;
     }

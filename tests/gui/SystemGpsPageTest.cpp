@@ -6,12 +6,12 @@
 #include "GuiTestSupport.h"
 
 #include "Commands.h"
-#include "NumberField.h"
 #include "SystemPageTemplate.h"
 #include "TestSupport.h"
 #include "editors/OptionSheet.h"
 #include "editors/SystemGpsPage.h"
 #include "eeprom/Image.h"
+#include "model/FieldMember.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -455,7 +455,7 @@ TEST_F(SystemGpsPageTest, EveryOptionReachesTheFileAndTheImage) {
     Document saved;
     ASSERT_TRUE(saved.OnOpenDocument(scratch.File("options.dat")));
 
-    const std::pair<NumberField<Document>, int32_t> fields[] = {
+    const std::pair<IntegerMember<Document>, int32_t> fields[] = {
         {&Document::m_squelch, 1},       {&Document::m_busyPortCheck, 1},
         {&Document::m_powerSave, 1},     {&Document::m_powerSaveDelay, 2},
         {&Document::m_powerSaveOn, 150}, {&Document::m_powerSaveOff, 90},
@@ -469,7 +469,7 @@ TEST_F(SystemGpsPageTest, EveryOptionReachesTheFileAndTheImage) {
         {&Document::m_gpsDelay, 200},
     };
     for (const auto& [field, value] : fields)
-        EXPECT_EQ(field.Get(saved), value);
+        EXPECT_EQ(StoredValue(field, saved), value);
 
     const EepromImage encoded = EncodeImage(saved);
     const ImageExpectation image[] = {

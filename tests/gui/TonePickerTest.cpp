@@ -32,12 +32,12 @@ protected:
         Doc().m_model = Model::WQ610; // WQ610
         ChannelSettings& ch = Doc().m_channel[0];
         ch.m_rxFreq = ch.m_txFreq = 150.0125;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_rxOpt = Signalling::TwoTone;
         ch.m_txOpt = Signalling::Dcs;
         ch.m_rxCtcss = 254.1;
         ch.m_txDcs = 754;
-        ch.m_toneGroup = 2;
+        ch.m_toneGroup = ToneGroup::Both;
         View().Editing().m_currentChannel = 1;
         m_editor = std::make_unique<ChannelDialog>(View());
         m_editor->show();
@@ -295,20 +295,20 @@ void TonePickerTest::ExpectTwoToneCases() {
 
 struct GroupCase {
     int radio;
-    int group;
+    ToneGroup group;
     const char* text;
     bool toneA, toneB;
 };
 const GroupCase kGroupCases[] = {
-    {TwoToneDlgId::GroupA, 0, "Tone A", true, false},
-    {TwoToneDlgId::GroupB, 1, "Tone B", false, true},
-    {TwoToneDlgId::GroupBoth, 2, "Both", true, true},
+    {TwoToneDlgId::GroupA, ToneGroup::ToneA, "Tone A", true, false},
+    {TwoToneDlgId::GroupB, ToneGroup::ToneB, "Tone B", false, true},
+    {TwoToneDlgId::GroupBoth, ToneGroup::Both, "Both", true, true},
 };
 
 TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
     for (const GroupCase& c : kGroupCases) {
         for (bool ok : {false, true}) {
-            Channel().m_toneGroup = 2;
+            Channel().m_toneGroup = ToneGroup::Both;
             Use(ChannelDlgId::RxTwoToneButton, "138", [&c, ok](QDialog& d) {
                 for (int box : {TwoToneDlgId::ToneAFreq, TwoToneDlgId::ToneADur,
                                 TwoToneDlgId::ToneBFreq, TwoToneDlgId::ToneBDur})
@@ -331,7 +331,7 @@ TEST_F(TonePickerTest, GroupRadiosStoreAtOnceAndOkNamesTheGroup) {
 
 TEST_F(TonePickerTest, TwoToneDialogShowsTheChannelsValues) {
     ChannelSettings& ch = Channel();
-    ch.m_toneGroup = 1;
+    ch.m_toneGroup = ToneGroup::ToneB;
     ch.m_toneAFreq = 1230;
     ch.m_toneADur = 500;
     ch.m_toneBFreq = 2450;

@@ -30,7 +30,7 @@ protected:
         // A WQ640 configuration with channels 1 and 3 in use, opened as a user does.
         Document doc = NewDocument(3);
         for (int i : {0, 2})
-            Program(doc, i, 450.0125 + i, 450.0125 + i, 1);
+            Program(doc, i, 450.0125 + i, 450.0125 + i, ChannelStep::Khz6_25);
         ASSERT_TRUE(doc.OnSaveDocument(m_path));
         Start({QString::fromStdString(m_path)});
         ASSERT_TRUE(ActivateAndWait(Frame()));

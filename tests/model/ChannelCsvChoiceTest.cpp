@@ -213,8 +213,8 @@ TEST(ChannelCsvChoice, AnExportImportsBackToTheSameFileByteForByte) {
         // As the channel editor stores an entry.
         const FittedRx rx = FitRxFrequency(460.0125 + 0.0125 * i);
         ch.m_rxFreq = rx.mhz;
-        ch.m_step = rx.stepCode;
-        ch.m_txFreq = FitTxFrequency(rx.mhz + (i % 3 == 0 ? 5.0 : 0.0), rx.stepCode);
+        ch.m_step = rx.step;
+        ch.m_txFreq = FitTxFrequency(rx.mhz + (i % 3 == 0 ? 5.0 : 0.0), rx.step);
         ch.m_scan = i % 2;
         ch.m_wide = i % 3 == 1;
         ch.m_powerHigh = i % 4 < 2;

@@ -54,7 +54,7 @@ TEST(ChannelCsvTest, ExportThenImportGivesBackEveryChannel) {
         ch.m_scan = ch.m_wide = 1;
         ch.m_powerHigh = !kept.m_powerHigh;
         ch.m_rxOpt = kept.m_rxOpt == Signalling::TwoTone ? Signalling::TwoTone : Signalling::None;
-        ch.m_toneGroup = 1;
+        ch.m_toneGroup = ToneGroup::ToneB;
         ch.m_toneAFreq = 999.5;
     }
     const Document before = target;
@@ -121,7 +121,7 @@ TEST(ChannelCsvTest, AListSavedByASpreadsheetImports) {
     const ChannelSettings& sixteen = doc.m_channel[15];
     EXPECT_DOUBLE_EQ(150.0, sixteen.m_rxFreq);
     EXPECT_DOUBLE_EQ(150.0, sixteen.m_txFreq);
-    EXPECT_EQ(kStep6250, sixteen.m_step);
+    EXPECT_EQ(ChannelStep::Khz6_25, sixteen.m_step);
     EXPECT_EQ(1, sixteen.m_scan);
 }
 
@@ -239,25 +239,25 @@ TEST(ChannelCsvTest, AListWithoutLocationOrFrequencyIsRefused) {
 
 struct RxCase {
     double entry;
-    int32_t step;
+    ChannelStep step;
     double fitted;
 };
 
 TEST(FrequencyRulesTest, RxStepAndRoundingAsTheChannelEditor) {
     const RxCase cases[] = {
-        {150.0125, kStep6250, 150.0125},   {150.005, kStep5000, 150.005},
-        {150.0025, kStep2500, 150.0025},   {150.003, kStep6250, 150.0},
-        {150.009, kStep6250, 150.0125},    {449.9, kStep6250, 449.9},
-        {150.00625, kStep6250, 150.00625},
+        {150.0125, ChannelStep::Khz6_25, 150.0125},   {150.005, ChannelStep::Khz5, 150.005},
+        {150.0025, ChannelStep::Khz2_5, 150.0025},    {150.003, ChannelStep::Khz6_25, 150.0},
+        {150.009, ChannelStep::Khz6_25, 150.0125},    {449.9, ChannelStep::Khz6_25, 449.9},
+        {150.00625, ChannelStep::Khz6_25, 150.00625},
     };
     for (const RxCase& c : cases) {
         const FittedRx fitted = FitRxFrequency(c.entry);
-        EXPECT_EQ(c.step, fitted.stepCode) << c.entry;
+        EXPECT_EQ(c.step, fitted.step) << c.entry;
         EXPECT_DOUBLE_EQ(c.fitted, fitted.mhz) << c.entry;
     }
-    EXPECT_DOUBLE_EQ(150.005, FitTxFrequency(150.0074, kStep5000));
-    EXPECT_DOUBLE_EQ(150.0125, FitTxFrequency(150.0174, kStep6250));
-    EXPECT_DOUBLE_EQ(150.0174, FitTxFrequency(150.0174, 0));
+    EXPECT_DOUBLE_EQ(150.005, FitTxFrequency(150.0074, ChannelStep::Khz5));
+    EXPECT_DOUBLE_EQ(150.0125, FitTxFrequency(150.0174, ChannelStep::Khz6_25));
+    EXPECT_DOUBLE_EQ(150.0174, FitTxFrequency(150.0174, ChannelStep::NotSet));
 }
 
 TEST(FrequencyRulesTest, ModelBands) {

@@ -20,7 +20,7 @@ Document Numbered(int filled) {
     for (int n = 1; n <= filled; ++n) {
         ChannelSettings& ch = doc.m_channel[n - 1];
         ch.m_rxFreq = ch.m_txFreq = 450.0 + n;
-        ch.m_step = 1;
+        ch.m_step = ChannelStep::Khz6_25;
         ch.m_wide = 1;
     }
     return doc;

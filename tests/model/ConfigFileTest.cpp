@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "model/CoreResult.h"
 #include "model/Document.h"
+#include "model/FieldMember.h"
 #include "model/FieldWords.h"
 #include "model/PortMemory.h"
 
@@ -435,6 +436,43 @@ TEST(ConfigFile, SignallingIsTheListPosition) {
         ASSERT_TRUE(read.OnOpenDocument(dir.File("saved.dat")));
         EXPECT_EQ(read.m_channel[1].m_rxOpt, c.option);
         EXPECT_EQ(ValueText(*WordsOf(&ChannelSettings::m_rxOpt), read.m_channel[1]), c.shown);
+    }
+}
+
+// The step, the two-tone group, the modem mode and the flow control are list
+// positions too: a number outside the list is saved at the field's offset,
+// loaded back and shown as it is.
+TEST(ConfigFile, ListFieldsKeepANumberOutsideTheirList) {
+    Document doc;
+    doc.m_channel[1].m_step = static_cast<ChannelStep>(7);
+    doc.m_channel[1].m_toneGroup = static_cast<ToneGroup>(-2);
+    doc.m_mode = static_cast<ModemMode>(9);
+    doc.m_flowControl = static_cast<FlowControl>(3);
+    ScratchDir dir;
+    const std::vector<uint8_t> file = SavedBytes(doc, dir);
+    Document read;
+    ASSERT_TRUE(read.OnOpenDocument(dir.File("saved.dat")));
+    const ChannelSettings& ch = read.m_channel[1];
+    const struct {
+        const char* field;
+        size_t offset;
+        int32_t stored;
+        int32_t read;
+        std::string shown;
+    } cases[] = {
+        {"step", 220 + 100 + 20, 7, StoredNumber(ch.m_step),
+         ValueText(*WordsOf(&ChannelSettings::m_step), ch)},
+        {"tone group", 220 + 100 + 60, -2, StoredNumber(ch.m_toneGroup),
+         ValueText(*WordsOf(&ChannelSettings::m_toneGroup), ch)},
+        {"modem mode", 128, 9, StoredNumber(read.m_mode),
+         ValueText(*WordsOf(&Document::m_mode), read)},
+        {"flow control", 172, 3, StoredNumber(read.m_flowControl),
+         ValueText(*WordsOf(&Document::m_flowControl), read)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Int32At(file, c.offset), c.stored) << c.field;
+        EXPECT_EQ(c.read, c.stored) << c.field;
+        EXPECT_EQ(c.shown, std::to_string(c.stored)) << c.field;
     }
 }
 } // namespace

@@ -60,6 +60,8 @@ const KeyCase kCases[] = {
     {"ch3.tone-a-duration", "99", "Valid Settings 100 - 10000 ms", ""},
     {"ch3.tone-b-duration", "10009", "", "10000"},
     {"ch3.tone-group", "both", "", "both"},
+    {"ch3.tone-group", "a", "", "a"},
+    {"ch3.tone-group", "b", "", "b"},
     {"ch3.tone-group", "c", "\"c\" is not a, b or both (Tone A, Tone B, Both)", ""},
     // the system page's boxes: step, offset, range and text as the page's
     {"tx-timeout", "60", "", "60"},

@@ -70,6 +70,40 @@ TEST(ConfigTextTest, NamesAreSetsKeysAndUniqueAndInFileOrder) {
     EXPECT_EQ("none", value("ch3.rx-opt"));
 }
 
+// The four lists' fields by name: a tone group by its word, the others by
+// their stored number; a number outside a list is written as it is and
+// read back to the same bytes.
+TEST(ConfigTextTest, ListFieldsAreWrittenAsSetTakesThemAndKeepOtherNumbers) {
+    const struct {
+        const char* name;
+        void (*set)(Document&);
+        const char* value;
+    } cases[] = {
+        {"ch2.step", [](Document& d) { d.m_channel[1].m_step = ChannelStep::Khz2_5; }, "3"},
+        {"ch2.step", [](Document& d) { d.m_channel[1].m_step = static_cast<ChannelStep>(7); }, "7"},
+        {"ch2.tone-group", [](Document& d) { d.m_channel[1].m_toneGroup = ToneGroup::ToneB; }, "b"},
+        {"ch2.tone-group",
+         [](Document& d) { d.m_channel[1].m_toneGroup = static_cast<ToneGroup>(7); }, "7"},
+        {"modem-mode", [](Document& d) { d.m_mode = ModemMode::Dumb; }, "1"},
+        {"modem-mode", [](Document& d) { d.m_mode = ModemMode::NotSet; }, "0"},
+        {"flow-control", [](Document& d) { d.m_flowControl = FlowControl::RtsCts; }, "2"},
+        {"flow-control", [](Document& d) { d.m_flowControl = static_cast<FlowControl>(3); }, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.value);
+        Document doc = NewDocument(3);
+        c.set(doc);
+        const std::vector<ConfigTextValue> text = ConfigToText(doc);
+        const auto field = std::find_if(
+            text.begin(), text.end(), [&c](const ConfigTextValue& v) { return v.name == c.name; });
+        ASSERT_NE(field, text.end());
+        EXPECT_EQ(c.value, field->value);
+        Document back = NewDocument(1);
+        ASSERT_TRUE(ConfigFromText(text, back).empty());
+        EXPECT_EQ(ConfigFileBytes(doc), ConfigFileBytes(back));
+    }
+}
+
 TEST(ConfigTextTest, FaultsAreNamedAndChangeNothing) {
     Document doc = NewDocument(3);
     std::vector<ConfigTextValue> text = ConfigToText(doc);

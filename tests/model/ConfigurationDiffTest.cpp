@@ -10,14 +10,14 @@
 
 TEST(ConfigurationDiff, NamesFieldsAsTheWindowDoes) {
     Document a = NewDocument(3);
-    Program(a, 2, 460.0125, 460.0125, 1);
+    Program(a, 2, 460.0125, 460.0125, ChannelStep::Khz6_25);
     a.m_channel[7].m_scan = 1;
-    Program(a, 7, 461.0, 461.0, 1);
+    Program(a, 7, 461.0, 461.0, ChannelStep::Khz6_25);
     Document b = a;
     b.m_channel[2].m_rxFreq = 460.025;
     b.m_channel[7].m_scan = 0;
     b.m_scanDelay = 4;
-    b.m_flowControl = 2;
+    b.m_flowControl = FlowControl::RtsCts;
     b.m_channel[2].m_rxOpt = Signalling::Ctcss;
     b.m_channel[2].m_rxCtcss = 88.5;
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
@@ -46,7 +46,7 @@ TEST(ConfigurationDiff, DamagedValuesShowAsTheyAre) {
     Document a = NewDocument(1);
     Document b = a;
     b.m_model = static_cast<Model>(9);
-    b.m_flowControl = 7;
+    b.m_flowControl = static_cast<FlowControl>(7);
     b.m_channel[0].m_rxFreq = std::nan("");
     EXPECT_EQ(DifferenceLines(a, b), (std::vector<std::string>{
                                          "Model WQ540 → 9",

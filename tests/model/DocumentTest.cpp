@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Document.h"
-#include "NumberField.h"
+#include "model/FieldMember.h"
 #include "model/ModelTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 // An empty channel with the defaults of SetDefaults; its step is kept, not reset.
-void ExpectDefaultChannel(const ChannelSettings& ch, int32_t step) {
+void ExpectDefaultChannel(const ChannelSettings& ch, ChannelStep step) {
     EXPECT_EQ(ch.m_rxFreq, 0.0);
     EXPECT_EQ(ch.m_txFreq, 0.0);
     EXPECT_EQ(ch.m_scan, 0);
@@ -19,7 +19,7 @@ void ExpectDefaultChannel(const ChannelSettings& ch, int32_t step) {
     EXPECT_EQ(ch.m_txCtcss, 67.0);
     EXPECT_EQ(ch.m_rxDcs, 23);
     EXPECT_EQ(ch.m_txDcs, 23);
-    EXPECT_EQ(ch.m_toneGroup, 2);
+    EXPECT_EQ(ch.m_toneGroup, ToneGroup::Both);
     EXPECT_EQ(ch.m_toneAFreq, 300.0);
     EXPECT_EQ(ch.m_toneADur, 300.0);
     EXPECT_EQ(ch.m_toneBFreq, 300.0);
@@ -37,7 +37,7 @@ TEST(Document, ConstructedHoldsWq540Defaults) {
     EXPECT_EQ(doc.m_pllIc, PllIc::MB15A02SL);
     EXPECT_EQ(doc.m_squelch, 1);
     for (const ChannelSettings& ch : doc.m_channel)
-        ExpectDefaultChannel(ch, 0);
+        ExpectDefaultChannel(ch, ChannelStep::NotSet);
 }
 
 TEST(Document, DefaultsFollowTheModel) {
@@ -59,13 +59,13 @@ TEST(Document, DefaultsFollowTheModel) {
 
 TEST(Document, DefaultsKeepStepAndBaud) {
     Document doc;
-    doc.m_channel[3].m_step = 2;
+    doc.m_channel[3].m_step = ChannelStep::Khz5;
     doc.m_channel[3].m_rxFreq = 460.0;
     doc.m_baudS = 1;
     doc.m_baudN = 1;
     doc.m_factory[3] = 9;
     doc.SetDefaults();
-    EXPECT_EQ(doc.m_channel[3].m_step, 2);
+    EXPECT_EQ(doc.m_channel[3].m_step, ChannelStep::Khz5);
     EXPECT_EQ(doc.m_channel[3].m_rxFreq, 0.0);
     EXPECT_EQ(doc.m_baudS, 1);
     EXPECT_EQ(doc.m_baudN, 1);
@@ -78,7 +78,7 @@ TEST(Document, DefaultsKeepStepAndBaud) {
 TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     using D = Document;
     struct Reset {
-        NumberField<D> field;
+        IntegerMember<D> field;
         int32_t value;
     };
     // clang-format off
@@ -114,7 +114,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
 
     Document doc;
     for (const Reset& r : kReset)
-        r.field.Set(doc, kDirty);
+        SetStoredValue(r.field, doc, kDirty);
     for (int32_t D::*field : kKept)
         doc.*field = kDirty;
     for (double D::*field : kKeptDoubles)
@@ -126,7 +126,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         ch = ChannelSettings{460.5,
                              461.5,
                              1,
-                             2,
+                             ChannelStep::Khz5,
                              1,
                              Signalling::TwoTone,
                              Signalling::Dcs,
@@ -134,7 +134,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
                              88.5,
                              754,
                              754,
-                             1,
+                             ToneGroup::ToneB,
                              1000,
                              50,
                              2000,
@@ -144,7 +144,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
     doc.SetDefaults();
 
     for (const Reset& r : kReset)
-        EXPECT_EQ(r.field.Get(doc), r.value) << "reset field " << (&r - kReset);
+        EXPECT_EQ(StoredValue(r.field, doc), r.value) << "reset field " << (&r - kReset);
     for (int32_t D::*const& field : kKept)
         EXPECT_EQ(doc.*field, kDirty) << "kept field " << (&field - kKept);
     for (double D::*const& field : kKeptDoubles)
@@ -155,7 +155,7 @@ TEST(Document, DefaultsResetTheirListAndKeepEverythingElse) {
         EXPECT_EQ(doc.m_factory[kept], kDirty) << "m_factory[" << kept << "]";
     EXPECT_EQ(doc.m_passThru[3][7], kDirty);
     for (const ChannelSettings& ch : doc.m_channel)
-        ExpectDefaultChannel(ch, 2);
+        ExpectDefaultChannel(ch, ChannelStep::Khz5);
 }
 
 TEST(Document, TitleIsAlwaysTheProgramTitle) {

@@ -121,7 +121,7 @@ TEST_P(RxOption, PrintsItsCellsAndNothingElseInTheRxColumn) {
     Document doc = NewDocument(1);
     ChannelSettings& ch = doc.m_channel[4];
     ch.m_rxOpt = static_cast<Signalling>(c.rxOpt);
-    ch.m_toneGroup = c.toneGroup;
+    ch.m_toneGroup = static_cast<ToneGroup>(c.toneGroup);
     ch.m_rxCtcss = 151.4;
     ch.m_rxDcs = 23;
     ch.m_toneAFreq = 1000.5;

@@ -65,7 +65,8 @@ std::vector<GateFile> GateFiles() {
         {"OptionPastList", FileOf([](Document& d) { d.m_scanDelay = 15; }), false,
          "Scan delay time 16 s is not a setting of the radio"},
         {"Good", good, true, ""},
-        {"GoodOutOfBand", FileOf([](Document& d) { Program(d, 2, 449.9, 449.9, 2); }), true,
+        {"GoodOutOfBand",
+         FileOf([](Document& d) { Program(d, 2, 449.9, 449.9, ChannelStep::Khz5); }), true,
          "Channel 3: RX 449.9000 MHz is outside the WQ640's 450\xE2\x80\x93"
          "490 MHz"},
     };

@@ -18,7 +18,7 @@ Document NewDocument(int model) {
     return doc;
 }
 
-ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, int step) {
+ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, ChannelStep step) {
     ChannelSettings& ch = doc.m_channel[channel];
     ch.m_rxFreq = rxMhz;
     ch.m_txFreq = txMhz;
@@ -29,8 +29,9 @@ ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz,
 Document FullConfiguration() {
     Document doc = NewDocument(3);
     for (int i = 0; i < Document::kChannels; ++i) {
-        const int step = 1 + i % 2; // 2.5 kHz would lose counter bit 11 on UHF
-        const double grid = step == 1 ? 0.00625 : 0.005;
+        // 2.5 kHz would lose counter bit 11 on UHF
+        const ChannelStep step = i % 2 == 0 ? ChannelStep::Khz6_25 : ChannelStep::Khz5;
+        const double grid = step == ChannelStep::Khz6_25 ? 0.00625 : 0.005;
         ChannelSettings& ch =
             Program(doc, i, 450 + 173 * grid * (i + 1), 451 + 91 * grid * (i + 1), step);
         ch.m_scan = (i % 3 == 0) ? 1 << (i % 8) : 0;
@@ -42,7 +43,7 @@ Document FullConfiguration() {
         ch.m_txCtcss = 254.1;
         ch.m_rxDcs = 754;
         ch.m_txDcs = 25;
-        ch.m_toneGroup = i % 3;
+        ch.m_toneGroup = static_cast<ToneGroup>(i % 3);
         ch.m_toneAFreq = 1000;
         ch.m_toneADur = 300;
         ch.m_toneBFreq = 2000;
@@ -72,10 +73,10 @@ Document FullConfiguration() {
     doc.m_waitBusy = 15;
     doc.m_startBitErrors = 3;
     doc.m_bell202 = 1;
-    doc.m_flowControl = 2;
+    doc.m_flowControl = FlowControl::RtsCts;
     doc.m_txDelay1 = 15;
     doc.m_txDelay2 = 5;
-    doc.m_mode = 1;
+    doc.m_mode = ModemMode::Dumb;
     doc.m_txForcing = 1;
     doc.m_txOffDelay = 16;
     doc.m_txOnDelay = 254;
@@ -100,8 +101,8 @@ Document TwoChannelUhfDocument() {
 
 Document VariedVhfDocument() {
     Document doc = NewDocument(2);
-    Program(doc, 0, 150.0125, 150.0125, 1);
-    Program(doc, 5, 156.5, 157.25, 2).m_scan = 1;
+    Program(doc, 0, 150.0125, 150.0125, ChannelStep::Khz6_25);
+    Program(doc, 5, 156.5, 157.25, ChannelStep::Khz5).m_scan = 1;
     doc.m_gps = 1;
     for (int k = 0; k < 4; ++k)
         for (int g = 0; g < 8; ++g)
@@ -121,7 +122,7 @@ Document ChannelsInUseDocument(int model) {
     const double rx = model % 2 ? 460.0125 : 150.0125;
     for (int i = 0; i < 6; ++i) {
         const double rxMhz = rx + 0.0125 * i;
-        ChannelSettings& ch = Program(doc, i, rxMhz, rxMhz + 0.5, 1);
+        ChannelSettings& ch = Program(doc, i, rxMhz, rxMhz + 0.5, ChannelStep::Khz6_25);
         ch.m_scan = i % 2;
         ch.m_wide = i % 3 == 0;
         ch.m_rxOpt = static_cast<Signalling>(i % 4);
@@ -135,24 +136,25 @@ Document ChannelsInUseDocument(int model) {
 Document EveryChannelKindDocument() {
     struct ChannelSetting {
         double rx, tx;
-        int32_t step, scan, wide, rxOpt, txOpt;
+        ChannelStep step;
+        int32_t scan, wide, rxOpt, txOpt;
         double rxTone, txTone;
         int32_t rxCode, txCode;
     };
     // clang-format off
     const ChannelSetting settings[] = {
-        {150.0125, 150.0125, kStep6250, 1, 0, 0, 0, 67.0, 67.0, 23, 23},
-        {150.005, 150.605, kStep5000, 0, 1, 0, 1, 67.0, 100.0, 23, 23},
-        {150.0025, 149.0025, kStep2500, 1, 1, 1, 1, 88.5, 88.5, 23, 23},
-        {151.0, 152.0, kStep6250, 0, 0, 1, 1, 71.9, 254.1, 23, 23},
-        {152.0, 152.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 754, 754},
-        {153.0, 153.0, kStep6250, 0, 0, 2, 2, 67.0, 67.0, 25, 723},
-        {154.0, 154.0, kStep6250, 0, 0, 2, 1, 67.0, 162.2, 31, 23},
-        {155.0, 155.0, kStep6250, 0, 0, 1, 2, 203.5, 67.0, 23, 445},
-        {156.0, 156.0, kStep6250, 0, 0, 1, 0, 79.7, 67.0, 23, 23},
-        {157.0, 157.0, kStep6250, 0, 0, 2, 0, 67.0, 67.0, 632, 23},
-        {158.0, 158.0, kStep6250, 0, 0, 0, 2, 67.0, 67.0, 23, 51},
-        {173.995, 148.0, kStep5000, 1, 0, 3, 1, 67.0, 118.8, 23, 23},
+        {150.0125, 150.0125, ChannelStep::Khz6_25, 1, 0, 0, 0, 67.0, 67.0, 23, 23},
+        {150.005, 150.605, ChannelStep::Khz5, 0, 1, 0, 1, 67.0, 100.0, 23, 23},
+        {150.0025, 149.0025, ChannelStep::Khz2_5, 1, 1, 1, 1, 88.5, 88.5, 23, 23},
+        {151.0, 152.0, ChannelStep::Khz6_25, 0, 0, 1, 1, 71.9, 254.1, 23, 23},
+        {152.0, 152.0, ChannelStep::Khz6_25, 0, 0, 2, 2, 67.0, 67.0, 754, 754},
+        {153.0, 153.0, ChannelStep::Khz6_25, 0, 0, 2, 2, 67.0, 67.0, 25, 723},
+        {154.0, 154.0, ChannelStep::Khz6_25, 0, 0, 2, 1, 67.0, 162.2, 31, 23},
+        {155.0, 155.0, ChannelStep::Khz6_25, 0, 0, 1, 2, 203.5, 67.0, 23, 445},
+        {156.0, 156.0, ChannelStep::Khz6_25, 0, 0, 1, 0, 79.7, 67.0, 23, 23},
+        {157.0, 157.0, ChannelStep::Khz6_25, 0, 0, 2, 0, 67.0, 67.0, 632, 23},
+        {158.0, 158.0, ChannelStep::Khz6_25, 0, 0, 0, 2, 67.0, 67.0, 23, 51},
+        {173.995, 148.0, ChannelStep::Khz5, 1, 0, 3, 1, 67.0, 118.8, 23, 23},
     };
     // clang-format on
     Document doc = NewDocument(2);
@@ -170,7 +172,7 @@ Document EveryChannelKindDocument() {
               s.txTone,
               s.rxCode,
               s.txCode,
-              2,
+              ToneGroup::Both,
               1234.5,
               250.0,
               1500.0,
@@ -192,7 +194,7 @@ Document DataSheetDocument() {
     ch1.m_scan = 1;
     ch1.m_powerHigh = 1;
     doc.m_channel[1].m_rxOpt = Signalling::TwoTone;
-    doc.m_channel[1].m_toneGroup = 1;
+    doc.m_channel[1].m_toneGroup = ToneGroup::ToneB;
     doc.m_modem = doc.m_gmsk = 1;
     doc.m_baudS = 1;
     doc.m_preamble = 11;
@@ -201,7 +203,7 @@ Document DataSheetDocument() {
 
 Document ToneChannelDocument() {
     Document doc = NewDocument(2);
-    ChannelSettings& ch = Program(doc, 0, 162.55, 162.55, kStep6250);
+    ChannelSettings& ch = Program(doc, 0, 162.55, 162.55, ChannelStep::Khz6_25);
     ch.m_rxOpt = Signalling::Ctcss;
     ch.m_rxCtcss = 69.3;
     return doc;
@@ -213,9 +215,9 @@ Document DocumentUnlikeAnEmptyImage() {
     doc.m_gmsk = doc.m_ffsk = doc.m_afsk = 1;
     doc.m_baudS = doc.m_baudN = 7;
     for (ChannelSettings& ch : doc.m_channel) {
-        ch.m_step = 2;
+        ch.m_step = ChannelStep::Khz5;
         ch.m_rxOpt = ch.m_txOpt = Signalling::Dcs;
-        ch.m_toneGroup = 1;
+        ch.m_toneGroup = ToneGroup::ToneB;
         ch.m_toneAFreq = ch.m_toneBFreq = 1234;
         ch.m_toneADur = ch.m_toneBDur = 5670;
     }

@@ -4,6 +4,7 @@
 // whose shape a test needs, each named after what it shows.
 #pragma once
 
+#include "FieldListOutput.h"
 #include "model/Document.h"
 
 #include <cstdint>
@@ -17,7 +18,7 @@ std::vector<uint8_t> EncodedBytes(const Document& doc);
 Document NewDocument(int model);
 
 // Programs one channel: receive and transmit frequency (MHz) and step.
-ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, int step);
+ChannelSettings& Program(Document& doc, int channel, double rxMhz, double txMhz, ChannelStep step);
 
 // A full WQ640 configuration on the step grid, with values the image carries:
 // every channel, option, modem field, parameter byte and pass-through byte set.
