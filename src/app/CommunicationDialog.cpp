@@ -152,7 +152,7 @@ void CommunicationDialog::ImageRead(const EepromImage& /*image*/) {
     // The radio's configuration replaces the file's, whole.
     m_view.GetMainFrame().Tracker().SetIncompleteFile("");
     m_session.SetReadImage(m_imageBytes);
-    ShowIfFailed(KeepReadBackup(m_imageBytes.data(), kImageSize, m_doc.m_model));
+    ShowIfFailed(KeepReadBackup(m_imageBytes.data(), kImageSize, m_doc.m_model).Result());
     m_view.GetMainFrame().Tracker().CheckForChange(kReadStepName);
 }
 

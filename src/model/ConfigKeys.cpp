@@ -33,17 +33,12 @@ bool ReadWhole(const std::string& text, int32_t& value) {
     return true;
 }
 
-bool Fail(std::string& reason, std::string why) {
-    reason = std::move(why);
-    return false;
-}
-
-bool ReadOnOff(const std::string& text, Flag& flag, std::string& reason) {
+CoreResult ReadOnOff(const std::string& text, Flag& flag) {
     if (text == "on" || text == "off") {
         flag = text == "on" ? 1 : 0;
-        return true;
+        return {};
     }
-    return Fail(reason, "\"" + text + "\" is not on or off");
+    return CoreResult::Because("\"" + text + "\" is not on or off");
 }
 
 // ---- Options ----
@@ -134,24 +129,24 @@ std::string GetOption(const D& doc, const OptionKey& key) {
     return std::to_string(doc.*key.field);
 }
 
-bool SetOption(D& doc, const OptionKey& key, const std::string& text, std::string& reason) {
+CoreResult SetOption(D& doc, const OptionKey& key, const std::string& text) {
     int32_t value = 0;
     switch (key.kind) {
     case Kind::Flag: {
         Flag on;
-        if (!ReadOnOff(text, on, reason))
-            return false;
+        if (const CoreResult failed = ReadOnOff(text, on); !failed)
+            return failed;
         doc.*key.flag = on;
         // Ticking Hang ON starts its time at 180 ms, as the page does.
         if (key.flag == &D::m_hangOn && on)
             doc.m_hangOnTime = 180;
-        return true;
+        return {};
     }
     case Kind::List:
         if (!ReadWhole(text, value) || value < 1 || value > key.listCount)
-            return Fail(reason, "Valid Settings 1 - " + std::to_string(key.listCount));
+            return CoreResult::Because("Valid Settings 1 - " + std::to_string(key.listCount));
         doc.*key.field = value - 1;
-        return true;
+        return {};
     case Kind::Number:
         break;
     }
@@ -159,15 +154,15 @@ bool SetOption(D& doc, const OptionKey& key, const std::string& text, std::strin
     // "off" switches the TX time-out off, as an entry below 10 does.
     if (rule.switchField && text == "off") {
         ApplyNumberRule(rule, 0, doc);
-        return true;
+        return {};
     }
     if (!ReadWhole(text, value))
-        return Fail(reason, "\"" + text + "\" is not a whole number");
+        return CoreResult::Because("\"" + text + "\" is not a whole number");
     D changed = doc;
     if (!ApplyNumberRule(rule, value, changed).accepted)
-        return Fail(reason, rule.message);
+        return CoreResult::Because(rule.message);
     doc = changed;
-    return true;
+    return {};
 }
 
 // ---- The modem ----
@@ -188,36 +183,37 @@ std::string GetModemType(const D& doc) {
 
 // One type ticked, with the baud rates its tick chooses; "none" clears them
 // all and, as unticking the last type does, switches the modem off.
-bool SetModemType(D& doc, const std::string& text, std::string& reason) {
+CoreResult SetModemType(D& doc, const std::string& text) {
     const ModemTypeRule* chosen = nullptr;
     for (const ModemTypeRule* type : kModemTypes)
         if (text == type->name)
             chosen = type;
     if (!chosen && text != "none")
-        return Fail(reason, "\"" + text + "\" is not gmsk, ffsk, afsk or none");
+        return CoreResult::Because("\"" + text + "\" is not gmsk, ffsk, afsk or none");
     for (const ModemTypeRule* type : kModemTypes)
         doc.*type->flag = 0;
     if (!chosen) {
         doc.m_modem = 0;
-        return true;
+        return {};
     }
     doc.*chosen->flag = 1;
     doc.m_baudS = chosen->chosenBaudS;
     doc.m_baudN = chosen->chosenBaudN;
-    return true;
+    return {};
 }
 
-bool SetModemEnable(D& doc, const std::string& text, std::string& reason) {
+CoreResult SetModemEnable(D& doc, const std::string& text) {
     Flag on;
-    if (!ReadOnOff(text, on, reason))
-        return false;
+    if (const CoreResult failed = ReadOnOff(text, on); !failed)
+        return failed;
     if (on && !doc.m_gmsk && !doc.m_ffsk && !doc.m_afsk)
-        return Fail(reason, "You should select GMSK, FFSK or AFSK!");
+        return CoreResult::Because("You should select GMSK, FFSK or AFSK!");
     if (on && AnyChannelScans(doc))
-        return Fail(reason, "a channel scans, and scan and modem exclude each other: set its "
-                            "scan off first");
+        return CoreResult::Because(
+            "a channel scans, and scan and modem exclude each other: set its "
+            "scan off first");
     doc.m_modem = on;
-    return true;
+    return {};
 }
 
 // ---- Channels ----
@@ -233,169 +229,177 @@ std::string MhzText(double mhz) {
     return PrintfText("%.6f", mhz);
 }
 
-bool ReadMhz(const std::string& text, double& mhz, std::string& reason) {
+CoreResult ReadMhz(const std::string& text, double& mhz) {
     if (!ReadReal(text, mhz) || !std::isfinite(mhz))
-        return Fail(reason, "\"" + text + "\" is not a frequency in MHz");
-    return true;
+        return CoreResult::Because("\"" + text + "\" is not a frequency in MHz");
+    return {};
 }
 
-bool NeedsRx(const ChannelSettings& ch, std::string& reason) {
-    return ch.m_rxFreq != 0.0 || Fail(reason, "Input Rx Frequency first!");
+CoreResult NeedsRx(const ChannelSettings& ch) {
+    if (ch.m_rxFreq == 0.0)
+        return CoreResult::Because("Input Rx Frequency first!");
+    return {};
 }
 
 // The channel editor's RX box: a negative entry refused, the step fixed by
 // the frequency, 0 empties the channel; an empty TX takes the RX frequency.
 // The editor's NOTICE asks about a frequency outside the band: with nobody
 // to answer it, set refuses it with the band.
-bool SetRx(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
+CoreResult SetRx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (!ReadMhz(text, entered, reason))
-        return false;
+    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+        return failed;
     if (entered < 0.0)
-        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
+        return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
     if (entered == 0.0) {
         ch.m_rxFreq = ch.m_txFreq = 0.0;
         ch.m_scan = ch.m_wide = 0;
         ch.m_rxOpt = ch.m_txOpt = Signalling::None;
-        return true;
+        return {};
     }
     const FittedRx fitted = FitRxFrequency(entered);
     if (IsOutOfBand(doc.m_model, fitted.mhz))
-        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
+        return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
     ch.m_step = fitted.step;
     ch.m_rxFreq = fitted.mhz;
     if (ch.m_txFreq == 0.0)
         ch.m_txFreq = fitted.mhz;
-    return true;
+    return {};
 }
 
 // The TX box: truncated to the channel's step; it needs an RX frequency.
-bool SetTx(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
+CoreResult SetTx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (!ReadMhz(text, entered, reason))
-        return false;
+    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+        return failed;
     if (entered < 0.0)
-        return Fail(reason, NegativeFrequencyMessage(doc.m_model));
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     const double tx = FitTxFrequency(entered, ch.m_step);
     if (tx == 0.0)
-        return Fail(reason, "every channel of the radio has a TX frequency: 0 empties it only "
-                            "through its RX frequency");
+        return CoreResult::Because(
+            "every channel of the radio has a TX frequency: 0 empties it only "
+            "through its RX frequency");
     ch.m_txFreq = tx;
-    return true;
+    return {};
 }
 
-bool SetScan(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
+CoreResult SetScan(D& doc, ChannelSettings& ch, const std::string& text) {
     Flag on;
-    if (!ReadOnOff(text, on, reason) || !NeedsRx(ch, reason))
-        return false;
+    if (const CoreResult read = ReadOnOff(text, on); !read)
+        return read;
+    if (const CoreResult needed = NeedsRx(ch); !needed)
+        return needed;
     if (on && doc.m_modem)
-        return Fail(reason, "the modem is on, and scan and modem exclude each other: set "
-                            "modem-enable=off first");
+        return CoreResult::Because("the modem is on, and scan and modem exclude each other: set "
+                                   "modem-enable=off first");
     ch.m_scan = on;
-    return true;
+    return {};
 }
 
-bool SetFlag(Flag& flag, ChannelSettings& ch, const std::string& text, const char* on,
-             const char* off, std::string& reason) {
+CoreResult SetFlag(Flag& flag, ChannelSettings& ch, const std::string& text, const char* on,
+                   const char* off) {
     if (text != on && text != off)
-        return Fail(reason, "\"" + text + "\" is not " + on + " or " + off);
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because("\"" + text + "\" is not " + on + " or " + off);
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     flag = text == on ? 1 : 0;
-    return true;
+    return {};
 }
 
-bool SetWidth(D& /*doc*/, ChannelSettings& ch, const std::string& text, std::string& reason) {
-    return SetFlag(ch.m_wide, ch, text, "wide", "narrow", reason);
+CoreResult SetWidth(D& /*doc*/, ChannelSettings& ch, const std::string& text) {
+    return SetFlag(ch.m_wide, ch, text, "wide", "narrow");
 }
 
-bool SetPower(D& doc, ChannelSettings& ch, const std::string& text, std::string& reason) {
+CoreResult SetPower(D& doc, ChannelSettings& ch, const std::string& text) {
     if (!HasPowerSetting(doc.m_model))
-        return Fail(reason, "the " + ModelTag(doc.m_model) + " has no power setting");
-    return SetFlag(ch.m_powerHigh, ch, text, "high", "low", reason);
+        return CoreResult::Because("the " + ModelTag(doc.m_model) + " has no power setting");
+    return SetFlag(ch.m_powerHigh, ch, text, "high", "low");
 }
 
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
-bool SetUnused(ChannelSettings& ch, bool rx, Signalling kind) {
+CoreResult SetUnused(ChannelSettings& ch, bool rx, Signalling kind) {
+    if (const CoreResult needed = NeedsRx(ch); !needed)
+        return needed;
     Signalling& option = rx ? ch.m_rxOpt : ch.m_txOpt;
     if (option == kind)
         option = Signalling::None;
-    return true;
+    return {};
 }
 
 // The CTCSS picker's tones: one of the table's, stored as the table has it.
-bool SetCtcss(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
+CoreResult SetCtcss(ChannelSettings& ch, bool rx, const std::string& text) {
     if (text == "none")
-        return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Ctcss);
+        return SetUnused(ch, rx, Signalling::Ctcss);
     double tone = 0;
     if (!ReadReal(text, tone))
-        return Fail(reason, "\"" + text + "\" is not a tone in Hz");
+        return CoreResult::Because("\"" + text + "\" is not a tone in Hz");
     const double* found = std::find_if(std::begin(g_ctcssTones), std::end(g_ctcssTones),
                                        [tone](double t) { return std::fabs(t - tone) < 0.005; });
     if (found == std::end(g_ctcssTones))
-        return Fail(reason, "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because(
+            "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Ctcss;
     (rx ? ch.m_rxCtcss : ch.m_txCtcss) = *found;
-    return true;
+    return {};
 }
 
-bool SetDcs(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
+CoreResult SetDcs(ChannelSettings& ch, bool rx, const std::string& text) {
     if (text == "none")
-        return NeedsRx(ch, reason) && SetUnused(ch, rx, Signalling::Dcs);
+        return SetUnused(ch, rx, Signalling::Dcs);
     int32_t code = 0;
     if (!ReadWhole(text, code) || DcsIndex(code) < 0)
-        return Fail(reason, "Valid Settings: the DCS codes of the picker, 023 - 754");
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because("Valid Settings: the DCS codes of the picker, 023 - 754");
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Dcs;
     (rx ? ch.m_rxDcs : ch.m_txDcs) = code;
-    return true;
+    return {};
 }
 
 // "none" takes the signalling off, "two-tone" (receive only) chooses the
 // two tones; a tone or a code is chosen by its own key.
-bool SetNoSignalling(ChannelSettings& ch, bool rx, const std::string& text, std::string& reason) {
+CoreResult SetNoSignalling(ChannelSettings& ch, bool rx, const std::string& text) {
     const bool twoTone = rx && text == "two-tone";
     if (text != "none" && !twoTone)
-        return Fail(reason, "\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
-                                ": a tone or code is set by its own key");
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because("\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
+                                   ": a tone or code is set by its own key");
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
-    return true;
+    return {};
 }
 
 // The two-tone picker's boxes and groups; two-tone is for receiving only.
-bool SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool frequency,
-                const std::string& text, std::string& reason) {
+CoreResult SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool frequency,
+                      const std::string& text) {
     double entered = 0;
     if (!ReadReal(text, entered))
-        return Fail(reason, "\"" + text + "\" is not a number");
+        return CoreResult::Because("\"" + text + "\" is not a number");
     const TwoToneEntry entry = CheckTwoToneEntry(entered, frequency);
     if (!entry.accepted)
-        return Fail(reason, entry.message);
-    if (!NeedsRx(ch, reason))
-        return false;
+        return CoreResult::Because(entry.message);
+    if (const CoreResult failed = NeedsRx(ch); !failed)
+        return failed;
     ch.*field = entry.stored;
-    return true;
+    return {};
 }
 
 const char* const kToneGroupWords[] = {"a", "b", "both"};
 
-bool SetToneGroup(ChannelSettings& ch, const std::string& text, std::string& reason) {
+CoreResult SetToneGroup(ChannelSettings& ch, const std::string& text) {
     for (ToneGroup group : {ToneGroup::ToneA, ToneGroup::ToneB, ToneGroup::Both})
         if (text == kToneGroupWords[StoredNumber(group)]) {
-            if (!NeedsRx(ch, reason))
-                return false;
+            if (const CoreResult failed = NeedsRx(ch); !failed)
+                return failed;
             ch.m_toneGroup = group;
-            return true;
+            return {};
         }
-    return Fail(reason, "\"" + text + "\" is not a, b or both (Tone A, Tone B, Both)");
+    return CoreResult::Because("\"" + text + "\" is not a, b or both (Tone A, Tone B, Both)");
 }
 
 std::string ToneGroupText(const ChannelSettings& ch) {
@@ -439,7 +443,7 @@ struct ChannelKey {
     double ChannelSettings::*f64;
     FieldForm form;
     std::string (*get)(const ChannelSettings&);
-    bool (*set)(D&, ChannelSettings&, const std::string&, std::string&);
+    CoreResult (*set)(D&, ChannelSettings&, const std::string&);
 };
 
 // clang-format off
@@ -462,46 +466,46 @@ const ChannelKey kChannelKeys[] = {
     {"rx-opt", "none|two-tone", "RX OPT",
      &ChannelSettings::m_rxOpt, nullptr, FieldForm::Signalling,
      [](const ChannelSettings& ch) { return SignallingText(ch, true); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, true, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetNoSignalling(ch, true, v); }},
     {"tx-opt", "none", "TX OPT",
      &ChannelSettings::m_txOpt, nullptr, FieldForm::Signalling,
      [](const ChannelSettings& ch) { return SignallingText(ch, false); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetNoSignalling(ch, false, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetNoSignalling(ch, false, v); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
      {}, &ChannelSettings::m_rxCtcss, FieldForm::Real,
      [](const ChannelSettings& ch) { return ToneText(ch, true); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, true, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetCtcss(ch, true, v); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
      {}, &ChannelSettings::m_txCtcss, FieldForm::Real,
      [](const ChannelSettings& ch) { return ToneText(ch, false); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetCtcss(ch, false, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetCtcss(ch, false, v); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
      &ChannelSettings::m_rxDcs, nullptr, FieldForm::Integer,
      [](const ChannelSettings& ch) { return CodeText(ch, true); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, true, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetDcs(ch, true, v); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
      &ChannelSettings::m_txDcs, nullptr, FieldForm::Integer,
      [](const ChannelSettings& ch) { return CodeText(ch, false); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetDcs(ch, false, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetDcs(ch, false, v); }},
     {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
      &ChannelSettings::m_toneGroup, nullptr, FieldForm::ToneGroup, ToneGroupText,
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetToneGroup(ch, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetToneGroup(ch, v); }},
     {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
      {}, &ChannelSettings::m_toneAFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneAFreq); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneAFreq, true, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneAFreq, true, v); }},
     {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
      {}, &ChannelSettings::m_toneADur, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneADur); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneADur, false, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneADur, false, v); }},
     {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
      {}, &ChannelSettings::m_toneBFreq, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBFreq); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBFreq, true, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneBFreq, true, v); }},
     {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
      {}, &ChannelSettings::m_toneBDur, FieldForm::Real,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBDur); },
-     [](D&, ChannelSettings& ch, const std::string& v, std::string& r) { return SetTwoTone(ch, &ChannelSettings::m_toneBDur, false, v, r); }},
+     [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneBDur, false, v); }},
 };
 // clang-format on
 
@@ -533,13 +537,13 @@ struct SpecialKey {
     const char* values;
     const char* label;
     std::string (*get)(const D&);
-    bool (*set)(D&, const std::string&, std::string&);
+    CoreResult (*set)(D&, const std::string&);
 };
 const SpecialKey kSpecialKeys[] = {
     {"model", "read only", "Model", [](const D& doc) { return ModelTag(doc.m_model); },
-     [](D&, const std::string&, std::string& reason) {
-         return Fail(reason, "the model is not set: a model change starts from the model's "
-                             "defaults (tpq482e-cli new --model)");
+     [](D&, const std::string&) {
+         return CoreResult::Because("the model is not set: a model change starts from the model's "
+                                    "defaults (tpq482e-cli new --model)");
      }},
     {"modem", "gmsk|ffsk|afsk|none", "Modem Type", GetModemType, SetModemType},
     {"modem-enable", kOnOff, "Modem Enable",
@@ -668,38 +672,34 @@ std::vector<ConfigKeyInfo> ConfigKeys() {
     return keys;
 }
 
-bool GetConfigValue(const Document& doc, const std::string& key, std::string& value,
-                    std::string& reason) {
+CoreValue<std::string> GetConfigValue(const Document& doc, const std::string& key) {
     int channel = 0;
     const ChannelKey* channelKey = nullptr;
     if (const SpecialKey* special = FindSpecialKey(key))
-        value = special->get(doc);
-    else if (const OptionKey* option = FindOptionKey(key))
-        value = GetOption(doc, *option);
-    else if (SplitChannelKey(key, channel, channelKey))
-        value = channelKey->get(doc.m_channel[channel - 1]);
-    else
-        return Fail(reason, UnknownKey(key));
-    return true;
+        return special->get(doc);
+    if (const OptionKey* option = FindOptionKey(key))
+        return GetOption(doc, *option);
+    if (SplitChannelKey(key, channel, channelKey))
+        return channelKey->get(doc.m_channel[channel - 1]);
+    return CoreResult::Because(UnknownKey(key));
 }
 
-bool SetConfigValue(Document& doc, const std::string& key, const std::string& value,
-                    std::string& reason) {
+CoreResult SetConfigValue(Document& doc, const std::string& key, const std::string& value) {
     Document changed = doc;
     int channel = 0;
     const ChannelKey* channelKey = nullptr;
-    bool ok = false;
+    CoreResult set;
     if (const SpecialKey* special = FindSpecialKey(key))
-        ok = special->set(changed, value, reason);
+        set = special->set(changed, value);
     else if (const OptionKey* option = FindOptionKey(key))
-        ok = SetOption(changed, *option, value, reason);
+        set = SetOption(changed, *option, value);
     else if (SplitChannelKey(key, channel, channelKey))
-        ok = channelKey->set(changed, changed.m_channel[channel - 1], value, reason);
+        set = channelKey->set(changed, changed.m_channel[channel - 1], value);
     else
-        return Fail(reason, UnknownKey(key));
-    if (ok)
+        return CoreResult::Because(UnknownKey(key));
+    if (set)
         doc = changed;
-    return ok;
+    return set;
 }
 
 std::vector<RefusedAssignment> SetConfigValues(Document& doc,
@@ -707,9 +707,8 @@ std::vector<RefusedAssignment> SetConfigValues(Document& doc,
     Document changed = doc;
     std::vector<RefusedAssignment> refused;
     for (const ConfigAssignment& assignment : assignments) {
-        std::string reason;
-        if (!SetConfigValue(changed, assignment.key, assignment.value, reason))
-            refused.push_back({assignment.key, reason});
+        if (const CoreResult set = SetConfigValue(changed, assignment.key, assignment.value); !set)
+            refused.push_back({assignment.key, set.Reason()});
     }
     if (refused.empty())
         doc = changed;

@@ -7,6 +7,7 @@
 // texts. docs/CLI.md lists the keys.
 #pragma once
 
+#include "model/CoreResult.h"
 #include "model/Document.h"
 #include "model/FieldMember.h"
 
@@ -24,15 +25,14 @@ struct ConfigKeyInfo {
 // Every key in order: the options, then the channel keys of channels 1 to 16.
 std::vector<ConfigKeyInfo> ConfigKeys();
 
-// The value of a key as set takes it back; false with the reason for a key
-// that is not in the table.
-bool GetConfigValue(const Document& doc, const std::string& key, std::string& value,
-                    std::string& reason);
+// The value of a key as set takes it back; a key that is not in the table
+// fails with why.
+CoreValue<std::string> GetConfigValue(const Document& doc, const std::string& key);
 
-// Sets a key by the window's rules; false with the refusal (the editor's
-// message, or why the key or the value is not one) and the document as it was.
-bool SetConfigValue(Document& doc, const std::string& key, const std::string& value,
-                    std::string& reason);
+// Sets a key by the window's rules; a refusal gives its reason (the editor's
+// message, or why the key or the value is not one) and leaves the document
+// as it was.
+CoreResult SetConfigValue(Document& doc, const std::string& key, const std::string& value);
 
 struct ConfigAssignment {
     std::string key;

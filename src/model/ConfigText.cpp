@@ -124,23 +124,18 @@ bool InInt32(long long value) {
            value <= std::numeric_limits<int32_t>::max();
 }
 
-// The stored number of an integer field; false with the reason.
-bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
-                      std::string& reason) {
+// The stored number of an integer field, or why the text is none.
+CoreValue<int32_t> ReadIntegerField(const std::string& text, FieldForm form) {
     long long number = 0;
     const auto word = [&](const std::string& what) {
-        reason = "\"" + text + "\" is not " + what;
-        return false;
+        return CoreResult::Because("\"" + text + "\" is not " + what);
     };
     if (const FlagWords* words = WordsOf(form)) {
-        if (text == words->on || text == words->off) {
-            stored = text == words->on ? 1 : 0;
-            return true;
-        }
+        if (text == words->on || text == words->off)
+            return text == words->on ? 1 : 0;
         if (!ReadInteger(text, number) || !InInt32(number))
             return word(std::string(words->on) + ", " + words->off + " or a whole number");
-        stored = static_cast<int32_t>(number);
-        return true;
+        return static_cast<int32_t>(number);
     }
     switch (form) {
     case FieldForm::Position:
@@ -153,10 +148,8 @@ bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
         const std::vector<const char*> words = NumberWords(form);
         std::string list;
         for (size_t i = 0; i < words.size(); ++i) {
-            if (text == words[i]) {
-                stored = static_cast<int32_t>(i);
-                return true;
-            }
+            if (text == words[i])
+                return static_cast<int32_t>(i);
             list += std::string(words[i]) + ", ";
         }
         if (!ReadInteger(text, number) || !InInt32(number))
@@ -165,8 +158,10 @@ bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
     }
     case FieldForm::Model:
         if (text.find_first_not_of("0123456789-") != std::string::npos) {
-            stored = ModelByName(text);
-            return stored >= 0 || word("a model (WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E)");
+            const int32_t model = ModelByName(text);
+            if (model < 0)
+                return word("a model (WQ510, WQ540, WQ610, WQ640, WQ610E, WQ640E)");
+            return model;
         }
         if (!ReadInteger(text, number) || !InInt32(number))
             return word("a model or a whole number");
@@ -176,8 +171,7 @@ bool ReadIntegerField(const std::string& text, FieldForm form, int32_t& stored,
             return word("a whole number of 32 bits");
         break;
     }
-    stored = static_cast<int32_t>(number);
-    return true;
+    return static_cast<int32_t>(number);
 }
 
 // Every field of the file, by its text name, with how to write and read it.
@@ -203,20 +197,18 @@ std::string FieldValue(const Owner& owner, const Field<Owner>& field, FieldForm 
 }
 
 template <class Owner>
-bool ReadField(Owner& owner, const Field<Owner>& field, FieldForm form, const std::string& text,
-               std::string& reason) {
+CoreResult ReadField(Owner& owner, const Field<Owner>& field, FieldForm form,
+                     const std::string& text) {
     if (field.f64) {
-        if (!ReadRealValue(text, owner.*field.f64)) {
-            reason = "\"" + text + "\" is not a number";
-            return false;
-        }
-        return true;
+        if (!ReadRealValue(text, owner.*field.f64))
+            return CoreResult::Because("\"" + text + "\" is not a number");
+        return {};
     }
-    int32_t stored = 0;
-    if (!ReadIntegerField(text, form, stored, reason))
-        return false;
-    SetStoredValue(field.integer, owner, stored);
-    return true;
+    const CoreValue<int32_t> stored = ReadIntegerField(text, form);
+    if (!stored)
+        return stored.Result();
+    SetStoredValue(field.integer, owner, stored.Value());
+    return {};
 }
 
 // Calls visit(name, write, read) for every field in file order.
@@ -226,8 +218,8 @@ template <class Visit> void ForEachField(const Visit& visit) {
         visit(
             std::string(text.name),
             [&field, text](const D& doc) { return FieldValue(doc, field, text.form); },
-            [&field, text](D& doc, const std::string& value, std::string& reason) {
-                return ReadField(doc, field, text.form, value, reason);
+            [&field, text](D& doc, const std::string& value) {
+                return ReadField(doc, field, text.form, value);
             });
     }
     for (int channel = 0; channel < D::kChannels; ++channel)
@@ -238,22 +230,20 @@ template <class Visit> void ForEachField(const Visit& visit) {
                 [&field, text, channel](const D& doc) {
                     return FieldValue(doc.m_channel[channel], field, text.form);
                 },
-                [&field, text, channel](D& doc, const std::string& value, std::string& reason) {
-                    return ReadField(doc.m_channel[channel], field, text.form, value, reason);
+                [&field, text, channel](D& doc, const std::string& value) {
+                    return ReadField(doc.m_channel[channel], field, text.form, value);
                 });
         }
     for (const Field<D>& field : kTrailerFields) {
         visit(
             FactoryByteName(field.u8Index),
             [&field](const D& doc) { return IntegerText((doc.*field.u8Array)[field.u8Index]); },
-            [&field](D& doc, const std::string& value, std::string& reason) {
+            [&field](D& doc, const std::string& value) {
                 long long number = 0;
-                if (!ReadInteger(value, number) || number < 0 || number > 255) {
-                    reason = "\"" + value + "\" is not a byte (0 - 255)";
-                    return false;
-                }
+                if (!ReadInteger(value, number) || number < 0 || number > 255)
+                    return CoreResult::Because("\"" + value + "\" is not a byte (0 - 255)");
                 (doc.*field.u8Array)[field.u8Index] = static_cast<uint8_t>(number);
-                return true;
+                return CoreResult();
             });
     }
 }
@@ -283,9 +273,8 @@ std::vector<ConfigTextProblem> ConfigFromText(const std::vector<ConfigTextValue>
             problems.push_back({"", name + " is missing"});
             return;
         }
-        std::string reason;
-        if (!readField(read, it->second->value, reason))
-            problems.push_back({name, reason});
+        if (const CoreResult fieldRead = readField(read, it->second->value); !fieldRead)
+            problems.push_back({name, fieldRead.Reason()});
     });
     for (const ConfigTextValue& value : values)
         if (!known.count(value.name))

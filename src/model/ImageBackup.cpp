@@ -25,7 +25,7 @@ std::string BackupFileName(const std::tm& localTime, Model model) {
     return std::string(stamp) + "_" + ModelTag(model) + ".bin";
 }
 
-CoreResult KeepReadBackup(const uint8_t* image, size_t size, Model model, std::string* kept) {
+CoreValue<std::string> KeepReadBackup(const uint8_t* image, size_t size, Model model) {
     const std::string folder = BackupFolder();
     if (!MakeFolders(folder))
         return CoreResult::Failure(kMsgBackupFailed, folder + ": " + std::strerror(errno));
@@ -40,7 +40,5 @@ CoreResult KeepReadBackup(const uint8_t* image, size_t size, Model model, std::s
     const CoreValue<std::string> created = CreateFileAtomically(names, image, size);
     if (!created)
         return created.Result().Named(kMsgBackupFailed);
-    if (kept)
-        *kept = created.Value();
-    return {};
+    return created.Value();
 }

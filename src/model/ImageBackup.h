@@ -21,8 +21,7 @@ std::string BackupFileName(const std::tm& localTime, Model model);
 
 // Keeps the image read from a radio of that model in the backup folder under
 // the current local time; a second read within the same second gets "-2",
-// "-3"... before ".bin", and gives its path in *kept when asked. A backup
-// that cannot be kept comes back as "Cannot save the backup of the radio's
-// image!" with the reason, for the caller to show (the read itself stays good).
-CoreResult KeepReadBackup(const uint8_t* image, size_t size, Model model,
-                          std::string* kept = nullptr);
+// "-3"... before ".bin", and gives its path. A backup that cannot be kept
+// comes back as "Cannot save the backup of the radio's image!" with the
+// reason, for the caller to show (the read itself stays good).
+CoreValue<std::string> KeepReadBackup(const uint8_t* image, size_t size, Model model);

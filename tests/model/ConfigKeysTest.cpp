@@ -8,6 +8,7 @@
 #include "model/Document.h"
 
 #include "SampleDocuments.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,7 @@ struct KeyCase {
 // A WQ640 (UHF, power setting) whose channel 3 receives on 460.0125 MHz.
 Document Sample() {
     Document doc = NewDocument(3);
-    std::string reason;
-    EXPECT_TRUE(SetConfigValue(doc, "ch3.rx", "460.0125", reason)) << reason;
+    EXPECT_TRUE(Succeeded(SetConfigValue(doc, "ch3.rx", "460.0125")));
     return doc;
 }
 
@@ -96,39 +96,38 @@ TEST(ConfigKeysTest, EachKeyTakesAndRefusesWhatItsEditorDoes) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
         Document doc = Sample();
         const std::vector<uint8_t> before = ConfigFileBytes(doc);
-        std::string value;
-        std::string reason;
-        const bool set = SetConfigValue(doc, c.key, c.value, reason);
-        EXPECT_EQ(*c.reason == '\0', set);
+        const CoreResult set = SetConfigValue(doc, c.key, c.value);
+        EXPECT_EQ(*c.reason == '\0', static_cast<bool>(set));
         if (!set) {
-            EXPECT_EQ(c.reason, reason);
+            EXPECT_EQ(c.reason, set.Reason());
             EXPECT_EQ(before, ConfigFileBytes(doc));
             continue;
         }
-        ASSERT_TRUE(GetConfigValue(doc, c.key, value, reason));
-        EXPECT_EQ(c.after, value);
+        const CoreValue<std::string> value = GetConfigValue(doc, c.key);
+        ASSERT_TRUE(Succeeded(value.Result()));
+        EXPECT_EQ(c.after, value.Value());
     }
 }
 
 TEST(ConfigKeysTest, TheEditorsSideEffectsComeWithTheKey) {
     Document doc = Sample();
-    std::string reason;
-    ASSERT_TRUE(SetConfigValue(doc, "ch3.rx-ctcss", "88.5", reason));
+    ASSERT_TRUE(SetConfigValue(doc, "ch3.rx-ctcss", "88.5"));
     EXPECT_EQ(Signalling::Ctcss, doc.m_channel[2].m_rxOpt);
-    ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "on", reason));
-    ASSERT_TRUE(SetConfigValue(doc, "modem", "ffsk", reason));
+    ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "on"));
+    ASSERT_TRUE(SetConfigValue(doc, "modem", "ffsk"));
     EXPECT_EQ(2, doc.m_baudS); // the rates the FFSK tick chooses
     EXPECT_EQ(1, doc.m_baudN);
-    EXPECT_FALSE(SetConfigValue(doc, "modem-enable", "on", reason)); // channel 3 scans
-    ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "off", reason));
-    ASSERT_TRUE(SetConfigValue(doc, "modem-enable", "on", reason));
-    EXPECT_FALSE(SetConfigValue(doc, "ch3.scan", "on", reason));
-    ASSERT_TRUE(SetConfigValue(doc, "hang-on", "on", reason));
+    EXPECT_FALSE(SetConfigValue(doc, "modem-enable", "on")); // channel 3 scans
+    ASSERT_TRUE(SetConfigValue(doc, "ch3.scan", "off"));
+    ASSERT_TRUE(SetConfigValue(doc, "modem-enable", "on"));
+    EXPECT_FALSE(SetConfigValue(doc, "ch3.scan", "on"));
+    ASSERT_TRUE(SetConfigValue(doc, "hang-on", "on"));
     EXPECT_EQ(180, doc.m_hangOnTime);
 
     Document wq540 = NewDocument(1);
-    EXPECT_FALSE(SetConfigValue(wq540, "ch1.power", "high", reason));
-    EXPECT_EQ("the WQ540 has no power setting", reason);
+    const CoreResult power = SetConfigValue(wq540, "ch1.power", "high");
+    EXPECT_FALSE(power);
+    EXPECT_EQ("the WQ540 has no power setting", power.Reason());
 }
 
 TEST(ConfigKeysTest, AssignmentsAreAllOrNothingAndEveryRefusalIsListed) {
@@ -148,18 +147,17 @@ TEST(ConfigKeysTest, AssignmentsAreAllOrNothingAndEveryRefusalIsListed) {
 
 TEST(ConfigKeysTest, GetOfEveryKeyReadsBackThroughSet) {
     Document doc = Sample();
-    std::string reason;
-    ASSERT_TRUE(SetConfigValue(doc, "ch3.tx-dcs", "023", reason));
-    ASSERT_TRUE(SetConfigValue(doc, "modem", "afsk", reason));
+    ASSERT_TRUE(SetConfigValue(doc, "ch3.tx-dcs", "023"));
+    ASSERT_TRUE(SetConfigValue(doc, "modem", "afsk"));
     const std::vector<uint8_t> bytes = ConfigFileBytes(doc);
     for (const ConfigKeyInfo& key : ConfigKeys()) {
         SCOPED_TRACE(key.name);
-        std::string value;
-        ASSERT_TRUE(GetConfigValue(doc, key.name, value, reason));
+        const CoreValue<std::string> value = GetConfigValue(doc, key.name);
+        ASSERT_TRUE(Succeeded(value.Result()));
         Document again = doc;
         // A key of an empty channel or the model cannot be set; the others
         // take their own value back unchanged.
-        if (SetConfigValue(again, key.name, value, reason)) {
+        if (SetConfigValue(again, key.name, value.Value())) {
             EXPECT_EQ(bytes, ConfigFileBytes(again));
         }
     }

@@ -77,10 +77,14 @@ TEST(ImageBackupTest, EveryReadIsKeptWithItsBytes) {
     ScratchDataHome home;
     const std::vector<uint8_t> first = SomeImage(1);
     const std::vector<uint8_t> second = SomeImage(2);
-    std::string a;
-    std::string b;
-    EXPECT_TRUE(KeepReadBackup(first.data(), first.size(), Model::WQ640, &a));
-    EXPECT_TRUE(KeepReadBackup(second.data(), second.size(), Model::WQ640, &b));
+    const CoreValue<std::string> keptFirst =
+        KeepReadBackup(first.data(), first.size(), Model::WQ640);
+    const CoreValue<std::string> keptSecond =
+        KeepReadBackup(second.data(), second.size(), Model::WQ640);
+    EXPECT_TRUE(keptFirst);
+    EXPECT_TRUE(keptSecond);
+    const std::string& a = keptFirst.Value();
+    const std::string& b = keptSecond.Value();
     ASSERT_FALSE(a.empty());
     ASSERT_FALSE(b.empty());
     EXPECT_NE(a, b); // two reads in the same second keep two files
@@ -100,9 +104,9 @@ TEST(ImageBackupTest, AFolderThatCannotTakeTheBackupSaysSo) {
     std::remove(home.Backups().c_str());
     WriteBytes(home.Backups(), {1, 2, 3});
     MessageRecorder messages;
-    std::string path;
-    EXPECT_FALSE(ShowIfFailed(KeepReadBackup(SomeImage(0).data(), 448, Model::WQ540, &path)));
-    EXPECT_EQ("", path);
+    const CoreValue<std::string> kept = KeepReadBackup(SomeImage(0).data(), 448, Model::WQ540);
+    EXPECT_FALSE(ShowIfFailed(kept.Result()));
+    EXPECT_EQ("", kept.Value());
     ASSERT_EQ(1u, messages.texts.size());
     EXPECT_EQ("Cannot save the backup of the radio's image!", messages.texts[0]);
     EXPECT_FALSE(messages.details[0].empty());

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -306,25 +307,23 @@ std::string IncompleteFile(const std::string& path, uint64_t size) {
     return WholeFileProblem(InputName(path), size);
 }
 // Loads the configuration file (or standard input) over a start-up
-// document; *problem is why it is not a whole file ("" when it is).
-bool LoadConfiguration(Document& doc, const std::string& path, int pllIc, std::string* problem,
-                       ReadAccess access = ReadAccess::ReadOnly) {
+// document. Gives why it is not a whole file ("" when it is), or nothing
+// when it could not be read (the message has been shown).
+std::optional<std::string> LoadConfiguration(Document& doc, const std::string& path, int pllIc,
+                                             ReadAccess access = ReadAccess::ReadOnly) {
     MakeStartupDocument(doc, pllIc);
     if (path == kStdStream) {
         std::vector<uint8_t> bytes;
         if (!ReadConfigStdin(bytes))
-            return false;
+            return std::nullopt;
         ApplyConfigFileBytes(doc, bytes);
-        *problem = IncompleteFile(path, bytes.size());
-        return true;
+        return IncompleteFile(path, bytes.size());
     }
     if (!ShowIfFailed(doc.OnOpenDocument(path, access)))
-        return false;
+        return std::nullopt;
     struct stat st {};
-    *problem = stat(path.c_str(), &st) == 0
-                   ? IncompleteFile(path, static_cast<uint64_t>(st.st_size))
-                   : std::string();
-    return true;
+    return stat(path.c_str(), &st) == 0 ? IncompleteFile(path, static_cast<uint64_t>(st.st_size))
+                                        : std::string();
 }
 
 void WarnIfIncomplete(const std::string& problem) {
@@ -334,18 +333,18 @@ void WarnIfIncomplete(const std::string& problem) {
 } // namespace
 
 bool LoadForImage(Document& doc, const std::string& path, int pllIc, ReadAccess access) {
-    std::string problem;
-    if (!LoadConfiguration(doc, path, pllIc, &problem, access))
+    const std::optional<std::string> problem = LoadConfiguration(doc, path, pllIc, access);
+    if (!problem)
         return false;
-    WarnIfIncomplete(problem);
+    WarnIfIncomplete(*problem);
     return true;
 }
 
 bool LoadForWrite(Document& doc, const std::string& path, int pllIc) {
-    std::string problem;
-    if (!LoadConfiguration(doc, path, pllIc, &problem))
+    const std::optional<std::string> problem = LoadConfiguration(doc, path, pllIc);
+    if (!problem)
         return false;
-    const RadioWriteCheck check = CheckForRadio(doc, problem);
+    const RadioWriteCheck check = CheckForRadio(doc, *problem);
     if (!check.Allowed()) {
         ShowMessage(kMsgCannotWrite);
         for (const std::string& reason : check.refusals)

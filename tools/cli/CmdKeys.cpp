@@ -47,14 +47,13 @@ int CmdGet(const ParsedArgs& parsed) {
     std::vector<std::pair<std::string, std::string>> values;
     bool allKnown = true;
     for (size_t i = 1; i < parsed.positional.size(); ++i) {
-        std::string value;
-        std::string reason;
-        if (!GetConfigValue(doc, parsed.positional[i], value, reason)) {
-            ShowMessage("Cannot get " + parsed.positional[i], MsgButtons::Ok, reason);
+        const CoreValue<std::string> value = GetConfigValue(doc, parsed.positional[i]);
+        if (!value) {
+            ShowMessage("Cannot get " + parsed.positional[i], MsgButtons::Ok, value.Reason());
             allKnown = false;
             continue;
         }
-        values.emplace_back(parsed.positional[i], value);
+        values.emplace_back(parsed.positional[i], value.Value());
     }
     if (!allKnown)
         return kExitFailure;

@@ -297,7 +297,8 @@ int CmdRead(const ParsedArgs& parsed) {
             for (const RadioResult& r : results) {
                 // A read whose outputs were not saved is still kept as a backup.
                 if (r.completed)
-                    ShowIfFailed(KeepReadBackup(r.image.data(), kImageSize, r.doc.m_model));
+                    ShowIfFailed(
+                        KeepReadBackup(r.image.data(), kImageSize, r.doc.m_model).Result());
                 else if (ports.size() == 1 && !plan.productionLine)
                     std::fprintf(stderr, "%s: nothing was read; no file written\n", kProgramName);
             }

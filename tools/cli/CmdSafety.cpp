@@ -142,7 +142,7 @@ int CmdVerify(const ParsedArgs& parsed) {
     const std::optional<RadioResult> result = PressOnce(parsed, job);
     if (!result || !result->completed)
         return kExitTrouble;
-    ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_model));
+    ShowIfFailed(KeepReadBackup(result->image.data(), kImageSize, result->doc.m_model).Result());
     return ReportComparison(expectedFor(*result), result->image, kLastWritten,
                             "the radio holds " + parsed.positional[0], parsed.Has("--json"),
                             result->versionByte);
