@@ -79,7 +79,7 @@ void CommunicationDialog::OnInitDialog() {
     m_progress->setRange(0, kImageSize);
     m_progress->setValue(0);
     m_progress->hide();
-    m_protocol.m_fail = 0;
+    m_protocol.m_fail = false;
     SettleModemMode(m_doc);
     m_imageBytes = EncodeImage(m_doc);
     FillMapGrid();

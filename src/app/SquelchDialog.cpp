@@ -221,11 +221,11 @@ void SquelchDialog::Start() {
 
 void SquelchDialog::ApplyStartAnswer(const ConsoleStart& start) {
     // The whole answer is looked at, also when it holds an error byte.
-    if (start.nChannel >= 0)
-        m_session.SetConsoleChannel(start.nChannel);
-    if (start.nModem >= 0)
-        ShowModem(start.nModem);
-    if (!start.bOk) {
+    if (start.channel >= 0)
+        m_session.SetConsoleChannel(start.channel);
+    if (start.modem >= 0)
+        ShowModem(start.modem);
+    if (!start.ok) {
         m_session.ClosePort();
         EndDialog(Accepted);
     }

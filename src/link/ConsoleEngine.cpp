@@ -85,23 +85,23 @@ ConsoleStart ConsoleEngine::RunStartQuery() {
         } else if (bytes[i] == kConsoleDone) {
             const uint8_t channel = StartByteAt(bytes, i + 1);
             if (channel != 0) {
-                start.nChannel = channel;
+                start.channel = channel;
             }
-            start.nModem = ModemOf(StartByteAt(bytes, i + 2));
+            start.modem = ModemOf(StartByteAt(bytes, i + 2));
         }
     }
-    start.bOk = answered && !refused;
-    if (!start.bOk) {
+    start.ok = answered && !refused;
+    if (!start.ok) {
         Report(row.onNotUnderstood);
     }
     return start;
 }
 
 bool ConsoleEngine::MaySend(const ConsoleCommandRow& row) {
-    if (row.bChecksPortOpen && !m_portOpen) {
+    if (row.checksPortOpen && !m_portOpen) {
         Report(kMsgPortError);
     }
-    if (row.bTxGuarded && m_txMode) {
+    if (row.txGuarded && m_txMode) {
         Report(kMsgTxMode);
         return false;
     }
@@ -169,12 +169,12 @@ ConsoleOutcome ConsoleEngine::ExchangeUntilAnswered(const ConsoleCommandRow& row
 
 ConsoleOutcome ConsoleEngine::Examine(const ConsoleCommandRow& row, const uint8_t* bytes,
                                       int count) {
-    if (!row.bExamined) {
+    if (!row.examined) {
         return ConsoleOutcome::Done;
     }
     // The first byte that means something decides.
     for (int i = 0; i < count; ++i) {
-        if (row.bNeedsDone && bytes[i] == kConsoleDone) {
+        if (row.needsDone && bytes[i] == kConsoleDone) {
             return ConsoleOutcome::Done;
         }
         const char* reaction = ReactionTo(row, bytes[i]);
@@ -187,7 +187,7 @@ ConsoleOutcome ConsoleEngine::Examine(const ConsoleCommandRow& row, const uint8_
         return bytes[i] == kConsoleNotUnderstood ? ConsoleOutcome::NotUnderstood
                                                  : ConsoleOutcome::Refused;
     }
-    if (!row.bNeedsDone) {
+    if (!row.needsDone) {
         return ConsoleOutcome::Done;
     }
     // No confirmation is no answer, as for a radio that stays silent: the

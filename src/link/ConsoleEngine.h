@@ -23,10 +23,10 @@ enum class ConsoleOutcome {
 
 // What the radio said to the start query.
 struct ConsoleStart {
-    bool bOk = false;  // false: "Error!" was shown; the console ends
-    int nChannel = -1; // the channel byte after 0xAA; -1 when none came
+    bool ok = false;  // false: "Error!" was shown; the console ends
+    int channel = -1; // the channel byte after 0xAA; -1 when none came
     // 0 GMSK, 1 FFSK, 2 no known modem; -1 when no 0xAA came
-    int nModem = -1;
+    int modem = -1;
 };
 
 class ConsoleEngine {

@@ -66,8 +66,7 @@ const ConsoleCommandRow& ConsoleRow(ConsoleCommand command) {
 
 const ConsoleCommandRow* FindConsoleRow(int controlId, int state) {
     for (const ConsoleCommandRow& row : kTable) {
-        if (row.nControlId == controlId &&
-            (row.nCondition == kAnyState || row.nCondition == state)) {
+        if (row.controlId == controlId && (row.condition == kAnyState || row.condition == state)) {
             return &row;
         }
     }

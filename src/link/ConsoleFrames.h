@@ -76,20 +76,20 @@ struct ConsoleCommandRow {
     ConsoleCommand command;
     // The console's control (SquelchDlgId, link/ConsoleIds.h); 0 for the start
     // query, sent when the console opens.
-    int nControlId;
-    int nCondition; // kAnyState or the state above
-    uint8_t code;   // C
+    int controlId;
+    int condition; // kAnyState or the state above
+    uint8_t code;  // C
     uint8_t argument;
     ConsoleLine line;
     ConsoleTake take;
-    bool bExamined; // false: the answer is taken and not looked at
+    bool examined; // false: the answer is taken and not looked at
     // Reaction to 0x55 and 0x65: nullptr = the byte is not a fault for this
     // command, "" = the handler stops silently, else the message and stop.
     const char* onNotUnderstood;
     const char* onRefused;
-    bool bNeedsDone;      // only 0xAA counts as success
-    bool bTxGuarded;      // refused with "This is Tx Mode" while in transmit mode
-    bool bChecksPortOpen; // "Port Error!" first when the port was never opened
+    bool needsDone;      // only 0xAA counts as success
+    bool txGuarded;      // refused with "This is Tx Mode" while in transmit mode
+    bool checksPortOpen; // "Port Error!" first when the port was never opened
 };
 
 constexpr const char kMsgInvalidTransfer[] = "Invalid serial command transfer!";

@@ -157,7 +157,7 @@ bool ProgrammingProtocol::Write(EepromImage& image) {
         return false;
     }
     const HandshakeAnswer answer = ScanHandshakeReply(true);
-    if (answer.bRefused) {
+    if (answer.refused) {
         Report(kMsgWriteFail);
         return false;
     }
@@ -172,7 +172,7 @@ bool ProgrammingProtocol::Write(EepromImage& image) {
         }
         HideProgress();
         if (m_quiet) {
-            m_quiet = 0;
+            m_quiet = false;
             return false;
         }
         Report(kMsgWriteComplete);
@@ -188,13 +188,13 @@ bool ProgrammingProtocol::Write(EepromImage& image) {
 void ProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
     m_verifyDifferences = 0;
     if (!Handshake(kReadHandshake, TakeRule::AllBytes)) {
-        m_quiet = 1;
+        m_quiet = true;
         return;
     }
     // A read-back the radio does not accept fails the transfer with a message.
     if (!ScanHandshakeReply(false).version) {
         Report(kMsgReadFail);
-        m_quiet = 1;
+        m_quiet = true;
         return;
     }
     ReadImage();
@@ -211,7 +211,7 @@ void ProgrammingProtocol::VerifyWrittenImage(const EepromImage& written) {
     Report(PrintfText(kMsgVerifyFail, m_verifyDifferences),
            DescribeDifferences(written, m_readImage, kWriteBlocks * kBlockSize - 1,
                                kVerifyNamedDifferences));
-    m_quiet = 1;
+    m_quiet = true;
 }
 
 void ProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
@@ -229,7 +229,7 @@ void ProgrammingProtocol::SendBlock(const EepromImage& image, int block) {
 void ProgrammingProtocol::WriteImage(const EepromImage& image) {
     m_retry = 0;
     // A refusal of an earlier write must not fail this one at its first block.
-    m_fail = 0;
+    m_fail = false;
     for (int block = 0; block < kWriteBlocks; ++block) {
         const bool last = block == kWriteBlocks - 1;
         do {
@@ -241,11 +241,11 @@ void ProgrammingProtocol::WriteImage(const EepromImage& image) {
         } while (m_retry > 0 && m_retry < kMaxSendings && !m_fail);
         if (m_fail) {
             Report(kMsgWriteFail);
-            m_quiet = 1;
+            m_quiet = true;
             return;
         }
         m_retry = 0;
-        m_fail = 0;
+        m_fail = false;
         if (!last) {
             MoveProgress(block * kBlockSize, block * kBlockSize + kBlockSize - 1);
         }
@@ -261,10 +261,10 @@ int32_t ProgrammingProtocol::CheckBlockReply() {
         m_retry = kMaxSendings;
     } else if (m_blockReply.Is(0, kBlockRepeat)) {
         if (++m_retry == kMaxSendings) {
-            m_fail = 1;
+            m_fail = true;
         }
     } else {
-        m_fail = 1;
+        m_fail = true;
     }
     return m_retry;
 }
@@ -282,7 +282,7 @@ bool ProgrammingProtocol::Read(EepromImage& image) {
     }
     // No doubled form here: AA AA 23 is version 10.10.
     const HandshakeAnswer answer = ScanHandshakeReply(false);
-    if (answer.bRefused) {
+    if (answer.refused) {
         Report(kMsgReadFail);
         return false;
     }
@@ -297,7 +297,7 @@ bool ProgrammingProtocol::Read(EepromImage& image) {
     ReadImage();
     HideProgress();
     if (m_quiet) {
-        m_quiet = 0;
+        m_quiet = false;
         return false;
     }
     FinishRead(image);
@@ -350,7 +350,7 @@ void ProgrammingProtocol::ReadImage() {
             m_rxCount = m_blockReply.Take(m_link, TakeRule::AllBytes);
             if (!m_blockReply.Is(0, kBlockLead)) {
                 Report(kMsgReadFail);
-                m_quiet = 1;
+                m_quiet = true;
                 return;
             }
             // A frame under another block's header is asked for again, like
@@ -372,7 +372,7 @@ void ProgrammingProtocol::ReadImage() {
             }
             if (m_retry == kMaxRetries) {
                 Report(block == 0 ? kMsgReadFirstFail : kMsgReadLaterFail);
-                m_quiet = 1;
+                m_quiet = true;
                 return;
             }
             ++m_retry;

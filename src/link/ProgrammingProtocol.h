@@ -97,12 +97,12 @@ public:
 
     int32_t m_imageSize;
     int32_t m_retry = 0; // sendings or takes of the current block that failed
-    int32_t m_fail = 0;  // the current written block was refused
+    bool m_fail = false; // the current written block was refused
     int32_t m_rxCount = 0;
     std::string m_status;
     bool m_verify = false;       // a completed write is read back and compared
     int m_verifyDifferences = 0; // bytes the last read-back found different
-    int32_t m_quiet = 0;         // a failure inside WriteImage or ReadImage: no completion
+    bool m_quiet = false;        // a failure inside WriteImage or ReadImage: no completion
 
     // The reply to a handshake, every byte of the take: bytes an earlier
     // exchange left in the receive queue may come before the radio's answer.
@@ -132,7 +132,7 @@ private:
     // doubled acceptance AA AA V too when doubledAcceptance); neither when
     // the reply has no such byte.
     struct HandshakeAnswer {
-        bool bRefused = false;
+        bool refused = false;
         std::optional<uint8_t> version;
     };
     HandshakeAnswer ScanHandshakeReply(bool doubledAcceptance) const;

@@ -29,7 +29,7 @@ using Texts = std::vector<std::string>;
 // The controls a start answer's modem byte decides: visible and enabled.
 struct ModemCase {
     const char* modemByte;
-    int nModem;
+    int modem;
     bool txDisableShown; // 1089
     bool spaceMarkShown; // 1087, 1088
     bool gmskEnabled;    // 1045
@@ -144,7 +144,7 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
     const ModemCase& c = GetParam();
     StartWithRadio({"--modem", c.modemByte, "--channel", "7"});
     RunConsole([&](SquelchDialog& console) {
-        EXPECT_EQ(console.m_modem, c.nModem);
+        EXPECT_EQ(console.m_modem, c.modem);
         EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::TxDisable)->isHidden(),
                   c.txDisableShown);
         EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::Space)->isHidden(),
@@ -152,8 +152,8 @@ TEST_P(SquelchModemTest, StartAnswerLaysTheConsoleOutForTheModem) {
         EXPECT_EQ(!FindControl<QWidget>(console, SquelchDlgId::Mark)->isHidden(), c.spaceMarkShown);
         EXPECT_EQ(Enabled(console, SquelchDlgId::Gmsk), c.gmskEnabled);
         EXPECT_EQ(Enabled(console, SquelchDlgId::Ffsk), c.ffskEnabled);
-        EXPECT_EQ(Button(console, SquelchDlgId::Gmsk).isChecked(), c.nModem == 0);
-        EXPECT_EQ(Button(console, SquelchDlgId::Ffsk).isChecked(), c.nModem == 1);
+        EXPECT_EQ(Button(console, SquelchDlgId::Gmsk).isChecked(), c.modem == 0);
+        EXPECT_EQ(Button(console, SquelchDlgId::Ffsk).isChecked(), c.modem == 1);
         EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Channel)->text().toStdString(),
                   "7");
         EXPECT_EQ(FindControl<QLineEdit>(console, SquelchDlgId::Unmuted)->text().toStdString(),
@@ -344,7 +344,7 @@ struct WrongModemCase {
     int testBox;                     // the alignment test ticked first
     void (SquelchDialog::*choose)(); // the other modem's radio button
     const char* message;
-    int nModemKept;
+    int modemKept;
     const char* testFrame;
 };
 std::ostream& operator<<(std::ostream& out, const WrongModemCase& c) {
@@ -360,8 +360,8 @@ TEST_P(SquelchWrongModemTest, KeepsTheModemOfTheTickedTest) {
         ClickButton(console, c.testBox);
         // The other modem's button is disabled on screen; its handler is still the guard.
         (console.*c.choose)();
-        EXPECT_EQ(console.m_modem, c.nModemKept);
-        EXPECT_TRUE(Button(console, c.nModemKept == 0 ? SquelchDlgId::Gmsk : SquelchDlgId::Ffsk)
+        EXPECT_EQ(console.m_modem, c.modemKept);
+        EXPECT_TRUE(Button(console, c.modemKept == 0 ? SquelchDlgId::Gmsk : SquelchDlgId::Ffsk)
                         .isChecked());
         EXPECT_FALSE(FindControl<QWidget>(console, c.testBox)->isHidden());
     });

@@ -80,7 +80,7 @@ TEST_F(ConsoleEngineTest, AnswersAreHandledAsTheCommandSays) {
     for (const AnswerCase& c : kAnswerCases) {
         const ConsoleCommandRow& row = ConsoleRow(c.command);
         SCOPED_TRACE(testing::Message()
-                     << "control " << row.nControlId << " answer" << ScriptedLink::Hex(c.answer));
+                     << "control " << row.controlId << " answer" << ScriptedLink::Hex(c.answer));
         link.queue.clear();
         link.replies = {c.answer};
         messages.texts.clear();
@@ -123,7 +123,7 @@ TEST_F(ConsoleEngineTest, OnlyTheFourDtrRowsTouchTheLines) {
                             row.command == ConsoleCommand::RxMode ||
                             row.command == ConsoleCommand::FwUpgradeOn ||
                             row.command == ConsoleCommand::FwUpgradeOff;
-        EXPECT_EQ(lineEvents, dtrRow ? 1 : 0) << "control " << row.nControlId;
+        EXPECT_EQ(lineEvents, dtrRow ? 1 : 0) << "control " << row.controlId;
     }
 }
 
@@ -143,12 +143,12 @@ TEST_F(ConsoleEngineTest, TxModeBlocksEveryGuardedCommandAndNothingIsSent) {
         if (row.command == ConsoleCommand::StartQuery) {
             continue;
         }
-        SCOPED_TRACE(testing::Message() << "control " << row.nControlId);
+        SCOPED_TRACE(testing::Message() << "control " << row.controlId);
         link.writes.clear();
         link.queue.clear();
         messages.texts.clear();
         link.replies = {{0xAA}};
-        const bool sends = std::count(unguarded.begin(), unguarded.end(), row.nControlId) > 0;
+        const bool sends = std::count(unguarded.begin(), unguarded.end(), row.controlId) > 0;
         const ConsoleOutcome outcome = engine.Run(row);
         if (sends) {
             EXPECT_EQ(link.writes.size(), 1u);
@@ -179,7 +179,7 @@ TEST_F(ConsoleEngineTest, PortNeverOpenedWarnsAndStillSends) {
         link.writes.clear();
         messages.texts.clear();
         engine.Run(c.command);
-        EXPECT_EQ(messages.texts, c.texts) << ConsoleRow(c.command).nControlId;
+        EXPECT_EQ(messages.texts, c.texts) << ConsoleRow(c.command).controlId;
         EXPECT_EQ(link.writes.size(), 1u);
     }
     // The port check comes first, then the Tx guard.
@@ -280,9 +280,9 @@ TEST_F(ConsoleEngineTest, StartQueryReadsChannelAndModem) {
         messages.texts.clear();
         link.replies = {c.answer};
         const ConsoleStart start = engine.RunStartQuery();
-        EXPECT_EQ(start.bOk, c.ok);
-        EXPECT_EQ(start.nChannel, c.channel);
-        EXPECT_EQ(start.nModem, c.modem);
+        EXPECT_EQ(start.ok, c.ok);
+        EXPECT_EQ(start.channel, c.channel);
+        EXPECT_EQ(start.modem, c.modem);
         EXPECT_EQ(messages.texts, c.ok ? Texts{} : Texts{kMsgConsoleError});
         ASSERT_EQ(link.writes.size(), 1u);
         EXPECT_EQ(link.writes[0], (std::vector<uint8_t>{0x53, 0x66, 0xB9}));
@@ -295,9 +295,9 @@ TEST_F(ConsoleEngineTest, StartQueryPassesOverWhatWasQueuedBefore) {
     link.queue = {0x55, 0xAA, 0x09, 0xA2, 0x65};
     link.replies = {{0xAA, 0x05, 0xA1}};
     const ConsoleStart start = engine.RunStartQuery();
-    EXPECT_TRUE(start.bOk);
-    EXPECT_EQ(start.nChannel, 5);
-    EXPECT_EQ(start.nModem, 0);
+    EXPECT_TRUE(start.ok);
+    EXPECT_EQ(start.channel, 5);
+    EXPECT_EQ(start.modem, 0);
     EXPECT_TRUE(messages.texts.empty());
     EXPECT_EQ(link.GetCount(), 0);
 }

@@ -68,7 +68,7 @@ TEST(ConsoleFrames, EveryRowOfTheTableIsCoveredOnce) {
         for (const FrameCase& c : kFrameCases) {
             found += FindConsoleRow(c.control, c.state) == &row && c.channel == 1;
         }
-        EXPECT_EQ(found, 1) << "control " << row.nControlId;
+        EXPECT_EQ(found, 1) << "control " << row.controlId;
         EXPECT_EQ(&ConsoleRow(row.command), &row);
     }
 }

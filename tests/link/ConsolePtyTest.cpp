@@ -137,9 +137,9 @@ TEST_P(ConsoleStartAfterLeftoversTest, StartFindsTheRadiosAnswer) {
 
     ConsoleEngine console(m_link, SinkObserver());
     const ConsoleStart start = console.RunStartQuery();
-    EXPECT_TRUE(start.bOk);
-    EXPECT_EQ(start.nChannel, 7);
-    EXPECT_EQ(start.nModem, 1);
+    EXPECT_TRUE(start.ok);
+    EXPECT_EQ(start.channel, 7);
+    EXPECT_EQ(start.modem, 1);
     EXPECT_EQ(messages.Texts(), c.earlierTexts) << "no \"Error!\"";
 }
 

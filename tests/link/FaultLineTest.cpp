@@ -344,7 +344,7 @@ TEST_F(FaultLineTest, ConsoleOnALineWhoseRadioHasGoneEndsWithError) {
     MessageRecorder messages;
     CommPortLink link(m_port);
     ConsoleEngine console(link, SinkObserver());
-    EXPECT_FALSE(console.RunStartQuery().bOk);
+    EXPECT_FALSE(console.RunStartQuery().ok);
     EXPECT_EQ(console.Run(ConsoleCommand::GpsPowerOff), ConsoleOutcome::GaveUp);
     EXPECT_EQ(messages.texts, (std::vector<std::string>{kMsgConsoleError, kMsgConsoleError}));
 }
