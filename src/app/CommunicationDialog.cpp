@@ -133,14 +133,12 @@ void CommunicationDialog::OnMapDblClick() {
         return; // a heading cell holds no byte
     m_mapCell.m_mapValue = m_imageBytes[address];
     MapEditDialog editor(m_doc, m_mapCell, this);
-    editor.DoModal();
-    if (!m_mapCell.m_mapChanged)
+    if (editor.DoModal() != QDialog::Accepted)
         return;
     const uint8_t value = static_cast<uint8_t>(m_mapCell.m_mapValue & 0xFF);
     m_gridMap->SetText(m_mapCell.m_mapRow, m_mapCell.m_mapColumn, FormatMapCell(value));
     m_imageBytes[address] = value;
     m_doc.m_factory[12] = m_imageBytes[182];
-    m_mapCell.m_mapChanged = 0;
 }
 
 void CommunicationDialog::ImageRead(const EepromImage& /*image*/) {

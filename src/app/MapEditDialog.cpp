@@ -137,12 +137,10 @@ void MapEditDialog::OnOK() {
     if (m_valueTyped && m_valueEdit->isEnabled())
         m_leave->RunExclusive([this] { OnValueKillFocus(); });
     m_leave->StopWatching();
-    m_cell.m_mapChanged = 1;
     EndDialog(Accepted);
 }
 
 void MapEditDialog::OnCancel() {
     m_leave->StopWatching();
-    m_cell.m_mapChanged = 0;
     EndDialog(Rejected);
 }

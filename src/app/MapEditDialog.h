@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CHANGE EEPROM MAP (template 152): one image byte, changed after the access
 // password. The cell (MapCell, kept by the communication dialog) gives the
-// row, the column and the byte; OK sets its m_mapChanged for the
-// communication dialog to write the value into its image.
+// row, the column and the byte, and takes the value typed; the dialog ends
+// Accepted by OK, for the communication dialog to write the value into its
+// image.
 //
 // The password and the value are taken when their boxes lose the focus to
 // another control of the dialog. A check never runs inside itself: the focus
@@ -22,9 +23,8 @@ class QLineEdit;
 struct MapCell {
     int32_t m_mapRow = 0; // grid row and column, counted from 1
     int32_t m_mapColumn = 0;
-    int32_t m_mapValue = 0;   // the byte; after OK, the value typed
-    int32_t m_mapChanged = 0; // OK ended the edit
-    int32_t m_password = 0;   // the number the password box was read as
+    int32_t m_mapValue = 0; // the byte; after OK, the value typed
+    int32_t m_password = 0; // the number the password box was read as
 };
 
 class MapEditDialog : public TemplateDialog {

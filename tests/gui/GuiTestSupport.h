@@ -106,15 +106,16 @@ void TypeOver(QLineEdit* box, const QString& text);
 // Shows dialog modally as the program does (template templateName); body
 // acts as the user once the dialog is active, with current pointing at it.
 template <class Dialog>
-void RunActiveModal(Dialog& dialog, const char* templateName, Dialog*& current,
-                    const std::function<void()>& body) {
+int RunActiveModal(Dialog& dialog, const char* templateName, Dialog*& current,
+                   const std::function<void()>& body) {
     ModalSeam::SetNextHandler(templateName, [&current, &body](QDialog& shown) {
         current = static_cast<Dialog*>(&shown);
         ASSERT_TRUE(ActivateDialogAndWait(shown));
         body();
     });
-    dialog.DoModal();
+    const int result = dialog.DoModal();
     current = nullptr;
+    return result;
 }
 
 // A page of the property sheet as the user drives it, in a started

@@ -39,7 +39,7 @@ protected:
         m_cell.m_mapRow = row;
         m_cell.m_mapColumn = col;
         MapEditDialog dialog(m_doc, m_cell, nullptr);
-        RunActiveModal(dialog, "152", m_dialog, body);
+        m_accepted = RunActiveModal(dialog, "152", m_dialog, body) == QDialog::Accepted;
     }
 
     QLineEdit* Box(int id) { return m_dialog->Control<QLineEdit>(id); }
@@ -67,6 +67,7 @@ protected:
     MapCell m_cell;
     MessageRecorder m_messages;
     MapEditDialog* m_dialog = nullptr;
+    bool m_accepted = false; // how the last edit ended
 };
 
 struct AddressCase {
@@ -163,7 +164,7 @@ TEST_F(MapEditDialogTest, HexRulesOfTheValueBox) {
             m_dialog->Control<QPushButton>(DlgId::Ok)->click();
         });
         EXPECT_EQ(m_cell.m_mapValue, c.value) << '"' << c.typed << '"';
-        EXPECT_EQ(m_cell.m_mapChanged, 1);
+        EXPECT_TRUE(m_accepted);
         EXPECT_EQ(m_messages.texts,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << '"' << c.typed << '"';
@@ -188,12 +189,12 @@ TEST_F(MapEditDialogTest, Byte184TakesTheValueAtOnceEvenWhenCancelled) {
         m_dialog->Control<QPushButton>(DlgId::Cancel)->click();
     });
     EXPECT_EQ(m_doc.m_factory[13], 0x3C);
-    EXPECT_EQ(m_cell.m_mapChanged, 0);
+    EXPECT_FALSE(m_accepted);
 }
 
 TEST_F(MapEditDialogTest, OkWithoutThePasswordWritesTheUnchangedByteBack) {
     Edit(3, 4, [&] { m_dialog->Control<QPushButton>(DlgId::Ok)->click(); });
-    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_TRUE(m_accepted);
     EXPECT_EQ(m_cell.m_mapValue, kStartValue);
     EXPECT_TRUE(m_messages.texts.empty());
 }
@@ -204,7 +205,7 @@ TEST_F(MapEditDialogTest, EnterInTheValueBoxTakesTheEntryOnce) {
         Type(MapEditDlgId::Value, "5a");
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
-    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_TRUE(m_accepted);
     EXPECT_EQ(m_cell.m_mapValue, 0x5A);
     EXPECT_TRUE(m_messages.texts.empty());
 }
@@ -221,7 +222,7 @@ TEST_F(MapEditDialogTest, EnterInThePasswordBoxPressesInput) {
                  {Qt::Key_Return, "1234", false}};
     for (const auto& c : cases) {
         m_messages.texts.clear();
-        m_cell.m_mapChanged = -1;
+        m_accepted = true;
         bool stayedOpen = false;
         Edit(3, 4, [&] {
             Type(MapEditDlgId::Password, c.typed);
@@ -232,7 +233,7 @@ TEST_F(MapEditDialogTest, EnterInThePasswordBoxPressesInput) {
                 << c.typed;
         });
         EXPECT_TRUE(stayedOpen) << c.typed;
-        EXPECT_EQ(m_cell.m_mapChanged, 0) << c.typed; // ended by the Cancel of Edit
+        EXPECT_FALSE(m_accepted) << c.typed; // ended by the Cancel of Edit
         EXPECT_EQ(m_messages.texts, c.accepted ? std::vector<std::string>{}
                                                : std::vector<std::string>{"Wrong password!"})
             << c.typed;
@@ -289,7 +290,7 @@ TEST_F(MapEditDialogBoxTest, EnterWithABadEntryShowsOneMessageAndKeepsTheOldByte
         QTest::keyClick(Box(MapEditDlgId::Value), Qt::Key_Return);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(), std::vector<std::string>{"Wrong Hexa data input"});
-    EXPECT_EQ(m_cell.m_mapChanged, 1);
+    EXPECT_TRUE(m_accepted);
     EXPECT_EQ(m_cell.m_mapValue, kStartValue);
 }
 
