@@ -75,11 +75,9 @@ CommunicationDialog::~CommunicationDialog() {
 }
 
 void CommunicationDialog::OnInitDialog() {
-    m_protocol.m_imageSize = kImageSize;
     m_progress->setRange(0, kImageSize);
     m_progress->setValue(0);
     m_progress->hide();
-    m_protocol.m_fail = false;
     SettleModemMode(m_doc);
     m_imageBytes = EncodeImage(m_doc);
     FillMapGrid();
@@ -108,7 +106,7 @@ void CommunicationDialog::FillMapGrid() {
     SetWaitCursor(true);
     m_gridMap->SetColAlignment(0, CellGrid::kAlignCenterCenter);
     m_gridMap->SetColWidth(0, kRowLabelTwips);
-    for (int row = 0; row < m_protocol.m_imageSize / kMapColumns; ++row)
+    for (int row = 0; row < kImageSize / kMapColumns; ++row)
         m_gridMap->SetText(row + 1, 0, FormatMapRowLabel(row));
     for (int col = 0; col < kMapColumns; ++col) {
         m_gridMap->SetColAlignment(col + 1, CellGrid::kAlignCenterCenter);
@@ -158,8 +156,9 @@ TransferOutcome CommunicationDialog::OnWrite() {
     if (!MayWriteToRadio(m_doc, m_view.GetMainFrame().Tracker()))
         return TransferOutcome::Stopped("");
     // Program > Verify After Write: the radio is read back before "Write Complete!".
-    m_protocol.m_verify = m_view.GetMainFrame().VerifyAfterWrite();
-    return Transfer(m_protocol.m_verify ? kOpWriteVerify : kOpWrite, true);
+    const bool verify = m_view.GetMainFrame().VerifyAfterWrite();
+    m_protocol.SetVerify(verify);
+    return Transfer(verify ? kOpWriteVerify : kOpWrite, true);
 }
 
 TransferOutcome CommunicationDialog::OnRead() {

@@ -58,7 +58,7 @@ public:
     // show the new document.
     void ImageRead(const EepromImage& image) override;
 
-    // The engine, for its state after a press (m_quiet, m_verifyDifferences).
+    // The engine, for its state after a press (Quiet()).
     const ProgrammingProtocol& Protocol() const { return m_protocol; }
 
     std::string m_status;

@@ -288,8 +288,8 @@ template <class Body> void SquelchDialog::Handle(Body body) {
 }
 
 bool SquelchDialog::MaySend(const ConsoleCommandRow& row) {
-    m_engine.m_txMode = m_txMode != 0;
-    m_engine.m_portOpen = m_session.PortOpened();
+    m_engine.SetTxMode(m_txMode != 0);
+    m_engine.SetPortOpened(m_session.PortOpened());
     return m_engine.MaySend(row);
 }
 

@@ -56,8 +56,10 @@ public:
         return Run(ConsoleRow(command), channelNumber);
     }
 
-    bool m_txMode = false;  // the radio is in transmit mode
-    bool m_portOpen = true; // the view's flag: the port was opened
+    // The radio is in transmit mode: the guarded rows are refused.
+    void SetTxMode(bool on) { m_txMode = on; }
+    // Whether a port was opened once: "Port Error!" before a row that checks it.
+    void SetPortOpened(bool opened) { m_portOpen = opened; }
 
 private:
     void Send(const ConsoleCommandRow& row, int channelNumber);
@@ -69,4 +71,6 @@ private:
     IRadioLink& m_link;
     IMessageObserver& m_observer;
     bool m_busy = false;
+    bool m_txMode = false;
+    bool m_portOpen = true;
 };

@@ -78,8 +78,7 @@ std::optional<uint8_t> ReplyBuffer::At(int position) const {
 
 ProgrammingProtocol::ProgrammingProtocol(Document& doc, std::function<bool()> isLineOpen,
                                          IRadioLink& link, IProtocolObserver& observer)
-    : m_imageSize(kImageSize), m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link),
-      m_observer(observer) {}
+    : m_doc(doc), m_isLineOpen(std::move(isLineOpen)), m_link(link), m_observer(observer) {}
 
 void ProgrammingProtocol::Report(const std::string& text, const std::string& detail) {
     m_lastMessage = text;

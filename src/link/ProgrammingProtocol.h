@@ -95,14 +95,20 @@ public:
     // Waits for and examines the radio's reply to one written block.
     int32_t CheckBlockReply();
 
-    int32_t m_imageSize;
+    // A completed write is read back and compared.
+    void SetVerify(bool verify) { m_verify = verify; }
+    // A failure inside WriteImage or ReadImage, which the press that ran
+    // them clears as it ends without its completion message.
+    bool Quiet() const { return m_quiet; }
+
+private:
     int32_t m_retry = 0; // sendings or takes of the current block that failed
     bool m_fail = false; // the current written block was refused
     int32_t m_rxCount = 0;
     std::string m_status;
-    bool m_verify = false;       // a completed write is read back and compared
+    bool m_verify = false;
     int m_verifyDifferences = 0; // bytes the last read-back found different
-    bool m_quiet = false;        // a failure inside WriteImage or ReadImage: no completion
+    bool m_quiet = false;
 
     // The reply to a handshake, every byte of the take: bytes an earlier
     // exchange left in the receive queue may come before the radio's answer.
@@ -113,7 +119,6 @@ public:
     // failed read, which nothing uses.
     EepromImage m_readImage{};
 
-private:
     // The presses without the wait cursor; true when written or read.
     bool Write(EepromImage& image);
     bool Read(EepromImage& image);

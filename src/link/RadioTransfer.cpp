@@ -130,7 +130,7 @@ void RadioTransfer::Run() {
         // Run opened the port before the engine starts.
         ProgrammingProtocol engine(
             result.doc, [] { return true; }, m_link, *this);
-        engine.m_verify = m_job.verify;
+        engine.SetVerify(m_job.verify);
         if (m_job.press == RadioPress::Write) {
             result.image = m_job.image; // byte 16 becomes the radio's
             result.completed = engine.OnWrite(result.image).IsDone();

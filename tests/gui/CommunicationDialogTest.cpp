@@ -380,7 +380,7 @@ TEST_P(CommunicationDialogFailureTest, MessageAndNothingChanged) {
         written = (c.button == CommDlgId::Write ? Comm(dialog).OnWrite() : Comm(dialog).OnRead())
                       .IsDone();
         imageAfter = DialogImage(dialog);
-        quiet = Comm(dialog).Protocol().m_quiet;
+        quiet = Comm(dialog).Protocol().Quiet();
         ClickButton(dialog, CommDlgId::Close);
     });
     EXPECT_EQ(MessageBoxSeam::ShownTexts(),

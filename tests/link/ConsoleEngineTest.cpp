@@ -138,7 +138,7 @@ TEST_F(ConsoleEngineTest, TxModeBlocksEveryGuardedCommandAndNothingIsSent) {
     const std::vector<int> unguarded = {SquelchDlgId::SetOpen, SquelchDlgId::SetClose,
                                         SquelchDlgId::Save, SquelchDlgId::Default,
                                         SquelchDlgId::TxMode};
-    engine.m_txMode = true;
+    engine.SetTxMode(true);
     for (const ConsoleCommandRow& row : ConsoleCommandTable()) {
         if (row.command == ConsoleCommand::StartQuery) {
             continue;
@@ -162,7 +162,7 @@ TEST_F(ConsoleEngineTest, TxModeBlocksEveryGuardedCommandAndNothingIsSent) {
 }
 
 TEST_F(ConsoleEngineTest, PortNeverOpenedWarnsAndStillSends) {
-    engine.m_portOpen = false;
+    engine.SetPortOpened(false);
     const struct {
         ConsoleCommand command;
         Texts texts;
@@ -185,7 +185,7 @@ TEST_F(ConsoleEngineTest, PortNeverOpenedWarnsAndStillSends) {
     // The port check comes first, then the Tx guard.
     messages.texts.clear();
     link.writes.clear();
-    engine.m_txMode = true;
+    engine.SetTxMode(true);
     EXPECT_EQ(engine.Run(ConsoleCommand::TestDataOn), ConsoleOutcome::TxMode);
     EXPECT_EQ(messages.texts, (Texts{kMsgPortError, kMsgTxMode}));
     EXPECT_TRUE(link.writes.empty());

@@ -178,7 +178,7 @@ TEST_F(ProtocolEngineTest, CompleteWriteSendsImageBytes0To415InFramedBlocks) {
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Complete!"}));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Done);
     EXPECT_EQ(outcome.Message(), "Write Complete!");
-    EXPECT_FALSE(engine.m_quiet);
+    EXPECT_FALSE(engine.Quiet());
     const std::vector<Bytes> sendings = Sendings(link.Written());
     ASSERT_EQ(sendings.size(), static_cast<size_t>(kWriteBlocks));
     Bytes expectedImage(m_imageBefore, m_imageBefore + kImageSize);
@@ -230,7 +230,7 @@ TEST_F(ProtocolEngineTest, BlockRepeatedEveryTimeGoesOutFourTimesThenFails) {
     EXPECT_EQ(messages.texts, (std::vector<std::string>{"Write Fail!"}));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
     EXPECT_EQ(outcome.Message(), "Write Fail!");
-    EXPECT_FALSE(engine.m_quiet); // carried to the handler, which cleared it
+    EXPECT_FALSE(engine.Quiet()); // carried to the handler, which cleared it
     EXPECT_FALSE(observer.progressVisible);
 }
 
@@ -465,7 +465,7 @@ TEST_P(ReadFailureTest, EndsWithItsMessageAndKeepsImageAndDocument) {
     EXPECT_TRUE(ImageIs(m_imageBefore));
     EXPECT_EQ(outcome.End(), TransferOutcome::Ending::Failed);
     EXPECT_EQ(outcome.Message(), c.message);
-    EXPECT_FALSE(engine.m_quiet);
+    EXPECT_FALSE(engine.Quiet());
     ASSERT_TRUE(doc.OnSaveDocument(dir.File("after.dat")));
     EXPECT_EQ(ReadBytes(dir.File("after.dat")), ReadBytes(dir.File("before.dat")));
     EXPECT_EQ(std::count(observer.events.begin(), observer.events.end(), "ImageRead"), 0);

@@ -158,7 +158,7 @@ TEST_P(ProtocolPtyFaultTest, PressEndsWithItsMessageAndLosesNothing) {
     Connect(c.options);
     const TransferOutcome outcome = c.write ? m_engine.OnWrite(m_image) : m_engine.OnRead(m_image);
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
-    EXPECT_FALSE(m_engine.m_quiet);
+    EXPECT_FALSE(m_engine.Quiet());
     EXPECT_FALSE(m_observer.progressVisible && m_observer.progress != 0);
 
     const bool complete = c.message == "Write Complete!" || c.message == "Read Complete!";
@@ -230,7 +230,7 @@ class ProtocolPtyVerifyTest : public ProtocolPtyTest,
 TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) {
     const VerifyCase& c = GetParam();
     Connect(c.options);
-    m_engine.m_verify = true;
+    m_engine.SetVerify(true);
     const TransferOutcome outcome = m_engine.OnWrite(m_image);
 
     EXPECT_EQ(m_messages.texts, (std::vector<std::string>{c.message}));
@@ -238,7 +238,7 @@ TEST_P(ProtocolPtyVerifyTest, WriteCountsOnlyWhenTheRadioReturnsWhatWasWritten) 
     EXPECT_NE(m_messages.details[0].find(c.detailPart), std::string::npos) << m_messages.details[0];
     EXPECT_EQ(outcome.IsDone(), c.message == "Write Complete!");
     EXPECT_EQ(outcome.Message(), c.message);
-    EXPECT_FALSE(m_engine.m_quiet);
+    EXPECT_FALSE(m_engine.Quiet());
     // The read-back replaces neither the map nor the document.
     Bytes expected = m_imageBefore;
     expected[16] = 3;
