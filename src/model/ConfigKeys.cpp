@@ -141,7 +141,7 @@ CoreResult SetOption(D& doc, const OptionKey& key, const std::string& text) {
     switch (key.kind) {
     case Kind::Flag: {
         Flag on;
-        if (const CoreResult failed = ReadOnOff(text, on); !failed)
+        if (CoreResult failed = ReadOnOff(text, on); !failed)
             return failed;
         doc.*key.flag = on;
         // Ticking Hang ON starts its time at 180 ms, as the page does.
@@ -211,7 +211,7 @@ CoreResult SetModemType(D& doc, const std::string& text) {
 
 CoreResult SetModemEnable(D& doc, const std::string& text) {
     Flag on;
-    if (const CoreResult failed = ReadOnOff(text, on); !failed)
+    if (CoreResult failed = ReadOnOff(text, on); !failed)
         return failed;
     if (on && !doc.m_gmsk && !doc.m_ffsk && !doc.m_afsk)
         return CoreResult::Because("You should select GMSK, FFSK or AFSK!");
@@ -254,7 +254,7 @@ CoreResult NeedsRx(const ChannelSettings& ch) {
 // to answer it, set refuses it with the band.
 CoreResult SetRx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+    if (CoreResult failed = ReadMhz(text, entered); !failed)
         return failed;
     if (entered < 0.0)
         return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
@@ -277,11 +277,11 @@ CoreResult SetRx(D& doc, ChannelSettings& ch, const std::string& text) {
 // The TX box: truncated to the channel's step; it needs an RX frequency.
 CoreResult SetTx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+    if (CoreResult failed = ReadMhz(text, entered); !failed)
         return failed;
     if (entered < 0.0)
         return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     const double tx = FitTxFrequency(entered, ch.m_step);
     if (tx == 0.0)
@@ -294,9 +294,9 @@ CoreResult SetTx(D& doc, ChannelSettings& ch, const std::string& text) {
 
 CoreResult SetScan(D& doc, ChannelSettings& ch, const std::string& text) {
     Flag on;
-    if (const CoreResult read = ReadOnOff(text, on); !read)
+    if (CoreResult read = ReadOnOff(text, on); !read)
         return read;
-    if (const CoreResult needed = NeedsRx(ch); !needed)
+    if (CoreResult needed = NeedsRx(ch); !needed)
         return needed;
     if (on && doc.m_modem)
         return CoreResult::Because("the modem is on, and scan and modem exclude each other: set "
@@ -309,7 +309,7 @@ CoreResult SetFlag(Flag& flag, ChannelSettings& ch, const std::string& text, con
                    const char* off) {
     if (text != on && text != off)
         return CoreResult::Because("\"" + text + "\" is not " + on + " or " + off);
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     flag = text == on ? 1 : 0;
     return {};
@@ -328,7 +328,7 @@ CoreResult SetPower(D& doc, ChannelSettings& ch, const std::string& text) {
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
 CoreResult SetUnused(ChannelSettings& ch, bool rx, Signalling kind) {
-    if (const CoreResult needed = NeedsRx(ch); !needed)
+    if (CoreResult needed = NeedsRx(ch); !needed)
         return needed;
     Signalling& option = rx ? ch.m_rxOpt : ch.m_txOpt;
     if (option == kind)
@@ -348,7 +348,7 @@ CoreResult SetCtcss(ChannelSettings& ch, bool rx, const std::string& text) {
     if (found == std::end(g_ctcssTones))
         return CoreResult::Because(
             "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Ctcss;
     (rx ? ch.m_rxCtcss : ch.m_txCtcss) = *found;
@@ -361,7 +361,7 @@ CoreResult SetDcs(ChannelSettings& ch, bool rx, const std::string& text) {
     int32_t code = 0;
     if (!ReadWhole(text, code) || DcsIndex(code) < 0)
         return CoreResult::Because("Valid Settings: the DCS codes of the picker, 023 - 754");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Dcs;
     (rx ? ch.m_rxDcs : ch.m_txDcs) = code;
@@ -375,7 +375,7 @@ CoreResult SetNoSignalling(ChannelSettings& ch, bool rx, const std::string& text
     if (text != "none" && !twoTone)
         return CoreResult::Because("\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
                                    ": a tone or code is set by its own key");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
     return {};
@@ -390,7 +390,7 @@ CoreResult SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool 
     const TwoToneEntry entry = CheckTwoToneEntry(entered, frequency);
     if (!entry.accepted)
         return CoreResult::Because(entry.message);
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     ch.*field = entry.stored;
     return {};
@@ -401,7 +401,7 @@ const char* const kToneGroupWords[] = {"a", "b", "both"};
 CoreResult SetToneGroup(ChannelSettings& ch, const std::string& text) {
     for (ToneGroup group : {ToneGroup::ToneA, ToneGroup::ToneB, ToneGroup::Both})
         if (text == kToneGroupWords[StoredNumber(group)]) {
-            if (const CoreResult failed = NeedsRx(ch); !failed)
+            if (CoreResult failed = NeedsRx(ch); !failed)
                 return failed;
             ch.m_toneGroup = group;
             return {};
