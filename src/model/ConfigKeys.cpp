@@ -3,6 +3,7 @@
 
 #include "model/ChannelRules.h"
 #include "model/Document.h"
+#include "model/FieldWords.h"
 #include "model/FrequencyRules.h"
 #include "model/ModelTable.h"
 #include "model/NumberFormat.h"
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <type_traits>
 
 namespace {
 using D = Document;
@@ -99,6 +99,13 @@ const OptionKey* FindOptionKey(const std::string& name) {
     return nullptr;
 }
 
+// The member an option key sets.
+IntegerMember<D> MemberOf(const OptionKey& key) {
+    if (key.kind == Kind::Flag)
+        return key.flag;
+    return key.field;
+}
+
 std::string OptionValues(const OptionKey& key) {
     switch (key.kind) {
     case Kind::Flag:
@@ -134,7 +141,7 @@ CoreResult SetOption(D& doc, const OptionKey& key, const std::string& text) {
     switch (key.kind) {
     case Kind::Flag: {
         Flag on;
-        if (const CoreResult failed = ReadOnOff(text, on); !failed)
+        if (CoreResult failed = ReadOnOff(text, on); !failed)
             return failed;
         doc.*key.flag = on;
         // Ticking Hang ON starts its time at 180 ms, as the page does.
@@ -204,7 +211,7 @@ CoreResult SetModemType(D& doc, const std::string& text) {
 
 CoreResult SetModemEnable(D& doc, const std::string& text) {
     Flag on;
-    if (const CoreResult failed = ReadOnOff(text, on); !failed)
+    if (CoreResult failed = ReadOnOff(text, on); !failed)
         return failed;
     if (on && !doc.m_gmsk && !doc.m_ffsk && !doc.m_afsk)
         return CoreResult::Because("You should select GMSK, FFSK or AFSK!");
@@ -247,7 +254,7 @@ CoreResult NeedsRx(const ChannelSettings& ch) {
 // to answer it, set refuses it with the band.
 CoreResult SetRx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+    if (CoreResult failed = ReadMhz(text, entered); !failed)
         return failed;
     if (entered < 0.0)
         return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
@@ -270,11 +277,11 @@ CoreResult SetRx(D& doc, ChannelSettings& ch, const std::string& text) {
 // The TX box: truncated to the channel's step; it needs an RX frequency.
 CoreResult SetTx(D& doc, ChannelSettings& ch, const std::string& text) {
     double entered = 0;
-    if (const CoreResult failed = ReadMhz(text, entered); !failed)
+    if (CoreResult failed = ReadMhz(text, entered); !failed)
         return failed;
     if (entered < 0.0)
         return CoreResult::Because(NegativeFrequencyMessage(doc.m_model));
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     const double tx = FitTxFrequency(entered, ch.m_step);
     if (tx == 0.0)
@@ -287,9 +294,9 @@ CoreResult SetTx(D& doc, ChannelSettings& ch, const std::string& text) {
 
 CoreResult SetScan(D& doc, ChannelSettings& ch, const std::string& text) {
     Flag on;
-    if (const CoreResult read = ReadOnOff(text, on); !read)
+    if (CoreResult read = ReadOnOff(text, on); !read)
         return read;
-    if (const CoreResult needed = NeedsRx(ch); !needed)
+    if (CoreResult needed = NeedsRx(ch); !needed)
         return needed;
     if (on && doc.m_modem)
         return CoreResult::Because("the modem is on, and scan and modem exclude each other: set "
@@ -302,7 +309,7 @@ CoreResult SetFlag(Flag& flag, ChannelSettings& ch, const std::string& text, con
                    const char* off) {
     if (text != on && text != off)
         return CoreResult::Because("\"" + text + "\" is not " + on + " or " + off);
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     flag = text == on ? 1 : 0;
     return {};
@@ -321,7 +328,7 @@ CoreResult SetPower(D& doc, ChannelSettings& ch, const std::string& text) {
 // "none" for a tone or code key whose kind the channel does not use: it
 // takes that signalling off, and is nothing to do for another kind.
 CoreResult SetUnused(ChannelSettings& ch, bool rx, Signalling kind) {
-    if (const CoreResult needed = NeedsRx(ch); !needed)
+    if (CoreResult needed = NeedsRx(ch); !needed)
         return needed;
     Signalling& option = rx ? ch.m_rxOpt : ch.m_txOpt;
     if (option == kind)
@@ -341,7 +348,7 @@ CoreResult SetCtcss(ChannelSettings& ch, bool rx, const std::string& text) {
     if (found == std::end(g_ctcssTones))
         return CoreResult::Because(
             "Valid Settings: the CTCSS tones of the picker, 67.0 - 254.1 Hz");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Ctcss;
     (rx ? ch.m_rxCtcss : ch.m_txCtcss) = *found;
@@ -354,7 +361,7 @@ CoreResult SetDcs(ChannelSettings& ch, bool rx, const std::string& text) {
     int32_t code = 0;
     if (!ReadWhole(text, code) || DcsIndex(code) < 0)
         return CoreResult::Because("Valid Settings: the DCS codes of the picker, 023 - 754");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = Signalling::Dcs;
     (rx ? ch.m_rxDcs : ch.m_txDcs) = code;
@@ -368,7 +375,7 @@ CoreResult SetNoSignalling(ChannelSettings& ch, bool rx, const std::string& text
     if (text != "none" && !twoTone)
         return CoreResult::Because("\"" + text + "\" is not none" + (rx ? " or two-tone" : "") +
                                    ": a tone or code is set by its own key");
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     (rx ? ch.m_rxOpt : ch.m_txOpt) = twoTone ? Signalling::TwoTone : Signalling::None;
     return {};
@@ -383,7 +390,7 @@ CoreResult SetTwoTone(ChannelSettings& ch, double ChannelSettings::*field, bool 
     const TwoToneEntry entry = CheckTwoToneEntry(entered, frequency);
     if (!entry.accepted)
         return CoreResult::Because(entry.message);
-    if (const CoreResult failed = NeedsRx(ch); !failed)
+    if (CoreResult failed = NeedsRx(ch); !failed)
         return failed;
     ch.*field = entry.stored;
     return {};
@@ -394,7 +401,7 @@ const char* const kToneGroupWords[] = {"a", "b", "both"};
 CoreResult SetToneGroup(ChannelSettings& ch, const std::string& text) {
     for (ToneGroup group : {ToneGroup::ToneA, ToneGroup::ToneB, ToneGroup::Both})
         if (text == kToneGroupWords[StoredNumber(group)]) {
-            if (const CoreResult failed = NeedsRx(ch); !failed)
+            if (CoreResult failed = NeedsRx(ch); !failed)
                 return failed;
             ch.m_toneGroup = group;
             return {};
@@ -438,10 +445,9 @@ struct ChannelKey {
     const char* name;
     const char* values;
     const char* label;
-    // The field the text form names by this key, if any: at most one set.
+    // The one field the key stands for: exactly one set.
     IntegerMember<ChannelSettings> integer;
     double ChannelSettings::*f64;
-    FieldForm form;
     std::string (*get)(const ChannelSettings&);
     CoreResult (*set)(D&, ChannelSettings&, const std::string&);
 };
@@ -449,61 +455,61 @@ struct ChannelKey {
 // clang-format off
 const ChannelKey kChannelKeys[] = {
     {"rx", "MHz, 0 empties", "RX FREQ",
-     {}, &ChannelSettings::m_rxFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_rxFreq,
      [](const ChannelSettings& ch) { return MhzText(ch.m_rxFreq); }, SetRx},
     {"tx", "MHz", "TX FREQ",
-     {}, &ChannelSettings::m_txFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_txFreq,
      [](const ChannelSettings& ch) { return MhzText(ch.m_txFreq); }, SetTx},
     {"scan", kOnOff, "SCAN",
-     &ChannelSettings::m_scan, nullptr, FieldForm::OnOff,
+     &ChannelSettings::m_scan, nullptr,
      [](const ChannelSettings& ch) { return std::string(ch.m_scan ? "on" : "off"); }, SetScan},
     {"width", "wide|narrow", "Width",
-     &ChannelSettings::m_wide, nullptr, FieldForm::WideNarrow,
+     &ChannelSettings::m_wide, nullptr,
      [](const ChannelSettings& ch) { return std::string(ch.m_wide ? "wide" : "narrow"); }, SetWidth},
     {"power", "high|low", "Power",
-     &ChannelSettings::m_powerHigh, nullptr, FieldForm::HighLow,
+     &ChannelSettings::m_powerHigh, nullptr,
      [](const ChannelSettings& ch) { return std::string(ch.m_powerHigh ? "high" : "low"); }, SetPower},
     {"rx-opt", "none|two-tone", "RX OPT",
-     &ChannelSettings::m_rxOpt, nullptr, FieldForm::Signalling,
+     &ChannelSettings::m_rxOpt, nullptr,
      [](const ChannelSettings& ch) { return SignallingText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetNoSignalling(ch, true, v); }},
     {"tx-opt", "none", "TX OPT",
-     &ChannelSettings::m_txOpt, nullptr, FieldForm::Signalling,
+     &ChannelSettings::m_txOpt, nullptr,
      [](const ChannelSettings& ch) { return SignallingText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetNoSignalling(ch, false, v); }},
     {"rx-ctcss", "Hz|none", "RX OPT CTCSS",
-     {}, &ChannelSettings::m_rxCtcss, FieldForm::Real,
+     {}, &ChannelSettings::m_rxCtcss,
      [](const ChannelSettings& ch) { return ToneText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetCtcss(ch, true, v); }},
     {"tx-ctcss", "Hz|none", "TX OPT CTCSS",
-     {}, &ChannelSettings::m_txCtcss, FieldForm::Real,
+     {}, &ChannelSettings::m_txCtcss,
      [](const ChannelSettings& ch) { return ToneText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetCtcss(ch, false, v); }},
     {"rx-dcs", "code|none", "RX OPT DCS",
-     &ChannelSettings::m_rxDcs, nullptr, FieldForm::Integer,
+     &ChannelSettings::m_rxDcs, nullptr,
      [](const ChannelSettings& ch) { return CodeText(ch, true); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetDcs(ch, true, v); }},
     {"tx-dcs", "code|none", "TX OPT DCS",
-     &ChannelSettings::m_txDcs, nullptr, FieldForm::Integer,
+     &ChannelSettings::m_txDcs, nullptr,
      [](const ChannelSettings& ch) { return CodeText(ch, false); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetDcs(ch, false, v); }},
     {"tone-group", "a|b|both", "Two Tone: Tone A, Tone B, Both",
-     &ChannelSettings::m_toneGroup, nullptr, FieldForm::ToneGroup, ToneGroupText,
+     &ChannelSettings::m_toneGroup, nullptr, ToneGroupText,
      [](D&, ChannelSettings& ch, const std::string& v) { return SetToneGroup(ch, v); }},
     {"tone-a", "300-3000 Hz", "Two Tone: Tone A frequency",
-     {}, &ChannelSettings::m_toneAFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_toneAFreq,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneAFreq); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneAFreq, true, v); }},
     {"tone-a-duration", "100-10000 ms", "Two Tone: Tone A duration",
-     {}, &ChannelSettings::m_toneADur, FieldForm::Real,
+     {}, &ChannelSettings::m_toneADur,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneADur); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneADur, false, v); }},
     {"tone-b", "300-3000 Hz", "Two Tone: Tone B frequency",
-     {}, &ChannelSettings::m_toneBFreq, FieldForm::Real,
+     {}, &ChannelSettings::m_toneBFreq,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBFreq); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneBFreq, true, v); }},
     {"tone-b-duration", "100-10000 ms", "Two Tone: Tone B duration",
-     {}, &ChannelSettings::m_toneBDur, FieldForm::Real,
+     {}, &ChannelSettings::m_toneBDur,
      [](const ChannelSettings& ch) { return PrintfText("%.0f", ch.m_toneBDur); },
      [](D&, ChannelSettings& ch, const std::string& v) { return SetTwoTone(ch, &ChannelSettings::m_toneBDur, false, v); }},
 };
@@ -556,108 +562,7 @@ const SpecialKey* FindSpecialKey(const std::string& name) {
             return &key;
     return nullptr;
 }
-// The fields of the file that no key of set names, by their own names.
-template <class Owner> struct FileOnlyName {
-    // The field: exactly one set.
-    IntegerMember<Owner> integer;
-    double Owner::*f64;
-    const char* name;
-    FieldForm form;
-};
-template <class Owner, class Member>
-constexpr FileOnlyName<Owner> Named(Member Owner::*member, const char* name, FieldForm form) {
-    if constexpr (std::is_same_v<Member, double>)
-        return {{}, member, name, form};
-    else
-        return {member, nullptr, name, form};
-}
-// clang-format off
-const FileOnlyName<D> kOptionFileNames[] = {
-    Named(&D::m_model, "model", FieldForm::Model),
-    Named(&D::m_ffsk, "ffsk", FieldForm::OnOff),
-    Named(&D::m_gmsk, "gmsk", FieldForm::OnOff),
-    Named(&D::m_afsk, "afsk", FieldForm::OnOff),
-    Named(&D::m_bell202, "bell202", FieldForm::OnOff),
-    Named(&D::m_modem, "modem-enable", FieldForm::OnOff),
-    Named(&D::m_spare1, "reserved-real-1", FieldForm::Real),
-    Named(&D::m_spare2, "reserved-real-2", FieldForm::Real),
-    Named(&D::m_consoleScanCmd, "console-scan-command", FieldForm::Integer),
-    Named(&D::m_lastTone, "last-tone", FieldForm::Real),
-    Named(&D::m_lastDcs, "last-dcs", FieldForm::Integer),
-    Named(&D::m_spare3, "reserved-3", FieldForm::Integer),
-    Named(&D::m_spare4, "reserved-4", FieldForm::Integer),
-    Named(&D::m_txTimeOutOn, "tx-timeout-on", FieldForm::OnOff),
-    Named(&D::m_testMode, "test-mode", FieldForm::OnOff),
-    Named(&D::m_mode, "modem-mode", FieldForm::Integer),
-    Named(&D::m_baudS, "baud-s", FieldForm::Integer),
-    Named(&D::m_baudN, "baud-n", FieldForm::Integer),
-    Named(&D::m_baseBlock, "base-block", FieldForm::Integer),
-    Named(&D::m_baseBlockOn, "base-block-on", FieldForm::OnOff),
-    Named(&D::m_preamble, "preamble", FieldForm::Integer),
-    Named(&D::m_waitBusy, "wait-busy", FieldForm::Integer),
-    Named(&D::m_sizeOpt, "size-option", FieldForm::Integer),
-    Named(&D::m_flowControl, "flow-control", FieldForm::Integer),
-    Named(&D::m_txDelay1, "tx-delay-1", FieldForm::Integer),
-    Named(&D::m_txDelay2, "tx-delay-2", FieldForm::Integer),
-    Named(&D::m_txForcing, "tx-forcing", FieldForm::OnOff),
-    Named(&D::m_startBitErrors, "start-bit-errors", FieldForm::Integer),
-    Named(&D::m_initDataForHt, "init-data-for-ht", FieldForm::OnOff),
-};
-const FileOnlyName<ChannelSettings> kChannelFileNames[] = {
-    Named(&ChannelSettings::m_step, "step", FieldForm::Integer),
-};
-// clang-format on
-
-// The name and form of the row whose column names member.
-template <class Row, size_t N, class Column>
-FieldText TextOfRow(const Row (&rows)[N], Column Row::*column, const Column& member) {
-    if (const Row* row = RowNaming(rows, column, member))
-        return {row->name, row->form};
-    return {nullptr, FieldForm::Integer};
-}
-
-// The member an option key sets.
-IntegerMember<D> MemberOf(const OptionKey& key) {
-    if (key.kind == Kind::Flag)
-        return key.flag;
-    return key.field;
-}
-
-FieldForm OptionForm(Kind kind) {
-    switch (kind) {
-    case Kind::Flag:
-        return FieldForm::OnOff;
-    case Kind::List:
-        return FieldForm::Position;
-    case Kind::Number:
-        break;
-    }
-    return FieldForm::Integer;
-}
 } // namespace
-
-FieldText OptionFieldText(const IntegerMember<Document>& field) {
-    for (const OptionKey& key : kOptionKeys)
-        if (MemberOf(key) == field)
-            return {key.name, OptionForm(key.kind)};
-    return TextOfRow(kOptionFileNames, &FileOnlyName<D>::integer, field);
-}
-
-FieldText OptionFieldText(double Document::*field) {
-    return TextOfRow(kOptionFileNames, &FileOnlyName<D>::f64, field);
-}
-
-FieldText ChannelFieldText(const IntegerMember<ChannelSettings>& field) {
-    const FieldText text = TextOfRow(kChannelKeys, &ChannelKey::integer, field);
-    return text.name ? text
-                     : TextOfRow(kChannelFileNames, &FileOnlyName<ChannelSettings>::integer, field);
-}
-
-FieldText ChannelFieldText(double ChannelSettings::*field) {
-    const FieldText text = TextOfRow(kChannelKeys, &ChannelKey::f64, field);
-    return text.name ? text
-                     : TextOfRow(kChannelFileNames, &FileOnlyName<ChannelSettings>::f64, field);
-}
 
 std::vector<ConfigKeyInfo> ConfigKeys() {
     std::vector<ConfigKeyInfo> keys;
@@ -713,4 +618,14 @@ std::vector<RefusedAssignment> SetConfigValues(Document& doc,
     if (refused.empty())
         doc = changed;
     return refused;
+}
+
+std::string KeyFieldName(const std::string& key) {
+    int channel = 0;
+    const ChannelKey* channelKey = nullptr;
+    if (const OptionKey* option = FindOptionKey(key))
+        return WordsOf(MemberOf(*option))->name;
+    if (SplitChannelKey(key, channel, channelKey))
+        return "ch" + std::to_string(channel) + "." + WordsOfRow(*channelKey)->name;
+    return std::string();
 }

@@ -9,7 +9,6 @@
 
 #include "model/CoreResult.h"
 #include "model/Document.h"
-#include "model/FieldMember.h"
 
 #include <cstdint>
 #include <string>
@@ -49,26 +48,8 @@ struct RefusedAssignment {
 std::vector<RefusedAssignment> SetConfigValues(Document& doc,
                                                const std::vector<ConfigAssignment>& assignments);
 
-// How the text form of a configuration (model/ConfigText.h) names and
-// writes each field of the configuration file: set's key where one sets
-// the field, else the field's own name; the value as set writes it where
-// that is one to one, else the stored number.
-enum class FieldForm {
-    Integer,    // the stored number
-    OnOff,      // on / off for 1 / 0, another stored number as it is
-    WideNarrow, // wide / narrow, as OnOff
-    HighLow,    // high / low, as OnOff
-    Position,   // a list's shown value: the stored position + 1
-    Real,       // the stored double, exactly
-    Signalling, // none / ctcss / dcs / two-tone for 0..3, another number as it is
-    Model,      // the model's name for 0..5 (WQ640), another number as it is
-    ToneGroup   // a / b / both for 0..2, another number as it is
-};
-struct FieldText {
-    const char* name; // "tx-timeout"; for a channel field without "chN."
-    FieldForm form;
-};
-FieldText OptionFieldText(const IntegerMember<Document>& field);
-FieldText OptionFieldText(double Document::*field);
-FieldText ChannelFieldText(const IntegerMember<ChannelSettings>& field);
-FieldText ChannelFieldText(double ChannelSettings::*field);
+// The text form's name (model/ConfigText.h) of the one stored field a key
+// stands for: "tx-timeout" for tx-timeout, "ch3.rx" for ch3.rx; "" for a
+// key that is no single field (model, modem, modem-enable) or no key. The
+// text form names a field by the key that sets it, so the two agree.
+std::string KeyFieldName(const std::string& key);

@@ -2,8 +2,8 @@
 #include "model/ConfigText.h"
 
 #include "model/ConfigFileLayout.h"
-#include "model/ConfigKeys.h"
 #include "model/Document.h"
+#include "model/FieldWords.h"
 #include "model/ModelTable.h"
 
 #include <charconv>
@@ -32,7 +32,7 @@ struct FlagWords {
     const char* on;
     const char* off;
 };
-const FlagWords* WordsOf(FieldForm form) {
+const FlagWords* FlagWordsOf(FieldForm form) {
     static const FlagWords kOnOff{"on", "off"};
     static const FlagWords kWidth{"wide", "narrow"};
     static const FlagWords kPower{"high", "low"};
@@ -74,7 +74,7 @@ std::string RealValueText(double value) {
 }
 
 std::string IntegerFieldText(int32_t value, FieldForm form) {
-    if (const FlagWords* words = WordsOf(form))
+    if (const FlagWords* words = FlagWordsOf(form))
         return value == 1 ? words->on : value == 0 ? words->off : IntegerText(value);
     switch (form) {
     case FieldForm::Position:
@@ -130,7 +130,7 @@ CoreValue<int32_t> ReadIntegerField(const std::string& text, FieldForm form) {
     const auto word = [&](const std::string& what) {
         return CoreResult::Because("\"" + text + "\" is not " + what);
     };
-    if (const FlagWords* words = WordsOf(form)) {
+    if (const FlagWords* words = FlagWordsOf(form)) {
         if (text == words->on || text == words->off)
             return text == words->on ? 1 : 0;
         if (!ReadInteger(text, number) || !InInt32(number))
@@ -174,21 +174,6 @@ CoreValue<int32_t> ReadIntegerField(const std::string& text, FieldForm form) {
     return static_cast<int32_t>(number);
 }
 
-// Every field of the file, by its text name, with how to write and read it.
-template <class Owner> struct NamedField {
-    std::string name;
-    const Field<Owner>* field;
-    FieldForm form;
-};
-
-// The field's name and form by the member that holds it.
-FieldText TextOf(const Field<D>& field) {
-    return field.f64 ? OptionFieldText(field.f64) : OptionFieldText(field.integer);
-}
-FieldText TextOf(const Field<C>& field) {
-    return field.f64 ? ChannelFieldText(field.f64) : ChannelFieldText(field.integer);
-}
-
 template <class Owner>
 std::string FieldValue(const Owner& owner, const Field<Owner>& field, FieldForm form) {
     if (field.f64)
@@ -214,24 +199,24 @@ CoreResult ReadField(Owner& owner, const Field<Owner>& field, FieldForm form,
 // Calls visit(name, write, read) for every field in file order.
 template <class Visit> void ForEachField(const Visit& visit) {
     for (const Field<D>& field : kOptionFields) {
-        const FieldText text = TextOf(field);
+        const FieldWords<D>& words = *WordsOfRow(field);
         visit(
-            std::string(text.name),
-            [&field, text](const D& doc) { return FieldValue(doc, field, text.form); },
-            [&field, text](D& doc, const std::string& value) {
-                return ReadField(doc, field, text.form, value);
+            std::string(words.name),
+            [&field, &words](const D& doc) { return FieldValue(doc, field, words.form); },
+            [&field, &words](D& doc, const std::string& value) {
+                return ReadField(doc, field, words.form, value);
             });
     }
     for (int channel = 0; channel < D::kChannels; ++channel)
         for (const Field<C>& field : kChannelFields) {
-            const FieldText text = TextOf(field);
+            const FieldWords<C>& words = *WordsOfRow(field);
             visit(
-                "ch" + std::to_string(channel + 1) + "." + text.name,
-                [&field, text, channel](const D& doc) {
-                    return FieldValue(doc.m_channel[channel], field, text.form);
+                "ch" + std::to_string(channel + 1) + "." + words.name,
+                [&field, &words, channel](const D& doc) {
+                    return FieldValue(doc.m_channel[channel], field, words.form);
                 },
-                [&field, text, channel](D& doc, const std::string& value) {
-                    return ReadField(doc.m_channel[channel], field, text.form, value);
+                [&field, &words, channel](D& doc, const std::string& value) {
+                    return ReadField(doc.m_channel[channel], field, words.form, value);
                 });
         }
     for (const Field<D>& field : kTrailerFields) {

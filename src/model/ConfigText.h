@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration as text: every field of the configuration file, in
-// file order, as a name and a value, named as `tpq482e-cli set` names it
-// (model/ConfigKeys.h) and the fields set has no key for by their own
-// names. Reading the values back gives the same file byte for byte, its
-// reserved and file-only fields included, so configurations can be kept
-// as text (YAML, JSON: tools/cli) and their changes read line by line.
+// file order, as a name and a value, named and written as the fields' words
+// say (model/FieldWords.h): as `tpq482e-cli set` names it (model/ConfigKeys.h)
+// and the fields set has no key for by their own names. Reading the values back gives the same file
+// byte for byte, its reserved and file-only fields included, so configurations can be kept as text
+// (YAML, JSON: tools/cli) and their changes read line by line.
 #pragma once
 
 #include <string>

@@ -19,7 +19,7 @@ using namespace ConfigFileLayout;
 // The label of a field of the record as the window names it; "" for a
 // field the window does not show.
 template <class Owner> std::string LabelOf(const Field<Owner>& field) {
-    const FieldWords<Owner>* words = field.f64 ? WordsOf(field.f64) : WordsOf(field.integer);
+    const FieldWords<Owner>* words = WordsOfRow(field);
     return words ? words->label : "";
 }
 

@@ -2,7 +2,7 @@
 // A member of the document or of a channel that the configuration file
 // holds as an i32: a plain number, a yes/no Flag, the Model or the position
 // in one of the fixed lists. The tables that walk the fields (the file's
-// layout, the fields' words, the keys of set and of the text form) name such
+// layout, the fields' words and text-form names, the keys of set) name such
 // a member by one IntegerMember and read and write its stored number here,
 // so a new list type is one enumeration and one entry in the variant.
 #pragma once

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window names each field of the configuration and shows its value:
-// "RX frequency" 460.0125 MHz, "Scan" ON, "Model" WQ640. The undo steps,
-// the comparison of two configurations and the write check all speak in
-// these words, and --json uses the stable key of each.
+// The one table that names each field of the configuration file: how the
+// window labels it and shows its value ("RX frequency" 460.0125 MHz, "Scan"
+// ON, "Model" WQ640), the stable key --json gives it, and the name and form
+// the text form of a configuration (model/ConfigText.h) writes it by. The
+// undo steps, the comparison of two configurations and the write check all
+// speak in these words.
 #pragma once
 
 #include "model/Document.h"
@@ -27,6 +29,20 @@ enum class Shown {
     Hidden,  // kept in the file only, never shown
 };
 
+// How the text form writes a value: set's words where they stand for
+// exactly one stored number, else the stored number.
+enum class FieldForm {
+    Integer,    // the stored number
+    OnOff,      // on / off for 1 / 0, another stored number as it is
+    WideNarrow, // wide / narrow, as OnOff
+    HighLow,    // high / low, as OnOff
+    Position,   // a list's shown value: the stored position + 1
+    Real,       // the stored double, exactly
+    Signalling, // none / ctcss / dcs / two-tone for 0..3, another number as it is
+    Model,      // the model's name for 0..5 (WQ640), another number as it is
+    ToneGroup   // a / b / both for 0..2, another number as it is
+};
+
 // One field of Owner (Document or ChannelSettings): exactly one of integer
 // and f64 set.
 template <class Owner> struct FieldWords {
@@ -34,6 +50,10 @@ template <class Owner> struct FieldWords {
     double Owner::*f64;
     const char* label; // "Scan delay time"
     const char* key;   // "scan_delay"
+    // The text form's name: the key of `tpq482e-cli set` that sets the field
+    // (model/ConfigKeys.h), else the field's own; a channel's without "chN.".
+    const char* name; // "scan-delay", "modem-mode", "rx"
+    FieldForm form;
     Shown shown;
     const char* unit; // "s", "ms", "MHz"; "" for none
     int first;
@@ -52,6 +72,11 @@ const FieldWords<Document>* WordsOf(const IntegerMember<Document>& member);
 const FieldWords<Document>* WordsOf(double Document::*member);
 const FieldWords<ChannelSettings>* WordsOf(const IntegerMember<ChannelSettings>& member);
 const FieldWords<ChannelSettings>* WordsOf(double ChannelSettings::*member);
+// The words of a table's row that names its member by an integer and an f64
+// column, one of them set (the file's layout).
+template <class Row> auto WordsOfRow(const Row& row) {
+    return row.f64 ? WordsOf(row.f64) : WordsOf(row.integer);
+}
 
 // The value of the field in owner as the window shows it, without its unit:
 // "460.0125", "ON", "WQ640", "4" (scan delay position 3). A list position

@@ -9,20 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 namespace {
 
 // Compares bytes with the kept file, or writes them as the file.
 void ExpectDataFile(const std::vector<uint8_t>& bytes, const std::string& name) {
-    const std::string path = TestDataFile(name);
-    if (std::getenv("TPQ_WRITE_GOLDEN_FILES") != nullptr) {
-        WriteBytes(path, bytes);
-        std::cout << "written: tests/data/" << name << "\n";
-    }
-    EXPECT_EQ(bytes, ReadBytes(path)) << "tests/data/" << name;
+    EXPECT_EQ(bytes, KeptDataFile(name, bytes)) << "tests/data/" << name;
 }
 
 TEST(GoldenFiles, EncodeOfTheFullConfiguration) {

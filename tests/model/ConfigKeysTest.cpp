@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 struct KeyCase {
     const char* key;
@@ -161,4 +163,17 @@ TEST(ConfigKeysTest, GetOfEveryKeyReadsBackThroughSet) {
             EXPECT_EQ(bytes, ConfigFileBytes(again));
         }
     }
+}
+
+// The text form names a field by the key that sets it: every key but the
+// three that are no single field carries exactly its field's text-form
+// name, so the keys and the fields' words cannot drift apart.
+TEST(ConfigKeysTest, EachKeyOfOneFieldCarriesThatFieldsTextFormName) {
+    const std::set<std::string> noSingleField = {"model", "modem", "modem-enable"};
+    for (const ConfigKeyInfo& key : ConfigKeys()) {
+        const std::string expected = noSingleField.count(key.name) ? "" : key.name;
+        EXPECT_EQ(expected, KeyFieldName(key.name)) << key.name;
+    }
+    for (const char* noKey : {"ch17.rx", "ch1.step", "modem-mode", "colour", ""})
+        EXPECT_EQ("", KeyFieldName(noKey)) << noKey;
 }

@@ -7,6 +7,7 @@
 #include "model/Document.h"
 
 #include "SampleDocuments.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,20 @@ TEST(ConfigTextTest, EveryFileComesBackByteForByte) {
         ASSERT_TRUE(problems.empty()) << problems[0].name << ": " << problems[0].reason;
         ASSERT_EQ(bytes, ConfigFileBytes(back));
     }
+}
+
+// Every name and value text of the full configuration's file against the
+// text kept in tests/data, one NAME: VALUE line each as export writes them:
+// a change to a name or to how a field is written shows as its line.
+TEST(ConfigTextTest, TheFullConfigurationsTextIsKept) {
+    Document doc;
+    ApplyConfigFileBytes(doc, ReadBytes(TestDataFile("full-configuration.dat")));
+    std::string lines;
+    for (const ConfigTextValue& value : ConfigToText(doc))
+        lines += value.name + ": " + value.value + "\n";
+    const std::vector<uint8_t> kept =
+        KeptDataFile("full-configuration.yaml", std::vector<uint8_t>(lines.begin(), lines.end()));
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), lines);
 }
 
 TEST(ConfigTextTest, NamesAreSetsKeysAndUniqueAndInFileOrder) {

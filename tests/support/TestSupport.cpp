@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <mutex>
 #include <sys/stat.h>
@@ -123,6 +124,15 @@ bool FileExists(const std::string& path) {
 
 std::string TestDataFile(const std::string& name) {
     return TPQ_SOURCE_DIR "/tests/data/" + name;
+}
+
+std::vector<uint8_t> KeptDataFile(const std::string& name, const std::vector<uint8_t>& made) {
+    const std::string path = TestDataFile(name);
+    if (std::getenv("TPQ_WRITE_GOLDEN_FILES") != nullptr) {
+        WriteBytes(path, made);
+        std::cout << "written: tests/data/" << name << "\n";
+    }
+    return ReadBytes(path);
 }
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {

@@ -92,6 +92,10 @@ void WriteText(const std::string& path, const std::string& text);
 bool FileExists(const std::string& path);
 // A file kept under tests/data of the source tree.
 std::string TestDataFile(const std::string& name);
+// The bytes of the file kept as tests/data/name, for a test to compare what
+// the code makes now with. With TPQ_WRITE_GOLDEN_FILES=1 in the environment
+// made is first written as that file (tests/data/README.md says when).
+std::vector<uint8_t> KeptDataFile(const std::string& name, const std::vector<uint8_t>& made);
 
 // A valid name for a case of a parameterized test: letters and digits kept,
 // every other character '_'; "" gives "empty".
