@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ConsoleEngine console(radio, SinkObserver());
 
     const ConsoleStart start = console.RunStartQuery();
-    if (start.nModem < -1 || start.nModem > 2 || start.nChannel < -1 || start.nChannel > 255)
+    if (start.modem < -1 || start.modem > 2 || start.channel < -1 || start.channel > 255)
         FuzzFail("start answer out of range");
     CheckMessages(messages);
 
@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t step = 0; step < steps; ++step) {
         const uint8_t command = data[1 + 2 * step];
         const uint8_t state = data[2 + 2 * step];
-        console.m_txMode = (state & 1) != 0;
-        console.m_portOpen = (state & 2) == 0;
+        console.SetTxMode((state & 1) != 0);
+        console.SetPortOpened((state & 2) == 0);
         const long sleptBefore = radio.m_sleptMs;
         const ConsoleOutcome outcome =
             console.Run(table[command % table.size()], command / table.size() % 16 + 1);

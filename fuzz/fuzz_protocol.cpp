@@ -63,8 +63,8 @@ void PressAndCheck(Press press, ProgrammingProtocol& protocol, Document& doc, Ee
     if (radio.m_writes - writesBefore > kMostWrites ||
         radio.m_sleeps - sleepsBefore > 2 * kMostSleeps)
         FuzzFail("more exchanges than the protocol allows");
-    if (protocol.m_quiet != 0)
-        FuzzFail("m_bQuiet left set after the press");
+    if (protocol.Quiet())
+        FuzzFail("the quiet mark left set after the press");
 
     const bool completed = !messages.texts.empty() && (messages.texts[0] == "Write Complete!" ||
                                                        messages.texts[0] == "Read Complete!");
@@ -73,7 +73,7 @@ void PressAndCheck(Press press, ProgrammingProtocol& protocol, Document& doc, Ee
     if (outcome.Message() != (messages.texts.empty() ? "" : messages.texts[0]))
         FuzzFail("the outcome's message is not the press's");
     if (outcome.IsDone() && press == Press::Read) {
-        if (image != protocol.m_readImage)
+        if (image != protocol.FramesRead())
             FuzzFail("a completed read did not take the radio's image");
         UseDocumentDownstream(doc);
         return;

@@ -100,6 +100,9 @@ public:
     // A failure inside WriteImage or ReadImage, which the press that ran
     // them clears as it ends without its completion message.
     bool Quiet() const { return m_quiet; }
+    // What the last read collected of the radio's frames: after a failed
+    // read, the frames up to the failure.
+    const EepromImage& FramesRead() const { return m_readImage; }
 
 private:
     int32_t m_retry = 0; // sendings or takes of the current block that failed
@@ -116,7 +119,7 @@ private:
     ReplyBuffer m_reply{ReplyBuffer::kEveryByte};
     ReplyBuffer m_blockReply{24};
     // Where a read collects the frames; it may hold a partial image after a
-    // failed read, which nothing uses.
+    // failed read.
     EepromImage m_readImage{};
 
     // The presses without the wait cursor; true when written or read.
