@@ -76,22 +76,8 @@ std::vector<std::string> MapCells(CellGrid& grid) {
     return cells;
 }
 
-class CommunicationDialogTest : public GuiFixture {
+class CommunicationDialogTest : public RadioFixture {
 protected:
-    void TearDown() override {
-        GuiFixture::TearDown();
-        m_sim.Stop();
-    }
-
-    // Starts the simulator and the program with the simulator's line as the
-    // only port of the Port menu, selected.
-    void StartWithRadio(const std::vector<std::string>& options = {},
-                        const Bytes& eeprom = Bytes(kImageSize, 0)) {
-        WriteBytes(m_eepromPath, eeprom);
-        ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
-        StartWithPort(m_sim.PtyPath());
-    }
-
     // W/R as the user gives it; handler plays the user in the dialog.
     void RunCommunication(ModalSeam::Handler handler) {
         ModalSeam::SetNextHandler("150", std::move(handler));
@@ -99,15 +85,23 @@ protected:
         Settle();
     }
 
-    // The radio's EEPROM after the simulator has saved it.
-    Bytes RadioEeprom() {
-        m_sim.Stop();
-        return m_sim.ReadEeprom();
+    // Opens the dialog and waits for it to end by itself, as it does when
+    // its port cannot be opened; true when it did.
+    bool RunCommunicationUntilItEnds() {
+        bool ended = false;
+        RunCommunication([&ended](QDialog& dialog) {
+            // The handler runs inside the delivery of a queued call, and a
+            // wait nested there does not always deliver what was queued
+            // before it: the dialog's own end is delivered here.
+            ended = QTest::qWaitFor(
+                [&dialog] {
+                    QCoreApplication::sendPostedEvents();
+                    return !dialog.isVisible();
+                },
+                5000);
+        });
+        return ended;
     }
-
-    ScratchDir m_dir;
-    std::string m_eepromPath = m_dir.File("eeprom.bin");
-    SimulatorHarness m_sim;
 };
 
 TEST_F(CommunicationDialogTest, MapShowsTheEncodedImageIn28RowsOf16) {
@@ -460,19 +454,7 @@ INSTANTIATE_TEST_SUITE_P(WriteAndRead, CommunicationDialogTransferTest,
 TEST_F(CommunicationDialogTest, PortThatCannotBeOpenedEndsTheDialogWithTheReasonAsDetail) {
     m_ports = {"COM7"}; // listed, but no such device
     Start();
-    bool endedByItself = false;
-    RunCommunication([&](QDialog& dialog) {
-        // The handler runs inside the delivery of a queued call, and a wait
-        // nested there does not always deliver what was queued before it:
-        // the dialog's own end is delivered here.
-        endedByItself = QTest::qWaitFor(
-            [&] {
-                QCoreApplication::sendPostedEvents();
-                return !dialog.isVisible();
-            },
-            5000);
-    });
-    EXPECT_TRUE(endedByItself);
+    EXPECT_TRUE(RunCommunicationUntilItEnds());
     const std::vector<MessageBoxSeam::Shown>& shown = MessageBoxSeam::ShownBoxes();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].text, "Fail to open PORT7");
@@ -492,16 +474,7 @@ TEST_F(CommunicationDialogTest, ARadioAnotherTransferHoldsIsRefusedWithTheHolder
     StartWithRadio();
     CommPort other{SinkObserver()};
     ASSERT_TRUE(Succeeded(other.Open(m_sim.PtyPath(), 4800, 0)));
-    bool endedByItself = false;
-    RunCommunication([&](QDialog& dialog) {
-        endedByItself = QTest::qWaitFor(
-            [&] {
-                QCoreApplication::sendPostedEvents();
-                return !dialog.isVisible();
-            },
-            5000);
-    });
-    EXPECT_TRUE(endedByItself);
+    EXPECT_TRUE(RunCommunicationUntilItEnds());
     const std::vector<MessageBoxSeam::Shown>& shown = MessageBoxSeam::ShownBoxes();
     ASSERT_GE(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, m_ports.at(0) + " is in use by PID " +

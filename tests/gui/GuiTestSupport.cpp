@@ -71,6 +71,23 @@ void GuiFixture::Start(const QStringList& arguments) {
     }
 }
 
+void RadioFixture::TearDown() {
+    GuiFixture::TearDown();
+    m_sim.Stop();
+}
+
+void RadioFixture::StartWithRadio(const std::vector<std::string>& options,
+                                  const std::vector<uint8_t>& eeprom) {
+    WriteBytes(m_eepromPath, eeprom);
+    ASSERT_TRUE(m_sim.Start(m_eepromPath, options)) << m_sim.Error();
+    StartWithPort(m_sim.PtyPath());
+}
+
+std::vector<uint8_t> RadioFixture::RadioEeprom() {
+    m_sim.Stop();
+    return m_sim.ReadEeprom();
+}
+
 void GuiFixture::StartWithPort(const std::string& ptyPath) {
     AppSettings settings;
     settings.Load();

@@ -5,6 +5,7 @@
 // property sheet page driven by control id.
 #pragma once
 
+#include "SimulatorHarness.h"
 #include "TestSupport.h"
 
 #include "FormViewTemplate.h"
@@ -12,6 +13,7 @@
 #include "app/FormView.h"
 #include "app/MainWindow.h"
 #include "editors/OptionSheet.h"
+#include "eeprom/EepromImage.h"
 #include "ui/CellGrid.h"
 #include "ui/FileDialogs.h"
 #include "ui/GuiMessageSink.h"
@@ -84,6 +86,22 @@ protected:
 private:
     ScopedUserFolders m_userFolders;
     std::unique_ptr<Application> m_app;
+};
+
+// The program with the radio simulator's line as the only port of the Port
+// menu, selected; the simulator is stopped after the program.
+class RadioFixture : public GuiFixture {
+protected:
+    void TearDown() override;
+    // Starts the simulator on an EEPROM of these bytes, then the program.
+    void StartWithRadio(const std::vector<std::string>& options = {},
+                        const std::vector<uint8_t>& eeprom = std::vector<uint8_t>(kImageSize, 0));
+    // The radio's EEPROM after the simulator has saved it.
+    std::vector<uint8_t> RadioEeprom();
+
+    ScratchDir m_dir;
+    std::string m_eepromPath = m_dir.File("eeprom.bin");
+    SimulatorHarness m_sim;
 };
 
 // Brings a window to the front and waits until it is active.

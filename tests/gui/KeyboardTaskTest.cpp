@@ -28,13 +28,8 @@
 
 namespace {
 
-class KeyboardTaskTest : public GuiFixture {
+class KeyboardTaskTest : public RadioFixture {
 protected:
-    void TearDown() override {
-        GuiFixture::TearDown();
-        m_sim.Stop();
-    }
-
     // Where the keyboard's keys go: the control with the focus, else its
     // window. When a dialog has closed, the window manager gives the window
     // below it the focus back; the offscreen platform leaves that to us.
@@ -79,16 +74,10 @@ protected:
             keys();
         });
     }
-
-    ScratchDir m_dir;
-    SimulatorHarness m_sim;
 };
 
 TEST_F(KeyboardTaskTest, EditAChannelWriteItIntoTheRadioAndSaveIt) {
-    const std::string eeprom = m_dir.File("eeprom.bin");
-    WriteBytes(eeprom, std::vector<uint8_t>(kImageSize, 0));
-    ASSERT_TRUE(m_sim.Start(eeprom)) << m_sim.Error();
-    StartWithPort(m_sim.PtyPath());
+    StartWithRadio();
     ASSERT_TRUE(ActivateAndWait(Frame()));
 
     // "# Select Model": WQ640, two entries below the WQ540 of a new start.

@@ -84,18 +84,12 @@ void TypeChannel(SquelchDialog& console, const char* text) {
     FindControl<QLineEdit>(console, SquelchDlgId::Channel)->setText(text);
 }
 
-class SquelchDialogTest : public GuiFixture {
+class SquelchDialogTest : public RadioFixture {
 protected:
-    void TearDown() override {
-        GuiFixture::TearDown();
-        m_sim.Stop();
-    }
-
-    // The simulator (with a trace) as the only port of the Port menu, selected.
+    // The simulator with a trace of the line.
     void StartWithRadio(std::vector<std::string> options = {}) {
         options.insert(options.end(), {"--trace", m_tracePath});
-        ASSERT_TRUE(m_sim.Start(m_dir.File("eeprom.bin"), options)) << m_sim.Error();
-        StartWithPort(m_sim.PtyPath());
+        RadioFixture::StartWithRadio(options);
     }
 
     // Toolbar 32771 as the user gives it. The power-cycle request is
@@ -131,9 +125,7 @@ protected:
         return frames;
     }
 
-    ScratchDir m_dir;
     std::string m_tracePath = m_dir.File("trace.txt");
-    SimulatorHarness m_sim;
     bool m_consoleStayedOpen = false;
 };
 

@@ -35,17 +35,9 @@ bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
 
-class WriteGateFixture : public GuiFixture {
+class WriteGateFixture : public RadioFixture {
 protected:
-    void StartWithRadio() {
-        WriteBytes(m_eepromPath, RadioBeforeTheWrite());
-        ASSERT_TRUE(m_sim.Start(m_eepromPath)) << m_sim.Error();
-        StartWithPort(m_sim.PtyPath());
-    }
-    void TearDown() override {
-        GuiFixture::TearDown();
-        m_sim.Stop();
-    }
+    void StartWithRadio() { RadioFixture::StartWithRadio({}, RadioBeforeTheWrite()); }
     // Opens the file as File>Open does, and gives the boxes it showed.
     std::vector<std::string> Open(const std::string& name, const Bytes& bytes) {
         const std::string path = m_dir.File(name);
@@ -58,14 +50,6 @@ protected:
         MessageBoxSeam::Reset();
         return shown;
     }
-    Bytes RadioEeprom() {
-        m_sim.Stop();
-        return m_sim.ReadEeprom();
-    }
-
-    ScratchDir m_dir;
-    std::string m_eepromPath = m_dir.File("eeprom.bin");
-    SimulatorHarness m_sim;
 };
 
 class WriteGateTest : public WriteGateFixture, public ::testing::WithParamInterface<GateFile> {};
