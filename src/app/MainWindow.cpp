@@ -366,12 +366,10 @@ void MainWindow::BuildPortMenu() {
     for (QAction* action : m_portActions)
         delete action;
     m_portActions.clear();
-    std::vector<int> slotPorts;
-    for (const PortSlot& port : BuildPortSlots(names)) {
-        const int slot = static_cast<int>(slotPorts.size());
-        slotPorts.push_back(port.portIndex);
-        m_portName[slot] = port.name;
-        const int id = Cmd::PortFirst + slot;
+    const std::vector<PortSlot>& menuSlots = m_view->Session().Slots();
+    for (size_t slot = 0; slot < menuSlots.size(); ++slot) {
+        const PortSlot& port = menuSlots[slot];
+        const int id = Cmd::PortFirst + static_cast<int>(slot);
         // A maker's "&" is shown, not taken for an accelerator.
         QAction* action = m_portMenu->addAction(
             QString::fromStdString(port.listing).replace('&', QStringLiteral("&&")));
@@ -383,7 +381,6 @@ void MainWindow::BuildPortMenu() {
             UpdatePortChecks();
         });
     }
-    m_view->Session().SetSlotPorts(std::move(slotPorts));
     UpdatePortChecks();
 }
 

@@ -75,8 +75,6 @@ public:
     // A check mark on the item of the session's port slot.
     void UpdatePortChecks();
 
-    std::string m_portName[kPortTable];
-
 protected:
     // Asks before unsaved changes are thrown away; Cancel keeps the window
     // open. A window that closes keeps its size and place for the next start.

@@ -28,6 +28,10 @@ void RadioSession::SetListedPorts(const std::vector<std::string>& listings) {
     m_listedPortNames.reserve(listings.size());
     for (const std::string& listing : listings)
         m_listedPortNames.push_back(ListedComName(listing));
+    m_slots = BuildPortSlots(listings);
+    m_slotPorts.clear();
+    for (const ::PortSlot& slot : m_slots)
+        m_slotPorts.push_back(slot.portIndex);
 }
 
 bool RadioSession::ChooseSlot(int slot) {

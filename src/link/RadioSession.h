@@ -40,14 +40,14 @@ public:
     int SelectedPort() const { return m_selectedPort; }
     std::string SelectedPortName() const { return PortNameForIndex(m_selectedPort); }
 
-    // The ports the system lists, as the Port menu was last built from them
-    // (at start and at each device change), by their COM names: "COM3".
+    // The ports the system lists ("COM3  FTDI ...  /dev/ttyUSB0"), as the
+    // Port menu is built from them at start and at each device change.
     void SetListedPorts(const std::vector<std::string>& listings);
+    // Every listed port by its COM name: "COM3".
     const std::vector<std::string>& ListedPortNames() const { return m_listedPortNames; }
-
-    // The Port menu: the port index of each filled slot in menu order, and
-    // the slot that carries the check mark.
-    void SetSlotPorts(std::vector<int> ports) { m_slotPorts = std::move(ports); }
+    // The Port menu's filled slots in menu order (BuildPortSlots), their
+    // port indexes, and the slot that carries the check mark.
+    const std::vector<::PortSlot>& Slots() const { return m_slots; }
     const std::vector<int>& SlotPorts() const { return m_slotPorts; }
     int PortSlot() const { return m_portSlot; }
     // A Port menu item: its port is selected and remembered. False for a
@@ -86,7 +86,8 @@ private:
     bool m_portOpened = false;
     int m_selectedPort = 0;
     int m_portSlot = 0;
-    std::vector<int> m_slotPorts;
+    std::vector<::PortSlot> m_slots;
+    std::vector<int> m_slotPorts; // the port index of each of m_slots
     std::vector<std::string> m_listedPortNames;
     PortMemory m_portMemory;
     uint8_t m_radioVersion = 0;

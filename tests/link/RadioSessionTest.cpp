@@ -6,14 +6,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-namespace {
-// COM251: no system lists it.
-constexpr int kUnlistedPort = 250;
-} // namespace
-
 TEST(RadioSession, APortThatDoesNotOpenIsNamedWithItsReasonAndLeftClosed) {
     RadioSession session(SinkObserver());
-    session.SetSlotPorts({kUnlistedPort});
+    session.SetListedPorts({"COM251"}); // no system lists it
     session.RematchRememberedPort(RematchTime::AtStart);
     ASSERT_EQ(session.SelectedPortName(), "\\\\.\\COM251");
     const CoreResult opened = session.OpenSelectedPort();
@@ -28,7 +23,7 @@ TEST(RadioSession, APortThatDoesNotOpenIsNamedWithItsReasonAndLeftClosed) {
 
 TEST(RadioSession, AChosenSlotIsSelectedAndRemembered) {
     RadioSession session(SinkObserver());
-    session.SetSlotPorts({2, 0, 9});
+    session.SetListedPorts({"COM3", "COM1", "COM10"});
     EXPECT_TRUE(session.ChooseSlot(2));
     EXPECT_EQ(session.PortSlot(), 2);
     EXPECT_EQ(session.SelectedPort(), 9);
@@ -49,7 +44,7 @@ TEST(RadioSession, WithoutAPortMemoryFileNothingIsWrittenBeforeThePortsAreListed
     EXPECT_FALSE(std::ifstream(path).good());
 
     // Listed: a miss at start takes the first listed port, which is then written.
-    session.SetSlotPorts({3, 1});
+    session.SetListedPorts({"COM4", "COM2"});
     session.RematchRememberedPort(RematchTime::AtStart);
     EXPECT_EQ(session.SelectedPort(), 3);
     ASSERT_TRUE(session.WriteRememberedPort(path));
@@ -61,10 +56,10 @@ TEST(RadioSession, WithoutAPortMemoryFileNothingIsWrittenBeforeThePortsAreListed
 TEST(RadioSession, ADeviceChangeKeepsTheRememberedPortThatWentAway) {
     RadioSession session(SinkObserver());
     session.RememberedPort().m_portNumber = 3;
-    session.SetSlotPorts({0, 3});
+    session.SetListedPorts({"COM1", "COM4"});
     session.RematchRememberedPort(RematchTime::AtStart);
     ASSERT_EQ(session.PortSlot(), 1);
-    session.SetSlotPorts({0});
+    session.SetListedPorts({"COM1"});
     session.RematchRememberedPort(RematchTime::OnDeviceChange);
     EXPECT_EQ(session.SelectedPort(), 0);
     EXPECT_EQ(session.PortSlot(), 0);
