@@ -132,8 +132,6 @@ SquelchDialog::SquelchDialog(FormView& view)
       m_tracedLink(m_link, "squelch console", SinkObserver()),
       m_engine(m_tracedLink, SinkObserver()) {
     m_channelSpin = Control<SpinButton>(SquelchDlgId::ChannelSpin);
-    m_setOpenButton = Control<QPushButton>(SquelchDlgId::SetOpen);
-    m_setCloseButton = Control<QPushButton>(SquelchDlgId::SetClose);
 
     const auto onClick = [this](int id, void (SquelchDialog::*handler)()) {
         connect(Control<QAbstractButton>(id), &QAbstractButton::clicked, this,
@@ -327,7 +325,7 @@ void SquelchDialog::OnSetOpen() {
     if (!MaySend(C::SetOpen))
         return;
     if (Exchange(C::SetOpen) != ConsoleOutcome::Busy)
-        m_setCloseButton->setEnabled(true);
+        Enable({SquelchDlgId::SetClose}, true);
 }
 
 void SquelchDialog::OnSetClose() {

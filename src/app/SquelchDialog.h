@@ -79,8 +79,6 @@ public:
     void OnFwUpgrade();
 
     SpinButton* m_channelSpin;
-    QPushButton* m_setOpenButton;
-    QPushButton* m_setCloseButton;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
