@@ -20,7 +20,6 @@ class SpinButton;
 class Document;
 class FormView;
 class RadioSession;
-class QPushButton;
 
 // The console's members, kept apart so that a refused click can put them
 // back as they were.
