@@ -2,17 +2,22 @@
 #include "app/FleetDialog.h"
 #include "app/RadioWriteCheck.h"
 
+#include "app/DialogPreview.h"
 #include "app/DocumentTracker.h"
+#include "app/FormView.h"
 #include "app/MainWindow.h"
 #include "eeprom/Image.h"
 #include "link/RadioSession.h"
 #include "model/Document.h"
 #include "model/Messages.h"
 #include "model/ServiceLog.h"
+#include "ui/GuiMessageSink.h"
 #include "ui/Translation.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,6 +53,23 @@ template <typename T> T* Named(T* widget, int id) {
     widget->setObjectName(QString::number(id));
     return widget;
 }
+
+// The picture of the window: the first listed radio written, as a batch
+// ends. Nobody is there to answer its message boxes.
+constexpr int kPreviewBatchMs = 20000;
+const DialogPreview kPreview(FleetDlgId::Dialog, [](FormView& view) {
+    MessageBoxSeam::SetUnattended(true);
+    auto* dialog = new FleetDialog(view.GetDocument(), view.Session(), view.GetMainFrame());
+    if (auto* first = dialog->findChild<QCheckBox*>(QString::number(FleetDlgId::RowPort))) {
+        first->setChecked(true);
+        dialog->OnStart();
+        QElapsedTimer waited;
+        waited.start();
+        while (dialog->IsRunning() && waited.elapsed() < kPreviewBatchMs)
+            QApplication::processEvents(QEventLoop::AllEvents, kPaintMs);
+    }
+    return dialog;
+});
 
 } // namespace
 
