@@ -29,23 +29,28 @@ void RadioSession::SetListedPorts(const std::vector<std::string>& listings) {
     for (const std::string& listing : listings)
         m_listedPortNames.push_back(ListedComName(listing));
     m_slots = BuildPortSlots(listings);
-    m_slotPorts.clear();
+}
+
+std::vector<int> RadioSession::SlotPorts() const {
+    std::vector<int> ports;
+    ports.reserve(m_slots.size());
     for (const ::PortSlot& slot : m_slots)
-        m_slotPorts.push_back(slot.portIndex);
+        ports.push_back(slot.portIndex);
+    return ports;
 }
 
 bool RadioSession::ChooseSlot(int slot) {
-    if (slot < 0 || slot >= static_cast<int>(m_slotPorts.size()))
+    if (slot < 0 || slot >= static_cast<int>(m_slots.size()))
         return false;
     m_portSlot = slot;
-    m_portMemory.m_portNumber = m_slotPorts[static_cast<size_t>(slot)];
+    m_portMemory.m_portNumber = m_slots[static_cast<size_t>(slot)].portIndex;
     m_selectedPort = m_portMemory.m_portNumber;
     return true;
 }
 
 void RadioSession::RematchRememberedPort(RematchTime when) {
     PortChoice choice{m_selectedPort, m_portSlot, m_portMemory.m_portNumber};
-    ::RematchRememberedPort(m_slotPorts, when, choice);
+    ::RematchRememberedPort(SlotPorts(), when, choice);
     m_selectedPort = choice.selectedPort;
     m_portSlot = choice.portSlot;
     if (when == RematchTime::AtStart)

@@ -48,7 +48,7 @@ public:
     // The Port menu's filled slots in menu order (BuildPortSlots), their
     // port indexes, and the slot that carries the check mark.
     const std::vector<::PortSlot>& Slots() const { return m_slots; }
-    const std::vector<int>& SlotPorts() const { return m_slotPorts; }
+    std::vector<int> SlotPorts() const;
     int PortSlot() const { return m_portSlot; }
     // A Port menu item: its port is selected and remembered. False for a
     // slot that is not filled, which changes nothing.
@@ -87,7 +87,6 @@ private:
     int m_selectedPort = 0;
     int m_portSlot = 0;
     std::vector<::PortSlot> m_slots;
-    std::vector<int> m_slotPorts; // the port index of each of m_slots
     std::vector<std::string> m_listedPortNames;
     PortMemory m_portMemory;
     uint8_t m_radioVersion = 0;
